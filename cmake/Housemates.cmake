@@ -1,0 +1,81 @@
+# Build helpers. Sources are found by globbing, so adding a file needs no CMake edit.
+
+# hm_glob_sources(VAR DIR [EXCLUDE DIR...]): every .cpp under DIR, less the excluded folders.
+# An empty set gets a stub so the library still links.
+function(hm_glob_sources var dir)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  foreach(ex IN LISTS ARG_EXCLUDE)
+    list(FILTER found EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${ex}/")
+  endforeach()
+  if(NOT found)
+    set(stub ${CMAKE_BINARY_DIR}/stub_${var}.cpp)
+    file(WRITE ${stub} "// no sources yet\n")
+    set(found ${stub})
+  endif()
+  set(${var} ${found} PARENT_SCOPE)
+endfunction()
+
+# Every folder under tests/ that holds .cpp files becomes one test executable, named after its path
+# (tests/engine/core -> test_engine_core). tests/support is a helper library linked into all of them.
+function(hm_add_tests root)
+  file(GLOB_RECURSE support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/support/*.cpp)
+  if(support)
+    add_library(hm_test_support STATIC ${support})
+  else()
+    file(WRITE ${CMAKE_BINARY_DIR}/stub_test_support.cpp "// no sources yet\n")
+    add_library(hm_test_support STATIC ${CMAKE_BINARY_DIR}/stub_test_support.cpp)
+  endif()
+  target_include_directories(hm_test_support PUBLIC ${CMAKE_SOURCE_DIR}/${root})
+  target_link_libraries(hm_test_support PUBLIC housemates_app GTest::gtest GTest::gmock hm::httplib)
+  target_compile_definitions(hm_test_support PUBLIC
+    HM_SOURCE_DIR="${CMAKE_SOURCE_DIR}" HM_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets"
+    HM_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
+    HM_BINARY_DIR="${CMAKE_BINARY_DIR}")
+
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/*.cpp)
+  list(FILTER all EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${root}/(support|fixtures)/")
+  set(dirs "")
+  foreach(f IN LISTS all)
+    get_filename_component(d ${f} DIRECTORY)
+    list(APPEND dirs ${d})
+  endforeach()
+  list(REMOVE_DUPLICATES dirs)
+  foreach(d IN LISTS dirs)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/${root} ${d})
+    string(REPLACE "/" "_" name "test_${rel}")
+    file(GLOB srcs CONFIGURE_DEPENDS ${d}/*.cpp)
+    add_executable(${name} ${srcs})
+    target_link_libraries(${name} PRIVATE hm_test_support GTest::gtest_main)
+    gtest_discover_tests(${name}
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" TIMEOUT 120)
+  endforeach()
+endfunction()
+
+# Every bench/*.cpp is one Google Benchmark program.
+function(hm_add_benchmarks root)
+  file(GLOB benches CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/*.cpp)
+  foreach(b IN LISTS benches)
+    get_filename_component(n ${b} NAME_WE)
+    add_executable(bench_${n} ${b})
+    target_link_libraries(bench_${n} PRIVATE housemates_game benchmark::benchmark)
+    target_compile_definitions(bench_${n} PRIVATE HM_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
+  endforeach()
+endfunction()
+
+# Every folder tools/<name>/ holding .cpp files is one developer tool named <name>.
+function(hm_add_tools root)
+  file(GLOB children LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/${root}/*)
+  foreach(d IN LISTS children)
+    if(IS_DIRECTORY ${d})
+      file(GLOB srcs CONFIGURE_DEPENDS ${d}/*.cpp)
+      if(srcs)
+        get_filename_component(n ${d} NAME)
+        add_executable(${n} ${srcs})
+        target_link_libraries(${n} PRIVATE housemates_game)
+      endif()
+    endif()
+  endforeach()
+endfunction()
