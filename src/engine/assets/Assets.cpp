@@ -31,8 +31,12 @@ AssetState& State() {
 
 }  // namespace
 
-void Assets::SetRoot(const std::filesystem::path& root) { State().root = root; }
-const std::filesystem::path& Assets::Root() { return State().root; }
+void Assets::SetRoot(const std::filesystem::path& root) {
+    State().root = root;
+}
+const std::filesystem::path& Assets::Root() {
+    return State().root;
+}
 
 std::optional<std::filesystem::path> Assets::Resolve(const std::string& address) {
     std::string_view rel = address;
@@ -47,16 +51,16 @@ std::optional<std::filesystem::path> Assets::Resolve(const std::string& address)
 
 void Assets::LoadText(const std::string& address, TextCallback done) {
     AssetState& s = State();
-    auto cached = s.texts.find(address);
+    auto path = Resolve(address);
+    if (!path) {
+        Log::Error("asset address refused: " + address);
+        return;
+    }
+    auto cached = s.texts.find(path->string());  // both spellings of an address share one entry
     std::shared_ptr<const std::string> text;
     if (cached != s.texts.end()) {
         text = cached->second;
     } else {
-        auto path = Resolve(address);
-        if (!path) {
-            Log::Error("asset address refused: " + address);
-            return;
-        }
         std::ifstream in(*path, std::ios::binary);
         if (!in) {
             Log::Error("asset not found: " + address);
@@ -65,7 +69,7 @@ void Assets::LoadText(const std::string& address, TextCallback done) {
         std::ostringstream buf;
         buf << in.rdbuf();
         text = std::make_shared<const std::string>(buf.str());
-        s.texts[address] = text;
+        s.texts[path->string()] = text;
     }
     s.pending.push_back({Time::frameCount(), [text, done = std::move(done)] { done(text); }});
 }
