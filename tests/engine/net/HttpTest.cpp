@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -283,6 +285,30 @@ TEST_F(HttpTest, ResetDropsPendingCallbacksAndCallbacksMayChain) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_EQ(bodies, (std::vector<std::string>{"first", "second"}));
+}
+
+// An https server on loopback with a self-signed certificate: verification must refuse it.
+TEST(HttpTls, UntrustedCertificateIsRefused) {
+    std::string dir = HM_BINARY_DIR "/tls-" + std::to_string(getpid());
+    std::string cmd = "mkdir -p " + dir + " && openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 " +
+                      "-keyout " + dir + "/key.pem -out " + dir + "/cert.pem >/dev/null 2>&1";
+    if (std::system(cmd.c_str()) != 0) GTEST_SKIP() << "openssl cannot make a test certificate";
+    httplib::SSLServer server((dir + "/cert.pem").c_str(), (dir + "/key.pem").c_str());
+    server.Get("/", [](const httplib::Request&, httplib::Response& res) {
+        res.set_header("Date", kDate);
+        res.set_content("secret", "text/plain");
+    });
+    int port = server.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    HttpResponse r = Http::Get({.url = "https://127.0.0.1:" + std::to_string(port) + "/", .timeoutMs = 5000});
+    server.stop();
+    thread.join();
+    std::filesystem::remove_all(dir);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.body.empty());
+    EXPECT_NE(r.error.find("certificate"), std::string::npos) << r.error;
 }
 
 TEST(Reachability, OverrideWinsAndResets) {
