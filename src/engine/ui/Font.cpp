@@ -78,7 +78,7 @@ float Font::Ascent() const { return face_ ? static_cast<float>(TTF_FontAscent(fa
 SDL_Surface* Font::Render(std::string_view utf8, Color color) const {
     if (!face_ || utf8.empty()) return nullptr;
     std::string text(utf8);
-    SDL_Color c{color.R8(), color.G8(), color.B8(), 255};
+    SDL_Color c{ColorByte(color.r), ColorByte(color.g), ColorByte(color.b), 255};
     return TTF_RenderUTF8_Blended(face_, text.c_str(), c);
 }
 

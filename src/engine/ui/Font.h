@@ -9,7 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/ui/Color.h"
+#include "engine/ui/ColorText.h"
 
 struct _TTF_Font;
 struct SDL_Surface;

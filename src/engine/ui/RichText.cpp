@@ -51,7 +51,7 @@ bool ApplyTag(std::string_view body, Style& st, RichRun& spriteOut) {
         return true;
     }
     if (body.starts_with("color=")) {
-        auto c = Color::Parse(Unquote(body.substr(6)));
+        auto c = ParseColor(Unquote(body.substr(6)));
         if (!c) return false;
         st.colors.push_back(*c);
         return true;

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ui/Color.h"
+#include "engine/ui/ColorText.h"
 
 namespace engine {
 

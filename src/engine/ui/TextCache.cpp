@@ -28,10 +28,10 @@ CacheState& State() {
 std::string KeyOf(const TextSettings& s, std::optional<Color> over) {
     char buf[96];
     std::snprintf(buf, sizeof buf, "%d|%d|%d|%02x%02x%02x|%ld|%ld|%d|%d|", s.fontSize, s.bold, s.rich,
-                  s.color.R8(), s.color.G8(), s.color.B8(), std::lround(s.wrapWidth * 16),
+                  ColorByte(s.color.r), ColorByte(s.color.g), ColorByte(s.color.b), std::lround(s.wrapWidth * 16),
                   std::lround(s.lineSpacing * 1000), static_cast<int>(s.align), over ? 1 : 0);
     std::string k = buf;
-    if (over) k += std::to_string(over->R8()) + "," + std::to_string(over->G8()) + "," + std::to_string(over->B8());
+    if (over) k += std::to_string(ColorByte(over->r)) + "," + std::to_string(ColorByte(over->g)) + "," + std::to_string(ColorByte(over->b));
     k += '|';
     k += s.text;
     return k;
@@ -43,7 +43,7 @@ std::shared_ptr<RenderedText> Render(const TextSettings& s, std::optional<Color>
     out->width = static_cast<int>(std::ceil(out->layout->width));
     out->height = static_cast<int>(std::ceil(out->layout->height));
     if (out->width <= 0 || out->height <= 0) return out;
-    SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, out->width, out->height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, out->width, out->height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!block) return out;
     SDL_FillRect(block, nullptr, 0);
     for (const PlacedRun& run : out->layout->runs) {

@@ -22,7 +22,7 @@ struct RenderedText {
 
     int width = 0, height = 0;
     size_t bytes = 0;
-    SDL_Surface* surface = nullptr;  // ARGB pixels of the block; may be released once a texture exists
+    SDL_Surface* surface = nullptr;  // RGBA pixels of the block; may be released once a texture exists
     std::shared_ptr<void> texture;   // the draw backend's texture, made on first draw
     std::shared_ptr<const TextLayoutResult> layout;
 };

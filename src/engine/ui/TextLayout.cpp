@@ -22,8 +22,8 @@ std::string KeyOf(const TextSettings& s) {
     std::string k = s.text;
     k += '\x1f';
     k += std::to_string(s.fontSize) + ',' + (s.bold ? '1' : '0') + (s.rich ? '1' : '0') + ',' +
-         std::to_string(s.color.R8()) + ',' + std::to_string(s.color.G8()) + ',' +
-         std::to_string(s.color.B8()) + ',' + std::to_string(s.color.A8()) + ',' +
+         std::to_string(ColorByte(s.color.r)) + ',' + std::to_string(ColorByte(s.color.g)) + ',' +
+         std::to_string(ColorByte(s.color.b)) + ',' + std::to_string(ColorByte(s.color.a)) + ',' +
          std::to_string(std::lround(s.wrapWidth * 16)) + ',' + std::to_string(std::lround(s.lineSpacing * 1000)) +
          ',' + std::to_string(static_cast<int>(s.align));
     return k;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Color.h"
+#include "engine/ui/ColorText.h"
 
 namespace engine {
 

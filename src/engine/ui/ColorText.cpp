@@ -1,4 +1,4 @@
-#include "engine/ui/Color.h"
+#include "engine/ui/ColorText.h"
 
 #include <array>
 #include <utility>
@@ -15,7 +15,7 @@ int Hex(char c) {
 
 }  // namespace
 
-std::optional<Color> Color::Parse(std::string_view text) {
+std::optional<Color> ParseColor(std::string_view text) {
     static constexpr std::array<std::pair<std::string_view, Color>, 12> kNames{{
         {"red", {1, 0, 0, 1}},
         {"green", {0, 1, 0, 1}},
@@ -40,7 +40,7 @@ std::optional<Color> Color::Parse(std::string_view text) {
         if (hi < 0 || lo < 0) return std::nullopt;
         bytes[k] = hi * 16 + lo;
     }
-    return FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
+    return Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 
 }  // namespace engine
