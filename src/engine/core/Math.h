@@ -1,9 +1,12 @@
 #pragma once
-// Small value types shared by the engine: 2D/3D vectors, colours and rectangles.
+// Small value types shared by the engine: 2D/3D vectors, rectangles, affine matrices, and the
+// colour types.
 // World and UI space are y-up; screen space (Rect on screen, pointer positions) is y-down.
 
 #include <algorithm>
 #include <cmath>
+
+#include "engine/render/Color.h"  // Color (float channels) and Color32, plain value types
 
 namespace engine {
 
@@ -44,24 +47,6 @@ struct Vec3 {
     static constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
     static constexpr Vec3 One() { return {1, 1, 1}; }
     static float Distance(Vec3 a, Vec3 b) { return (a - b).Length(); }
-};
-
-// Colour with channels 0..1.
-struct Color {
-    float r = 1, g = 1, b = 1, a = 1;
-    constexpr Color() = default;
-    constexpr Color(float r_, float g_, float b_, float a_ = 1) : r(r_), g(g_), b(b_), a(a_) {}
-    constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
-    constexpr bool operator==(const Color&) const = default;
-    static constexpr Color Lerp(Color x, Color y, float t) {
-        return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
-    }
-    static constexpr Color FromBytes(int r, int g, int b, int a = 255) {
-        return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
-    }
-    static constexpr Color White() { return {1, 1, 1, 1}; }
-    static constexpr Color Black() { return {0, 0, 0, 1}; }
-    static constexpr Color Clear() { return {0, 0, 0, 0}; }
 };
 
 // Axis-aligned rectangle: x, y is the minimum corner.
