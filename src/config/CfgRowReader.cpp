@@ -1,0 +1,129 @@
+#include "config/CfgRowReader.h"
+
+#include <charconv>
+#include <cctype>
+#include <cmath>
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t\n\v\f\r";
+
+std::string_view Trim(std::string_view s) {
+    size_t b = s.find_first_not_of(kBlanks);
+    if (b == std::string_view::npos) return {};
+    size_t e = s.find_last_not_of(kBlanks);
+    return s.substr(b, e - b + 1);
+}
+
+// Drops one leading '+', which from_chars does not take; a '-' stays for from_chars.
+std::string_view StripPlus(std::string_view s) {
+    if (!s.empty() && s[0] == '+') {
+        s.remove_prefix(1);
+        if (!s.empty() && (s[0] == '-' || s[0] == '+')) return {};  // "+-1" is no number
+    }
+    return s;
+}
+
+}  // namespace
+
+namespace CfgCell {
+
+bool ParseInt(std::string_view text, int& out) {
+    std::string_view s = StripPlus(Trim(text));
+    if (s.empty()) return false;
+    int v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size()) return false;
+    out = v;
+    return true;
+}
+
+bool ParseFloat(std::string_view text, float& out) {
+    std::string_view s = StripPlus(Trim(text));
+    if (s.empty()) return false;
+    // Only plain decimal notation: digits, '.', exponent. No "inf"/"nan", no hex.
+    size_t digitsAt = (s[0] == '-') ? 1 : 0;
+    if (digitsAt >= s.size() || !(std::isdigit(static_cast<unsigned char>(s[digitsAt])) || s[digitsAt] == '.'))
+        return false;
+    float v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char sep) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (true) {
+        size_t at = text.find(sep, start);
+        if (at == std::string_view::npos) {
+            parts.push_back(text.substr(start));
+            return parts;
+        }
+        parts.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+}  // namespace CfgCell
+
+CfgRowReader::CfgRowReader(std::string_view line) : cells_(CfgCell::Split(line, '^')) {}
+
+std::string_view CfgRowReader::Next(const char* column) {
+    if (next_ >= cells_.size()) {
+        next_ = cells_.size() + 1;  // report the missing cell's index
+        Fail(column, "", "the row ends before this column");
+    }
+    return cells_[next_++];
+}
+
+void CfgRowReader::Fail(const char* column, std::string_view text, const std::string& why) const {
+    int cell = static_cast<int>(next_) - 1;
+    throw CfgParseError(cell, column, std::string(text), why);
+}
+
+int CfgRowReader::Id() {
+    next_ = 0;
+    int id = 0;
+    Read(id, "Id");
+    return id;
+}
+
+void CfgRowReader::Read(int& out, const char* column) {
+    std::string_view cell = Next(column);
+    if (!CfgCell::ParseInt(cell, out)) Fail(column, cell, "not a 32-bit integer");
+}
+
+void CfgRowReader::Read(float& out, const char* column) {
+    std::string_view cell = Next(column);
+    if (!CfgCell::ParseFloat(cell, out)) Fail(column, cell, "not a number");
+}
+
+void CfgRowReader::Read(std::string& out, const char* column) { out = std::string(Next(column)); }
+
+void CfgRowReader::Read(std::vector<int>& out, const char* column) {
+    std::string_view cell = Next(column);
+    out.clear();
+    for (std::string_view part : CfgCell::Split(cell, '|')) {
+        int v = 0;
+        if (!CfgCell::ParseInt(part, v)) Fail(column, part, "list entry is not a 32-bit integer");
+        out.push_back(v);
+    }
+}
+
+void CfgRowReader::Read(std::vector<float>& out, const char* column) {
+    std::string_view cell = Next(column);
+    out.clear();
+    for (std::string_view part : CfgCell::Split(cell, '|')) {
+        float v = 0;
+        if (!CfgCell::ParseFloat(part, v)) Fail(column, part, "list entry is not a number");
+        out.push_back(v);
+    }
+}
+
+void CfgRowReader::Read(std::vector<std::string>& out, const char* column) {
+    std::string_view cell = Next(column);
+    out.clear();
+    for (std::string_view part : CfgCell::Split(cell, '|')) out.emplace_back(part);
+}
