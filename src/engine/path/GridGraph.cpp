@@ -22,8 +22,8 @@ void GridGraph::SetDimensions(int width, int depth, float nodeSize) {
     nodeSize_ = nodeSize > 0 ? nodeSize : 1;
 }
 
-PlaneVec GridGraph::Origin() const {
-    return center_ - PlaneVec{width_ * nodeSize_ / 2, depth_ * nodeSize_ / 2};
+Vec2 GridGraph::Origin() const {
+    return center_ - Vec2{width_ * nodeSize_ / 2, depth_ * nodeSize_ / 2};
 }
 
 void GridGraph::Scan() {
@@ -34,7 +34,7 @@ void GridGraph::Scan() {
     const float half = nodeSize_ / 2;
     for (int y = 0; y < depth_; ++y) {
         for (int x = 0; x < width_; ++x) {
-            PlaneVec p = NodePosition({x, y});
+            Vec2 p = NodePosition({x, y});
             for (const GridBox& b : obstacles_) {
                 // Blocked when the node's square and the box overlap by more than an edge.
                 if (std::abs(p.x - b.center.x) < half + b.size.x / 2 && std::abs(p.y - b.center.y) < half + b.size.y / 2) {
@@ -50,24 +50,24 @@ bool GridGraph::IsWalkable(GridNode n) const {
     return scanned_ && width_ == scannedWidth_ && depth_ == scannedDepth_ && Inside(n) && walkable_[Index(n)];
 }
 
-PlaneVec GridGraph::NodePosition(GridNode n) const {
-    return Origin() + PlaneVec{(n.x + 0.5f) * nodeSize_, (n.y + 0.5f) * nodeSize_};
+Vec2 GridGraph::NodePosition(GridNode n) const {
+    return Origin() + Vec2{(n.x + 0.5f) * nodeSize_, (n.y + 0.5f) * nodeSize_};
 }
 
-std::optional<GridNode> GridGraph::NodeAt(PlaneVec p) const {
-    PlaneVec local = p - Origin();
+std::optional<GridNode> GridGraph::NodeAt(Vec2 p) const {
+    Vec2 local = p - Origin();
     GridNode n{static_cast<int>(std::floor(local.x / nodeSize_)), static_cast<int>(std::floor(local.y / nodeSize_))};
     if (!Inside(n)) return std::nullopt;
     return n;
 }
 
-std::optional<GridNode> GridGraph::NearestWalkable(PlaneVec p) const {
+std::optional<GridNode> GridGraph::NearestWalkable(Vec2 p) const {
     if (auto n = NodeAt(p); n && IsWalkable(*n)) return n;
     std::optional<GridNode> best;
     float bestDistance = std::numeric_limits<float>::max();
     for (int y = 0; y < depth_; ++y) {
         for (int x = 0; x < width_; ++x) {
-            float d = PlaneVec::Distance(NodePosition({x, y}), p);
+            float d = Vec2::Distance(NodePosition({x, y}), p);
             if (d < bestDistance && IsWalkable({x, y})) {
                 bestDistance = d;
                 best = GridNode{x, y};
@@ -77,7 +77,7 @@ std::optional<GridNode> GridGraph::NearestWalkable(PlaneVec p) const {
     return best;
 }
 
-std::vector<PlaneVec> GridGraph::FindPath(PlaneVec from, PlaneVec to) const {
+std::vector<Vec2> GridGraph::FindPath(Vec2 from, Vec2 to) const {
     auto start = NearestWalkable(from);
     auto goal = NearestWalkable(to);
     if (!start || !goal) return {};
@@ -117,7 +117,7 @@ std::vector<PlaneVec> GridGraph::FindPath(PlaneVec from, PlaneVec to) const {
     }
     if (!found) return {};
 
-    std::vector<PlaneVec> path;
+    std::vector<Vec2> path;
     for (int i = static_cast<int>(Index(*goal)); i >= 0; i = came[static_cast<size_t>(i)]) {
         path.push_back(NodePosition({i % width_, i / width_}));
     }

@@ -6,13 +6,13 @@
 #include <optional>
 #include <vector>
 
-#include "engine/path/PlaneVec.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 
 struct GridBox {
-    PlaneVec center;
-    PlaneVec size;
+    Vec2 center;
+    Vec2 size;
 };
 
 struct GridNode {
@@ -22,8 +22,8 @@ struct GridNode {
 
 class GridGraph {
 public:
-    void SetCenter(PlaneVec center) { center_ = center; }  // moves the nodes; walkability stays
-    PlaneVec center() const { return center_; }
+    void SetCenter(Vec2 center) { center_ = center; }  // moves the nodes; walkability stays
+    Vec2 center() const { return center_; }
     // New dimensions take effect (and clear walkability) on the next Scan.
     void SetDimensions(int width, int depth, float nodeSize);
     int width() const { return width_; }
@@ -36,13 +36,13 @@ public:
     bool scanned() const { return scanned_; }
 
     bool IsWalkable(GridNode n) const;
-    PlaneVec NodePosition(GridNode n) const;
-    std::optional<GridNode> NodeAt(PlaneVec p) const;          // the node under p, if inside the grid
-    std::optional<GridNode> NearestWalkable(PlaneVec p) const;  // closest walkable node to p
+    Vec2 NodePosition(GridNode n) const;
+    std::optional<GridNode> NodeAt(Vec2 p) const;          // the node under p, if inside the grid
+    std::optional<GridNode> NearestWalkable(Vec2 p) const;  // closest walkable node to p
 
     // Waypoints from `from` to `to`: the start point, node centres, then the end point (or the centre
     // of the walkable node nearest to it). Empty when either end has no walkable node or no way joins them.
-    std::vector<PlaneVec> FindPath(PlaneVec from, PlaneVec to) const;
+    std::vector<Vec2> FindPath(Vec2 from, Vec2 to) const;
 
     // The scene's walk grid (the first graph of its path-finding object).
     static GridGraph& Main();
@@ -51,9 +51,9 @@ public:
 private:
     size_t Index(GridNode n) const { return static_cast<size_t>(n.y) * static_cast<size_t>(width_) + n.x; }
     bool Inside(GridNode n) const { return n.x >= 0 && n.y >= 0 && n.x < width_ && n.y < depth_; }
-    PlaneVec Origin() const;  // the corner of node (0, 0)
+    Vec2 Origin() const;  // the corner of node (0, 0)
 
-    PlaneVec center_;
+    Vec2 center_;
     int width_ = 0, depth_ = 0;
     float nodeSize_ = 1;
     int scannedWidth_ = 0, scannedDepth_ = 0;

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-void PathFollower::SetPath(std::vector<PlaneVec> waypoints) {
+void PathFollower::SetPath(std::vector<Vec2> waypoints) {
     path_ = std::move(waypoints);
     next_ = path_.size() > 1 ? 1 : 0;
     reachedEnd_ = false;
@@ -22,14 +22,14 @@ void PathFollower::SetEnabled(bool on) {
     if (!on) desired_ = {};
 }
 
-PlaneVec PathFollower::Step(PlaneVec position, float dt) {
+Vec2 PathFollower::Step(Vec2 position, float dt) {
     desired_ = {};
     if (path_.empty()) return position;
-    reachedEnd_ = PlaneVec::Distance(position, path_.back()) <= endReachedDistance;
+    reachedEnd_ = Vec2::Distance(position, path_.back()) <= endReachedDistance;
     if (!enabled_) return position;
     float budget = speed * (dt > 0 ? dt : 0);
     while (next_ < path_.size()) {
-        PlaneVec to = path_[next_] - position;
+        Vec2 to = path_[next_] - position;
         float distance = to.Length();
         if (distance > 1e-5f) desired_ = to * (speed / distance);
         if (distance > budget) {
@@ -41,12 +41,12 @@ PlaneVec PathFollower::Step(PlaneVec position, float dt) {
         if (next_ + 1 == path_.size()) break;
         ++next_;
     }
-    reachedEnd_ = PlaneVec::Distance(position, path_.back()) <= endReachedDistance;
+    reachedEnd_ = Vec2::Distance(position, path_.back()) <= endReachedDistance;
     if (reachedEnd_) desired_ = {};
     return position;
 }
 
-void PathAgent::SetDestination(PlaneVec target) {
+void PathAgent::SetDestination(Vec2 target) {
     if (!hasDestination_ || !(target == destination_)) dirty_ = true;
     destination_ = target;
     hasDestination_ = true;
@@ -57,7 +57,7 @@ void PathAgent::ClearDestination() {
     follower_.ClearPath();
 }
 
-PlaneVec PathAgent::Update(PlaneVec position, float dt) {
+Vec2 PathAgent::Update(Vec2 position, float dt) {
     sincePlan_ += dt;
     if (hasDestination_ && graph_ && (dirty_ || sincePlan_ >= repathInterval)) {
         follower_.SetPath(graph_->FindPath(position, destination_));

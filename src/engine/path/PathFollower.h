@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/path/PlaneVec.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -14,25 +14,25 @@ public:
     float speed = 3;
     float endReachedDistance = 0.2f;
 
-    void SetPath(std::vector<PlaneVec> waypoints);
+    void SetPath(std::vector<Vec2> waypoints);
     void ClearPath();
     bool hasPath() const { return !path_.empty(); }
-    const std::vector<PlaneVec>& path() const { return path_; }
+    const std::vector<Vec2>& path() const { return path_; }
 
     void SetEnabled(bool on);
     bool enabled() const { return enabled_; }
 
     // Returns the new position after `dt` seconds from `position`.
-    PlaneVec Step(PlaneVec position, float dt);
-    PlaneVec desiredVelocity() const { return desired_; }
+    Vec2 Step(Vec2 position, float dt);
+    Vec2 desiredVelocity() const { return desired_; }
     bool reachedEndOfPath() const { return reachedEnd_; }
 
 private:
-    std::vector<PlaneVec> path_;
+    std::vector<Vec2> path_;
     size_t next_ = 0;
     bool enabled_ = true;
     bool reachedEnd_ = false;
-    PlaneVec desired_;
+    Vec2 desired_;
 };
 
 // A destination for a follower on a grid: plans a path when the destination changes or every
@@ -43,19 +43,19 @@ public:
     float repathInterval = 0.5f;
 
     void SetGraph(const GridGraph* graph) { graph_ = graph; }
-    void SetDestination(PlaneVec target);
+    void SetDestination(Vec2 target);
     void ClearDestination();
     bool hasDestination() const { return hasDestination_; }
-    PlaneVec destination() const { return destination_; }
+    Vec2 destination() const { return destination_; }
 
-    PlaneVec Update(PlaneVec position, float dt);
+    Vec2 Update(Vec2 position, float dt);
     PathFollower& follower() { return follower_; }
     const PathFollower& follower() const { return follower_; }
 
 private:
     const GridGraph* graph_;
     PathFollower follower_;
-    PlaneVec destination_;
+    Vec2 destination_;
     bool hasDestination_ = false;
     bool dirty_ = false;
     float sincePlan_ = 0;

@@ -57,7 +57,7 @@ void PhysicsCollider::Rebuild() {
             break;
         case ShapeKind::Polygon: {
             std::vector<b2Vec2> v;
-            for (PlaneVec p : points_) v.push_back(ToMetres(p + offset_));
+            for (Vec2 p : points_) v.push_back(ToMetres(p + offset_));
             if (UsablePolygon(v)) {
                 polygon.Set(v.data(), static_cast<int32>(v.size()));
             } else {
@@ -92,11 +92,11 @@ void PhysicsCollider::SetEnabled(bool enabled) {
     fixture_->SetFilterData(filter);
 }
 
-void PhysicsCollider::SetOffset(PlaneVec offset) {
+void PhysicsCollider::SetOffset(Vec2 offset) {
     offset_ = offset;
     Rebuild();
 }
-void PhysicsCollider::SetSize(PlaneVec size) {
+void PhysicsCollider::SetSize(Vec2 size) {
     size_ = size;
     Rebuild();
 }
@@ -104,12 +104,12 @@ void PhysicsCollider::SetRadius(float radius) {
     radius_ = radius;
     Rebuild();
 }
-void PhysicsCollider::SetPoints(std::vector<PlaneVec> points) {
+void PhysicsCollider::SetPoints(std::vector<Vec2> points) {
     points_ = std::move(points);
     Rebuild();
 }
 
-bool PhysicsCollider::OverlapPoint(PlaneVec worldPoint) const {
+bool PhysicsCollider::OverlapPoint(Vec2 worldPoint) const {
     return enabled_ && body_->simulated() && fixture_->TestPoint(ToMetres(worldPoint));
 }
 
@@ -137,8 +137,8 @@ void PhysicsBody::SetType(BodyType type) {
 bool PhysicsBody::simulated() const { return body_->IsEnabled(); }
 void PhysicsBody::SetSimulated(bool on) { body_->SetEnabled(on); }
 
-PlaneVec PhysicsBody::position() const { return ToPixels(body_->GetPosition()); }
-void PhysicsBody::SetPosition(PlaneVec p) {
+Vec2 PhysicsBody::position() const { return ToPixels(body_->GetPosition()); }
+void PhysicsBody::SetPosition(Vec2 p) {
     body_->SetTransform(ToMetres(p), body_->GetAngle());
     hasMove_ = false;
 }
@@ -147,7 +147,7 @@ void PhysicsBody::SetRotation(float degrees) {
     body_->SetTransform(body_->GetPosition(), degrees / kDegPerRad);
     hasTurn_ = false;
 }
-void PhysicsBody::MovePosition(PlaneVec p) {
+void PhysicsBody::MovePosition(Vec2 p) {
     moveTarget_ = p;
     hasMove_ = true;
     body_->SetAwake(true);
@@ -158,8 +158,8 @@ void PhysicsBody::MoveRotation(float degrees) {
     body_->SetAwake(true);
 }
 
-PlaneVec PhysicsBody::velocity() const { return ToPixels(body_->GetLinearVelocity()); }
-void PhysicsBody::SetVelocity(PlaneVec v) { body_->SetLinearVelocity(ToMetres(v)); }
+Vec2 PhysicsBody::velocity() const { return ToPixels(body_->GetLinearVelocity()); }
+void PhysicsBody::SetVelocity(Vec2 v) { body_->SetLinearVelocity(ToMetres(v)); }
 float PhysicsBody::angularVelocity() const { return body_->GetAngularVelocity() * kDegPerRad; }
 void PhysicsBody::SetAngularVelocity(float degreesPerSecond) { body_->SetAngularVelocity(degreesPerSecond / kDegPerRad); }
 float PhysicsBody::gravityScale() const { return body_->GetGravityScale(); }
@@ -170,8 +170,8 @@ void PhysicsBody::SetMass(float mass) {
     ApplyMass();
 }
 
-void PhysicsBody::AddImpulse(PlaneVec impulse) { body_->ApplyLinearImpulseToCenter(ToMetres(impulse), true); }
-void PhysicsBody::AddForce(PlaneVec force) { body_->ApplyForceToCenter(ToMetres(force), true); }
+void PhysicsBody::AddImpulse(Vec2 impulse) { body_->ApplyLinearImpulseToCenter(ToMetres(impulse), true); }
+void PhysicsBody::AddForce(Vec2 force) { body_->ApplyForceToCenter(ToMetres(force), true); }
 void PhysicsBody::SetFixedRotation(bool fixed) { body_->SetFixedRotation(fixed); }
 
 // The colliders give the centre and the shape of the inertia; the mass is the body's own setting.
@@ -195,21 +195,21 @@ PhysicsCollider& PhysicsBody::Add(std::unique_ptr<PhysicsCollider> c) {
     return ref;
 }
 
-PhysicsCollider& PhysicsBody::AddBox(PlaneVec size, PlaneVec offset) {
+PhysicsCollider& PhysicsBody::AddBox(Vec2 size, Vec2 offset) {
     std::unique_ptr<PhysicsCollider> c(new PhysicsCollider(this, world_->nextColliderId_++, ShapeKind::Box));
     c->size_ = size;
     c->offset_ = offset;
     return Add(std::move(c));
 }
 
-PhysicsCollider& PhysicsBody::AddCircle(float radius, PlaneVec offset) {
+PhysicsCollider& PhysicsBody::AddCircle(float radius, Vec2 offset) {
     std::unique_ptr<PhysicsCollider> c(new PhysicsCollider(this, world_->nextColliderId_++, ShapeKind::Circle));
     c->radius_ = radius;
     c->offset_ = offset;
     return Add(std::move(c));
 }
 
-PhysicsCollider& PhysicsBody::AddPolygon(std::vector<PlaneVec> points, PlaneVec offset) {
+PhysicsCollider& PhysicsBody::AddPolygon(std::vector<Vec2> points, Vec2 offset) {
     std::unique_ptr<PhysicsCollider> c(new PhysicsCollider(this, world_->nextColliderId_++, ShapeKind::Polygon));
     c->points_ = std::move(points);
     c->offset_ = offset;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/path/PlaneVec.h"
+#include "engine/core/Math.h"
 
 class b2Body;
 class b2Fixture;
@@ -24,7 +24,7 @@ class PhysicsWorld;
 struct PhysicsContact {
     PhysicsCollider* self = nullptr;   // the collider the callback belongs to
     PhysicsCollider* other = nullptr;  // the collider it met
-    PlaneVec point;                    // a contact point (collisions only)
+    Vec2 point;                    // a contact point (collisions only)
 };
 using ContactCallback = std::function<void(const PhysicsContact&)>;
 
@@ -49,16 +49,16 @@ public:
     void SetTrigger(bool trigger);
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);  // a disabled collider touches nothing and no query finds it
-    PlaneVec offset() const { return offset_; }
-    void SetOffset(PlaneVec offset);
-    PlaneVec size() const { return size_; }   // box
-    void SetSize(PlaneVec size);
+    Vec2 offset() const { return offset_; }
+    void SetOffset(Vec2 offset);
+    Vec2 size() const { return size_; }   // box
+    void SetSize(Vec2 size);
     float radius() const { return radius_; }  // circle
     void SetRadius(float radius);
-    const std::vector<PlaneVec>& points() const { return points_; }  // polygon, around the offset
-    void SetPoints(std::vector<PlaneVec> points);
+    const std::vector<Vec2>& points() const { return points_; }  // polygon, around the offset
+    void SetPoints(std::vector<Vec2> points);
 
-    bool OverlapPoint(PlaneVec worldPoint) const;
+    bool OverlapPoint(Vec2 worldPoint) const;
 
 private:
     friend class PhysicsBody;
@@ -72,10 +72,10 @@ private:
     b2Fixture* fixture_ = nullptr;
     bool trigger_ = false;
     bool enabled_ = true;
-    PlaneVec offset_;
-    PlaneVec size_{1, 1};
+    Vec2 offset_;
+    Vec2 size_{1, 1};
     float radius_ = 0.5f;
-    std::vector<PlaneVec> points_;
+    std::vector<Vec2> points_;
 };
 
 class PhysicsBody {
@@ -94,29 +94,29 @@ public:
     bool simulated() const;
     void SetSimulated(bool on);
 
-    PlaneVec position() const;
-    void SetPosition(PlaneVec p);  // teleports
+    Vec2 position() const;
+    void SetPosition(Vec2 p);  // teleports
     float rotation() const;        // degrees, counter-clockwise
     void SetRotation(float degrees);
     // Moves to `p` over the next step (kinematic bodies push dynamic ones on the way).
-    void MovePosition(PlaneVec p);
+    void MovePosition(Vec2 p);
     void MoveRotation(float degrees);
 
-    PlaneVec velocity() const;
-    void SetVelocity(PlaneVec v);
+    Vec2 velocity() const;
+    void SetVelocity(Vec2 v);
     float angularVelocity() const;  // degrees per second
     void SetAngularVelocity(float degreesPerSecond);
     float gravityScale() const;
     void SetGravityScale(float scale);
     float mass() const { return mass_; }
     void SetMass(float mass);                 // whatever the colliders' sizes (default 1)
-    void AddImpulse(PlaneVec impulse);        // changes the velocity by impulse / mass at once
-    void AddForce(PlaneVec force);            // over the next step
+    void AddImpulse(Vec2 impulse);        // changes the velocity by impulse / mass at once
+    void AddForce(Vec2 force);            // over the next step
     void SetFixedRotation(bool fixed);
 
-    PhysicsCollider& AddBox(PlaneVec size, PlaneVec offset = {});
-    PhysicsCollider& AddCircle(float radius, PlaneVec offset = {});
-    PhysicsCollider& AddPolygon(std::vector<PlaneVec> points, PlaneVec offset = {});  // 3..8 convex points
+    PhysicsCollider& AddBox(Vec2 size, Vec2 offset = {});
+    PhysicsCollider& AddCircle(float radius, Vec2 offset = {});
+    PhysicsCollider& AddPolygon(std::vector<Vec2> points, Vec2 offset = {});  // 3..8 convex points
     void RemoveCollider(PhysicsCollider& collider);
     const std::vector<std::unique_ptr<PhysicsCollider>>& colliders() const { return colliders_; }
 
@@ -132,7 +132,7 @@ private:
     b2Body* body_;
     float mass_ = 1;
     bool hasMove_ = false, hasTurn_ = false;
-    PlaneVec moveTarget_;
+    Vec2 moveTarget_;
     float turnTarget_ = 0;
     std::vector<std::unique_ptr<PhysicsCollider>> colliders_;
 };

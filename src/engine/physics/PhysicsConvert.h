@@ -3,7 +3,7 @@
 
 #include <box2d/box2d.h>
 
-#include "engine/path/PlaneVec.h"
+#include "engine/core/Math.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine::physics_detail {
@@ -11,7 +11,7 @@ namespace engine::physics_detail {
 constexpr float kPpm = PhysicsWorld::kPixelsPerMetre;
 constexpr float kDegPerRad = 57.29577951f;
 
-inline b2Vec2 ToMetres(PlaneVec p) { return {p.x / kPpm, p.y / kPpm}; }
-inline PlaneVec ToPixels(b2Vec2 v) { return {v.x * kPpm, v.y * kPpm}; }
+inline b2Vec2 ToMetres(Vec2 p) { return {p.x / kPpm, p.y / kPpm}; }
+inline Vec2 ToPixels(b2Vec2 v) { return {v.x * kPpm, v.y * kPpm}; }
 
 }  // namespace engine::physics_detail

@@ -23,7 +23,7 @@ public:
         if (a->IsSensor() || b->IsSensor() || !contact->IsTouching()) return;
         b2WorldManifold m;
         contact->GetWorldManifold(&m);
-        PlaneVec point = contact->GetManifold()->pointCount > 0 ? ToPixels(m.points[0]) : PlaneVec{};
+        Vec2 point = contact->GetManifold()->pointCount > 0 ? ToPixels(m.points[0]) : Vec2{};
         world_->pending_.push_back({Event::CollisionEnter, ColliderId(a), ColliderId(b), point});
     }
 
@@ -43,10 +43,10 @@ PhysicsWorld::~PhysicsWorld() {
     bodies_.clear();
 }
 
-void PhysicsWorld::SetGravity(PlaneVec g) { world_->SetGravity(ToMetres(g)); }
-PlaneVec PhysicsWorld::gravity() const { return ToPixels(world_->GetGravity()); }
+void PhysicsWorld::SetGravity(Vec2 g) { world_->SetGravity(ToMetres(g)); }
+Vec2 PhysicsWorld::gravity() const { return ToPixels(world_->GetGravity()); }
 
-PhysicsBody& PhysicsWorld::CreateBody(BodyType type, PlaneVec position, float rotationDegrees) {
+PhysicsBody& PhysicsWorld::CreateBody(BodyType type, Vec2 position, float rotationDegrees) {
     b2BodyDef def;
     def.type = type == BodyType::Dynamic ? b2_dynamicBody : type == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody;
     def.position = ToMetres(position);
@@ -169,7 +169,7 @@ void PhysicsWorld::TrackTriggers() {
     triggerPairs_ = std::move(now);
 }
 
-void PhysicsWorld::Send(Event e, PhysicsCollider* self, PhysicsCollider* other, PlaneVec point) {
+void PhysicsWorld::Send(Event e, PhysicsCollider* self, PhysicsCollider* other, Vec2 point) {
     auto pick = [e](ContactCallbacks& cb) -> ContactCallback& {
         return e == Event::TriggerEnter ? cb.onTriggerEnter : e == Event::TriggerExit ? cb.onTriggerExit : cb.onCollisionEnter;
     };
@@ -195,12 +195,12 @@ void PhysicsWorld::Dispatch() {
     }
 }
 
-PhysicsCollider* PhysicsWorld::OverlapPoint(PlaneVec p, uint32_t layerMask) const {
+PhysicsCollider* PhysicsWorld::OverlapPoint(Vec2 p, uint32_t layerMask) const {
     auto all = OverlapPointAll(p, layerMask);
     return all.empty() ? nullptr : all.front();
 }
 
-std::vector<PhysicsCollider*> PhysicsWorld::OverlapPointAll(PlaneVec p, uint32_t layerMask) const {
+std::vector<PhysicsCollider*> PhysicsWorld::OverlapPointAll(Vec2 p, uint32_t layerMask) const {
     struct Query : b2QueryCallback {
         std::vector<b2Fixture*> found;
         bool ReportFixture(b2Fixture* x) override {
@@ -222,11 +222,11 @@ std::vector<PhysicsCollider*> PhysicsWorld::OverlapPointAll(PlaneVec p, uint32_t
     return out;
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(PlaneVec origin, PlaneVec direction, float distance,
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance,
                                                  uint32_t layerMask) const {
     float length = direction.Length();
     if (length <= 0 || distance <= 0) return {};
-    PlaneVec end = origin + direction * (distance / length);
+    Vec2 end = origin + direction * (distance / length);
     struct Cast : b2RayCastCallback {
         const PhysicsWorld* world;
         uint32_t mask;
@@ -250,7 +250,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(PlaneVec origin, PlaneVec direc
     return cast.hits;
 }
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(PlaneVec origin, PlaneVec direction, float distance,
+std::optional<RaycastHit> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance,
                                                 uint32_t layerMask) const {
     auto all = RaycastAll(origin, direction, distance, layerMask);
     if (all.empty()) return std::nullopt;

@@ -23,8 +23,8 @@ namespace engine {
 
 struct RaycastHit {
     PhysicsCollider* collider = nullptr;
-    PlaneVec point;
-    PlaneVec normal;
+    Vec2 point;
+    Vec2 normal;
     float distance = 0;  // pixels from the origin
 };
 
@@ -38,11 +38,11 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    void SetGravity(PlaneVec pixelsPerSecond2);  // default (0, -981): 9.81 m/s² downwards
-    PlaneVec gravity() const;
+    void SetGravity(Vec2 pixelsPerSecond2);  // default (0, -981): 9.81 m/s² downwards
+    Vec2 gravity() const;
     float fixedDeltaTime = 0.02f;
 
-    PhysicsBody& CreateBody(BodyType type, PlaneVec position = {}, float rotationDegrees = 0);
+    PhysicsBody& CreateBody(BodyType type, Vec2 position = {}, float rotationDegrees = 0);
     void DestroyBody(PhysicsBody& body);  // also from inside a callback
     size_t bodyCount() const { return bodies_.size(); }
 
@@ -50,11 +50,11 @@ public:
     int Simulate(float deltaTime);       // fixed steps for this much time; returns how many ran
     void ResetAccumulator() { accumulator_ = 0; }
 
-    PhysicsCollider* OverlapPoint(PlaneVec p, uint32_t layerMask = kAllLayers) const;  // first made
-    std::vector<PhysicsCollider*> OverlapPointAll(PlaneVec p, uint32_t layerMask = kAllLayers) const;
-    std::optional<RaycastHit> Raycast(PlaneVec origin, PlaneVec direction, float distance = 1e6f,
+    PhysicsCollider* OverlapPoint(Vec2 p, uint32_t layerMask = kAllLayers) const;  // first made
+    std::vector<PhysicsCollider*> OverlapPointAll(Vec2 p, uint32_t layerMask = kAllLayers) const;
+    std::optional<RaycastHit> Raycast(Vec2 origin, Vec2 direction, float distance = 1e6f,
                                       uint32_t layerMask = kAllLayers) const;
-    std::vector<RaycastHit> RaycastAll(PlaneVec origin, PlaneVec direction, float distance = 1e6f,
+    std::vector<RaycastHit> RaycastAll(Vec2 origin, Vec2 direction, float distance = 1e6f,
                                        uint32_t layerMask = kAllLayers) const;  // nearest first
 
     // The world the scene's components use.
@@ -69,14 +69,14 @@ private:
     struct Pending {
         Event event;
         int a, b;
-        PlaneVec point;
+        Vec2 point;
     };
 
     PhysicsCollider* Find(int colliderId) const;
     void Forget(PhysicsCollider& c);  // a collider going away: its trigger pairs exit
     void TrackTriggers();
     void Dispatch();
-    void Send(Event e, PhysicsCollider* self, PhysicsCollider* other, PlaneVec point);
+    void Send(Event e, PhysicsCollider* self, PhysicsCollider* other, Vec2 point);
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Listener> listener_;

@@ -10,7 +10,7 @@ using engine::GridGraph;
 using engine::GridNode;
 using engine::PathAgent;
 using engine::PathFollower;
-using engine::PlaneVec;
+using engine::Vec2;
 
 namespace {
 
@@ -35,7 +35,7 @@ GridGraph Walled(std::vector<int> gapRows) {
     return g;
 }
 
-void ExpectValidSteps(const GridGraph& g, const std::vector<PlaneVec>& path) {
+void ExpectValidSteps(const GridGraph& g, const std::vector<Vec2>& path) {
     // Between the exact start and end points every waypoint is a walkable node centre, one move apart,
     // and a diagonal never squeezes past a blocked corner.
     for (size_t i = 1; i + 1 < path.size(); ++i) {
@@ -59,7 +59,7 @@ TEST(GridGraph, NodesFollowCentreSizeAndScan) {
     EXPECT_FALSE(g.IsWalkable({0, 0}));  // not scanned yet
     g.AddObstacle({{300, 500}, {40, 40}});
     g.Scan();
-    EXPECT_EQ(g.NodePosition({0, 0}), (PlaneVec{300 - 1000 + 10, 500 - 700 + 10}));
+    EXPECT_EQ(g.NodePosition({0, 0}), (Vec2{300 - 1000 + 10, 500 - 700 + 10}));
     EXPECT_EQ(g.NodeAt({300 - 1000, 500 - 700})->x, 0);
     EXPECT_FALSE(g.NodeAt({300 + 1000, 500}).has_value());  // the far edge is outside
     EXPECT_FALSE(g.IsWalkable(*g.NodeAt({301, 501})));
@@ -74,8 +74,8 @@ TEST(GridGraph, AStarCrossesTheOpenGridDiagonally) {
     GridGraph g = OpenGrid();
     auto path = g.FindPath({-4.5f, -4.5f}, {4.5f, 4.5f});
     ASSERT_FALSE(path.empty());
-    EXPECT_EQ(path.front(), (PlaneVec{-4.5f, -4.5f}));
-    EXPECT_EQ(path.back(), (PlaneVec{4.5f, 4.5f}));
+    EXPECT_EQ(path.front(), (Vec2{-4.5f, -4.5f}));
+    EXPECT_EQ(path.back(), (Vec2{4.5f, 4.5f}));
     EXPECT_EQ(path.size(), 12u);  // start, 10 node centres on the diagonal, end
     ExpectValidSteps(g, path);
 }
@@ -88,7 +88,7 @@ TEST(GridGraph, AStarFindsTheGapAndNothingWhenWalledOff) {
     bool throughGap = false;
     for (const auto& p : path) throughGap |= (g.NodeAt(p) == std::optional<GridNode>(GridNode{5, 7}));
     EXPECT_TRUE(throughGap);
-    EXPECT_EQ(path.back(), (PlaneVec{3.7f, -4.0f}));
+    EXPECT_EQ(path.back(), (Vec2{3.7f, -4.0f}));
 
     GridGraph closed = Walled({});
     EXPECT_TRUE(closed.FindPath({-3, 0}, {3, 0}).empty());
@@ -98,16 +98,16 @@ TEST(GridGraph, AStarFindsTheGapAndNothingWhenWalledOff) {
     auto near = g.FindPath({-3, 0}, {0.5f, 0.5f});
     ASSERT_FALSE(near.empty());
     EXPECT_TRUE(g.IsWalkable(*g.NodeAt(near.back())));
-    EXPECT_LT(PlaneVec::Distance(near.back(), {0.5f, 0.5f}), 1.01f);
+    EXPECT_LT(Vec2::Distance(near.back(), {0.5f, 0.5f}), 1.01f);
 }
 
 TEST(PathFollower, MovesAtSpeedAndReachesTheEnd) {
     PathFollower f;
     f.speed = 2;
     EXPECT_FALSE(f.reachedEndOfPath());
-    EXPECT_EQ(f.Step({0, 0}, 1), (PlaneVec{0, 0}));  // no path: stays
+    EXPECT_EQ(f.Step({0, 0}, 1), (Vec2{0, 0}));  // no path: stays
     f.SetPath({{0, 0}, {1, 0}, {1, 3}});
-    PlaneVec p = f.Step({0, 0}, 0.25f);
+    Vec2 p = f.Step({0, 0}, 0.25f);
     EXPECT_NEAR(p.x, 0.5f, 1e-5f);
     EXPECT_NEAR(f.desiredVelocity().x, 2, 1e-5f);
     p = f.Step(p, 0.5f);  // turns the corner within one step
@@ -117,24 +117,24 @@ TEST(PathFollower, MovesAtSpeedAndReachesTheEnd) {
 
     f.SetEnabled(false);
     EXPECT_EQ(f.Step(p, 1), p);
-    EXPECT_EQ(f.desiredVelocity(), (PlaneVec{}));
+    EXPECT_EQ(f.desiredVelocity(), (Vec2{}));
     f.SetEnabled(true);
     for (int i = 0; i < 10; ++i) p = f.Step(p, 0.25f);
-    EXPECT_EQ(p, (PlaneVec{1, 3}));
+    EXPECT_EQ(p, (Vec2{1, 3}));
     EXPECT_TRUE(f.reachedEndOfPath());
-    EXPECT_EQ(f.desiredVelocity(), (PlaneVec{}));
+    EXPECT_EQ(f.desiredVelocity(), (Vec2{}));
 }
 
 TEST(PathAgent, WalksToItsDestinationAndReplansWhenItMoves) {
     GridGraph g = Walled({7});
     PathAgent agent(&g);
     agent.follower().speed = 4;
-    PlaneVec p{-3, -4};
+    Vec2 p{-3, -4};
     EXPECT_EQ(agent.Update(p, 0.1f), p);  // no destination: stays
     agent.SetDestination({3, -4});
     for (int i = 0; i < 200 && !agent.follower().reachedEndOfPath(); ++i) p = agent.Update(p, 0.05f);
     EXPECT_TRUE(agent.follower().reachedEndOfPath());
-    EXPECT_LT(PlaneVec::Distance(p, {3, -4}), 0.2f);
+    EXPECT_LT(Vec2::Distance(p, {3, -4}), 0.2f);
 
     agent.SetDestination({3, 4});
     p = agent.Update(p, 0.05f);

@@ -12,7 +12,7 @@ using engine::PhysicsBody;
 using engine::PhysicsCollider;
 using engine::PhysicsContact;
 using engine::PhysicsWorld;
-using engine::PlaneVec;
+using engine::Vec2;
 
 namespace {
 
@@ -157,7 +157,7 @@ TEST(PhysicsWorld, BodiesSwitchTypeAndTakeVelocityImpulseAndMoves) {
     PhysicsBody& b = w.CreateBody(BodyType::Static, {0, 0});
     b.AddBox({10, 10});
     Advance(w, 0.5f);
-    EXPECT_EQ(b.position(), (PlaneVec{0, 0}));
+    EXPECT_EQ(b.position(), (Vec2{0, 0}));
     b.SetType(BodyType::Dynamic);
     EXPECT_EQ(b.type(), BodyType::Dynamic);
     b.SetGravityScale(0);
@@ -176,7 +176,7 @@ TEST(PhysicsWorld, BodiesSwitchTypeAndTakeVelocityImpulseAndMoves) {
     w.Step(0.02f);
     EXPECT_NEAR(k.position().x, 30, 1e-3f);
     EXPECT_NEAR(k.position().y, 140, 1e-3f);
-    EXPECT_EQ(k.velocity(), (PlaneVec{0, 0}));  // the move does not keep it going
+    EXPECT_EQ(k.velocity(), (Vec2{0, 0}));  // the move does not keep it going
     w.Step(0.02f);
     EXPECT_NEAR(k.position().x, 30, 1e-3f);
 }
