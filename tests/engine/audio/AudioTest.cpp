@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
@@ -47,6 +48,7 @@ void WriteWav(const fs::path& path, float seconds, int rate = 22050) {
 class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        if (const char* d = std::getenv("SDL_AUDIODRIVER")) savedDriver_ = d;
         engine::Time::Reset();
         engine::FrameHooks::Clear();
         root_ = fs::path(HM_BINARY_DIR) / ("audio-" + std::to_string(getpid()));
@@ -57,6 +59,11 @@ protected:
     }
     void TearDown() override {
         Audio::Reset();
+        if (savedDriver_) {
+            setenv("SDL_AUDIODRIVER", savedDriver_->c_str(), 1);
+        } else {
+            unsetenv("SDL_AUDIODRIVER");
+        }
         engine::Assets::Reset();
         engine::FrameHooks::Clear();
         fs::remove_all(root_);
@@ -72,16 +79,14 @@ protected:
         return got;
     }
     fs::path root_;
+    std::optional<std::string> savedDriver_;
 };
 
 TEST_F(AudioTest, FailingDeviceFallsBackToSilent) {
     engine::LogCapture log;
     EXPECT_EQ(Audio::Init(true), AudioBackend::Silent);
-    const char* old = std::getenv("SDL_AUDIODRIVER");
-    std::string saved = old ? old : "";
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     EXPECT_EQ(Audio::Init(false), AudioBackend::Silent);
-    old ? setenv("SDL_AUDIODRIVER", saved.c_str(), 1) : unsetenv("SDL_AUDIODRIVER");
     EXPECT_TRUE(Audio::IsSilent());
     EXPECT_EQ(log.Count("playing silently"), 1u);
 }
@@ -156,8 +161,9 @@ TEST_F(AudioTest, MusicStateAndVolume) {
     EXPECT_EQ(Audio::MusicVolume(), 0.25f);
 }
 
-// With a device (SDL's dummy driver in CI) pitch resamples once per pitch and changes the length.
+// With a device (SDL's dummy driver) pitch resamples once per pitch.
 TEST_F(AudioTest, PitchResamplesOnceAndCachesOnADevice) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (Audio::Init(false) != AudioBackend::Device) GTEST_SKIP() << "no audio device here";
     auto clip = Load("Assets/AddressableAsset/Audio/Click.wav");
     ASSERT_TRUE(clip);
