@@ -22,9 +22,9 @@ class Transform;
 class PathGrid : public Component {
 public:
     GridGraph& graph() const { return GridGraph::Main(); }
-    uint32_t obstacleLayers = 0;     // box colliders on these layers block the nodes they cover
+    uint32_t obstacleLayers = 0;  // box colliders on these layers block the nodes they cover
     std::vector<GridBox> extraObstacles;
-    void Scan();                     // rescans the whole grid
+    void Scan();  // rescans the whole grid
     HM_CLONEABLE(PathGrid)
 };
 

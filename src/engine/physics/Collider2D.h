@@ -17,7 +17,8 @@ class Rigidbody2D;
 class Collider2D : public Component {
 public:
     Collider2D() = default;
-    Collider2D(const Collider2D& o) : Component(o), trigger_(o.trigger_), offset_(o.offset_) {}  // settings only
+    Collider2D(const Collider2D& o)
+        : Component(o), trigger_(o.trigger_), offset_(o.offset_) {}  // settings only
 
     bool isTrigger() const { return trigger_; }
     void SetTrigger(bool trigger);

@@ -28,11 +28,15 @@ bool Moved(Vec2 a, Vec2 b, float ra, float rb) {
     return std::abs(a.x - b.x) > 1e-3f || std::abs(a.y - b.y) > 1e-3f || std::abs(ra - rb) > 1e-3f;
 }
 
-Collider2D* ComponentOf(PhysicsCollider* c) { return c ? static_cast<Collider2D*>(c->userData) : nullptr; }
+Collider2D* ComponentOf(PhysicsCollider* c) {
+    return c ? static_cast<Collider2D*>(c->userData) : nullptr;
+}
 
 }  // namespace
 
-Node* Collision2D::node() const { return collider ? collider->node() : nullptr; }
+Node* Collision2D::node() const {
+    return collider ? collider->node() : nullptr;
+}
 
 uint32_t Physics2D::GetMask(std::initializer_list<std::string_view> layerNames) {
     uint32_t mask = 0;
@@ -56,7 +60,8 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 point, uint32_t layerMa
     return out;
 }
 
-std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) {
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance,
+                                                uint32_t layerMask) {
     std::vector<RaycastHit2D> out;
     for (const RaycastHit& h : PhysicsWorld::Main().RaycastAll(origin, direction, distance, layerMask)) {
         if (Collider2D* comp = ComponentOf(h.collider)) out.push_back({comp, h.point, h.normal, h.distance});
@@ -64,7 +69,8 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, flo
     return out;
 }
 
-std::optional<RaycastHit2D> Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) {
+std::optional<RaycastHit2D> Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance,
+                                               uint32_t layerMask) {
     auto all = RaycastAll(origin, direction, distance, layerMask);
     if (all.empty()) return std::nullopt;
     return all.front();
@@ -109,7 +115,8 @@ void Physics2D::Register(Component* c) {
     if (auto* rb = dynamic_cast<Rigidbody2D*>(c)) {
         if (std::find(s.bodies.begin(), s.bodies.end(), rb) == s.bodies.end()) s.bodies.push_back(rb);
     } else if (auto* col = dynamic_cast<Collider2D*>(c)) {
-        if (std::find(s.colliders.begin(), s.colliders.end(), col) == s.colliders.end()) s.colliders.push_back(col);
+        if (std::find(s.colliders.begin(), s.colliders.end(), col) == s.colliders.end())
+            s.colliders.push_back(col);
     }
 }
 

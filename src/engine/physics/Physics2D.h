@@ -59,7 +59,7 @@ public:
     static void SetGravity(Vec2 pixelsPerSecond2) { PhysicsWorld::Main().SetGravity(pixelsPerSecond2); }
     static Vec2 gravity() { return PhysicsWorld::Main().gravity(); }
 
-    static void Step();  // one fixed step (the frame hook)
+    static void Step();   // one fixed step (the frame hook)
     static void Reset();  // a fresh main world; components must be gone (after the scene reset)
 
 private:

@@ -69,12 +69,16 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
     Apply();
 }
 
-Vec2 Rigidbody2D::velocity() const { return body_ ? body_->velocity() : velocity_; }
+Vec2 Rigidbody2D::velocity() const {
+    return body_ ? body_->velocity() : velocity_;
+}
 void Rigidbody2D::SetVelocity(Vec2 v) {
     velocity_ = v;
     if (body_) body_->SetVelocity(v);
 }
-float Rigidbody2D::angularVelocity() const { return body_ ? body_->angularVelocity() : angular_; }
+float Rigidbody2D::angularVelocity() const {
+    return body_ ? body_->angularVelocity() : angular_;
+}
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     angular_ = degreesPerSecond;
     if (body_) body_->SetAngularVelocity(degreesPerSecond);
@@ -95,6 +99,8 @@ void Rigidbody2D::MovePosition(Vec2 position) {
 void Rigidbody2D::MoveRotation(float degrees) {
     if (body_) body_->MoveRotation(degrees);
 }
-Vec2 Rigidbody2D::position() const { return body_ ? body_->position() : transform()->position().xy(); }
+Vec2 Rigidbody2D::position() const {
+    return body_ ? body_->position() : transform()->position().xy();
+}
 
 }  // namespace engine

@@ -15,7 +15,10 @@ class Rigidbody2D : public Component {
 public:
     Rigidbody2D() = default;
     Rigidbody2D(const Rigidbody2D& o)  // settings only; the copy gets its own body
-        : Component(o), type_(o.type_), gravityScale_(o.gravityScale_), mass_(o.mass_),
+        : Component(o),
+          type_(o.type_),
+          gravityScale_(o.gravityScale_),
+          mass_(o.mass_),
           freezeRotation_(o.freezeRotation_) {}
 
     BodyType bodyType() const { return type_; }
@@ -52,7 +55,7 @@ private:
     float gravityScale_ = 1;
     float mass_ = 1;
     bool freezeRotation_ = false;
-    Vec2 velocity_;      // kept while there is no body
+    Vec2 velocity_;  // kept while there is no body
     float angular_ = 0;
     PhysicsBody* body_ = nullptr;
     Vec2 writtenPos_;  // the transform as last written or seen, to notice when code moves it

@@ -41,7 +41,7 @@ protected:
 TEST_F(PathComponentsTest, ScanTakesBoxCollidersOfTheObstacleLayers) {
     const GridGraph& g = pathGrid_->graph();
     EXPECT_FALSE(g.IsWalkable(*g.NodeAt({5, -50})));
-    EXPECT_TRUE(g.IsWalkable(*g.NodeAt({5, 85})));    // the gap
+    EXPECT_TRUE(g.IsWalkable(*g.NodeAt({5, 85})));     // the gap
     EXPECT_TRUE(g.IsWalkable(*g.NodeAt({-50, -50})));  // not an obstacle layer
 }
 
