@@ -73,7 +73,7 @@ CfgRowReader::CfgRowReader(std::string_view line) : cells_(CfgCell::Split(line, 
 std::string_view CfgRowReader::Next(const char* column) {
     if (next_ >= cells_.size()) {
         next_ = cells_.size() + 1;  // report the missing cell's index
-        Fail(column, "", "the row ends before this column");
+        Fail(column, "", "missing, the row ends before this column");
     }
     return cells_[next_++];
 }

@@ -7,16 +7,21 @@ std::vector<CfgTableDef> BuildTables() {
 #define CFG_TABLE(T, F)                                                                     \
     {                                                                                       \
         CfgTableDef d{CfgTableId::T, #T, F ".txt", {}, {}, {},                              \
-                      [](CfgRowReader& r) -> std::unique_ptr<BaseCfg> { return std::make_unique<T>(r); }};
+                      [](CfgRowReader& r) -> std::unique_ptr<BaseCfg> { return std::make_unique<T>(r); }}; \
+        using Row = T;
 #define CFG_END(T)              \
     defs.push_back(std::move(d)); \
     }
-#define CFG_INT(n) d.columns.push_back({#n, CfgColumnKind::Int});
-#define CFG_FLOAT(n) d.columns.push_back({#n, CfgColumnKind::Float});
-#define CFG_STR(n) d.columns.push_back({#n, CfgColumnKind::String});
-#define CFG_INTS(n) d.columns.push_back({#n, CfgColumnKind::IntList});
-#define CFG_FLOATS(n) d.columns.push_back({#n, CfgColumnKind::FloatList});
-#define CFG_STRS(n) d.columns.push_back({#n, CfgColumnKind::StringList});
+#define CFG_INT(n) COLUMN(n, Int)
+#define CFG_FLOAT(n) COLUMN(n, Float)
+#define CFG_STR(n) COLUMN(n, String)
+#define CFG_INTS(n) COLUMN(n, IntList)
+#define CFG_FLOATS(n) COLUMN(n, FloatList)
+#define CFG_STRS(n) COLUMN(n, StringList)
+#define COLUMN(n, K)                                                   \
+    d.columns.push_back({#n, CfgColumnKind::K, [](const BaseCfg& b) -> CfgFieldRef { \
+                             return &static_cast<const Row&>(b).n;               \
+                         }});
 #define CFG_KEY(a, b) \
     d.keyFirst = #a;  \
     d.keySecond = #b;

@@ -32,7 +32,7 @@ struct CfgParseResult {
     std::string why;
     std::vector<CfgRepeat> repeats;
 
-    // "Item.txt line 3, cell 2 (itemValue): \"x\" is not ..." for a failure.
+    // "Item.txt line 3, cell 2 (itemValue) \"x\": not a 32-bit integer" for a failure.
     std::string Describe(const CfgTableDef& def) const;
 };
 
