@@ -20,6 +20,7 @@ public:
     bool HasKey(const std::string& key) const;
     bool DeleteKey(const std::string& key);
     bool Flush();  // checkpoints the write-ahead log
+    bool IntegrityOk() const;  // runs SQLite's integrity check on the file; logs when it fails
 
     // The store the game uses (opened by the app at start). Null until set.
     static KeyValueStore* Default();

@@ -1,0 +1,65 @@
+#pragma once
+// Clamping and range mapping, design-to-screen scaling, a parabolic arc and a shuffled copy.
+
+#include <vector>
+
+#include "core/GameRandom.h"
+
+class MathHelper {
+public:
+    static constexpr float designWidth = 720;
+    static constexpr float designHeight = 1280;
+
+    // val raised to min, then lowered to max (so max wins when min > max).
+    static int InArea(int val, int min, int max) {
+        if (val < min) val = min;
+        return val > max ? max : val;
+    }
+    static float InArea(float val, float min, float max) {
+        if (val < min) val = min;
+        return val > max ? max : val;
+    }
+    static float MappingRange(float num, float min, float max, float newMin, float newMax) {
+        return (num - min) * ((newMax - newMin) / (max - min)) + newMin;
+    }
+
+    // A length given at the design resolution, scaled to the screen width. The screen size is set by
+    // whoever owns the window (the design size until then).
+    static float DesignSizeToRealitySizeValue(float value) { return value * screenWidth_ / designWidth; }
+    static void SetScreenSize(float width, float height) {
+        screenWidth_ = width;
+        screenHeight_ = height;
+    }
+    static float ScreenHeight() { return screenHeight_; }
+
+    // The point at fraction t of a straight line from start to end, lifted in y by
+    // 4 * (height * t - height * t^2): 0 at both ends, `height` at t = 0.5. V has x, y (and z).
+    template <class V>
+    static V Parabola(const V& start, const V& end, float height, float t) {
+        V p = start;
+        p.x = start.x + (end.x - start.x) * t;
+        p.y = start.y + (end.y - start.y) * t;
+        if constexpr (requires { p.z; }) p.z = start.z + (end.z - start.z) * t;
+        p.y += 4 * (height * t - height * t * t);
+        return p;
+    }
+
+    // A new list with the elements in uniformly random order: each element in turn is inserted at a
+    // position drawn from the start to the end of the list built so far. The input is unchanged.
+    template <class T>
+    static std::vector<T> RandomList(const std::vector<T>& list) {
+        std::vector<T> out;
+        out.reserve(list.size());
+        for (const T& item : list) {
+            int at = GameRandom::Range(0, static_cast<int>(out.size()) + 1);
+            out.insert(out.begin() + at, item);
+        }
+        return out;
+    }
+
+    static void Reset() { SetScreenSize(designWidth, designHeight); }
+
+private:
+    static inline float screenWidth_ = designWidth;
+    static inline float screenHeight_ = designHeight;
+};

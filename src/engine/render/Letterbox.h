@@ -1,0 +1,32 @@
+#pragma once
+// The mapping between the window and the fixed portrait design space (720x1280). The design space
+// is scaled uniformly to fit the renderer output and centred; the rest are black bars.
+// Window coordinates are what the OS reports for the mouse (points); output coordinates are renderer
+// pixels (larger than window coordinates on high-DPI screens).
+
+#include "engine/render/Geometry.h"
+
+namespace engine {
+
+constexpr float kDesignWidth = 720;
+constexpr float kDesignHeight = 1280;
+
+struct Letterbox {
+    float windowW = kDesignWidth, windowH = kDesignHeight;
+    float outputW = kDesignWidth, outputH = kDesignHeight;
+
+    // A window of the given size whose output has `outputW` x `outputH` pixels (same as the window
+    // size when zero).
+    static Letterbox For(float windowW, float windowH, float outputW = 0, float outputH = 0);
+
+    float Scale() const;     // output pixels per design unit
+    RectF Viewport() const;  // the design area in output pixels
+    PointF WindowToOutput(PointF window) const;
+    PointF OutputToDesign(PointF output) const;
+    PointF WindowToDesign(PointF window) const { return OutputToDesign(WindowToOutput(window)); }
+    PointF DesignToOutput(PointF design) const;
+    RectF DesignToOutput(const RectF& design) const;
+    static bool InDesign(PointF design) { return RectF{0, 0, kDesignWidth, kDesignHeight}.Contains(design); }
+};
+
+}  // namespace engine

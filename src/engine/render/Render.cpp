@@ -1,0 +1,91 @@
+#include "engine/render/Render.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct PassEntry {
+    int id;
+    int order;
+    Render::Pass draw;
+};
+
+struct RenderState {
+    std::unique_ptr<Renderer> renderer;
+    std::vector<PassEntry> passes;  // sorted by order, then by id
+    int nextId = 1;
+    Color clear = Color::Black();
+};
+
+RenderState& State() {
+    static RenderState s;
+    return s;
+}
+
+}  // namespace
+
+bool Render::Init(const RenderOptions& options) {
+    State().renderer.reset();
+    State().renderer = CreateRenderer(options);
+    return State().renderer != nullptr;
+}
+
+void Render::Shutdown() {
+    State().renderer.reset();
+}
+Renderer* Render::Get() {
+    return State().renderer.get();
+}
+Letterbox Render::letterbox() {
+    return Get() ? Get()->letterbox() : Letterbox{};
+}
+
+int Render::AddPass(int order, Pass draw) {
+    RenderState& s = State();
+    int id = s.nextId++;
+    s.passes.push_back({id, order, std::move(draw)});
+    std::stable_sort(s.passes.begin(), s.passes.end(),
+                     [](const PassEntry& a, const PassEntry& b) { return a.order < b.order; });
+    return id;
+}
+
+void Render::RemovePass(int id) {
+    for (auto& p : State().passes) {
+        if (p.id == id) p.draw = nullptr;  // dropped after the current frame
+    }
+}
+
+void Render::SetClearColor(const Color& color) {
+    State().clear = color;
+}
+
+void Render::Frame() {
+    RenderState& s = State();
+    if (s.renderer) {
+        s.renderer->BeginFrame(s.clear);
+        // By index: a pass may add passes (they are sorted in and run from the next frame).
+        std::vector<int> ids;
+        for (auto& p : s.passes) ids.push_back(p.id);
+        for (int id : ids) {
+            auto it = std::find_if(s.passes.begin(), s.passes.end(),
+                                   [&](const PassEntry& p) { return p.id == id; });
+            if (it != s.passes.end() && it->draw) {
+                Pass draw = it->draw;
+                draw(*s.renderer);
+            }
+        }
+        s.renderer->EndFrame();
+    }
+    std::erase_if(s.passes, [](const PassEntry& p) { return !p.draw; });
+}
+
+void Render::Reset() {
+    RenderState& s = State();
+    s.renderer.reset();
+    s.passes.clear();
+    s.clear = Color::Black();
+}
+
+}  // namespace engine

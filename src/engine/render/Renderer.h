@@ -1,0 +1,89 @@
+#pragma once
+// The drawing backend. Everything is drawn in design coordinates (720x1280, origin top-left, y down);
+// the backend maps them to its output through the letterbox. Three backends:
+//   Window     an SDL2 window (resizable, letterboxed, high-DPI output size, linear filtering)
+//   Offscreen  SDL's software renderer on a memory surface: deterministic, for screenshots and
+//              golden pixels
+//   None       draws nothing (pure logic tests, benchmarks); still counts draw calls
+// No SDL type appears here, so game code may include it.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/Color.h"
+#include "engine/render/Geometry.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+enum class RenderBackend { Window, Offscreen, None };
+
+struct RenderOptions {
+    RenderBackend backend = RenderBackend::None;
+    // Window: the initial window size. Offscreen: the output surface size. Zero: a default (the
+    // design size offscreen, a 9:16 window that fits the desktop otherwise).
+    int width = 0, height = 0;
+    std::string title = "Housemates";
+};
+
+// One textured quad. `dst` is the unrotated destination in design coordinates; its size relative to
+// `src` is the scale. The quad turns by `rotation` degrees (clockwise on screen) around `pivot`,
+// given as a fraction of `dst` (0,0 top-left, 1,1 bottom-right).
+struct TextureDraw {
+    RectF src;  // texture pixels; empty means the whole texture
+    RectF dst;
+    PointF pivot{0.5f, 0.5f};
+    float rotation = 0;
+    Color tint = Color::White();  // multiplies the texture; its alpha is the opacity
+    bool flipX = false, flipY = false;
+    bool gray = false;  // desaturated drawing (the UI's gray material)
+};
+
+struct RenderStats {
+    int drawCalls = 0;  // quads and rectangles drawn since BeginFrame (clipped-out ones excluded)
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual RenderBackend backend() const = 0;
+
+    void BeginFrame(const Color& clear = Color::Black());
+    void EndFrame();
+
+    void DrawTexture(const Texture& texture, const TextureDraw& draw);
+    void FillRect(const RectF& rect, const Color& color);
+
+    // Clip rectangles in design coordinates; each push intersects with the one below.
+    void PushClip(const RectF& rect);
+    void PopClip();
+    std::optional<RectF> CurrentClip() const;
+
+    virtual Letterbox letterbox() const = 0;
+    const RenderStats& stats() const { return stats_; }
+
+    // Offscreen only (others return false / nothing): the last frame as a PNG, and one output pixel.
+    virtual bool Screenshot(const std::filesystem::path& file);
+    virtual std::optional<Color32> ReadPixel(int x, int y) const;
+
+protected:
+    virtual void DoBeginFrame(const Color& clear) = 0;
+    virtual void DoEndFrame() = 0;
+    virtual void DoDrawTexture(const Texture& texture, const TextureDraw& draw) = 0;
+    virtual void DoFillRect(const RectF& rect, const Color& color) = 0;
+    virtual void ApplyClip(const std::optional<RectF>& clip) = 0;
+
+private:
+    bool Clipped(const RectF& bounds) const;
+    std::vector<RectF> clips_;
+    RenderStats stats_;
+};
+
+// Makes a renderer of the given backend; null (with a log line) when the backend can't start.
+std::unique_ptr<Renderer> CreateRenderer(const RenderOptions& options);
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+SDL_Rect ToPixels(const RectF& r) {
+    int l = static_cast<int>(std::lround(r.x)), t = static_cast<int>(std::lround(r.y));
+    int rr = static_cast<int>(std::lround(r.Right())), b = static_cast<int>(std::lround(r.Bottom()));
+    return {l, t, std::max(0, rr - l), std::max(0, b - t)};
+}
+
+}  // namespace
+
+void SetEngineSdlHints() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // One input path: mice report mouse events, fingers finger events, and SDL makes no copies.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+}
+
+SdlRenderer::~SdlRenderer() {
+    DestroyRenderer();
+}
+
+void SdlRenderer::DestroyRenderer() {
+    for (auto& [id, up] : uploads_) SDL_DestroyTexture(up.texture);
+    uploads_.clear();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+}
+
+SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
+    auto found = uploads_.find(texture.id());
+    if (found != uploads_.end()) return found->second.texture;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       texture.width(), texture.height());
+    if (!t) {
+        Log::Error(std::string("render: texture upload failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(t, nullptr, texture.pixels().data(), texture.width() * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    uploads_[texture.id()] = {texture.weak_from_this(), t};
+    return t;
+}
+
+void SdlRenderer::PurgeTextures() {
+    for (auto it = uploads_.begin(); it != uploads_.end();) {
+        if (it->second.owner.expired()) {
+            SDL_DestroyTexture(it->second.texture);
+            it = uploads_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderer::DoBeginFrame(const Color& clear) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    Color32 c = clear.ToBytes();
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    RectF v = letterbox().Viewport();
+    SDL_FRect fv{v.x, v.y, v.w, v.h};
+    SDL_RenderFillRectF(renderer_, &fv);
+}
+
+void SdlRenderer::DoDrawTexture(const Texture& texture, const TextureDraw& d) {
+    SDL_Texture* t = Upload(texture);
+    if (!t) return;
+    Color32 tint = d.tint.ToBytes();
+    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(t, tint.a);
+    RectF srcF = d.src.Empty() ? RectF{0, 0, float(texture.width()), float(texture.height())} : d.src;
+    SDL_Rect src = ToPixels(srcF);
+    RectF out = letterbox().DesignToOutput(d.dst);
+    SDL_FRect dst{out.x, out.y, out.w, out.h};
+    SDL_FPoint centre{out.w * d.pivot.x, out.h * d.pivot.y};
+    int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, t, &src, &dst, d.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::DoFillRect(const RectF& rect, const Color& color) {
+    Color32 c = color.ToBytes();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    RectF out = letterbox().DesignToOutput(rect);
+    SDL_FRect r{out.x, out.y, out.w, out.h};
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlRenderer::ApplyClip(const std::optional<RectF>& clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect r = ToPixels(letterbox().DesignToOutput(*clip));
+    // SDL treats an empty clip rectangle as "no clipping"; clip to a pixel outside the output instead.
+    if (r.w <= 0 || r.h <= 0) r = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+}  // namespace engine

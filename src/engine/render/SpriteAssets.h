@@ -1,0 +1,27 @@
+#pragma once
+// Sprites by address: a PNG under the asset folder (addresses map as in Assets::Resolve; ".png" is
+// added when the address has no extension). Loads complete on a later frame on the main thread
+// (Pump runs in the EarlyUpdate frame phase); sprites are cached and never released.
+// An address without a readable image yields a placeholder sprite, with one log line per address.
+// An address outside the asset folder is refused: one log line and no callback.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+class SpriteAssets {
+public:
+    using Callback = std::function<void(std::shared_ptr<const Sprite>)>;
+    static void Load(const std::string& address, Callback done);
+    // The sprite now (decoding it on first use); null only for a refused address.
+    static std::shared_ptr<const Sprite> Decode(const std::string& address);
+
+    static void Pump();   // runs the completions that are due (also hooked into the frame)
+    static void Reset();  // drops cache and pending loads
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// Puts every static service these tests touch back to its start state, before and after each test.
+
+#include <gtest/gtest.h>
+
+#include "core/AnalyticsSink.h"
+#include "core/GameConfig.h"
+#include "core/Platform.h"
+#include "core/TimeHelper.h"
+#include "core/TimeScaleReasons.h"
+#include "engine/core/Log.h"
+#include "engine/loop/FrameHooks.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/time/Time.h"
+
+inline void ResetBootServices() {
+    TimeHelper::Reset();
+    Platform::Reset();
+    GameConfig::Reset();
+    AnalyticsSink::Reset();
+    TimeScaleReasons::Reset();
+    engine::FrameHooks::Clear();
+    engine::Time::Reset();
+    engine::DeviceClock::Set(nullptr);
+}
+
+class BootTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        ResetBootServices();
+    }
+    void TearDown() override { ResetBootServices(); }
+
+    // One frame of `dt` real seconds, running the Update-phase hooks.
+    static void Frame(double dt) {
+        engine::Time::BeginFrame(dt);
+        engine::FrameHooks::Run(engine::FramePhase::Update);
+    }
+};

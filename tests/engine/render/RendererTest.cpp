@@ -1,0 +1,196 @@
+// Golden pixels from the offscreen (software) renderer, which draws the same on every machine.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/render/Render.h"
+#include "engine/render/Sprite.h"
+
+using namespace engine;
+
+namespace {
+
+const Color kClear = Color::FromBytes(10, 20, 30);
+
+std::shared_ptr<Texture> Solid(int w, int h, Color32 c) {
+    std::vector<uint8_t> px;
+    for (int i = 0; i < w * h; ++i) px.insert(px.end(), {c.r, c.g, c.b, c.a});
+    return Texture::FromPixels(w, h, std::move(px));
+}
+
+class OffscreenTest : public ::testing::Test {
+protected:
+    void SetUp() override { Start(720, 1280); }
+    void TearDown() override { Render::Reset(); }
+    void Start(int w, int h) {
+        ASSERT_TRUE(Render::Init({RenderBackend::Offscreen, w, h}));
+        r = Render::Get();
+        r->BeginFrame(kClear);
+    }
+    Color32 At(int x, int y) { return r->ReadPixel(x, y).value_or(Color32{1, 2, 3, 4}); }
+    Renderer* r = nullptr;
+};
+
+TEST_F(OffscreenTest, RectTintAlphaAndClear) {
+    r->FillRect({10, 10, 20, 20}, Color::FromBytes(255, 0, 0));
+    TextureDraw d;
+    d.dst = {100, 100, 40, 40};
+    d.tint = Color::FromBytes(0, 255, 0);
+    r->DrawTexture(*Solid(2, 2, {255, 255, 255, 255}), d);
+    d.dst = {200, 100, 40, 40};
+    d.tint = {1, 1, 1, 0.5f};
+    r->DrawTexture(*Solid(2, 2, {255, 255, 255, 255}), d);
+    r->EndFrame();
+
+    EXPECT_EQ(At(15, 15), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(At(30, 30), (Color32{10, 20, 30, 255}));  // right/bottom edges are outside
+    EXPECT_EQ(At(120, 120), (Color32{0, 255, 0, 255}));
+    Color32 half = At(220, 120);
+    EXPECT_NEAR(half.r, (255 + 10) / 2, 2);
+    EXPECT_NEAR(half.b, (255 + 30) / 2, 2);
+}
+
+TEST_F(OffscreenTest, FlipRotateAndGray) {
+    // Two pixels: red | blue.
+    auto tex = Texture::FromPixels(2, 1, std::vector<uint8_t>{255, 0, 0, 255, 0, 0, 255, 255});
+    TextureDraw d;
+    d.dst = {0, 0, 40, 20};
+    r->DrawTexture(*tex, d);
+    d.dst = {0, 100, 40, 20};
+    d.flipX = true;
+    r->DrawTexture(*tex, d);
+    // A 40x20 bar turned a quarter around its centre (120, 210) stands 20 wide and 40 tall.
+    d = {};
+    d.dst = {100, 200, 40, 20};
+    d.rotation = 90;
+    r->DrawTexture(*Solid(1, 1, {255, 255, 255, 255}), d);
+    d = {};
+    d.dst = {300, 0, 20, 20};
+    d.gray = true;
+    r->DrawTexture(*Solid(1, 1, {255, 0, 0, 255}), d);
+    r->EndFrame();
+
+    EXPECT_EQ(At(5, 10).r, 255);
+    EXPECT_EQ(At(35, 10).b, 255);
+    EXPECT_EQ(At(5, 110).b, 255);  // flipped: blue on the left
+    EXPECT_EQ(At(35, 110).r, 255);
+    EXPECT_EQ(At(120, 195), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(At(105, 210), (Color32{10, 20, 30, 255}));
+    Color32 gray = At(310, 10);
+    EXPECT_EQ(gray.r, gray.g);
+    EXPECT_EQ(gray.g, gray.b);
+    EXPECT_NEAR(gray.r, 76, 1);  // the luma of pure red
+}
+
+TEST_F(OffscreenTest, ClipStackIntersects) {
+    r->PushClip({0, 0, 50, 50});
+    r->PushClip({25, 25, 100, 100});
+    r->FillRect({0, 0, 200, 200}, Color::White());
+    r->PopClip();
+    r->FillRect({0, 100, 200, 20}, Color::White());  // outside the outer clip: dropped
+    r->PopClip();
+    r->FillRect({300, 300, 10, 10}, Color::White());  // no clip any more
+    r->EndFrame();
+
+    EXPECT_EQ(At(30, 30), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(At(10, 10), (Color32{10, 20, 30, 255}));
+    EXPECT_EQ(At(60, 30), (Color32{10, 20, 30, 255}));
+    EXPECT_EQ(At(10, 110), (Color32{10, 20, 30, 255}));
+    EXPECT_EQ(At(305, 305), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(r->stats().drawCalls, 2);
+}
+
+TEST_F(OffscreenTest, PlaceholderColourIsStablePerAddress) {
+    const std::string a = "Assets/AddressableAsset/UI/missing_a.png";
+    const std::string b = "Assets/AddressableAsset/UI/missing_b.png";
+    EXPECT_EQ(PlaceholderColor(a), PlaceholderColor(a));
+    EXPECT_NE(PlaceholderColor(a), PlaceholderColor(b));
+    TextureDraw d;
+    d.dst = {0, 0, 50, 50};
+    DrawSprite(*r, *Sprite::Placeholder(a), d);
+    d.dst = {0, 50, 50, 50};
+    d.tint = {1, 1, 1, 0};  // invisible
+    DrawSprite(*r, *Sprite::Placeholder(b), d);
+    r->EndFrame();
+    EXPECT_EQ(At(25, 25), PlaceholderColor(a).ToBytes());
+    EXPECT_EQ(At(25, 75), (Color32{10, 20, 30, 255}));
+}
+
+TEST_F(OffscreenTest, SlicedKeepsCorners) {
+    // 3x3 texture: white border, red centre; one-pixel borders.
+    std::vector<uint8_t> px;
+    for (int i = 0; i < 9; ++i) {
+        if (i == 4)
+            px.insert(px.end(), {255, 0, 0, 255});
+        else
+            px.insert(px.end(), {255, 255, 255, 255});
+    }
+    auto sprite = std::make_shared<Sprite>(*Sprite::FromTexture(Texture::FromPixels(3, 3, px)));
+    sprite->border = {1, 1, 1, 1};
+    DrawSpriteSliced(*r, *sprite, {0, 0, 100, 60}, Color::White());
+    r->EndFrame();
+    EXPECT_EQ(At(0, 0), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(At(50, 0), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(At(99, 30), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(At(50, 30), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(At(2, 30), (Color32{255, 0, 0, 255}));  // the edge stays one pixel wide
+}
+
+TEST_F(OffscreenTest, ScreenshotRoundTrips) {
+    r->FillRect({0, 0, 10, 10}, Color::FromBytes(200, 100, 50));
+    r->EndFrame();
+    auto file = std::filesystem::path(HM_BINARY_DIR) / "render_screenshot_test.png";
+    ASSERT_TRUE(r->Screenshot(file));
+    auto back = Texture::FromFile(file);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width(), 720);
+    EXPECT_EQ(back->height(), 1280);
+    EXPECT_EQ(back->Pixel(5, 5), (Color32{200, 100, 50, 255}));
+    EXPECT_EQ(back->Pixel(50, 50), (Color32{10, 20, 30, 255}));
+    std::filesystem::remove(file);
+}
+
+TEST_F(OffscreenTest, WideOutputIsLetterboxed) {
+    Render::Reset();
+    Start(1440, 1280);
+    r->FillRect({0, 0, 10, 10}, Color::White());
+    r->EndFrame();
+    EXPECT_EQ(At(100, 640), (Color32{0, 0, 0, 255}));      // the left bar
+    EXPECT_EQ(At(365, 5), (Color32{255, 255, 255, 255}));  // design (0,0) is at x = 360
+    EXPECT_EQ(At(720, 640), (Color32{10, 20, 30, 255}));
+}
+
+TEST(RenderService, PassesRunInOrderAndNoneBackendCounts) {
+    ASSERT_TRUE(Render::Init({RenderBackend::None}));
+    std::vector<int> order;
+    Render::AddPass(Render::kUiPass, [&](Renderer&) { order.push_back(2); });
+    int gone = Render::AddPass(Render::kWorldPass + 1, [&](Renderer&) { order.push_back(9); });
+    Render::AddPass(Render::kWorldPass, [&](Renderer& r) {
+        order.push_back(1);
+        r.FillRect({0, 0, 1, 1}, Color::White());
+    });
+    Render::RemovePass(gone);
+    Render::Frame();
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    EXPECT_EQ(Render::Get()->stats().drawCalls, 1);
+    LogCapture log;
+    EXPECT_FALSE(Render::Get()->Screenshot("never.png"));
+    EXPECT_FALSE(std::filesystem::exists("never.png"));
+    Render::Reset();
+    Render::Frame();  // no renderer: nothing happens
+}
+
+}  // namespace
+
+TEST(WindowBackend, StartsAndDrawsOnTheDummyDriver) {
+    // The test environment sets SDL_VIDEODRIVER=dummy: no real window opens.
+    ASSERT_TRUE(Render::Init({RenderBackend::Window, 360, 640}));
+    Letterbox box = Render::letterbox();
+    EXPECT_EQ(box.windowW, 360);
+    EXPECT_GT(box.outputW, 0);
+    Render::AddPass(0, [](Renderer& r) { r.FillRect({0, 0, 10, 10}, Color::White()); });
+    Render::Frame();
+    EXPECT_EQ(Render::Get()->stats().drawCalls, 1);
+    Render::Reset();
+}

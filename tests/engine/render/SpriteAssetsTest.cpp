@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/loop/FrameHooks.h"
+#include "engine/render/Render.h"
+#include "engine/render/SpriteAssets.h"
+#include "engine/time/Time.h"
+
+using namespace engine;
+
+namespace {
+
+class SpriteAssetsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = std::filesystem::path(HM_BINARY_DIR) / "sprite_assets_test";
+        std::filesystem::create_directories(root / "UI");
+        Assets::SetRoot(root);
+        Time::Reset();
+    }
+    void TearDown() override {
+        SpriteAssets::Reset();
+        FrameHooks::Clear();
+        Render::Reset();
+        Assets::SetRoot("assets");
+        std::filesystem::remove_all(root);
+    }
+    void Frame() {
+        Time::BeginFrame(1.0 / 60);
+        FrameHooks::Run(FramePhase::EarlyUpdate);
+    }
+    std::filesystem::path root;
+};
+
+TEST_F(SpriteAssetsTest, PngLoadsOnALaterFrame) {
+    // Make a 16x8 PNG with the offscreen renderer.
+    ASSERT_TRUE(Render::Init({RenderBackend::Offscreen, 16, 8}));
+    Render::Get()->BeginFrame(Color::FromBytes(0, 128, 255));
+    Render::Get()->EndFrame();
+    ASSERT_TRUE(Render::Get()->Screenshot(root / "UI" / "icon.png"));
+
+    std::shared_ptr<const Sprite> got;
+    SpriteAssets::Load("Assets/AddressableAsset/UI/icon.png", [&](auto s) { got = s; });
+    EXPECT_FALSE(got);
+    Frame();
+    ASSERT_TRUE(got);
+    ASSERT_FALSE(got->placeholder());
+    EXPECT_EQ(got->width(), 16);
+    EXPECT_EQ(got->height(), 8);
+    EXPECT_EQ(got->texture->Pixel(8, 4), (Color32{0, 128, 255, 255}));  // inside the letterboxed area
+    EXPECT_EQ(got->texture->Pixel(1, 4), (Color32{0, 0, 0, 255}));
+    // Cached: the same sprite again, and an address without extension finds the PNG.
+    EXPECT_EQ(SpriteAssets::Decode("Assets/AddressableAsset/UI/icon.png"), got);
+    EXPECT_FALSE(SpriteAssets::Decode("UI/icon")->placeholder());
+}
+
+TEST_F(SpriteAssetsTest, MissingFileIsAPlaceholderLoggedOnce) {
+    LogCapture log;
+    int calls = 0;
+    std::shared_ptr<const Sprite> got;
+    for (int i = 0; i < 2; ++i) {
+        SpriteAssets::Load("Assets/AddressableAsset/UI/none.png", [&](auto s) {
+            got = s;
+            ++calls;
+        });
+    }
+    Frame();
+    EXPECT_EQ(calls, 2);
+    ASSERT_TRUE(got);
+    EXPECT_TRUE(got->placeholder());
+    EXPECT_EQ(got->placeholderColor, PlaceholderColor("Assets/AddressableAsset/UI/none.png"));
+    EXPECT_EQ(log.Count("UI/none.png"), 1u);
+}
+
+TEST_F(SpriteAssetsTest, AddressOutsideTheFolderIsRefused) {
+    LogCapture log;
+    bool called = false;
+    SpriteAssets::Load("Assets/AddressableAsset/../secret.png", [&](auto) { called = true; });
+    SpriteAssets::Load("/etc/passwd", [&](auto) { called = true; });
+    Frame();
+    Frame();
+    EXPECT_FALSE(called);
+    EXPECT_EQ(log.Count("refused"), 2u);
+}
+
+}  // namespace
