@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "config/TextFormat.h"
+#include "core/ScheduleHelper.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
-#include "engine/loop/FrameHooks.h"
 
 namespace {
 
@@ -99,15 +99,16 @@ void CfgManager::OnTableText(CfgTableId id, const std::string& text) {
     q.erase(std::remove(q.begin(), q.end(), id), q.end());
 }
 
-// The barrier runs on every frame's update until the queue is empty.
+// The barrier is a timer of interval 0: it runs on every timer pass (once per frame, also while the
+// time scale is 0) until the queue is empty.
 void CfgManager::StartBarrier() {
     StopBarrier();
-    S().scheduleIndex = engine::FrameHooks::Add(engine::FramePhase::Update, [] { BarrierCheck(); });
+    S().scheduleIndex = ScheduleHelper::Schedule([] { BarrierCheck(); }, 0, ScheduleHelper::Repeatforever, 0);
 }
 
 void CfgManager::StopBarrier() {
     CfgState& s = S();
-    if (s.scheduleIndex >= 0) engine::FrameHooks::Remove(s.scheduleIndex);
+    if (s.scheduleIndex >= 0) ScheduleHelper::UnSchedule(s.scheduleIndex);
     s.scheduleIndex = -1;
 }
 

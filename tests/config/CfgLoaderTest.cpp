@@ -87,3 +87,16 @@ TEST_F(CfgTest, ShippedContentLoadsWholeAndLintsItsOwnRules) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CfgTest, BarrierRunsWhileTheTimeScaleIsZero) {
+    engine::Assets::SetRoot(kCfgFixture);
+    engine::Time::setTimeScale(0);
+    int calls = 0;
+    CfgManager::Init([&] { ++calls; });
+    Frames(3);
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace

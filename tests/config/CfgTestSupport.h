@@ -11,9 +11,10 @@
 #include <string>
 
 #include "config/CfgManager.h"
+#include "core/ScheduleHelper.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
-#include "engine/loop/FrameHooks.h"
+#include "engine/loop/Loop.h"
 #include "engine/time/Time.h"
 
 inline const std::filesystem::path kCfgFixture = std::filesystem::path(HM_FIXTURES_DIR) / "cfg";
@@ -22,25 +23,20 @@ class CfgTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
-        CfgManager::Reset();
-        engine::Assets::Reset();
-        engine::FrameHooks::Clear();
-        engine::Time::Reset();
+        Clean();
     }
     void TearDown() override {
-        CfgManager::Reset();
-        engine::Assets::Reset();
-        engine::FrameHooks::Clear();
+        Clean();
         engine::Assets::SetRoot("assets");
     }
+    static void Clean() {
+        CfgManager::Reset();
+        ScheduleHelper::Reset();
+        engine::Loop::ResetAll();
+    }
 
-    // Steps frames the way the loop does: asset completions, then the update hooks.
     static void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            engine::Time::BeginFrame(1.0 / 60);
-            engine::Assets::Pump();
-            engine::FrameHooks::Run(engine::FramePhase::Update);
-        }
+        for (int i = 0; i < n; ++i) engine::Loop::RunFrame(1.0 / 60);
     }
 
     static std::string ReadFixture(const std::string& file) {
