@@ -29,9 +29,8 @@ void BM_LoadAllTables(benchmark::State& state) {
     for (const auto& [file, text] : texts) bytes += text.size();
     for (auto _ : state) {
         CfgManager::Reset();
-        bool ok = CfgManager::LoadFromTexts([&](const CfgTableDef& def) -> std::optional<std::string> {
-            return texts.at(def.file);
-        });
+        bool ok = CfgManager::LoadFromTexts(
+            [&](const CfgTableDef& def) -> std::optional<std::string> { return texts.at(def.file); });
         if (!ok) state.SkipWithError("shipped content failed to load");
         benchmark::DoNotOptimize(CfgManager::Table(CfgTableId::ItemCfg));
     }

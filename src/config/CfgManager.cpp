@@ -28,7 +28,9 @@ CfgState& S() {
     return s;
 }
 
-size_t Index(CfgTableId id) { return static_cast<size_t>(id); }
+size_t Index(CfgTableId id) {
+    return static_cast<size_t>(id);
+}
 
 void FillDefaultSources(CfgManager::LimitTextSources& s) {
     if (!s.mainChapterFinishNum) s.mainChapterFinishNum = [](int) { return 0; };
@@ -205,7 +207,9 @@ std::string CfgManager::GetLanguage(int id, bool isLog) {
     return "";
 }
 
-std::string CfgManager::GetRoleAttLanguage(int aType) { return GetLanguage(aType + 100000, true); }
+std::string CfgManager::GetRoleAttLanguage(int aType) {
+    return GetLanguage(aType + 100000, true);
+}
 
 std::string CfgManager::GetRoleName(int ID) {
     const RoleCfg* role = GetCfg<RoleCfg>(ID, true);
@@ -252,15 +256,24 @@ std::string CfgManager::LimitEntryText(int type, int x, int y, int descId) {
     };
     const std::string ys = std::to_string(y);
     switch (type) {
-        case 1: return fmt({GetRoleAttLanguage(x), ys});
-        case 2: return fmt({NameText<BuildFloorCfg>(x), ys});
-        case 3: return fmt({NameText<BuildPartsCfg>(x), ys});
-        case 4: return fmt({NameText<BuildRoomCfg>(x)});
-        case 5: return fmt({NameText<BuildFloorCfg>(x)});
-        case 8: return fmt({std::to_string(s.sources.mainChapterFinishNum(x)), ys});
-        case 9: return fmt({WorkName(x), std::to_string(s.sources.workLevel(x)), ys});
-        case 10: return fmt({WorkName(x)});
-        case 11: return fmt({std::to_string(s.sources.secretaryLimitCount(y))});
+        case 1:
+            return fmt({GetRoleAttLanguage(x), ys});
+        case 2:
+            return fmt({NameText<BuildFloorCfg>(x), ys});
+        case 3:
+            return fmt({NameText<BuildPartsCfg>(x), ys});
+        case 4:
+            return fmt({NameText<BuildRoomCfg>(x)});
+        case 5:
+            return fmt({NameText<BuildFloorCfg>(x)});
+        case 8:
+            return fmt({std::to_string(s.sources.mainChapterFinishNum(x)), ys});
+        case 9:
+            return fmt({WorkName(x), std::to_string(s.sources.workLevel(x)), ys});
+        case 10:
+            return fmt({WorkName(x)});
+        case 11:
+            return fmt({std::to_string(s.sources.secretaryLimitCount(y))});
         default:
             engine::Log::Warning("未处理的数据限制 LimitType:" + std::to_string(type));
             return "";
@@ -279,8 +292,8 @@ std::vector<std::string> CfgManager::GetLanguagesByLimitId(int id) {
             out.emplace_back();
             continue;
         }
-        out.push_back(LimitEntryText(row->limitType[i], row->limitValue1[i], row->limitValue2[i],
-                                     row->limitDesc[i]));
+        out.push_back(
+            LimitEntryText(row->limitType[i], row->limitValue1[i], row->limitValue2[i], row->limitDesc[i]));
     }
     return out;
 }

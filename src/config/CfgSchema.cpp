@@ -4,12 +4,14 @@ namespace {
 
 std::vector<CfgTableDef> BuildTables() {
     std::vector<CfgTableDef> defs;
-#define CFG_TABLE(T, F)                                                                     \
-    {                                                                                       \
-        CfgTableDef d{CfgTableId::T, #T, F ".txt", {}, {}, {},                              \
-                      [](CfgRowReader& r) -> std::unique_ptr<BaseCfg> { return std::make_unique<T>(r); }}; \
+#define CFG_TABLE(T, F)                                                                                \
+    {                                                                                                  \
+        CfgTableDef d{                                                                                 \
+            CfgTableId::T, #T, F ".txt", {}, {}, {}, [](CfgRowReader& r) -> std::unique_ptr<BaseCfg> { \
+                return std::make_unique<T>(r);                                                         \
+            }};                                                                                        \
         using Row = T;
-#define CFG_END(T)              \
+#define CFG_END(T)                \
     defs.push_back(std::move(d)); \
     }
 #define CFG_INT(n) COLUMN(n, Int)
@@ -18,10 +20,9 @@ std::vector<CfgTableDef> BuildTables() {
 #define CFG_INTS(n) COLUMN(n, IntList)
 #define CFG_FLOATS(n) COLUMN(n, FloatList)
 #define CFG_STRS(n) COLUMN(n, StringList)
-#define COLUMN(n, K)                                                   \
-    d.columns.push_back({#n, CfgColumnKind::K, [](const BaseCfg& b) -> CfgFieldRef { \
-                             return &static_cast<const Row&>(b).n;               \
-                         }});
+#define COLUMN(n, K)                           \
+    d.columns.push_back({#n, CfgColumnKind::K, \
+                         [](const BaseCfg& b) -> CfgFieldRef { return &static_cast<const Row&>(b).n; }});
 #define CFG_KEY(a, b) \
     d.keyFirst = #a;  \
     d.keySecond = #b;
@@ -46,7 +47,9 @@ const std::vector<CfgTableDef>& Tables() {
     return tables;
 }
 
-const CfgTableDef& Table(CfgTableId id) { return Tables()[static_cast<size_t>(id)]; }
+const CfgTableDef& Table(CfgTableId id) {
+    return Tables()[static_cast<size_t>(id)];
+}
 
 const CfgTableDef* FindByName(std::string_view name) {
     for (const CfgTableDef& d : Tables()) {

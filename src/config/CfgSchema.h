@@ -24,8 +24,8 @@ struct CfgColumnDef {
 
 struct CfgTableDef {
     CfgTableId id;
-    std::string name;  // row type name, e.g. "ItemCfg"
-    std::string file;  // e.g. "Item.txt"
+    std::string name;                   // row type name, e.g. "ItemCfg"
+    std::string file;                   // e.g. "Item.txt"
     std::vector<CfgColumnDef> columns;  // after the Id, in file order
     std::string keyFirst, keySecond;    // empty for tables without two-part key
     std::unique_ptr<BaseCfg> (*make)(CfgRowReader& args);

@@ -74,9 +74,11 @@ TEST_F(CfgTest, ResetDropsAnEarlierLoadAndItsCompletions) {
 TEST_F(CfgTest, ShippedContentLoadsWholeAndLintsItsOwnRules) {
     std::vector<std::string> errors;
     ASSERT_TRUE(CfgManager::LoadFromRoot(HM_ASSETS_DIR, &errors)) << errors[0];
-    for (const CfgTableDef& def : CfgSchema::Tables()) EXPECT_NE(CfgManager::Table(def.id), nullptr) << def.name;
+    for (const CfgTableDef& def : CfgSchema::Tables())
+        EXPECT_NE(CfgManager::Table(def.id), nullptr) << def.name;
     EXPECT_TRUE(CfgManager::GetCfgList<RedEnvelopeCfg>().empty());  // no redemption code in the client
-    for (int id : {1, 2, 106, 107, 119, 200001, 200002, 300005}) EXPECT_NE(CfgManager::GetCfg<ItemCfg>(id), nullptr);
+    for (int id : {1, 2, 106, 107, 119, 200001, 200002, 300005})
+        EXPECT_NE(CfgManager::GetCfg<ItemCfg>(id), nullptr);
     const BuildFloorCfg* floor1 = CfgManager::GetCfg<BuildFloorCfg>(1);
     ASSERT_NE(floor1, nullptr);
     EXPECT_EQ(floor1->OpenLimit, 0);  // the first floor is open from the start

@@ -73,10 +73,17 @@ TEST_F(CfgTest, OneConditionTextPerLimitType) {
         const char* text;
     };
     const Case cases[] = {
-        {1, "工作能力达到50"},       {2, "一楼建设进度达到30%"}, {3, "书桌升到2级"},
-        {4, "解锁卧室"},             {5, "开放二楼"},            {6, ""},
-        {7, ""},                     {8, "完成主线任务（0/5）"}, {9, "发传单达到3级（当前1级）"},
-        {10, "解锁工作：发传单"},    {11, "为秘书观看3次视频"},
+        {1, "工作能力达到50"},
+        {2, "一楼建设进度达到30%"},
+        {3, "书桌升到2级"},
+        {4, "解锁卧室"},
+        {5, "开放二楼"},
+        {6, ""},
+        {7, ""},
+        {8, "完成主线任务（0/5）"},
+        {9, "发传单达到3级（当前1级）"},
+        {10, "解锁工作：发传单"},
+        {11, "为秘书观看3次视频"},
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -91,7 +98,8 @@ TEST_F(CfgTest, OneConditionTextPerLimitType) {
 
 TEST_F(CfgTest, ConditionTextsTakeFeatureValuesOnceSet) {
     LoadFixture();
-    CfgManager::SetLimitTextSources({[](int chapter) { return chapter + 2; }, [](int) { return 2; }, nullptr});
+    CfgManager::SetLimitTextSources(
+        {[](int chapter) { return chapter + 2; }, [](int) { return 2; }, nullptr});
     EXPECT_EQ(CfgManager::GetLanguageByLimitId(8), "完成主线任务（3/5）");
     EXPECT_EQ(CfgManager::GetLanguageByLimitId(9), "发传单达到3级（当前2级）");
     EXPECT_EQ(CfgManager::GetLanguageByLimitId(11), "为秘书观看3次视频");  // unset source keeps its default
@@ -130,10 +138,19 @@ TEST_F(CfgTest, CheckedConstants) {
 TEST(CfgTextFormat, PlaceholdersAndBadFormatsNeverThrow) {
     const std::vector<std::string> args = {"甲", "乙", "丙"};
     const std::pair<const char*, const char*> cases[] = {
-        {"{0}和{1}与{2}", "甲和乙与丙"}, {"{1}{1}", "乙乙"},   {"{{0}}", "{0}"},    {"{0,5}/{1:D2}", "甲/乙"},
-        {"{3}", "{3}"},                 {"{", "{"},          {"}", "}"},          {"{x}", "{x}"},
-        {"{0", "{0"},                   {"{-1}", "{-1}"},    {"{99999999999}", "{99999999999}"},
-        {"无占位", "无占位"},            {"", ""},
+        {"{0}和{1}与{2}", "甲和乙与丙"},
+        {"{1}{1}", "乙乙"},
+        {"{{0}}", "{0}"},
+        {"{0,5}/{1:D2}", "甲/乙"},
+        {"{3}", "{3}"},
+        {"{", "{"},
+        {"}", "}"},
+        {"{x}", "{x}"},
+        {"{0", "{0"},
+        {"{-1}", "{-1}"},
+        {"{99999999999}", "{99999999999}"},
+        {"无占位", "无占位"},
+        {"", ""},
     };
     for (auto [format, expected] : cases) EXPECT_EQ(TextFormat::Format(format, args), expected) << format;
     EXPECT_EQ(TextFormat::Format("{0}-{1}", {"a"}), "a-{1}");

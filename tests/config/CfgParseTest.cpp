@@ -16,11 +16,24 @@ TEST(CfgCell, IntCells) {
         int value;
     };
     const Case cases[] = {
-        {"12", true, 12},         {" 12", true, 12},     {"7\r", true, 7},        {"-3", true, -3},
-        {"+4", true, 4},          {"\t5 ", true, 5},     {"2147483647", true, 2147483647},
-        {"-2147483648", true, -2147483647 - 1},          {"", false, 0},          {"  ", false, 0},
-        {"1.0", false, 0},        {"1e3", false, 0},     {"1,000", false, 0},     {"2147483648", false, 0},
-        {"12a", false, 0},        {"+-1", false, 0},     {"--1", false, 0},       {"0x10", false, 0},
+        {"12", true, 12},
+        {" 12", true, 12},
+        {"7\r", true, 7},
+        {"-3", true, -3},
+        {"+4", true, 4},
+        {"\t5 ", true, 5},
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483647 - 1},
+        {"", false, 0},
+        {"  ", false, 0},
+        {"1.0", false, 0},
+        {"1e3", false, 0},
+        {"1,000", false, 0},
+        {"2147483648", false, 0},
+        {"12a", false, 0},
+        {"+-1", false, 0},
+        {"--1", false, 0},
+        {"0x10", false, 0},
     };
     for (const Case& c : cases) {
         int v = -99;
@@ -42,9 +55,9 @@ TEST(CfgCell, FloatCellsIgnoreTheMachineLocale) {
         float value;
     };
     const Case cases[] = {
-        {"1.5", true, 1.5f}, {" 2.25\r", true, 2.25f}, {"-0.5", true, -0.5f}, {"3", true, 3.0f},
-        {"1e2", true, 100.0f}, {".5", true, 0.5f}, {"1,5", false, 0}, {"", false, 0},
-        {"nan", false, 0}, {"inf", false, 0}, {"1.5x", false, 0},
+        {"1.5", true, 1.5f},   {" 2.25\r", true, 2.25f}, {"-0.5", true, -0.5f}, {"3", true, 3.0f},
+        {"1e2", true, 100.0f}, {".5", true, 0.5f},       {"1,5", false, 0},     {"", false, 0},
+        {"nan", false, 0},     {"inf", false, 0},        {"1.5x", false, 0},
     };
     for (const Case& c : cases) {
         float v = -99;
@@ -71,13 +84,15 @@ TEST(CfgRow, ListCells) {
     EXPECT_EQ(row.limitIcon, std::vector<std::string>{""});  // an empty string list is [""]
     EXPECT_EQ(row.linkType1, "a b");                         // strings are kept untrimmed
     EXPECT_EQ(row.linkType2, "x||y");
-    EXPECT_EQ(row.linkValue2, std::vector<int>{5});          // the trailing CR is gone
+    EXPECT_EQ(row.linkValue2, std::vector<int>{5});  // the trailing CR is gone
 
     CfgTable strList;
     ASSERT_TRUE(ParseOne("EliminateCfg", "3^3^60^a||b^3^10\n", strList).ok);
-    EXPECT_EQ(static_cast<const EliminateCfg&>(*strList.rows[0]).Icon, (std::vector<std::string>{"a", "", "b"}));
+    EXPECT_EQ(static_cast<const EliminateCfg&>(*strList.rows[0]).Icon,
+              (std::vector<std::string>{"a", "", "b"}));
 
-    for (const char* bad : {"1^^1^1^0^0^0^0^0^0^0^0", "1^3|^1^1^0^0^0^0^0^0^0^0", "1^3||4^1^1^0^0^0^0^0^0^0^0"}) {
+    for (const char* bad :
+         {"1^^1^1^0^0^0^0^0^0^0^0", "1^3|^1^1^0^0^0^0^0^0^0^0", "1^3||4^1^1^0^0^0^0^0^0^0^0"}) {
         CfgTable t2;
         EXPECT_FALSE(ParseOne("LimitCfg", bad, t2).ok) << bad;  // empty int-list cell or part fails
     }
@@ -109,7 +124,11 @@ TEST(CfgTableParse, EmptyFilesAndLineEnds) {
         EXPECT_TRUE(t.rows.empty());
     }
     CfgTable t;
-    ASSERT_TRUE(ParseOne("ShopCfg", "\xEF\xBB\xBF" "1^0^5^6\r\n2^0^7^8^extra^cells\r\n", t).ok);
+    ASSERT_TRUE(ParseOne("ShopCfg",
+                         "\xEF\xBB\xBF"
+                         "1^0^5^6\r\n2^0^7^8^extra^cells\r\n",
+                         t)
+                    .ok);
     ASSERT_EQ(t.rows.size(), 2u);
     EXPECT_EQ(t.rows[0]->Id, 1);  // the byte-order mark does not spoil the first Id
     EXPECT_EQ(static_cast<const ShopCfg&>(*t.rows[1]).Pool, 8);
@@ -159,15 +178,39 @@ std::string RowWithKey(const CfgTableDef& def) {
 
 TEST(CfgRowKeys, TwelveTablesHaveTwoPartKeys) {
     const std::set<std::string> keyed = {
-        "AchievementTaskCfg", "AttCfg", "BuildExteriorCfg", "ConsumeCfg", "DecorationCfg", "DropCfg",
-        "RandomEventsDialogueCfg", "RandomEventsOptionsCfg", "SenceInteractionCfg", "SignCfg",
-        "TravelRandomCfg", "WorkLevelCfg"};
+        "AchievementTaskCfg",  "AttCfg",  "BuildExteriorCfg",        "ConsumeCfg",
+        "DecorationCfg",       "DropCfg", "RandomEventsDialogueCfg", "RandomEventsOptionsCfg",
+        "SenceInteractionCfg", "SignCfg", "TravelRandomCfg",         "WorkLevelCfg"};
     ASSERT_EQ(CfgSchema::Tables().size(), 50u);
     for (const CfgTableDef& def : CfgSchema::Tables()) {
         CfgTable t;
         ASSERT_TRUE(ParseCfgTable(def, RowWithKey(def), t).ok) << def.name;
         EXPECT_EQ(t.rows[0]->GetUniqueKey(), keyed.count(def.name) ? "7-3" : "") << def.name;
         EXPECT_EQ(def.HasKey(), keyed.count(def.name) == 1) << def.name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Arbitrary bytes never crash the parser: every table either parses or reports one bad cell.
+TEST(CfgTableParse, ArbitraryTextNeverCrashes) {
+    uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1103515245u + 12345u; };
+    const char alphabet[] = "0123456789^|-+. \t\r\n\xEF\xBB\xBF" "ab{}";
+    for (const CfgTableDef& def : CfgSchema::Tables()) {
+        for (int round = 0; round < 20; ++round) {
+            std::string text;
+            size_t len = next() % 200;
+            for (size_t i = 0; i < len; ++i) text += alphabet[next() % (sizeof(alphabet) - 1)];
+            CfgTable t;
+            CfgParseResult r = ParseCfgTable(def, text, t);
+            if (!r.ok) {
+                EXPECT_GE(r.line, 1);
+                EXPECT_FALSE(r.Describe(def).empty());
+            }
+        }
     }
 }
 

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <unistd.h>
 #include <string>
 
 #include "config/CfgManager.h"
@@ -61,8 +61,9 @@ protected:
     // A copy of the fixture set in a temporary folder, for tests that break a file.
     std::filesystem::path CopyFixture() {
         auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("hm_cfg_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
+        std::filesystem::path dir =
+            std::filesystem::temp_directory_path() /
+            ("hm_cfg_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "Cfg");
         std::filesystem::copy(kCfgFixture / "Cfg" / "Auto", dir / "Cfg" / "Auto");

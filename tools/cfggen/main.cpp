@@ -107,6 +107,7 @@ int main(int argc, char** argv) {
         if (!out) errors.push_back(dp.string() + ": cannot write");
     }
     for (const std::string& e : errors) std::cerr << e << "\n";
-    for (const std::string& s : stale) std::cerr << s << ": out of date, run cfggen " << src.string() << " " << dst.string() << "\n";
+    for (const std::string& s : stale)
+        std::cerr << s << ": out of date, run cfggen " << src.string() << " " << dst.string() << "\n";
     return errors.empty() && stale.empty() ? 0 : 1;
 }

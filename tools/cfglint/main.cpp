@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
 
     for (const std::string& p : problems) std::cout << "cfglint: " << p << "\n";
     std::cout << "cfglint: " << root->string() << ": " << CfgSchema::Tables().size() << " tables, " << rows
-              << " rows, " << (problems.empty() ? "ok" : std::to_string(problems.size()) + " problem(s)") << "\n";
+              << " rows, " << (problems.empty() ? "ok" : std::to_string(problems.size()) + " problem(s)")
+              << "\n";
     return problems.empty() ? 0 : 1;
 }
