@@ -69,8 +69,7 @@ void CfgManager::Init(std::function<void()> callback) {
     for (CfgTableId id : tasks) {
         const CfgTableDef& def = CfgSchema::Table(id);
         const std::string address = std::string(cfgPath) + def.file;
-        auto path = engine::Assets::Resolve(address);
-        if (!path || !std::filesystem::is_regular_file(*path)) {
+        if (!engine::Assets::Exists(address)) {
             std::string msg = "content table missing: " + def.file + " (" + address + ")";
             engine::Log::Error(msg);
             if (loadError_.empty()) loadError_ = msg;
