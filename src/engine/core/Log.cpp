@@ -10,7 +10,7 @@ struct LogState {
     LogLevel level = LogLevel::Info;
     bool echo = true;
     int nextId = 1;
-    std::map<int, Log::Sink> sinks;       // capture sinks see every level
+    std::map<int, Log::Sink> sinks;  // capture sinks see every level
 };
 
 LogState& State() {
@@ -20,10 +20,14 @@ LogState& State() {
 
 const char* Tag(LogLevel l) {
     switch (l) {
-        case LogLevel::Debug: return "D";
-        case LogLevel::Info: return "I";
-        case LogLevel::Warning: return "W";
-        case LogLevel::Error: return "E";
+        case LogLevel::Debug:
+            return "D";
+        case LogLevel::Info:
+            return "I";
+        case LogLevel::Warning:
+            return "W";
+        case LogLevel::Error:
+            return "E";
     }
     return "?";
 }
@@ -37,9 +41,15 @@ void Log::Write(LogLevel level, std::string_view line) {
     std::fprintf(stderr, "[%s] %.*s\n", Tag(level), static_cast<int>(line.size()), line.data());
 }
 
-void Log::SetLevel(LogLevel level) { State().level = level; }
-LogLevel Log::Level() { return State().level; }
-void Log::SetEcho(bool on) { State().echo = on; }
+void Log::SetLevel(LogLevel level) {
+    State().level = level;
+}
+LogLevel Log::Level() {
+    return State().level;
+}
+void Log::SetEcho(bool on) {
+    State().echo = on;
+}
 
 int Log::AddSink(Sink sink) {
     int id = State().nextId++;
@@ -47,12 +57,15 @@ int Log::AddSink(Sink sink) {
     return id;
 }
 
-void Log::RemoveSink(int id) { State().sinks.erase(id); }
+void Log::RemoveSink(int id) {
+    State().sinks.erase(id);
+}
 
 bool Log::ParseLevel(std::string_view name, LogLevel& out) {
-    static const std::pair<std::string_view, LogLevel> names[] = {
-        {"debug", LogLevel::Debug}, {"info", LogLevel::Info}, {"warning", LogLevel::Warning},
-        {"error", LogLevel::Error}};
+    static const std::pair<std::string_view, LogLevel> names[] = {{"debug", LogLevel::Debug},
+                                                                  {"info", LogLevel::Info},
+                                                                  {"warning", LogLevel::Warning},
+                                                                  {"error", LogLevel::Error}};
     for (auto& [n, l] : names) {
         if (n == name) {
             out = l;
@@ -66,9 +79,13 @@ LogCapture::LogCapture() {
     id_ = Log::AddSink([this](LogLevel, std::string_view line) { lines_.emplace_back(line); });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(id_); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(id_);
+}
 
-bool LogCapture::Contains(std::string_view part) const { return Count(part) > 0; }
+bool LogCapture::Contains(std::string_view part) const {
+    return Count(part) > 0;
+}
 
 size_t LogCapture::Count(std::string_view part) const {
     size_t n = 0;

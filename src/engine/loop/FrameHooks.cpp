@@ -62,6 +62,8 @@ void FrameHooks::Run(FramePhase phase) {
     std::erase_if(s.entries, [](const Entry& e) { return !e.hook; });
 }
 
-void FrameHooks::Clear() { State().entries.clear(); }
+void FrameHooks::Clear() {
+    State().entries.clear();
+}
 
 }  // namespace engine

@@ -1,9 +1,13 @@
 #pragma once
-// Per-frame hooks for services (asset completions, network polling, timers, tweens, clip players,
-// window sorting). The frame loop runs each phase at its place in the frame:
-//   EarlyUpdate  after input, before components' Update (asset completions, network callbacks)
-//   Update       after components' Update (timers, tweens, clip players)
-//   AfterUpdate  after LateUpdate (window sorting)
+// Per-frame hooks for services (input, physics, asset completions, network polling, timers, tweens,
+// clip players, window sorting, drawing). Loop::RunFrame runs each phase at its place in the frame:
+//   OsEvents       first: platform events (window, keyboard, raw mouse and touch)
+//   PointerEvents  pointer events through the UI event system
+//   FixedUpdate    once per fixed step (physics), after components' FixedUpdate
+//   EarlyUpdate    after input, before Start and Update (asset completions, network callbacks)
+//   Update         after components' Update (timers, tweens, clip players)
+//   AfterUpdate    after LateUpdate (window sorting)
+//   Render         drawing the frame
 // Hooks of one phase run in the order of their `order` value, then of registration.
 
 #include <functional>
@@ -11,7 +15,7 @@
 
 namespace engine {
 
-enum class FramePhase { EarlyUpdate, Update, AfterUpdate };
+enum class FramePhase { EarlyUpdate, Update, AfterUpdate, OsEvents, PointerEvents, FixedUpdate, Render };
 
 class FrameHooks {
 public:

@@ -23,7 +23,9 @@ std::shared_ptr<DeviceClock>& Slot() {
 
 }  // namespace
 
-DeviceClock& DeviceClock::Current() { return *Slot(); }
+DeviceClock& DeviceClock::Current() {
+    return *Slot();
+}
 
 void DeviceClock::Set(std::shared_ptr<DeviceClock> clock) {
     Slot() = clock ? std::move(clock) : std::make_shared<SystemClock>();

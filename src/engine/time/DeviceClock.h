@@ -9,11 +9,11 @@ namespace engine {
 class DeviceClock {
 public:
     virtual ~DeviceClock() = default;
-    virtual int64_t NowUtcSeconds() const = 0;      // seconds since 1970-01-01 00:00 UTC
-    virtual int64_t UtcOffsetSeconds() const = 0;   // local time minus UTC at now
+    virtual int64_t NowUtcSeconds() const = 0;     // seconds since 1970-01-01 00:00 UTC
+    virtual int64_t UtcOffsetSeconds() const = 0;  // local time minus UTC at now
     int64_t NowLocalSeconds() const { return NowUtcSeconds() + UtcOffsetSeconds(); }
 
-    static DeviceClock& Current();                   // the system clock unless a test set one
+    static DeviceClock& Current();                        // the system clock unless a test set one
     static void Set(std::shared_ptr<DeviceClock> clock);  // null restores the system clock
 };
 

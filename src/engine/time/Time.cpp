@@ -16,6 +16,7 @@ void Time::Reset() {
     delta_ = unscaledDelta_ = 0;
     scale_ = 1;
     maxDelta_ = 1.0f / 3.0f;
+    fixedDelta_ = 0.02f;
     frames_ = 0;
     realtime_ = scaledTotal_ = 0;
 }

@@ -108,7 +108,8 @@ TEST(TextCache, RendersChineseOnceAndEvictsByRenderedBytes) {
     s.text = "你好，世界";
     s.fontSize = 30;
     auto a = TextCache::Get(s);
-    ASSERT_NE(a->surface, nullptr);
+    ASSERT_NE(a->texture, nullptr);
+    EXPECT_EQ(a->texture->width(), a->width);
     EXPECT_EQ(a->bytes, static_cast<size_t>(a->width) * a->height * 4);
     EXPECT_EQ(TextCache::Get(s), a);
     EXPECT_EQ(TextCache::Renders(), 1u);

@@ -1,0 +1,25 @@
+#pragma once
+// The frame loop. RunFrame runs one frame in this order:
+//   Time::BeginFrame(dt); OsEvents hooks; PointerEvents hooks; fixed steps (components'
+//   FixedUpdate, then FixedUpdate hooks, as many steps as the scaled time allows); EarlyUpdate
+//   (asset completions, then hooks); Start of newly enabled components; Update; Update hooks;
+//   LateUpdate; AfterUpdate hooks; Render hooks; the destroy queue.
+// Components update in tree order (roots in order, pre-order). Components added or enabled during
+// the frame first update in the next frame, after their Start.
+
+namespace engine {
+
+class Loop {
+public:
+    static void RunFrame(double realSeconds);
+    static bool inFrame() { return inFrame_; }
+    // Puts every engine-core service back to its start state: the scene (with callbacks), frame
+    // time, hooks, assets, application state, screen and layers.
+    static void ResetAll();
+
+private:
+    static inline bool inFrame_ = false;
+    static inline double fixedAccumulator_ = 0;
+};
+
+}  // namespace engine
