@@ -40,6 +40,20 @@ Radial RadialFor(Image::FillMethod m, int origin) {
     }
 }
 
+// Source regions are whole texels when drawn: a thin slice of a small sprite keeps the one texel
+// under its middle instead of vanishing.
+RectF AtLeastOneTexel(RectF r, const RectF& bounds) {
+    auto widen = [](float& pos, float& len, float lo, float hi) {
+        if (len >= 1) return;
+        float mid = pos + len / 2;
+        pos = std::clamp(std::floor(mid), lo, std::max(lo, hi - 1));
+        len = 1;
+    };
+    widen(r.x, r.w, bounds.x, bounds.Right());
+    widen(r.y, r.h, bounds.y, bounds.Bottom());
+    return r;
+}
+
 }  // namespace
 
 void Image::LoadSprite(const std::string& address) {
@@ -128,11 +142,12 @@ void Image::DrawFilled(UiDrawContext& ctx, const Rect& local, Color tint, const 
     if (a <= 0) return;
     const RectTransform& rt = *rectTransform();
     // Source pixels of a part of the rect given in fractions (u right, v up).
-    auto part = [&](float u0, float v0, float u1, float v1) {
+    auto part = [&](float u0, float v0, float u1, float v1, float pad = 0) {
         Rect l{local.x + local.width * u0, local.y + local.height * v0, local.width * (u1 - u0),
-               local.height * (v1 - v0)};
+               local.height * (v1 - v0) + pad};
         RectF sr = tex ? RectF{src.x + src.w * u0, src.y + src.h * (1 - v1), src.w * (u1 - u0), src.h * (v1 - v0)}
                        : RectF{};
+        if (tex) sr = AtLeastOneTexel(sr, src);
         DrawQuad(ctx.renderer, tex, sr, LocalRectToScreen(rt, l), tint, gray);
     };
     if (a >= 1) return part(0, 0, 1, 1);
@@ -144,6 +159,8 @@ void Image::DrawFilled(UiDrawContext& ctx, const Rect& local, Color tint, const 
     Vec3 scale = rt.lossyScale();
     int rows = std::clamp(static_cast<int>(std::ceil(local.height * std::fabs(scale.y))), 1, 256);
     int cols = std::clamp(static_cast<int>(std::ceil(local.width * std::fabs(scale.x))), 1, 256);
+    // Rows one screen pixel high overlap a hair, so rounding never drops one.
+    float rowPad = 0.02f / std::max(std::fabs(scale.y), 1e-6f);
     for (int y = 0; y < rows; ++y) {
         float v0 = static_cast<float>(y) / rows, v1 = static_cast<float>(y + 1) / rows, vc = (v0 + v1) / 2;
         int run = -1;
@@ -151,7 +168,7 @@ void Image::DrawFilled(UiDrawContext& ctx, const Rect& local, Color tint, const 
             bool in = x < cols && FillCovers((x + 0.5f) / cols, vc);
             if (in && run < 0) run = x;
             if (!in && run >= 0) {
-                part(static_cast<float>(run) / cols, v0, static_cast<float>(x) / cols, v1);
+                part(static_cast<float>(run) / cols, v0, static_cast<float>(x) / cols, v1, rowPad);
                 run = -1;
             }
         }
