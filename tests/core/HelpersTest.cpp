@@ -10,6 +10,7 @@
 #include "core/MathHelper.h"
 #include "core/RandomWeightHelper.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/random/Random.h"
 
 namespace {
@@ -102,9 +103,9 @@ TEST(MathHelperTest, Clamps) {
     EXPECT_FLOAT_EQ(MathHelper::InArea(0.5f, 1.0f, 2.0f), 1.0f);
     EXPECT_FLOAT_EQ(MathHelper::MappingRange(5, 0, 10, 100, 200), 150);
     EXPECT_FLOAT_EQ(MathHelper::MappingRange(20, 0, 10, 0, 1), 2);  // not clamped
-    MathHelper::SetScreenSize(1080, 1920);
+    engine::Screen::SetSize(1080, 1920);
     EXPECT_FLOAT_EQ(MathHelper::DesignSizeToRealitySizeValue(100), 150);
-    MathHelper::Reset();
+    engine::Screen::Reset();
 }
 
 TEST(MathHelperTest, ParabolaPeaksAtHalf) {
