@@ -188,7 +188,7 @@ TEST_F(PlayerPrefsManagerTest, LastGoodRecordIsKept) {
     EXPECT_EQ(PlayerPrefsManager::userData.money, 77);
     EXPECT_EQ(UserData::FromJson(Store().GetString(PlayerPrefsManager::backupKey))->money, 77);
 
-    // A damaged record: kept for inspection, the backup loads in its place and is written back.
+    // A damaged record: kept aside, the backup loads in its place and is written back.
     ResetModules();
     OpenStore();
     Store().SetString(PlayerPrefsManager::userDataKey, "{\"money\": 12, trunc");
