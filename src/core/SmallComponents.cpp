@@ -3,8 +3,10 @@
 #include <cstdio>
 
 #include "engine/core/Screen.h"
+#include "engine/render/Render.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/TextCache.h"
 
 std::string FPSDisplay::Text() const {
     char buf[64];
@@ -19,6 +21,26 @@ int FPSDisplay::FontSize() const {
 
 void FPSDisplay::Update() {
     deltaTime += (engine::Time::unscaledDeltaTime() - deltaTime) * 0.1f;
+}
+
+void FPSDisplay::OnEnable() {
+    pass_ = engine::Render::AddPass(kDrawPass, [this](engine::Renderer& r) {
+        engine::TextSettings s;
+        s.text = Text();
+        s.fontSize = FontSize();
+        s.rich = false;
+        s.wrapWidth = static_cast<float>(engine::Screen::width());
+        auto block = engine::TextCache::Get(s);
+        if (!block || !block->texture) return;
+        engine::TextureDraw draw;
+        draw.dst = {0, 0, static_cast<float>(block->width), static_cast<float>(block->height)};
+        r.DrawTexture(*block->texture, draw);
+    });
+}
+
+void FPSDisplay::OnDisable() {
+    engine::Render::RemovePass(pass_);
+    pass_ = 0;
 }
 
 void KillDG::OnDisable() {

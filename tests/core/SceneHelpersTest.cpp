@@ -9,6 +9,7 @@
 #include "core/TransformExtensions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Render.h"
 
 using engine::Node;
 using engine::Transform;
@@ -185,9 +186,18 @@ TEST_F(SceneHelpersTest, SmallComponents) {
     EXPECT_EQ(last->GetSiblingIndex(), 0);
     EXPECT_EQ(top->GetSiblingIndex(), parent->childCount() - 1);
 
-    FPSDisplay fps;
-    fps.deltaTime = 1.0f / 60;
-    EXPECT_EQ(fps.Text(), "16.7 ms (60 fps)");
+    FPSDisplay* fps = Node::Create("fps")->AddComponent<FPSDisplay>();
+    fps->deltaTime = 1.0f / 60;
+    EXPECT_EQ(fps->Text(), "16.7 ms (60 fps)");
+    EXPECT_EQ(fps->FontSize(), 25);
+    engine::Render::Frame();  // no renderer: nothing drawn, nothing fails
+    ASSERT_TRUE(engine::Render::Init({engine::RenderBackend::Offscreen, 720, 1280}));
+    engine::Render::Frame();
+    EXPECT_GE(engine::Render::Get()->stats().drawCalls, 1);
+    fps->SetEnabled(false);
+    engine::Render::Frame();
+    EXPECT_EQ(engine::Render::Get()->stats().drawCalls, 0);
+    engine::Render::Reset();
 }
 
 }  // namespace
