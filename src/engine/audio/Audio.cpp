@@ -82,24 +82,6 @@ float WavLength(const std::filesystem::path& path) {
     return 0;
 }
 
-std::shared_ptr<AudioClip> Decode(const std::string& address, const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        Log::Error("audio clip not found: " + address);
-        return nullptr;
-    }
-    if (!Device().open) return std::make_shared<AudioClip>(address, WavLength(path), nullptr);
-    Mix_Chunk* chunk = Mix_LoadWAV(path.string().c_str());
-    if (!chunk) {
-        Log::Error("audio clip cannot be decoded: " + address + ": " + Mix_GetError());
-        return nullptr;
-    }
-    int frame = SDL_AUDIO_BITSIZE(Device().format) / 8 * Device().channels;
-    float length =
-        static_cast<float>(chunk->alen / static_cast<Uint32>(frame)) / static_cast<float>(Device().frequency);
-    return std::make_shared<AudioClip>(address, length, chunk);
-}
-
 void StartHook() {
     AudioState& s = State();
     if (s.hookId != 0) FrameHooks::Remove(s.hookId);
@@ -160,14 +142,12 @@ void Audio::LoadClip(const std::string& address, ClipCallback done) {
     std::shared_ptr<AudioClip> clip;
     if (auto it = s.clips.find(address); it != s.clips.end()) {
         clip = it->second;
+    } else if (auto path = Assets::Resolve(address); !path) {
+        Log::Warning("audio clip address refused: " + address);
+    } else if (std::error_code ec; !std::filesystem::is_regular_file(*path, ec)) {
+        Log::Warning("audio clip not found: " + address);
     } else {
-        auto path = Assets::Resolve(address);
-        if (!path) {
-            Log::Error("audio clip address refused: " + address);
-            return;
-        }
-        clip = Decode(address, *path);
-        if (!clip) return;
+        clip = std::make_shared<AudioClip>(address, path->string(), WavLength(*path));
         s.clips[address] = clip;
     }
     if (s.pending.empty()) StartHook();
