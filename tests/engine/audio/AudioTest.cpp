@@ -13,6 +13,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
 #include "engine/loop/FrameHooks.h"
 #include "engine/time/Time.h"
 
@@ -144,6 +145,17 @@ TEST_F(AudioTest, SilentSourcePlaysForTheClipLengthScaledByPitch) {
         source.Stop();
         EXPECT_FALSE(source.IsPlaying());
     }
+    // As a component: switching its node off stops it.
+    engine::Node* holder = engine::Node::Create("[AudioManager]");
+    auto* onNode = holder->AddComponent<AudioSource>();
+    onNode->SetClip(clip);
+    onNode->SetLoop(true);
+    onNode->Play();
+    EXPECT_TRUE(onNode->IsPlaying());
+    holder->SetActive(false);
+    EXPECT_FALSE(onNode->IsPlaying());
+    engine::Node::DestroyImmediate(holder);
+
     AudioSource source;
     source.SetVolume(3);
     EXPECT_EQ(source.volume(), 1.0f);
