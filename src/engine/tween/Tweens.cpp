@@ -1,0 +1,175 @@
+#include "engine/tween/Tweens.h"
+
+#include <algorithm>
+#include <random>
+
+#include "engine/loop/FrameHooks.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+
+struct State {
+    std::vector<TweenPtr> live;     // top-level tweens in building order
+    std::vector<TweenPtr> pending;  // built during an update; join after it
+    bool updating = false;
+    int hookId = 0;
+    Ease defaultEase = Ease::OutQuad;
+    std::mt19937 rng{0x7177};
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+// Every live top-level tween (pending ones included) that `match` accepts.
+template <class F>
+std::vector<TweenPtr> Matching(F match) {
+    std::vector<TweenPtr> out;
+    for (auto* list : {&S().live, &S().pending}) {
+        for (auto& t : *list) {
+            if (t->IsActive() && !t->IsInSequence() && match(*t)) out.push_back(t);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void Tweens::Register(const TweenPtr& t) {
+    Install();
+    (S().updating ? S().pending : S().live).push_back(t);
+}
+
+SequencePtr Tweens::NewSequence() {
+    auto s = std::make_shared<Sequence>();
+    Register(s);
+    return s;
+}
+
+TweenerPtr<float> Tweens::Float(float from, float to, float duration, std::function<void(float)> onStep) {
+    auto value = std::make_shared<float>(from);
+    auto t = To<float>([value] { return *value; },
+                       [value, onStep = std::move(onStep)](const float& v) {
+                           *value = v;
+                           if (onStep) onStep(v);
+                       },
+                       to, duration);
+    t->From(from);
+    return t;
+}
+
+SequencePtr Tweens::DelayedCall(float delay, std::function<void()> cb, bool unscaledTime) {
+    auto s = NewSequence();
+    s->AppendInterval(delay).SetUpdate(unscaledTime).OnComplete(std::move(cb));
+    return s;
+}
+
+int Tweens::Kill(const void* target, bool complete) {
+    auto hit = Matching([target](const Tween& t) { return t.Target() == target; });
+    for (auto& t : hit) t->Kill(complete);
+    return static_cast<int>(hit.size());
+}
+
+int Tweens::Kill(std::string_view id, bool complete) {
+    auto hit = Matching([id](const Tween& t) { return t.Id() == id; });
+    for (auto& t : hit) t->Kill(complete);
+    return static_cast<int>(hit.size());
+}
+
+int Tweens::Complete(const void* target, bool withCallbacks) {
+    int n = 0;
+    for (auto& t : Matching([target](const Tween& t) { return t.Target() == target; })) n += t->Complete(withCallbacks);
+    return n;
+}
+
+int Tweens::Complete(std::string_view id, bool withCallbacks) {
+    int n = 0;
+    for (auto& t : Matching([id](const Tween& t) { return t.Id() == id; })) n += t->Complete(withCallbacks);
+    return n;
+}
+
+int Tweens::Pause(const void* target) {
+    auto hit = Matching([target](const Tween& t) { return t.Target() == target && t.IsPlaying(); });
+    for (auto& t : hit) t->Pause();
+    return static_cast<int>(hit.size());
+}
+
+int Tweens::Play(const void* target) {
+    auto hit = Matching([target](const Tween& t) { return t.Target() == target && !t.IsPlaying(); });
+    for (auto& t : hit) t->Play();
+    return static_cast<int>(hit.size());
+}
+
+int Tweens::KillAll(bool complete) {
+    auto hit = Matching([](const Tween&) { return true; });
+    for (auto& t : hit) t->Kill(complete);
+    return static_cast<int>(hit.size());
+}
+
+bool Tweens::IsTweening(const void* target) {
+    return !Matching([target](const Tween& t) { return t.Target() == target && t.IsPlaying(); }).empty();
+}
+
+std::vector<TweenPtr> Tweens::TweensOf(const void* target) {
+    return Matching([target](const Tween& t) { return t.Target() == target; });
+}
+
+int Tweens::ActiveCount() { return static_cast<int>(Matching([](const Tween&) { return true; }).size()); }
+
+void Tweens::Update() { Update(Time::deltaTime(), Time::unscaledDeltaTime()); }
+
+void Tweens::Update(float dt, float unscaledDt) {
+    State& s = S();
+    if (s.updating) return;  // an update from inside a tween callback would step tweens twice
+    s.updating = true;
+    // Indexing, not iterators: callbacks may build tweens (they go to `pending`) or kill any tween.
+    for (size_t i = 0; i < s.live.size(); ++i) {
+        TweenPtr t = s.live[i];
+        t->Step(t->UnscaledTime() ? unscaledDt : dt);
+    }
+    s.updating = false;
+    std::erase_if(s.live, [](const TweenPtr& t) {
+        if (t->IsInSequence()) return true;  // its sequence drives it now
+        if (t->IsActive()) return false;
+        t->Release();
+        return true;
+    });
+    for (auto& t : s.pending) s.live.push_back(std::move(t));
+    s.pending.clear();
+}
+
+void Tweens::Install() {
+    if (S().hookId == 0) S().hookId = FrameHooks::Add(FramePhase::Update, [] { Update(); });
+}
+
+void Tweens::Reset() {
+    State& s = S();
+    for (auto* list : {&s.live, &s.pending}) {
+        for (auto& t : *list) {
+            t->MarkDead(false);
+            if (!s.updating) t->Release();
+        }
+    }
+    if (!s.updating) {
+        s.live.clear();
+        s.pending.clear();
+    }
+    if (s.hookId) FrameHooks::Remove(s.hookId);
+    s.hookId = 0;
+    s.defaultEase = Ease::OutQuad;
+    s.rng.seed(0x7177);
+}
+
+Ease Tweens::DefaultEase() { return S().defaultEase; }
+void Tweens::SetDefaultEase(Ease ease) { S().defaultEase = ease; }
+
+void Tweens::Seed(uint32_t seed) { S().rng.seed(seed); }
+
+float Tweens::RandomRange(float lo, float hi) {
+    if (hi < lo) std::swap(lo, hi);
+    return std::uniform_real_distribution<float>(lo, std::nextafter(hi, hi + 1))(S().rng);
+}
+
+}  // namespace engine
