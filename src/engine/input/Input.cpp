@@ -6,8 +6,6 @@
 #include <map>
 #include <utility>
 
-#include "engine/core/Application.h"
-#include "engine/loop/FrameHooks.h"
 #include "engine/render/Render.h"
 
 namespace engine {
@@ -16,12 +14,18 @@ namespace {
 constexpr size_t kMaxQueued = 4096;  // nobody consuming: the oldest events go
 
 struct Held {
-    Vec2 position;
+    PointF position;
 };
 
 struct Touch {
     int pointerId;
-    Vec2 position;
+    PointF position;
+};
+
+struct ListenerEntry {
+    int id;
+    bool pause;  // a pause listener, else a focus listener
+    Input::Listener listener;
 };
 
 struct InputState {
@@ -30,9 +34,13 @@ struct InputState {
     std::vector<std::string> texts;
     std::map<int, Held> held;          // pointer id -> state, for presses that started in the design area
     std::map<int64_t, Touch> touches;  // OS finger id -> pointer
-    Vec2 mouse;
+    PointF mouse;
     bool textInput = false;
-    int hook = 0;
+    bool focus = true;
+    bool paused = false;
+    bool quit = false;
+    int nextListener = 1;
+    std::vector<ListenerEntry> listeners;
 };
 
 InputState& State() {
@@ -62,7 +70,7 @@ bool IsMouse(int id) {
 }
 
 // The pointer state machine shared by the OS path and injection.
-void PointerDown(int id, Vec2 p) {
+void PointerDown(int id, PointF p) {
     InputState& s = State();
     if (!Letterbox::InDesign(p) || s.held.count(id)) return;  // in the bars, or already down
     s.held[id] = {p};
@@ -75,7 +83,7 @@ void PointerDown(int id, Vec2 p) {
     Push(s.pointers, e);
 }
 
-void PointerMove(int id, Vec2 p) {
+void PointerMove(int id, PointF p) {
     InputState& s = State();
     PointerEvent e;
     e.type = PointerEventType::Move;
@@ -93,7 +101,7 @@ void PointerMove(int id, Vec2 p) {
     Push(s.pointers, e);
 }
 
-void PointerUp(int id, Vec2 p) {
+void PointerUp(int id, PointF p) {
     InputState& s = State();
     if (!s.held.erase(id)) return;  // its press was ignored
     PointerEvent e;
@@ -104,7 +112,7 @@ void PointerUp(int id, Vec2 p) {
     Push(s.pointers, e);
 }
 
-void Scroll(Vec2 p, Vec2 amount) {
+void Scroll(PointF p, PointF amount) {
     if (!Letterbox::InDesign(p)) return;
     PointerEvent e;
     e.type = PointerEventType::Scroll;
@@ -125,11 +133,11 @@ int FreeTouchId() {
     return id;
 }
 
-float Distance(Vec2 a, Vec2 b) {
+float Distance(PointF a, PointF b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-void FingerDown(int64_t finger, Vec2 p) {
+void FingerDown(int64_t finger, PointF p) {
     InputState& s = State();
     if (s.touches.count(finger) || !Letterbox::InDesign(p)) return;
     int id = FreeTouchId();
@@ -137,7 +145,7 @@ void FingerDown(int64_t finger, Vec2 p) {
     PointerDown(id, p);
 }
 
-void FingerMove(int64_t finger, Vec2 p) {
+void FingerMove(int64_t finger, PointF p) {
     InputState& s = State();
     auto it = s.touches.find(finger);
     if (it == s.touches.end()) return;
@@ -146,7 +154,7 @@ void FingerMove(int64_t finger, Vec2 p) {
     for (auto& [f, t] : s.touches) {
         if (f != finger) other = &t;
     }
-    Vec2 before = it->second.position;
+    PointF before = it->second.position;
     it->second.position = p;
     PointerMove(it->second.pointerId, p);
     if (s.touches.size() != 2 || !other) return;
@@ -161,7 +169,7 @@ void FingerMove(int64_t finger, Vec2 p) {
     Push(s.pointers, e);
 }
 
-void FingerUp(int64_t finger, Vec2 p) {
+void FingerUp(int64_t finger, PointF p) {
     InputState& s = State();
     auto it = s.touches.find(finger);
     if (it == s.touches.end()) return;
@@ -170,7 +178,14 @@ void FingerUp(int64_t finger, Vec2 p) {
     PointerUp(id, p);
 }
 
-Vec2 FingerToDesign(const RawEvent& e) {
+void Notify(bool pause, bool value) {
+    auto listeners = State().listeners;  // a listener may add or remove listeners
+    for (auto& l : listeners) {
+        if (l.pause == pause && l.listener) l.listener(value);
+    }
+}
+
+PointF FingerToDesign(const RawEvent& e) {
     Letterbox l = Render::letterbox();
     return l.WindowToDesign({e.x * l.windowW, e.y * l.windowH});
 }
@@ -185,7 +200,7 @@ void Input::Feed(const RawEvent& e) {
     bool fingerEvent = e.type == RawEventType::FingerDown || e.type == RawEventType::FingerUp ||
                        e.type == RawEventType::FingerMove;
     if ((mouseEvent || fingerEvent) && e.synthetic) return;
-    Vec2 mouse = Render::letterbox().WindowToDesign({e.x, e.y});
+    PointF mouse = Render::letterbox().WindowToDesign({e.x, e.y});
     switch (e.type) {
         case RawEventType::MouseDown:
             s.mouse = mouse;
@@ -232,32 +247,40 @@ void Input::Feed(const RawEvent& e) {
             if (s.textInput) Push(s.texts, e.text);
             break;
         case RawEventType::FocusGained:
-        case RawEventType::FocusLost:
-            Application::SetFocus(e.type == RawEventType::FocusGained);
+        case RawEventType::FocusLost: {
+            bool focus = e.type == RawEventType::FocusGained;
+            if (focus == s.focus) break;
+            s.focus = focus;
+            Notify(false, focus);
             break;
+        }
         case RawEventType::Minimized:
-        case RawEventType::Restored:
-            Application::SetPause(e.type == RawEventType::Minimized);
+        case RawEventType::Restored: {
+            bool pause = e.type == RawEventType::Minimized;
+            if (pause == s.paused) break;
+            s.paused = pause;
+            Notify(true, pause);
             break;
+        }
         case RawEventType::Quit:
-            Application::Quit();
+            s.quit = true;
             break;
     }
 }
 
-void Input::InjectPointerDown(int id, Vec2 p) {
+void Input::InjectPointerDown(int id, PointF p) {
     if (id < 0) State().mouse = p;
     PointerDown(id, p);
 }
-void Input::InjectPointerMove(int id, Vec2 p) {
+void Input::InjectPointerMove(int id, PointF p) {
     if (id < 0) State().mouse = p;
     PointerMove(id, p);
 }
-void Input::InjectPointerUp(int id, Vec2 p) {
+void Input::InjectPointerUp(int id, PointF p) {
     if (id < 0) State().mouse = p;
     PointerUp(id, p);
 }
-void Input::InjectScroll(Vec2 p, Vec2 amount) {
+void Input::InjectScroll(PointF p, PointF amount) {
     Scroll(p, amount);
 }
 
@@ -291,7 +314,7 @@ std::vector<std::string> Input::TakeTextInput() {
 bool Input::PointerHeld(int id) {
     return State().held.count(id) > 0;
 }
-std::optional<Vec2> Input::PointerPosition(int id) {
+std::optional<PointF> Input::PointerPosition(int id) {
     auto& held = State().held;
     auto it = held.find(id);
     if (it == held.end()) return std::nullopt;
@@ -300,7 +323,7 @@ std::optional<Vec2> Input::PointerPosition(int id) {
 int Input::TouchCount() {
     return static_cast<int>(State().touches.size());
 }
-Vec2 Input::MousePosition() {
+PointF Input::MousePosition() {
     return State().mouse;
 }
 
@@ -311,17 +334,32 @@ void SetTextInputState(bool on) {
     State().textInput = on;
 }
 
-void Input::Install() {
+int Input::AddFocusListener(Listener l) {
     InputState& s = State();
-    if (s.hook) FrameHooks::Remove(s.hook);
-    s.hook = FrameHooks::Add(FramePhase::OsEvents, [] { PollOsEvents(); });
+    s.listeners.push_back({s.nextListener, false, std::move(l)});
+    return s.nextListener++;
+}
+int Input::AddPauseListener(Listener l) {
+    InputState& s = State();
+    s.listeners.push_back({s.nextListener, true, std::move(l)});
+    return s.nextListener++;
+}
+void Input::RemoveListener(int id) {
+    std::erase_if(State().listeners, [id](const ListenerEntry& e) { return e.id == id; });
+}
+bool Input::hasFocus() {
+    return State().focus;
+}
+bool Input::paused() {
+    return State().paused;
+}
+bool Input::quitRequested() {
+    return State().quit;
 }
 
 void Input::Reset() {
-    InputState& s = State();
-    if (s.hook) FrameHooks::Remove(s.hook);
-    bool text = s.textInput;
-    s = {};
+    bool text = State().textInput;
+    State() = {};
     if (text) StopTextInput();
 }
 

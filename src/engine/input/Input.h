@@ -5,9 +5,8 @@
 // copies the OS makes from the other device are dropped, so nothing counts twice. Positions are in
 // design coordinates through the letterbox; a press in the letterbox bars is ignored, together with
 // the rest of its gesture. The UI event system takes the pointer queue once per frame.
-// Window focus gained/lost, minimise/restore and the close button reach the game through
-// Application (focus, pause, quit).
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,10 +23,10 @@ public:
 
     // Synthetic input at design coordinates, through the same path as real input (test driver,
     // scripts).
-    static void InjectPointerDown(int pointerId, Vec2 design);
-    static void InjectPointerMove(int pointerId, Vec2 design);
-    static void InjectPointerUp(int pointerId, Vec2 design);
-    static void InjectScroll(Vec2 design, Vec2 amount);
+    static void InjectPointerDown(int pointerId, PointF design);
+    static void InjectPointerMove(int pointerId, PointF design);
+    static void InjectPointerUp(int pointerId, PointF design);
+    static void InjectScroll(PointF design, PointF amount);
     static void InjectKey(const std::string& name);  // a press and release
     static void InjectText(const std::string& text);
 
@@ -36,18 +35,25 @@ public:
     static std::vector<std::string> TakeTextInput();
 
     static bool PointerHeld(int pointerId);
-    static std::optional<Vec2> PointerPosition(int pointerId);
+    static std::optional<PointF> PointerPosition(int pointerId);
     static int TouchCount();
-    static Vec2 MousePosition();  // design coordinates of the last mouse position
+    static PointF MousePosition();  // design coordinates of the last mouse position
 
     // Text entry for input fields: text events are kept only while it is on.
     static void StartTextInput();
     static void StopTextInput();
     static bool textInputActive();
 
-    // Registers PollOsEvents in the frame's OsEvents phase (again after the hooks were cleared).
-    static void Install();
-    static void Reset();  // drops queues, held pointers and the text input switch
+    // Focus: true on gained, false on lost. Pause: true on minimise, false on restore.
+    using Listener = std::function<void(bool)>;
+    static int AddFocusListener(Listener listener);
+    static int AddPauseListener(Listener listener);
+    static void RemoveListener(int id);
+    static bool hasFocus();
+    static bool paused();
+    static bool quitRequested();
+
+    static void Reset();  // drops queues, held pointers, listeners and flags
 };
 
 }  // namespace engine

@@ -1,21 +1,30 @@
 #pragma once
-// Geometry helpers for drawing. Drawing uses the engine's Vec2 and Rect in design coordinates:
-// x, y of a Rect is its top-left corner, y grows downwards, as on the screen.
+// Plain 2D geometry for drawing: points and axis-aligned rectangles (x, y is the top-left corner,
+// y grows downwards, as on the screen).
 
 #include <algorithm>
 
-#include "engine/core/Math.h"
-
 namespace engine {
 
-inline bool IsEmpty(const Rect& r) {
-    return r.width <= 0 || r.height <= 0;
-}
+struct PointF {
+    float x = 0, y = 0;
+    bool operator==(const PointF&) const = default;
+};
 
-inline Rect Intersect(const Rect& a, const Rect& b) {
-    float l = std::max(a.x, b.x), t = std::max(a.y, b.y);
-    float r = std::min(a.x + a.width, b.x + b.width), btm = std::min(a.y + a.height, b.y + b.height);
-    return {l, t, std::max(0.0f, r - l), std::max(0.0f, btm - t)};
-}
+struct RectF {
+    float x = 0, y = 0, w = 0, h = 0;
+
+    bool operator==(const RectF&) const = default;
+    bool Empty() const { return w <= 0 || h <= 0; }
+    float Right() const { return x + w; }
+    float Bottom() const { return y + h; }
+    // Half-open: the right and bottom edges are outside.
+    bool Contains(PointF p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
+    RectF Intersect(const RectF& o) const {
+        float l = std::max(x, o.x), t = std::max(y, o.y);
+        float r = std::min(Right(), o.Right()), b = std::min(Bottom(), o.Bottom());
+        return {l, t, std::max(0.0f, r - l), std::max(0.0f, b - t)};
+    }
+};
 
 }  // namespace engine

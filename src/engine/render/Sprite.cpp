@@ -44,7 +44,7 @@ void DrawSprite(Renderer& renderer, const Sprite& sprite, const TextureDraw& dra
     renderer.DrawTexture(*sprite.texture, d);
 }
 
-void DrawSpriteSliced(Renderer& renderer, const Sprite& sprite, const Rect& dst, const Color& tint,
+void DrawSpriteSliced(Renderer& renderer, const Sprite& sprite, const RectF& dst, const Color& tint,
                       bool gray) {
     const SpriteBorder& b = sprite.border;
     if (sprite.placeholder() || !b.Any()) {
@@ -56,19 +56,19 @@ void DrawSpriteSliced(Renderer& renderer, const Sprite& sprite, const Rect& dst,
         return;
     }
     // Destination borders, shrunk when the target is smaller than both borders together.
-    float sx = b.left + b.right > dst.width ? dst.width / (b.left + b.right) : 1;
-    float sy = b.top + b.bottom > dst.height ? dst.height / (b.top + b.bottom) : 1;
-    const Rect& r = sprite.rect;
-    float srcX[4] = {r.x, r.x + b.left, r.max().x - b.right, r.max().x};
-    float srcY[4] = {r.y, r.y + b.top, r.max().y - b.bottom, r.max().y};
-    float dstX[4] = {dst.x, dst.x + b.left * sx, dst.max().x - b.right * sx, dst.max().x};
-    float dstY[4] = {dst.y, dst.y + b.top * sy, dst.max().y - b.bottom * sy, dst.max().y};
+    float sx = b.left + b.right > dst.w ? dst.w / (b.left + b.right) : 1;
+    float sy = b.top + b.bottom > dst.h ? dst.h / (b.top + b.bottom) : 1;
+    const RectF& r = sprite.rect;
+    float srcX[4] = {r.x, r.x + b.left, r.Right() - b.right, r.Right()};
+    float srcY[4] = {r.y, r.y + b.top, r.Bottom() - b.bottom, r.Bottom()};
+    float dstX[4] = {dst.x, dst.x + b.left * sx, dst.Right() - b.right * sx, dst.Right()};
+    float dstY[4] = {dst.y, dst.y + b.top * sy, dst.Bottom() - b.bottom * sy, dst.Bottom()};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             TextureDraw d;
             d.src = {srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
             d.dst = {dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
-            if (IsEmpty(d.src) || IsEmpty(d.dst)) continue;
+            if (d.src.Empty() || d.dst.Empty()) continue;
             d.tint = tint;
             d.gray = gray;
             renderer.DrawTexture(*sprite.texture, d);

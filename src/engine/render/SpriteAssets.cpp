@@ -5,6 +5,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/loop/FrameHooks.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ struct Pending {
 struct SpriteState {
     std::map<std::string, std::shared_ptr<const Sprite>> cache;
     std::vector<Pending> pending;
+    int hook = 0;  // the EarlyUpdate hook, there while loads are pending
 };
 
 SpriteState& State() {
@@ -66,6 +68,10 @@ void SpriteAssets::Load(const std::string& address, Callback done) {
     auto sprite = Decode(address);
     if (!sprite) return;
     SpriteState& s = State();
+    if (s.pending.empty()) {
+        FrameHooks::Remove(s.hook);
+        s.hook = FrameHooks::Add(FramePhase::EarlyUpdate, [] { Pump(); });
+    }
     s.pending.push_back({Time::frameCount(), std::move(sprite), std::move(done)});
 }
 
@@ -75,10 +81,16 @@ void SpriteAssets::Pump() {
     for (auto& p : s.pending) (p.frame < Time::frameCount() ? due : later).push_back(std::move(p));
     s.pending = std::move(later);
     for (auto& p : due) p.done(p.sprite);  // may queue new loads
+    if (s.pending.empty() && s.hook) {
+        FrameHooks::Remove(s.hook);
+        s.hook = 0;
+    }
 }
 
 void SpriteAssets::Reset() {
-    State() = {};
+    SpriteState& s = State();
+    if (s.hook) FrameHooks::Remove(s.hook);
+    s = {};
 }
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #pragma once
 // Sprites by address: a PNG under the asset folder (addresses map as in Assets::Resolve; ".png" is
 // added when the address has no extension). Loads complete on a later frame on the main thread
-// (Pump runs in the EarlyUpdate frame phase once RenderSystem started); sprites are cached and never
-// released. Assets::Load<Sprite> works too (the kind is registered at start), except that it never
-// calls back for a missing file.
+// (Pump hooks itself into the EarlyUpdate frame phase while loads are pending); sprites are cached
+// and never released. Assets::Load<Sprite> works too (Render::Init registers the kind), except that
+// it never calls back for a missing file.
 // An address without a readable image yields a placeholder sprite, with one log line per address.
 // An address outside the asset folder is refused: one log line and no callback.
 

@@ -23,10 +23,9 @@ RendererState& State() {
 }
 
 // A quad that can't touch the design screen, whatever its rotation.
-bool OffScreen(const Rect& r) {
-    Vec2 c = r.center();
-    float cx = c.x, cy = c.y;
-    float radius = std::hypot(r.width, r.height) / 2;
+bool OffScreen(const RectF& r) {
+    float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+    float radius = std::hypot(r.w, r.h) / 2;
     return cx + radius < 0 || cy + radius < 0 || cx - radius > kDesignWidth || cy - radius > kDesignHeight;
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/render/Render.h"
 
@@ -13,7 +12,6 @@ protected:
     void SetUp() override { Input::Reset(); }
     void TearDown() override {
         Input::Reset();
-        Application::Reset();
         Render::Reset();
     }
     // An offscreen output of this size stands in for the window.
@@ -47,7 +45,7 @@ TEST_F(InputTest, OnePathMouseAndItsSyntheticTouchCountOnce) {
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].type, PointerEventType::Down);
     EXPECT_EQ(events[0].pointerId, kMouseLeft);
-    EXPECT_EQ(events[0].position, (Vec2{100, 200}));
+    EXPECT_EQ(events[0].position, (PointF{100, 200}));
     EXPECT_EQ(events[1].type, PointerEventType::Up);
 
     // A touch with the mouse copy of it: the touch counts, as pointer 0.
@@ -57,7 +55,7 @@ TEST_F(InputTest, OnePathMouseAndItsSyntheticTouchCountOnce) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].pointerId, 0);
     EXPECT_FALSE(events[0].mouse);
-    EXPECT_EQ(events[0].position, (Vec2{360, 640}));
+    EXPECT_EQ(events[0].position, (PointF{360, 640}));
     EXPECT_EQ(Input::TouchCount(), 1);
 }
 
@@ -71,7 +69,7 @@ TEST_F(InputTest, PressInTheBarIsIgnoredWithItsGesture) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].type, PointerEventType::Move);
     EXPECT_FALSE(events[0].pressed);
-    EXPECT_EQ(events[0].position, (Vec2{360, 640}));
+    EXPECT_EQ(events[0].position, (PointF{360, 640}));
 
     // A press inside that is dragged into the bar keeps going until its release.
     Input::Feed(Mouse(RawEventType::MouseDown, 720, 640));
@@ -79,7 +77,7 @@ TEST_F(InputTest, PressInTheBarIsIgnoredWithItsGesture) {
     Input::Feed(Mouse(RawEventType::MouseUp, 200, 640));
     events = Input::TakePointerEvents();
     ASSERT_EQ(events.size(), 3u);
-    EXPECT_EQ(events[1].delta, (Vec2{-520, 0}));
+    EXPECT_EQ(events[1].delta, (PointF{-520, 0}));
     EXPECT_EQ(events[2].type, PointerEventType::Up);
 
     // Fingers and injected pointers take the same path.
@@ -100,8 +98,8 @@ TEST_F(InputTest, WheelPositionIsConvertedToDesign) {
     auto events = Input::TakePointerEvents();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].type, PointerEventType::Scroll);
-    EXPECT_EQ(events[0].position, (Vec2{360, 640}));
-    EXPECT_EQ(events[0].scroll, (Vec2{0, 1}));
+    EXPECT_EQ(events[0].position, (PointF{360, 640}));
+    EXPECT_EQ(events[0].scroll, (PointF{0, 1}));
 }
 
 TEST_F(InputTest, TwoTouchesPinch) {
@@ -129,16 +127,20 @@ TEST_F(InputTest, TwoTouchesPinch) {
 
 TEST_F(InputTest, FocusPauseAndText) {
     std::vector<std::string> seen;
-    Application::AddFocusListener([&](bool on) { seen.push_back(on ? "focus" : "blur"); });
-    Application::AddPauseListener([&](bool on) { seen.push_back(on ? "pause" : "resume"); });
+    Input::AddFocusListener([&](bool on) { seen.push_back(on ? "focus" : "blur"); });
+    int pause = Input::AddPauseListener([&](bool on) { seen.push_back(on ? "pause" : "resume"); });
     for (auto t : {RawEventType::FocusLost, RawEventType::FocusLost, RawEventType::Minimized,
-                   RawEventType::Restored, RawEventType::FocusGained, RawEventType::Quit}) {
+                   RawEventType::Restored, RawEventType::FocusGained}) {
         RawEvent e;
         e.type = t;
         Input::Feed(e);
     }
+    Input::RemoveListener(pause);
+    RawEvent min;
+    min.type = RawEventType::Minimized;
+    Input::Feed(min);
     EXPECT_EQ(seen, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
-    EXPECT_TRUE(Application::quitRequested());
+    EXPECT_TRUE(Input::paused());
 
     Input::InjectText("ignored");  // no input field asked for text
     Input::StartTextInput();

@@ -5,10 +5,10 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/loop/FrameHooks.h"
 #include "engine/loop/Loop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Render.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteAssets.h"
 #include "engine/render/SpriteRenderer.h"
@@ -20,7 +20,7 @@ namespace {
 
 const Color32 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kBack{0, 0, 0, 255};
 
-std::shared_ptr<const Sprite> Solid(int w, int h, Color32 c, Vec2 pivot = {0.5f, 0.5f}) {
+std::shared_ptr<const Sprite> Solid(int w, int h, Color32 c, PointF pivot = {0.5f, 0.5f}) {
     std::vector<uint8_t> px;
     for (int i = 0; i < w * h; ++i) px.insert(px.end(), {c.r, c.g, c.b, c.a});
     auto s = std::make_shared<Sprite>(*Sprite::FromTexture(Texture::FromPixels(w, h, std::move(px))));
@@ -32,7 +32,8 @@ class WorldTest : public hmtest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ASSERT_TRUE(RenderSystem::Start({RenderBackend::Offscreen}));
+        ASSERT_TRUE(Render::Init({RenderBackend::Offscreen}));
+        FrameHooks::Add(FramePhase::Render, [] { Render::Frame(); });
         Node* cam = Node::Create("Main Camera");
         cam->SetTag("MainCamera");
         cam->transform()->SetPosition({0, 0, -10});
@@ -40,7 +41,8 @@ protected:
         camera->SetOrthographicSize(6.4f);  // 100 design pixels per world unit
     }
     void TearDown() override {
-        RenderSystem::Reset();
+        Render::Reset();
+        SpriteAssets::Reset();
         EngineTest::TearDown();
     }
     SpriteRenderer* Add(const char* name, std::shared_ptr<const Sprite> sprite, Vec3 at, int order = 0) {
@@ -108,12 +110,12 @@ TEST_F(WorldTest, PivotScaleFlipAndPlaceholder) {
     // Pivot at the top-left corner: the sprite hangs right and down from its position.
     auto* r = Add("corner", Solid(50, 30, kRed, {0, 0}), {0, 0, 0});
     TextureDraw d = r->Placement(*camera);
-    EXPECT_EQ(d.dst, (Rect{360, 640, 50, 30}));
+    EXPECT_EQ(d.dst, (RectF{360, 640, 50, 30}));
     // A negative x scale mirrors around the pivot, and scale doubles the size.
     r->transform()->SetLocalScale({-2, 2, 1});
     d = r->Placement(*camera);
     EXPECT_TRUE(d.flipX);
-    EXPECT_EQ(d.dst, (Rect{260, 640, 100, 60}));
+    EXPECT_EQ(d.dst, (RectF{260, 640, 100, 60}));
     r->transform()->SetLocalRotation(90);
     EXPECT_EQ(r->Placement(*camera).rotation, -90);
 
