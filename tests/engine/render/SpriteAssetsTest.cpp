@@ -15,7 +15,9 @@ namespace {
 class SpriteAssetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = std::filesystem::path(HM_BINARY_DIR) / "sprite_assets_test";
+        // One folder per test: CTest runs the cases in parallel processes.
+        root = std::filesystem::path(HM_BINARY_DIR) / "sprite_assets_test" /
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::create_directories(root / "UI");
         Assets::SetRoot(root);
         Time::Reset();
