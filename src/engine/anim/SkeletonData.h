@@ -60,8 +60,8 @@ public:
     // Parses clip data; nothing (and `error` set) when it is malformed.
     static std::shared_ptr<const SkeletonData> FromJson(const nlohmann::json& j, const std::string& fallbackName,
                                                         std::string* error = nullptr);
-    // The clip file of a skeleton asset address: "Assets/AddressableAsset/Views/House/Spine/Npc/a/a_SkeletonData.asset"
-    // -> "Assets/AddressableAsset/Clips/Views/House/Spine/Npc/a/a_SkeletonData.json". An address that
+    // The clip file of a skeleton asset address: "Assets/AddressableAsset/Views/House/Npc/a/a_SkeletonData.asset"
+    // -> "Assets/AddressableAsset/Clips/Views/House/Npc/a/a_SkeletonData.json". An address that
     // already names a .json file is used as it is.
     static std::string ClipAddress(const std::string& skeletonAddress);
     // Loads the clip data of a skeleton asset address: from its file on a later frame, or at once when

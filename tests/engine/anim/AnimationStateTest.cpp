@@ -81,8 +81,8 @@ TEST(SkeletonData, ReadsClipDataAndRefusesBrokenFiles) {
 }
 
 TEST(SkeletonData, ClipAddressMirrorsTheSkeletonAddress) {
-    EXPECT_EQ(SkeletonData::ClipAddress("Assets/AddressableAsset/Views/House/Spine/Npc/a/a_SkeletonData.asset"),
-              "Assets/AddressableAsset/Clips/Views/House/Spine/Npc/a/a_SkeletonData.json");
+    EXPECT_EQ(SkeletonData::ClipAddress("Assets/AddressableAsset/Views/House/Npc/a/a_SkeletonData.asset"),
+              "Assets/AddressableAsset/Clips/Views/House/Npc/a/a_SkeletonData.json");
     EXPECT_EQ(SkeletonData::ClipAddress("Assets/AddressableAsset/Clips/x.json"), "Assets/AddressableAsset/Clips/x.json");
 }
 

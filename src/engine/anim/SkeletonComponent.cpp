@@ -1,0 +1,71 @@
+#include "engine/anim/SkeletonComponent.h"
+
+#include "engine/anim/ClipFigure.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+SkeletonComponent::SkeletonComponent(const SkeletonComponent& o)
+    : Component(o),
+      startingAnimation(o.startingAnimation),
+      startingLoop(o.startingLoop),
+      initialSkin(o.initialSkin),
+      freeze(o.freeze),
+      unscaledTime(o.unscaledTime),
+      timeScale(o.timeScale),
+      data_(o.data_) {}
+
+void SkeletonComponent::SetSkeletonData(SkeletonDataPtr data) {
+    data_ = std::move(data);
+    if (awake_) Initialize();
+}
+
+void SkeletonComponent::LoadSkeletonData(const std::string& address, std::function<void()> done) {
+    std::weak_ptr<int> alive = loadToken_;
+    SkeletonData::Load(address, [this, alive, done = std::move(done)](SkeletonDataPtr d) {
+        if (alive.expired()) return;
+        SetSkeletonData(std::move(d));
+        if (done) done();
+    });
+}
+
+void SkeletonComponent::Initialize() {
+    if (!data_) return;
+    if (!skeleton_) {
+        skeleton_ = std::make_unique<Skeleton>(data_);
+    } else {
+        *skeleton_ = Skeleton(data_);
+    }
+    if (!initialSkin.empty()) skeleton_->SetSkin(initialSkin);
+    // The state object stays the same, so a handler that re-initialises from inside a callback is safe.
+    if (!state_) {
+        state_ = std::make_unique<AnimationState>(data_);
+    } else {
+        state_->Reinitialize(data_);
+    }
+    if (!startingAnimation.empty()) state_->SetAnimation(0, startingAnimation, startingLoop);
+}
+
+std::string SkeletonComponent::CurrentAnimationName() const {
+    TrackEntry* e = state_ ? state_->GetCurrent(0) : nullptr;
+    return e ? e->animationName() : std::string();
+}
+
+void SkeletonComponent::Awake() {
+    awake_ = true;
+    Initialize();
+}
+
+void SkeletonComponent::Update() {
+    if (!state_ || freeze) return;
+    float dt = unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+    state_->Update(dt * timeScale);
+}
+
+void SkeletonComponent::DrawFigure(Renderer& r, const RectF& dst, const Color& tint) const {
+    if (!data_) return;
+    ClipFigure::Draw(r, dst, *data_, state_ ? state_->ToString() : "<none>",
+                     skeleton_ ? skeleton_->color * tint : tint);
+}
+
+}  // namespace engine
