@@ -7,7 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/ListenerManager.h"
+#include "core/ScheduleHelper.h"
 #include "engine/core/Log.h"
+#include "engine/net/Http.h"
+#include "engine/net/Reachability.h"
 #include "engine/time/DeviceClock.h"
 
 const DateTime TimeHelper::originDateTime{};
@@ -15,13 +19,26 @@ TimeHelper::Hooks TimeHelper::hooks;
 
 namespace {
 
+TimeReply EngineFetch(const std::string& url, int timeoutMs) {
+    engine::HttpRequest request;
+    request.url = url;
+    request.timeoutMs = timeoutMs;
+    request.maxResponseBytes = 2 * 1024 * 1024;  // only the headers matter
+    engine::HttpResponse response = engine::Http::Get(request);
+    TimeReply reply;
+    reply.ok = response.ok;
+    reply.error = response.error;
+    for (auto& h : response.headers) reply.headers.emplace_back(std::move(h.name), std::move(h.value));
+    return reply;
+}
+
 TimeHelper::Fetch& FetchSlot() {
-    static TimeHelper::Fetch fetch;
+    static TimeHelper::Fetch fetch = EngineFetch;
     return fetch;
 }
 
 TimeHelper::Reachable& ReachableSlot() {
-    static TimeHelper::Reachable reachable;
+    static TimeHelper::Reachable reachable = &engine::Reachability::IsReachable;
     return reachable;
 }
 
@@ -37,29 +54,29 @@ constexpr int64_t kMaxCalendarSeconds = 253402300799;  // 9999-12-31 23:59:59
 }  // namespace
 
 void TimeHelper::SetTransport(Fetch fetch, Reachable reachable) {
-    FetchSlot() = std::move(fetch);
-    ReachableSlot() = std::move(reachable);
+    FetchSlot() = fetch ? std::move(fetch) : EngineFetch;
+    ReachableSlot() = reachable ? std::move(reachable) : &engine::Reachability::IsReachable;
 }
 
 bool TimeHelper::GetBeiJingTime(bool /*isInit*/) {
-    bool reachable = ReachableSlot() ? ReachableSlot()() : false;
-    if (reachable && GetNetDateTime()) {
-        if (!advanceRunning_ && hooks.startAdvance) {
+    if (ReachableSlot()() && GetNetDateTime()) {
+        if (!advanceRunning_) {
             advanceRunning_ = true;
-            hooks.startAdvance(&TimeHelper::secondeUpdate);
+            ScheduleHelper::Schedule({nullptr, "TimeHelper::secondeUpdate"}, &TimeHelper::secondeUpdate, 1,
+                                     ScheduleHelper::Repeatforever, 0);
         }
         IsTimeOK = true;
-        if (hooks.readDone) hooks.readDone(true);
+        ListenerManager::Trigger(GEventType::NetTimeOK);
         if (hooks.afterTimeOK) hooks.afterTimeOK();
         return true;
     }
-    if (hooks.readDone) hooks.readDone(false);
+    ListenerManager::Trigger(GEventType::NetTimeRequestTimeOut);
     if (hooks.openErrorView) hooks.openErrorView();
     return false;
 }
 
 bool TimeHelper::GetNetDateTime() {
-    if (!FetchSlot() || timePage_.empty()) {
+    if (timePage_.empty()) {
         engine::Log::Error("获取网络时间错误");
         return false;
     }
@@ -158,6 +175,7 @@ void TimeHelper::Reset() {
     IsTimeOK = false;
     netTimeStamp = 0;
     startTime = 0;
+    if (advanceRunning_) ScheduleHelper::UnSchedule(CallbackKey{nullptr, "TimeHelper::secondeUpdate"});
     advanceRunning_ = false;
     timePage_.clear();
     hooks = Hooks{};

@@ -32,12 +32,11 @@ public:
     static inline int64_t startTime = 0;       // play seconds at the last successful read
     static const DateTime originDateTime;      // 1970-01-01 00:00:00
 
-    // Reads the clock. On success: the first success of the process starts the one-second advance,
-    // IsTimeOK is set, NetTimeOK is raised and the after-read hooks run. On failure (no network, no
-    // usable answer): NetTimeRequestTimeOut is raised and the error window is asked for.
-    // `isInit` is true for the boot's read. Returns whether the read succeeded.
+    // Reads the clock. On success: the first success of the process starts the one-second advance
+    // (ScheduleHelper, scaled time), IsTimeOK is set, NetTimeOK is raised and the after-read hook
+    // runs. On failure (no network, no usable answer): NetTimeRequestTimeOut is raised and the error
+    // window is asked for. `isInit` is true for the boot's read. Returns whether the read succeeded.
     static bool GetBeiJingTime(bool isInit);
-    // One request; sets netTimeStamp and startTime on success.
     static bool GetNetDateTime();
     static void secondeUpdate() { netTimeStamp += 1; }
 
@@ -67,16 +66,15 @@ public:
 
     using Fetch = std::function<TimeReply(const std::string& url, int timeoutMs)>;
     using Reachable = std::function<bool()>;
-    // The transport; tests put fakes here. Without a fetch every read fails.
+    // The transport; by default engine::Http and engine::Reachability. Tests may put fakes here;
+    // null arguments restore the default.
     static void SetTransport(Fetch fetch, Reachable reachable);
 
-    // Callbacks to the parts of the game that answer a read. All optional.
+    // Callbacks to parts of the game that answer a read and do not listen to its events. Optional.
     struct Hooks {
         std::function<void()> openErrorView;   // show (or bring to front) the network-time error window
         std::function<void()> afterTimeOK;     // after NetTimeOK: the promote model's InitTime
         std::function<int64_t()> playSeconds;  // UserData.gameCostTime
-        std::function<void(std::function<void()>)> startAdvance;  // schedule a 1 s repeating action
-        std::function<void(bool ok)> readDone;  // a read ended (stands in for NetTimeOK / ...TimeOut)
     };
     static Hooks hooks;
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstring>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -56,9 +57,15 @@ std::shared_ptr<RenderedText> Render(const TextSettings& s, std::optional<Color>
         SDL_BlitSurface(piece, nullptr, block, &dst);
         SDL_FreeSurface(piece);
     }
-    out->surface = block;
     // The surface decides the weight: what the block really holds, not what the text asked for.
     out->bytes = static_cast<size_t>(block->pitch) * static_cast<size_t>(block->h);
+    std::vector<uint8_t> rgba(static_cast<size_t>(out->width) * out->height * 4);
+    for (int y = 0; y < block->h; ++y)
+        std::memcpy(rgba.data() + static_cast<size_t>(y) * out->width * 4,
+                    static_cast<const uint8_t*>(block->pixels) + static_cast<size_t>(y) * block->pitch,
+                    static_cast<size_t>(out->width) * 4);
+    SDL_FreeSurface(block);
+    out->texture = Texture::FromPixels(out->width, out->height, std::move(rgba));
     return out;
 }
 
@@ -71,10 +78,6 @@ void Evict(CacheState& c) {
 }
 
 }  // namespace
-
-RenderedText::~RenderedText() {
-    if (surface) SDL_FreeSurface(surface);
-}
 
 std::shared_ptr<RenderedText> TextCache::Get(const TextSettings& s, std::optional<Color> over) {
     CacheState& c = State();

@@ -1,29 +1,21 @@
 #pragma once
 // Rendered UI strings, kept by font size, weight, colour, wrap width, alignment and text in an LRU
-// bounded by bytes. An entry's size is taken from its rendered surface (width x height x 4), so one
-// long paragraph weighs what it really costs. The draw pass turns an entry's pixels into a texture
-// once and keeps it in the entry.
+// bounded by bytes. An entry's size is taken from its rendered surface (pitch x height), so one long
+// paragraph weighs what it really costs. Each entry is a texture of the whole laid-out block.
 
 #include <cstddef>
 #include <memory>
 #include <optional>
 
+#include "engine/render/Texture.h"
 #include "engine/ui/TextLayout.h"
-
-struct SDL_Surface;
 
 namespace engine {
 
 struct RenderedText {
-    RenderedText() = default;
-    ~RenderedText();
-    RenderedText(const RenderedText&) = delete;
-    RenderedText& operator=(const RenderedText&) = delete;
-
     int width = 0, height = 0;
     size_t bytes = 0;
-    SDL_Surface* surface = nullptr;  // RGBA pixels of the block; may be released once a texture exists
-    std::shared_ptr<void> texture;   // the draw backend's texture, made on first draw
+    std::shared_ptr<const Texture> texture;  // null for an empty block or without a font face
     std::shared_ptr<const TextLayoutResult> layout;
 };
 

@@ -5,11 +5,15 @@
 
 #include "core/AnalyticsSink.h"
 #include "core/GameConfig.h"
+#include "core/ListenerManager.h"
 #include "core/Platform.h"
+#include "core/ScheduleHelper.h"
 #include "core/TimeHelper.h"
 #include "core/TimeScaleReasons.h"
 #include "engine/core/Log.h"
 #include "engine/loop/FrameHooks.h"
+#include "engine/net/Http.h"
+#include "engine/net/Reachability.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/Time.h"
 
@@ -19,6 +23,10 @@ inline void ResetBootServices() {
     GameConfig::Reset();
     AnalyticsSink::Reset();
     TimeScaleReasons::Reset();
+    ListenerManager::Reset();
+    ScheduleHelper::Reset();
+    engine::Http::Reset();
+    engine::Reachability::Reset();
     engine::FrameHooks::Clear();
     engine::Time::Reset();
     engine::DeviceClock::Set(nullptr);

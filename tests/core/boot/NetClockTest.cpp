@@ -8,7 +8,6 @@
 
 #include "BootFixture.h"
 #include "LoopbackServers.h"
-#include "NetTransport.h"
 
 namespace {
 
@@ -20,9 +19,11 @@ class NetClockTest : public BootTest {
 protected:
     void SetUp() override {
         BootTest::SetUp();
-        UseNetTransport();
+        engine::Reachability::SetOverride(true);
         TimeHelper::hooks.openErrorView = [this] { ++errorViews; };
-        TimeHelper::hooks.readDone = [this](bool ok) { reads.push_back(ok); };
+        ListenerManager::Add(GEventType::NetTimeOK, {{this, "ok"}, [this](const EventArgs&) { reads.push_back(true); }});
+        ListenerManager::Add(GEventType::NetTimeRequestTimeOut,
+                             {{this, "fail"}, [this](const EventArgs&) { reads.push_back(false); }});
         TimeHelper::hooks.playSeconds = [] { return int64_t{4242}; };
     }
     void UseClock(int64_t offset) {
@@ -112,16 +113,23 @@ TEST_F(NetClockTest, FailedReadsKeepTheClockAndAskForTheErrorWindow) {
 
 TEST_F(NetClockTest, NoNetworkMeansNoRequest) {
     int requests = 0;
-    TimeHelper::SetTransport(
-        [&](const std::string&, int) {
-            ++requests;
-            return TimeReply{};
-        },
-        [] { return false; });
-    TimeHelper::SetTimePage("http://127.0.0.1:1/");
-    EXPECT_FALSE(TimeHelper::GetBeiJingTime(true));
-    EXPECT_EQ(requests, 0);
+    httplib::Server server;
+    server.Get("/", [&](const httplib::Request&, httplib::Response& res) {
+        ++requests;
+        res.set_header("Date", kDate);
+    });
+    int port = server.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    engine::Reachability::SetOverride(false);
+    EXPECT_FALSE(ReadFrom("http://127.0.0.1:" + std::to_string(port) + "/"));
+    engine::Reachability::SetOverride(true);
+    EXPECT_TRUE(ReadFrom("http://127.0.0.1:" + std::to_string(port) + "/"));
+    server.stop();
+    thread.join();
+    EXPECT_EQ(requests, 1);
     EXPECT_EQ(errorViews, 1);
+    EXPECT_EQ(reads, (std::vector<bool>{false, true}));
 }
 
 TEST_F(NetClockTest, TheRequestUsesTheTimePageAndTheTimeOut) {

@@ -1,0 +1,49 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+AudioClip::AudioClip(std::string address, float lengthSeconds, Mix_Chunk* chunk)
+    : address_(std::move(address)), length_(lengthSeconds), chunk_(chunk) {}
+
+AudioClip::~AudioClip() {
+    for (auto& [key, p] : pitched_) Mix_FreeChunk(p.chunk);  // does not own its samples
+    if (chunk_) Mix_FreeChunk(chunk_);
+}
+
+Mix_Chunk* AudioClip::ChunkFor(float pitch) {
+    int key = static_cast<int>(std::lround(std::clamp(pitch, 0.05f, 8.0f) * 100));
+    if (key == 100 || !chunk_) return chunk_;
+    if (auto it = pitched_.find(key); it != pitched_.end()) return it->second.chunk;
+
+    // Playing samples made at rate F*p back at F shifts pitch and speed by p.
+    const auto& d = audio_detail::Device();
+    int from = static_cast<int>(std::lround(static_cast<double>(d.frequency) * key / 100.0));
+    SDL_AudioStream* stream = SDL_NewAudioStream(d.format, static_cast<Uint8>(d.channels), from, d.format,
+                                                 static_cast<Uint8>(d.channels), d.frequency);
+    Pitched p;
+    if (stream && SDL_AudioStreamPut(stream, chunk_->abuf, static_cast<int>(chunk_->alen)) == 0 &&
+        SDL_AudioStreamFlush(stream) == 0) {
+        p.samples.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
+        int got = SDL_AudioStreamGet(stream, p.samples.data(), static_cast<int>(p.samples.size()));
+        p.samples.resize(static_cast<size_t>(std::max(got, 0)));
+        if (!p.samples.empty())
+            p.chunk = Mix_QuickLoad_RAW(p.samples.data(), static_cast<Uint32>(p.samples.size()));
+    }
+    if (stream) SDL_FreeAudioStream(stream);
+    if (!p.chunk) {
+        Log::Warning("audio: cannot change the pitch of " + address_ + "; playing it unchanged");
+        return chunk_;
+    }
+    return pitched_.emplace(key, std::move(p)).first->second.chunk;
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+// Shared state of the audio files: the open device's format and which source owns each channel.
+// Internal to src/engine/audio.
+
+#include <cstdint>
+#include <vector>
+
+namespace engine::audio_detail {
+
+struct DeviceState {
+    bool open = false;
+    int frequency = 0;
+    uint16_t format = 0;
+    int channels = 0;
+    std::vector<const void*> channelOwners;  // the source that last started each mixer channel
+};
+
+DeviceState& Device();
+
+}  // namespace engine::audio_detail

@@ -1,0 +1,192 @@
+#include "engine/audio/Audio.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/loop/FrameHooks.h"
+#include "engine/time/Time.h"
+
+namespace fs = std::filesystem;
+using engine::Audio;
+using engine::AudioBackend;
+using engine::AudioClip;
+using engine::AudioSource;
+
+namespace {
+
+// Writes a mono 16-bit PCM WAV tone of `seconds` at `rate`.
+void WriteWav(const fs::path& path, float seconds, int rate = 22050) {
+    auto samples = static_cast<uint32_t>(seconds * static_cast<float>(rate));
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + samples * 2);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(static_cast<uint32_t>(rate));
+    u32(static_cast<uint32_t>(rate) * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(samples * 2);
+    for (uint32_t i = 0; i < samples; ++i)
+        u16(static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(i * 0.1))));
+}
+
+class AudioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const char* d = std::getenv("SDL_AUDIODRIVER")) savedDriver_ = d;
+        engine::Time::Reset();
+        engine::FrameHooks::Clear();
+        root_ = fs::path(HM_BINARY_DIR) / ("audio-" + std::to_string(getpid()));
+        fs::create_directories(root_ / "Audio");
+        WriteWav(root_ / "Audio" / "Click.wav", 0.5f);
+        std::ofstream(root_ / "Audio" / "Bgm.mp3") << "not decoded on the silent backend";
+        engine::Assets::SetRoot(root_);
+    }
+    void TearDown() override {
+        Audio::Reset();
+        if (savedDriver_) {
+            setenv("SDL_AUDIODRIVER", savedDriver_->c_str(), 1);
+        } else {
+            unsetenv("SDL_AUDIODRIVER");
+        }
+        engine::Assets::Reset();
+        engine::FrameHooks::Clear();
+        fs::remove_all(root_);
+    }
+    static void Frame(double dt = 1.0 / 60) {
+        engine::Time::BeginFrame(dt);
+        engine::FrameHooks::Run(engine::FramePhase::EarlyUpdate);
+    }
+    std::shared_ptr<AudioClip> Load(const std::string& address) {
+        std::shared_ptr<AudioClip> got;
+        Audio::LoadClip(address, [&](std::shared_ptr<AudioClip> c) { got = std::move(c); });
+        for (int i = 0; i < 3 && !got; ++i) Frame();
+        return got;
+    }
+    fs::path root_;
+    std::optional<std::string> savedDriver_;
+};
+
+TEST_F(AudioTest, FailingDeviceFallsBackToSilent) {
+    engine::LogCapture log;
+    EXPECT_EQ(Audio::Init(true), AudioBackend::Silent);
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    EXPECT_EQ(Audio::Init(false), AudioBackend::Silent);
+    EXPECT_TRUE(Audio::IsSilent());
+    EXPECT_EQ(log.Count("playing silently"), 1u);
+}
+
+TEST_F(AudioTest, ClipsLoadInALaterFrameAndAreCached) {
+    engine::LogCapture log;
+    int calls = 0;
+    std::shared_ptr<AudioClip> first;
+    Audio::LoadClip("Assets/AddressableAsset/Audio/Click.wav", [&](std::shared_ptr<AudioClip> c) {
+        ++calls;
+        first = c;
+    });
+    Audio::LoadClip("Assets/AddressableAsset/Audio/Missing.mp3",
+                    [&](std::shared_ptr<AudioClip>) { ++calls; });
+    Audio::LoadClip("Assets/AddressableAsset/../secret.wav", [&](std::shared_ptr<AudioClip>) { ++calls; });
+    EXPECT_EQ(calls, 0);
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(calls, 1);  // a missing or refused clip never calls back
+    ASSERT_TRUE(first);
+    EXPECT_NEAR(first->length(), 0.5f, 0.01f);
+    EXPECT_EQ(Load("Assets/AddressableAsset/Audio/Click.wav"), first);
+    EXPECT_EQ(log.Count("audio clip not found"), 1u);
+    EXPECT_EQ(log.Count("audio clip address refused"), 1u);
+}
+
+TEST_F(AudioTest, SilentSourcePlaysForTheClipLengthScaledByPitch) {
+    auto clip = Load("Assets/AddressableAsset/Audio/Click.wav");
+    ASSERT_TRUE(clip);
+    struct Case {
+        float pitch;
+        bool loop;
+        double after;
+        bool playing;
+    };
+    const Case cases[] = {{1, false, 0.3, true},
+                          {1, false, 0.6, false},
+                          {2, false, 0.3, false},
+                          {0.5f, false, 0.9, true},
+                          {1, true, 2.0, true}};
+    for (const Case& c : cases) {
+        AudioSource source;
+        EXPECT_FALSE(source.IsPlaying());
+        source.Play();  // no clip: nothing
+        EXPECT_FALSE(source.IsPlaying());
+        source.SetClip(clip);
+        source.SetPitch(c.pitch);
+        source.SetLoop(c.loop);
+        source.Play();
+        EXPECT_TRUE(source.IsPlaying());
+        for (double t = 0; t < c.after - 1e-6; t += 0.1) Frame(0.1);
+        EXPECT_EQ(source.IsPlaying(), c.playing) << "pitch " << c.pitch << " after " << c.after;
+        source.Stop();
+        EXPECT_FALSE(source.IsPlaying());
+    }
+    AudioSource source;
+    source.SetVolume(3);
+    EXPECT_EQ(source.volume(), 1.0f);
+    source.SetPitch(-1);  // ignored
+    EXPECT_EQ(source.pitch(), 1.0f);
+}
+
+TEST_F(AudioTest, MusicStateAndVolume) {
+    engine::LogCapture log;
+    EXPECT_FALSE(Audio::IsMusicPlaying());
+    EXPECT_TRUE(Audio::PlayMusic("Assets/AddressableAsset/Audio/Bgm.mp3", true));
+    EXPECT_TRUE(Audio::IsMusicPlaying());
+    EXPECT_EQ(Audio::MusicAddress(), "Assets/AddressableAsset/Audio/Bgm.mp3");
+    EXPECT_FALSE(Audio::PlayMusic("Assets/AddressableAsset/Audio/None.mp3", true));
+    EXPECT_TRUE(Audio::IsMusicPlaying());  // a missing track leaves the current one
+    EXPECT_EQ(log.Count("music not found"), 1u);
+    Audio::StopMusic();
+    EXPECT_FALSE(Audio::IsMusicPlaying());
+    Audio::SetMusicVolume(-2);
+    EXPECT_EQ(Audio::MusicVolume(), 0.0f);
+    Audio::SetMusicVolume(0.25f);
+    EXPECT_EQ(Audio::MusicVolume(), 0.25f);
+}
+
+// With a device (SDL's dummy driver) pitch resamples once per pitch.
+TEST_F(AudioTest, PitchResamplesOnceAndCachesOnADevice) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (Audio::Init(false) != AudioBackend::Device) GTEST_SKIP() << "no audio device here";
+    auto clip = Load("Assets/AddressableAsset/Audio/Click.wav");
+    ASSERT_TRUE(clip);
+    EXPECT_NEAR(clip->length(), 0.5f, 0.01f);
+    Mix_Chunk* normal = clip->ChunkFor(1);
+    Mix_Chunk* high = clip->ChunkFor(2);
+    ASSERT_NE(high, nullptr);
+    EXPECT_NE(high, normal);
+    EXPECT_EQ(clip->ChunkFor(2.001f), high);  // same hundredth: the cached copy
+    EXPECT_EQ(clip->CachedPitchCount(), 1u);
+    AudioSource source;
+    source.SetClip(clip);
+    source.SetPitch(0.7f);
+    source.Play();
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_EQ(clip->CachedPitchCount(), 2u);
+    source.Stop();
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+}  // namespace
