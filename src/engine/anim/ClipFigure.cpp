@@ -1,50 +1,22 @@
 #include "engine/anim/ClipFigure.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <vector>
 
 #include "engine/ui/TextCache.h"
 
 namespace engine {
 namespace {
 
-constexpr size_t kMaxLabels = 256;
-
-std::map<std::string, std::shared_ptr<Texture>>& Labels() {
-    static std::map<std::string, std::shared_ptr<Texture>> labels;
-    return labels;
-}
-
-// The label texture of `text` at `size`, or null when no font could draw it.
-std::shared_ptr<Texture> Label(const std::string& text, int size) {
-    std::string key = std::to_string(size) + "|" + text;
-    auto& labels = Labels();
-    if (auto it = labels.find(key); it != labels.end()) return it->second;
+// The label texture of `text` at `size` (the UI text cache keeps it), or null without a font.
+std::shared_ptr<const Texture> Label(const std::string& text, int size) {
     TextSettings s;
     s.text = text;
     s.fontSize = size;
     s.rich = false;
     s.color = Color::White();
     auto block = TextCache::Get(s);
-    std::shared_ptr<Texture> tex;
-    if (block && block->surface && block->width > 0 && block->height > 0) {
-        SDL_Surface* surf = block->surface;
-        std::vector<uint8_t> px(static_cast<size_t>(block->width) * block->height * 4);
-        SDL_LockSurface(surf);
-        for (int y = 0; y < block->height; ++y) {
-            const auto* row = static_cast<const uint8_t*>(surf->pixels) + static_cast<size_t>(y) * surf->pitch;
-            std::copy(row, row + block->width * 4, px.begin() + static_cast<size_t>(y) * block->width * 4);
-        }
-        SDL_UnlockSurface(surf);
-        tex = Texture::FromPixels(block->width, block->height, std::move(px));
-    }
-    if (labels.size() >= kMaxLabels) labels.clear();
-    labels[key] = tex;
-    return tex;
+    return block ? block->texture : nullptr;
 }
 
 void DrawLabel(Renderer& r, const std::string& text, float cx, float y, float maxW, int size, const Color& c) {
@@ -94,6 +66,5 @@ void ClipFigure::Draw(Renderer& r, const RectF& dst, const SkeletonData& data, c
     DrawLabel(r, clip, cx, dst.y + dst.h * 0.5f + size * 0.2f, dst.w * 0.9f, std::max(10, size * 3 / 4), ink);
 }
 
-void ClipFigure::Reset() { Labels().clear(); }
 
 }  // namespace engine

@@ -16,7 +16,6 @@ public:
                      const Color& tint = Color::White());
     // A rounded box: corner radius clamped to half the shorter side.
     static void FillRounded(Renderer& r, const RectF& box, float radius, const Color& color);
-    static void Reset();  // drops the cached name labels
 };
 
 }  // namespace engine

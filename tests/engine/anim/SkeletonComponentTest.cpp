@@ -26,7 +26,6 @@ protected:
     }
     void TearDown() override {
         SkeletonData::Reset();
-        ClipFigure::Reset();
         Render::Reset();
         EngineTest::TearDown();
     }
