@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "engine/anim/ClipFigure.h"
-#include "engine/anim/SkeletonComponent.h"
+#include "engine/anim/SkeletonPlayer.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Node.h"
 #include "engine/render/Render.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -132,4 +133,22 @@ TEST_F(Skeletons, PlaceholderFigureIsARoundedBoxInTheSkeletonsColour) {
     Color32 corner = r->ReadPixel(20, 20).value();  // rounded off
     EXPECT_EQ(corner.r, 0);
     EXPECT_EQ(r->ReadPixel(150, 140).value().r, 0);  // nothing outside the box
+}
+
+TEST_F(Skeletons, AUiSkeletonDrawsWithItsCanvasTintedByItsColour) {
+    ASSERT_TRUE(Render::Init({RenderBackend::Offscreen, 720, 1280}));
+    Renderer* r = Render::Get();
+    Canvas* canvas = Canvas::Create("ui");
+    SkeletonGraphic* g = MakeDoor("idle");
+    g->node()->SetParent(canvas->node(), false);
+    g->rectTransform()->SetSizeDelta({200, 400});
+    g->SetColor({1, 1, 1, 0.5f});
+    Canvas::RefreshAll();
+    r->BeginFrame(Color::Black());
+    Canvas::DrawAll(*r);
+    r->EndFrame();
+    Rect box = g->rectTransform()->ScreenRect();
+    Color32 side = r->ReadPixel(static_cast<int>(box.x + 4), static_cast<int>(box.y + box.height / 2)).value();
+    EXPECT_NEAR(side.r, 0xA0 / 2, 3);  // half the door's colour over black
+    EXPECT_NEAR(side.g, 0x52 / 2, 3);
 }

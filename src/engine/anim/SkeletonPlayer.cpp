@@ -1,13 +1,13 @@
-#include "engine/anim/SkeletonComponent.h"
+#include "engine/anim/SkeletonPlayer.h"
 
 #include "engine/anim/ClipFigure.h"
+#include "engine/core/RectTransform.h"
 #include "engine/time/Time.h"
 
 namespace engine {
 
-SkeletonComponent::SkeletonComponent(const SkeletonComponent& o)
-    : Component(o),
-      startingAnimation(o.startingAnimation),
+SkeletonPlayer::SkeletonPlayer(const SkeletonPlayer& o)
+    : startingAnimation(o.startingAnimation),
       startingLoop(o.startingLoop),
       initialSkin(o.initialSkin),
       freeze(o.freeze),
@@ -15,12 +15,12 @@ SkeletonComponent::SkeletonComponent(const SkeletonComponent& o)
       timeScale(o.timeScale),
       data_(o.data_) {}
 
-void SkeletonComponent::SetSkeletonData(SkeletonDataPtr data) {
+void SkeletonPlayer::SetSkeletonData(SkeletonDataPtr data) {
     data_ = std::move(data);
     if (awake_) Initialize();
 }
 
-void SkeletonComponent::LoadSkeletonData(const std::string& address, std::function<void()> done) {
+void SkeletonPlayer::LoadSkeletonData(const std::string& address, std::function<void()> done) {
     std::weak_ptr<int> alive = loadToken_;
     SkeletonData::Load(address, [this, alive, done = std::move(done)](SkeletonDataPtr d) {
         if (alive.expired()) return;
@@ -29,7 +29,7 @@ void SkeletonComponent::LoadSkeletonData(const std::string& address, std::functi
     });
 }
 
-void SkeletonComponent::Initialize() {
+void SkeletonPlayer::Initialize() {
     if (!data_) return;
     if (!skeleton_) {
         skeleton_ = std::make_unique<Skeleton>(data_);
@@ -46,26 +46,33 @@ void SkeletonComponent::Initialize() {
     if (!startingAnimation.empty()) state_->SetAnimation(0, startingAnimation, startingLoop);
 }
 
-std::string SkeletonComponent::CurrentAnimationName() const {
+std::string SkeletonPlayer::CurrentAnimationName() const {
     TrackEntry* e = state_ ? state_->GetCurrent(0) : nullptr;
     return e ? e->animationName() : std::string();
 }
 
-void SkeletonComponent::Awake() {
+void SkeletonPlayer::PlayerAwake() {
     awake_ = true;
     Initialize();
 }
 
-void SkeletonComponent::Update() {
+void SkeletonPlayer::PlayerUpdate() {
     if (!state_ || freeze) return;
     float dt = unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     state_->Update(dt * timeScale);
 }
 
-void SkeletonComponent::DrawFigure(Renderer& r, const RectF& dst, const Color& tint) const {
+void SkeletonPlayer::DrawFigure(Renderer& r, const RectF& dst, const Color& tint) const {
     if (!data_) return;
     ClipFigure::Draw(r, dst, *data_, state_ ? state_->ToString() : "<none>",
                      skeleton_ ? skeleton_->color * tint : tint);
+}
+
+void SkeletonGraphic::OnDraw(UiDrawContext& ctx) {
+    Color tint = DrawColor(ctx);
+    if (tint.a <= 0 || !rectTransform()) return;
+    Rect r = rectTransform()->ScreenRect();
+    DrawFigure(ctx.renderer, {r.x, r.y, r.width, r.height}, tint);
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
-// A skeleton on a node, played by the clip player: its clip data, the posable skeleton and the
-// animation state, advanced once per frame in the component's Update (scaled time, or unscaled when
-// asked; `freeze` holds it; its own time scale on top of the state's). Two kinds share this base:
-// SkeletonAnimation in the world and SkeletonGraphic on a UI canvas. Both draw as a placeholder
+// What a skeleton on a node does, shared by the two skeleton components: its clip data, the posable
+// skeleton and the animation state, advanced once per frame (scaled time, or unscaled when asked;
+// `freeze` holds it; its own time scale on top of the state's). SkeletonAnimation plays in the world,
+// SkeletonGraphic on a UI canvas (drawn by the canvas like any graphic). Both draw as the placeholder
 // figure (ClipFigure) named after the skeleton and the clip that plays.
 
 #include <functional>
@@ -13,15 +13,18 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Component.h"
 #include "engine/render/Geometry.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
 class Renderer;
 
-class SkeletonComponent : public Component {
+class SkeletonPlayer {
 public:
-    SkeletonComponent() = default;
-    SkeletonComponent(const SkeletonComponent& o);  // settings and data; a fresh state
+    SkeletonPlayer() = default;
+    SkeletonPlayer(const SkeletonPlayer& o);  // settings and data; a fresh state
+    SkeletonPlayer& operator=(const SkeletonPlayer&) = delete;
+    virtual ~SkeletonPlayer() = default;
 
     // Settings read when the skeleton (re)initialises.
     std::string startingAnimation;
@@ -37,7 +40,7 @@ public:
     // Loads the clip data of a skeleton asset address, then sets it and calls `done` (never on failure).
     void LoadSkeletonData(const std::string& skeletonAddress, std::function<void()> done = nullptr);
     // Rebuilds skeleton and state from the data: tracks cleared without callbacks, state handlers gone,
-    // then the starting animation (if any) set on track 0.
+    // then the starting animation (if any) set on track 0. Safe from inside the state's callbacks.
     void Initialize();
     bool valid() const { return state_ != nullptr; }
 
@@ -51,32 +54,39 @@ public:
     void DrawFigure(Renderer& r, const RectF& dst, const Color& tint = Color::White()) const;
 
 protected:
-    void Awake() override;
-    void Update() override;
+    void PlayerAwake();
+    void PlayerUpdate();
 
 private:
     SkeletonDataPtr data_;
     std::unique_ptr<Skeleton> skeleton_;
     std::unique_ptr<AnimationState> state_;
     bool awake_ = false;
-    std::shared_ptr<int> loadToken_ = std::make_shared<int>(0);  // a pending load after destruction is dropped
+    std::shared_ptr<int> loadToken_ = std::make_shared<int>(0);  // a load finishing after destruction is dropped
 };
 
-// A skeleton in world space, drawn in the world pass by its sorting order.
-class SkeletonAnimation : public SkeletonComponent {
+// A skeleton in world space.
+class SkeletonAnimation : public Component, public SkeletonPlayer {
 public:
     HM_CLONEABLE(SkeletonAnimation)
     int sortingOrder = 0;
     int sortingLayer = 0;
+
+protected:
+    void Awake() override { PlayerAwake(); }
+    void Update() override { PlayerUpdate(); }
 };
 
-// A skeleton on a UI canvas, tinted by `color`.
-class SkeletonGraphic : public SkeletonComponent {
+// A skeleton on a UI canvas: a graphic (colour, alpha, raycast target) drawn over its rect.
+class SkeletonGraphic : public Graphic, public SkeletonPlayer {
 public:
+    SkeletonGraphic() { SetRaycastTarget(false); }
     HM_CLONEABLE(SkeletonGraphic)
-    Color color = Color::White();
-    bool raycastTarget = false;
-    std::optional<float> GraphicAlpha() const override { return color.a; }
+
+protected:
+    void Awake() override { PlayerAwake(); }
+    void Update() override { PlayerUpdate(); }
+    void OnDraw(UiDrawContext& ctx) override;
 };
 
 }  // namespace engine
