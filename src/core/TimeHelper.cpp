@@ -7,7 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/GameClock.h"
 #include "core/ListenerManager.h"
+#include "core/PlayerPrefsManager.h"
 #include "core/ScheduleHelper.h"
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
@@ -58,7 +60,12 @@ void TimeHelper::SetTransport(Fetch fetch, Reachable reachable) {
     ReachableSlot() = reachable ? std::move(reachable) : &engine::Reachability::IsReachable;
 }
 
+void TimeHelper::Install() {
+    GameClock::SetSource({[] { return netTimeStamp; }, [] { return IsTimeOK; }});
+}
+
 bool TimeHelper::GetBeiJingTime(bool /*isInit*/) {
+    Install();
     if (ReachableSlot()() && GetNetDateTime()) {
         if (!advanceRunning_) {
             advanceRunning_ = true;
@@ -97,7 +104,7 @@ bool TimeHelper::GetNetDateTime() {
     int64_t local = *utc + engine::DeviceClock::Current().UtcOffsetSeconds();
     netTimeStamp = static_cast<double>(local);
     engine::Log::Info("获取网络时间成功：" + DateTime::FromSecondsSinceEpoch(local).LongText());
-    startTime = hooks.playSeconds ? hooks.playSeconds() : 0;
+    startTime = PlayerPrefsManager::userData.gameCostTime;
     return true;
 }
 

@@ -74,10 +74,11 @@ public:
     struct Hooks {
         std::function<void()> openErrorView;   // show (or bring to front) the network-time error window
         std::function<void()> afterTimeOK;     // after NetTimeOK: the promote model's InitTime
-        std::function<int64_t()> playSeconds;  // UserData.gameCostTime
     };
     static Hooks hooks;
 
+    // Makes this clock the one GameClock answers with (done by every read, and by the boot).
+    static void Install();
     static bool AdvanceRunning() { return advanceRunning_; }
     // Clock invalid, stamp 0, advance not running, no time page, default transport, no hooks.
     static void Reset();

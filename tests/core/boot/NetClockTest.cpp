@@ -8,6 +8,8 @@
 
 #include "BootFixture.h"
 #include "LoopbackServers.h"
+#include "core/GameClock.h"
+#include "core/PlayerPrefsManager.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ protected:
         ListenerManager::Add(GEventType::NetTimeOK, {{this, "ok"}, [this](const EventArgs&) { reads.push_back(true); }});
         ListenerManager::Add(GEventType::NetTimeRequestTimeOut,
                              {{this, "fail"}, [this](const EventArgs&) { reads.push_back(false); }});
-        TimeHelper::hooks.playSeconds = [] { return int64_t{4242}; };
+        PlayerPrefsManager::userData.gameCostTime = 4242;
     }
     void UseClock(int64_t offset) {
         engine::DeviceClock::Set(std::make_shared<engine::FakeDeviceClock>(0, offset));
@@ -48,6 +50,8 @@ TEST_F(NetClockTest, DateUnderUtcAndUtcPlus8) {
     EXPECT_EQ(TimeHelper::GetNowDay(), 20808);
     EXPECT_EQ(TimeHelper::startTime, 4242);
     EXPECT_TRUE(log.Contains("获取网络时间成功：2026年12月21日 16:00:00"));
+    EXPECT_TRUE(GameClock::IsTimeOK());  // the rest of core reads this clock
+    EXPECT_EQ(GameClock::GetNowSecond(), kUtcStamp);
 
     UseClock(8 * 3600);  // the same instant is local midnight of the next day
     ASSERT_TRUE(ReadFrom(page.Url()));

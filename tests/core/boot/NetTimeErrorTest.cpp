@@ -6,6 +6,7 @@
 
 #include "BootFixture.h"
 #include "core/NetTimeErrorController.h"
+#include "core/ScheduleHelper.h"
 
 namespace {
 
