@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/GameHooks.h"
+#include "core/PlayerPrefsManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -33,6 +35,13 @@ AudioManager& AudioManager::instance() {
 }
 
 void AudioManager::Reset() { Slot().reset(); }
+
+void AudioManager::RegisterHooks() {
+    GameHooks::SetInit(InitSlot::AudioMute, [] {
+        if (PlayerPrefsManager::userData.isMuteAudio) instance().SetVolume(0, 0);
+    });
+    GameHooks::SetSoundPlayer([](const std::string& name) { instance().PlaySound(name); });
+}
 
 AudioManager::AudioManager() {
     hookId_ = engine::FrameHooks::Add(engine::FramePhase::Update, [this] { CheckPlayEnds(); });

@@ -24,6 +24,9 @@ public:
     static constexpr const char* kFileType = ".mp3";
 
     static AudioManager& instance();  // made on first use; lives for the run (Reset drops it)
+    // Fills the save manager's audio slots: the mute step of its Init (volumes 0 when the record
+    // says muted) and the sound of money gains. Again after GameHooks::Reset.
+    static void RegisterHooks();
 
     void PlayBgm(const std::string& path, bool isLoop);
     void PlaySound(const std::string& path, std::function<void()> func = nullptr);

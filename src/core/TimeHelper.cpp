@@ -82,6 +82,14 @@ bool TimeHelper::GetBeiJingTime(bool /*isInit*/) {
     return false;
 }
 
+bool TimeHelper::OnFocusGained() {
+    if (!IsTimeOK) return false;
+    GetBeiJingTime(false);
+    return true;
+}
+
+int64_t TimeHelper::PlaySecondsSinceRead() { return PlayerPrefsManager::userData.gameCostTime - startTime; }
+
 bool TimeHelper::GetNetDateTime() {
     if (timePage_.empty()) {
         engine::Log::Error("获取网络时间错误");

@@ -9,6 +9,8 @@
 
 #include "BootFixture.h"
 #include "core/ButtonClickSound.h"
+#include "core/GameHooks.h"
+#include "core/PlayerPrefsManager.h"
 
 namespace fs = std::filesystem;
 
@@ -126,6 +128,16 @@ TEST_F(AudioManagerTest, VolumesAreClampedAndReachEverySource) {
     audio().PlaySound("fx2");
     FullFrame(0.01);
     EXPECT_EQ(audio().usedSoundAudioSourceList.back()->volume(), 0);
+}
+
+TEST_F(AudioManagerTest, TheSaveManagersSlotsMuteAndPlay) {
+    AudioManager::RegisterHooks();
+    PlayerPrefsManager::userData.isMuteAudio = true;
+    GameHooks::RunInits();
+    EXPECT_EQ(audio().musicVolume, 0);
+    EXPECT_EQ(audio().soundVolume, 0);
+    GameHooks::PlaySound("fx1");
+    EXPECT_EQ(audio().usedSoundAudioSourceList.size(), 1u);
 }
 
 TEST_F(AudioManagerTest, ButtonClickPlaysItsSound) {

@@ -20,7 +20,7 @@ protected:
     }
 };
 
-TEST_F(PlatformTest, DesktopVideoSucceedsInsideTheCallInTheSpecifiedOrder) {
+TEST_F(PlatformTest, DesktopVideoSucceedsInsideTheCallCountingAroundIt) {
     UserData& data = PlayerPrefsManager::userData;
     std::vector<std::string> tasks;
     GameHooks::SetTaskCounter([&](int type, int v1, int v2) {
