@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core/GameRandom.h"
+#include "engine/random/Random.h"
 
 class MathHelper {
 public:
@@ -51,7 +51,7 @@ public:
         std::vector<T> out;
         out.reserve(list.size());
         for (const T& item : list) {
-            int at = GameRandom::Range(0, static_cast<int>(out.size()) + 1);
+            int at = engine::Random::Range(0, static_cast<int>(out.size()) + 1);
             out.insert(out.begin() + at, item);
         }
         return out;

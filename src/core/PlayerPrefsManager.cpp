@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/GameClock.h"
 #include "core/GameHooks.h"
 #include "core/ScheduleHelper.h"
+#include "core/TimeHelper.h"
 #include "core/VitalityProxy.h"
 #include "engine/core/Log.h"
 #include "engine/storage/KeyValueStore.h"
@@ -101,7 +101,7 @@ void PlayerPrefsManager::OnApplicationQuit() {
 }
 
 void PlayerPrefsManager::StartSecondUpdate(const EventArgs&) {
-    if (!GameClock::IsTimeOK()) {
+    if (!TimeHelper::IsTimeOK) {
         if (!State().tickTimer) {
             ListenerManager::Remove(GEventType::NetTimeOK, kStartKey);  // registered once however often armed
             ListenerManager::Add(GEventType::NetTimeOK,
@@ -117,12 +117,12 @@ void PlayerPrefsManager::StartSecondUpdate(const EventArgs&) {
 void PlayerPrefsManager::secondUpdate() {
     userData.gameCostTime += 1;
     Save();
-    if (GameClock::GetNowDay() > userData.markDay) dayReset();
+    if (TimeHelper::GetNowDay() > userData.markDay) dayReset();
     GameHooks::RunSecond();
 }
 
 void PlayerPrefsManager::dayReset() {
-    userData.markDay = GameClock::GetNowDay();
+    userData.markDay = TimeHelper::GetNowDay();
     GameHooks::RunDayReset();
     Save();
     ListenerManager::Trigger(GEventType::DayReset);

@@ -12,8 +12,8 @@ std::optional<CommandLine> Parse(std::vector<std::string> args, std::string* err
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-    auto cl = Parse({"--headless", "--frames", "30", "--dt", "0.02", "--screenshot", "o.png", "--data-dir", "d",
-                     "--settings", "s.json", "--log-level", "debug", "--script", "x.txt"});
+    auto cl = Parse({"--headless", "--frames", "30", "--dt", "0.02", "--screenshot", "o.png", "--data-dir",
+                     "d", "--settings", "s.json", "--log-level", "debug", "--script", "x.txt"});
     ASSERT_TRUE(cl);
     EXPECT_TRUE(cl->headless);
     EXPECT_EQ(*cl->frames, 30);
@@ -30,12 +30,9 @@ TEST(CommandLine, RefusesBadInputWithOneLine) {
         std::vector<std::string> args;
         std::string expect;
     } cases[] = {
-        {{"--frames"}, "needs a value"},
-        {{"--frames", "ten"}, "whole number"},
-        {{"--frames", "-1"}, "whole number"},
-        {{"--dt", "0"}, "positive"},
-        {{"--dt", "nan"}, "positive"},
-        {{"--log-level", "loud"}, "unknown log level"},
+        {{"--frames"}, "needs a value"},      {{"--frames", "ten"}, "whole number"},
+        {{"--frames", "-1"}, "whole number"}, {{"--dt", "0"}, "positive"},
+        {{"--dt", "nan"}, "positive"},        {{"--log-level", "loud"}, "unknown log level"},
         {{"--bogus"}, "unknown option"},
     };
     for (const auto& c : cases) {

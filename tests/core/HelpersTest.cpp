@@ -6,11 +6,11 @@
 
 #include "core/ArrayHelper.h"
 #include "core/EnumHelper.h"
-#include "core/GameRandom.h"
 #include "core/ListHelper.h"
 #include "core/MathHelper.h"
 #include "core/RandomWeightHelper.h"
 #include "engine/core/Log.h"
+#include "engine/random/Random.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ TEST(MathHelperTest, ParabolaPeaksAtHalf) {
 }
 
 TEST(MathHelperTest, RandomListIsAUniformPermutation) {
-    GameRandom::Seed(7);
+    engine::Random::InitState(7);
     EXPECT_EQ(MathHelper::RandomList(std::vector<int>{9}), (std::vector<int>{9}));
     const std::vector<int> input = {0, 1, 2};
     int counts[3][3] = {};
@@ -136,7 +136,6 @@ TEST(MathHelperTest, RandomListIsAUniformPermutation) {
         for (int c : row) EXPECT_NEAR(c, 2000, 200);
     }
     EXPECT_EQ(input, (std::vector<int>{0, 1, 2}));
-    GameRandom::Reset();
 }
 
 TEST(RandomWeightHelperTest, PickTable) {
@@ -166,14 +165,13 @@ TEST(RandomWeightHelperTest, PickTable) {
 }
 
 TEST(RandomWeightHelperTest, DrawFollowsWeights) {
-    GameRandom::Seed(11);
+    engine::Random::InitState(11);
     int hits[3] = {};
     const std::vector<int> weights = {1, 0, 3};
     for (int i = 0; i < 8000; ++i) ++hits[*RandomWeightHelper::RandomWeight(weights)];
     EXPECT_EQ(hits[1], 0);
     EXPECT_NEAR(hits[0], 2000, 200);
     EXPECT_NEAR(hits[2], 6000, 200);
-    GameRandom::Reset();
 }
 
 }  // namespace

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/CoreRuntime.h"
-#include "core/GameClock.h"
 #include "core/GameHooks.h"
 #include "core/ListenerManager.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/TimeHelper.h"
 #include "core/VitalityProxy.h"
 #include "engine/core/Log.h"
 #include "engine/loop/FrameHooks.h"
@@ -46,6 +46,7 @@ protected:
 
     // What a process end does to the game's modules; the data folder stays.
     void ResetModules() {
+        TimeHelper::Reset();
         CoreRuntime::Reset();
         engine::FrameHooks::Clear();
         engine::Time::Reset();
@@ -72,6 +73,11 @@ protected:
                                [this] { order.push_back("dayActivity"); });
         ListenerManager::Add(GEventType::DayReset,
                              {{this, "day"}, [this](const EventArgs&) { order.push_back("DayReset"); }});
+    }
+
+    static void SetClock(double stamp) {
+        TimeHelper::netTimeStamp = stamp;
+        TimeHelper::IsTimeOK = true;
     }
 
     fs::path dir_;
@@ -219,7 +225,7 @@ TEST_F(PlayerPrefsManagerTest, FirstTickOfANewRecordRunsTheDayResetBeforeTheHook
     EXPECT_TRUE(order.empty());
     EXPECT_FALSE(PlayerPrefsManager::IsTickRunning());
 
-    GameClock::SetManual(20000 * kDay + 100, true);
+    SetClock(20000 * kDay + 100);
     ListenerManager::Trigger(GEventType::NetTimeOK);
     ListenerManager::Trigger(GEventType::NetTimeOK);  // a later re-read: no second tick
     Step(0.02f);
@@ -234,13 +240,13 @@ TEST_F(PlayerPrefsManagerTest, FirstTickOfANewRecordRunsTheDayResetBeforeTheHook
 }
 
 TEST_F(PlayerPrefsManagerTest, SeveralMissedDaysGiveOneReset) {
-    GameClock::SetManual(100 * kDay, true);
+    SetClock(100 * kDay);
     PlayerPrefsManager::Init();
     RecordHooks();
     Step(0.02f);  // first tick: same day, no reset
     EXPECT_EQ(order, (std::vector<std::string>{"role", "party"}));
     order.clear();
-    GameClock::SetManual(103 * kDay + 5, true);
+    SetClock(103 * kDay + 5);
     Step(0.25f, 4);
     EXPECT_EQ(order, (std::vector<std::string>{"dayRole", "dayActivity", "DayReset", "role", "party"}));
     EXPECT_EQ(PlayerPrefsManager::userData.markDay, 103);
@@ -250,7 +256,7 @@ TEST_F(PlayerPrefsManagerTest, SeveralMissedDaysGiveOneReset) {
 }
 
 TEST_F(PlayerPrefsManagerTest, TimeScaleZeroStopsTheTick) {
-    GameClock::SetManual(100 * kDay, true);
+    SetClock(100 * kDay);
     PlayerPrefsManager::Init();
     Step(0.02f);
     int ticks = PlayerPrefsManager::userData.gameCostTime;

@@ -73,7 +73,8 @@ std::shared_ptr<AudioClip> Decode(const std::string& address, const std::filesys
         return nullptr;
     }
     int frame = SDL_AUDIO_BITSIZE(Device().format) / 8 * Device().channels;
-    float length = static_cast<float>(chunk->alen / static_cast<Uint32>(frame)) / static_cast<float>(Device().frequency);
+    float length =
+        static_cast<float>(chunk->alen / static_cast<Uint32>(frame)) / static_cast<float>(Device().frequency);
     return std::make_shared<AudioClip>(address, length, chunk);
 }
 
@@ -125,7 +126,9 @@ AudioBackend Audio::Init(bool silent) {
     return AudioBackend::Device;
 }
 
-AudioBackend Audio::Backend() { return Device().open ? AudioBackend::Device : AudioBackend::Silent; }
+AudioBackend Audio::Backend() {
+    return Device().open ? AudioBackend::Device : AudioBackend::Silent;
+}
 
 void Audio::LoadClip(const std::string& address, ClipCallback done) {
     AudioState& s = State();
@@ -202,14 +205,18 @@ bool Audio::IsMusicPlaying() {
     return !s.musicAddress.empty();
 }
 
-const std::string& Audio::MusicAddress() { return State().musicAddress; }
+const std::string& Audio::MusicAddress() {
+    return State().musicAddress;
+}
 
 void Audio::SetMusicVolume(float volume) {
     State().musicVolume = std::clamp(volume, 0.0f, 1.0f);
     if (Device().open) Mix_VolumeMusic(static_cast<int>(State().musicVolume * MIX_MAX_VOLUME));
 }
 
-float Audio::MusicVolume() { return State().musicVolume; }
+float Audio::MusicVolume() {
+    return State().musicVolume;
+}
 
 void Audio::Reset() {
     CloseDevice();

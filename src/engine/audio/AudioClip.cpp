@@ -35,7 +35,8 @@ Mix_Chunk* AudioClip::ChunkFor(float pitch) {
         p.samples.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
         int got = SDL_AudioStreamGet(stream, p.samples.data(), static_cast<int>(p.samples.size()));
         p.samples.resize(static_cast<size_t>(std::max(got, 0)));
-        if (!p.samples.empty()) p.chunk = Mix_QuickLoad_RAW(p.samples.data(), static_cast<Uint32>(p.samples.size()));
+        if (!p.samples.empty())
+            p.chunk = Mix_QuickLoad_RAW(p.samples.data(), static_cast<Uint32>(p.samples.size()));
     }
     if (stream) SDL_FreeAudioStream(stream);
     if (!p.chunk) {

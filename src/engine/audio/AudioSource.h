@@ -19,7 +19,7 @@ public:
     const std::shared_ptr<AudioClip>& clip() const { return clip_; }
     void SetVolume(float volume);  // 0..1, applied at once when playing
     float volume() const { return volume_; }
-    void SetPitch(float pitch);    // > 0; takes effect on the next Play
+    void SetPitch(float pitch);  // > 0; takes effect on the next Play
     float pitch() const { return pitch_; }
     void SetLoop(bool loop) { loop_ = loop; }
     bool loop() const { return loop_; }
@@ -33,8 +33,8 @@ private:
     float volume_ = 1;
     float pitch_ = 1;
     bool loop_ = false;
-    int channel_ = -1;        // device backend
-    double startedAt_ = -1;   // silent backend: real time of Play, -1 when stopped
+    int channel_ = -1;       // device backend
+    double startedAt_ = -1;  // silent backend: real time of Play, -1 when stopped
     float playLength_ = 0;
 };
 

@@ -22,7 +22,7 @@ struct LoopAccess {
         for (auto& c : n->components()) {
             if (c->started_ && c->enabledCalled_) out.push_back(c.get());
         }
-        for (Node* ch : n->children()) Collect(ch, out);
+        for (int i = 0; i < n->childCount(); ++i) Collect(n->GetChild(i), out);
     }
 
     static void Run(Call call) {

@@ -42,7 +42,8 @@ void WriteWav(const fs::path& path, float seconds, int rate = 22050) {
     u16(16);
     out.write("data", 4);
     u32(samples * 2);
-    for (uint32_t i = 0; i < samples; ++i) u16(static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(i * 0.1))));
+    for (uint32_t i = 0; i < samples; ++i)
+        u16(static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(i * 0.1))));
 }
 
 class AudioTest : public ::testing::Test {
@@ -99,7 +100,8 @@ TEST_F(AudioTest, ClipsLoadInALaterFrameAndAreCached) {
         ++calls;
         first = c;
     });
-    Audio::LoadClip("Assets/AddressableAsset/Audio/Missing.mp3", [&](std::shared_ptr<AudioClip>) { ++calls; });
+    Audio::LoadClip("Assets/AddressableAsset/Audio/Missing.mp3",
+                    [&](std::shared_ptr<AudioClip>) { ++calls; });
     Audio::LoadClip("Assets/AddressableAsset/../secret.wav", [&](std::shared_ptr<AudioClip>) { ++calls; });
     EXPECT_EQ(calls, 0);
     for (int i = 0; i < 3; ++i) Frame();
@@ -120,8 +122,11 @@ TEST_F(AudioTest, SilentSourcePlaysForTheClipLengthScaledByPitch) {
         double after;
         bool playing;
     };
-    const Case cases[] = {{1, false, 0.3, true}, {1, false, 0.6, false}, {2, false, 0.3, false},
-                          {0.5f, false, 0.9, true}, {1, true, 2.0, true}};
+    const Case cases[] = {{1, false, 0.3, true},
+                          {1, false, 0.6, false},
+                          {2, false, 0.3, false},
+                          {0.5f, false, 0.9, true},
+                          {1, true, 2.0, true}};
     for (const Case& c : cases) {
         AudioSource source;
         EXPECT_FALSE(source.IsPlaying());

@@ -24,9 +24,10 @@ protected:
         fs::create_directories(dir_);
         // A stand-in opener that records the argument it got.
         script_ = dir_ / "opener.sh";
-        std::ofstream(script_) << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"" << (dir_ / "got.txt").string()
-                               << ".tmp\" && mv \"" << (dir_ / "got.txt").string() << ".tmp\" \""
-                               << (dir_ / "got.txt").string() << "\"\n";
+        std::ofstream(script_) << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \""
+                               << (dir_ / "got.txt").string() << ".tmp\" && mv \""
+                               << (dir_ / "got.txt").string() << ".tmp\" \"" << (dir_ / "got.txt").string()
+                               << "\"\n";
         fs::permissions(script_, fs::perms::owner_all);
         Host::SetOpener(script_.string());
     }
@@ -58,8 +59,8 @@ TEST_F(HostTest, OpensWebAddressesAsOneArgumentWithoutAShell) {
 
 TEST_F(HostTest, RefusesOtherSchemesAndOddText) {
     engine::LogCapture log;
-    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "ftp://host/x", "-help",
-                            "https://", "https://a b", "https://a\nb", ""}) {
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "ftp://host/x", "-help", "https://",
+                            "https://a b", "https://a\nb", ""}) {
         EXPECT_FALSE(Host::OpenUrl(url)) << url;
     }
     EXPECT_TRUE(Host::IsOpenableUrl("HTTP://Example.com"));

@@ -8,9 +8,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
-#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -87,7 +87,9 @@ public:
         released_ = true;
         cv_.notify_all();
     }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
 
 private:
     httplib::Server server_;
@@ -245,7 +247,7 @@ TEST_F(HttpTest, AsyncPostCallsBackOnTheMainThreadInALaterFrame) {
     Http::PostAsync({.url = server_.Url("/echo"), .body = "ping"}, record(ok));
     Http::PostAsync({.url = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/"}, record(refused));
     Http::PostAsync({.url = "http://10.1.2.3/"}, record(blocked));  // refused before any traffic
-    EXPECT_EQ(ok.calls + refused.calls + blocked.calls, 0);        // never from inside PostAsync
+    EXPECT_EQ(ok.calls + refused.calls + blocked.calls, 0);         // never from inside PostAsync
 
     auto start = std::chrono::steady_clock::now();
     while (Http::PendingCount() > 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
@@ -290,7 +292,8 @@ TEST_F(HttpTest, ResetDropsPendingCallbacksAndCallbacksMayChain) {
 // An https server on loopback with a self-signed certificate: verification must refuse it.
 TEST(HttpTls, UntrustedCertificateIsRefused) {
     std::string dir = HM_BINARY_DIR "/tls-" + std::to_string(getpid());
-    std::string cmd = "mkdir -p " + dir + " && openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 " +
+    std::string cmd = "mkdir -p " + dir +
+                      " && openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 " +
                       "-keyout " + dir + "/key.pem -out " + dir + "/cert.pem >/dev/null 2>&1";
     if (std::system(cmd.c_str()) != 0) GTEST_SKIP() << "openssl cannot make a test certificate";
     httplib::SSLServer server((dir + "/cert.pem").c_str(), (dir + "/key.pem").c_str());

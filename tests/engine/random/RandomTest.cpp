@@ -36,7 +36,9 @@ TEST(Random, SeededSequencesRepeatAndGeneratorsAreIndependent) {
 
 TEST(Random, IntegerRangeExcludesMaxAndCoversTheRest) {
     RandomGenerator g(1);
-    struct Case { int min, max; };
+    struct Case {
+        int min, max;
+    };
     for (Case c : {Case{0, 2}, Case{-3, 3}, Case{5, 6}, Case{INT_MIN, INT_MAX}}) {
         std::set<int> seen;
         for (int i = 0; i < 2000; ++i) {

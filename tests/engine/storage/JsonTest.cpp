@@ -78,11 +78,11 @@ TEST(Json, MissingNullUnknownAndWrongTypeKeepDefaults) {
     engine::LogCapture log;
     Record r = FromText(R"({"name": null, "unknown": {"deep": [1]}, "money": "lots",
                             "keys": [1, "two"], "items": [{"id": 9}, {"count": null}]})");
-    EXPECT_EQ(r.saveFlag, 1);          // missing
-    EXPECT_EQ(r.name, "default");      // null
-    EXPECT_EQ(r.money, 10.5);          // wrong type
+    EXPECT_EQ(r.saveFlag, 1);                // missing
+    EXPECT_EQ(r.name, "default");            // null
+    EXPECT_EQ(r.money, 10.5);                // wrong type
     EXPECT_EQ(r.keys, std::vector<int>{7});  // a bad element keeps the whole default
-    ASSERT_EQ(r.items.size(), 2u);     // nested records fill their own defaults
+    ASSERT_EQ(r.items.size(), 2u);           // nested records fill their own defaults
     EXPECT_EQ(r.items[0].id, 9);
     EXPECT_EQ(r.items[0].count, 1);
     EXPECT_EQ(r.items[1].count, 1);

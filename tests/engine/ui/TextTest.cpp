@@ -28,8 +28,8 @@ std::vector<std::string> Lines(std::u32string_view text, float width, float adv 
 
 TEST(Utf8, DecodesAndReplacesMalformedBytes) {
     EXPECT_EQ(utf8::Decode("a中"), U"a中");
-    EXPECT_EQ(utf8::Decode("\xE4\xB8"), U"\uFFFD\uFFFD");       // cut sequence at the end
-    EXPECT_EQ(utf8::Decode("\xC0\xAF"), U"\uFFFD\uFFFD");       // overlong
+    EXPECT_EQ(utf8::Decode("\xE4\xB8"), U"\uFFFD\uFFFD");  // cut sequence at the end
+    EXPECT_EQ(utf8::Decode("\xC0\xAF"), U"\uFFFD\uFFFD");  // overlong
     EXPECT_EQ(utf8::Encode(U"体力值"), "体力值");
     EXPECT_EQ(utf8::Length("水果价格"), 4u);
     EXPECT_EQ(utf8::Prefix("水果价格", 2), "水果");
@@ -133,10 +133,10 @@ TEST(CanvasScaler, MatchesHeightFromTheReferenceAspectUp) {
         float w, h, match, scale, canvasW, canvasH;
     };
     const Case cases[] = {
-        {720, 1280, 1, 1, 720, 1280},       // exactly 0.5625
-        {1080, 1920, 1, 1.5f, 720, 1280},   // exactly 0.5625, larger
-        {1536, 2048, 1, 1.6f, 960, 1280},   // wider: height fits, canvas grows wide
-        {1080, 2340, 0, 1.5f, 720, 1560},   // narrower: width fits, canvas grows tall
+        {720, 1280, 1, 1, 720, 1280},      // exactly 0.5625
+        {1080, 1920, 1, 1.5f, 720, 1280},  // exactly 0.5625, larger
+        {1536, 2048, 1, 1.6f, 960, 1280},  // wider: height fits, canvas grows wide
+        {1080, 2340, 0, 1.5f, 720, 1560},  // narrower: width fits, canvas grows tall
         {360, 800, 0, 0.5f, 720, 1600},
     };
     for (const Case& c : cases) {

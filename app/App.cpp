@@ -1,0 +1,145 @@
+#include "App.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "CommandLine.h"
+#include "ScriptRunner.h"
+#include "Settings.h"
+#include "core/AnalyticsSink.h"
+#include "core/GameConfig.h"
+#include "core/TimeHelper.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/loop/Engine.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/testing/Demos.h"
+#include "engine/testing/Driver.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int Fail(const std::string& line, int code = 1) {
+    std::fprintf(stderr, "housemates: %s\n", line.c_str());
+    return code;
+}
+
+// Appends every log line to housemates.log in the data folder (truncated at each start).
+class LogFile {
+public:
+    explicit LogFile(const fs::path& file) : out_(file, std::ios::trunc) {
+        if (!out_) return;
+        id_ = engine::Log::AddSink([this](engine::LogLevel l, std::string_view line) {
+            if (l >= engine::Log::Level()) out_ << line << '\n' << std::flush;
+        });
+    }
+    ~LogFile() {
+        if (id_) engine::Log::RemoveSink(id_);
+    }
+
+private:
+    std::ofstream out_;
+    int id_ = 0;
+};
+
+// What the program shows: the named demo, else the game. Until the game's boot exists, the
+// engine's test scene stands in for it.
+bool StartContent(const std::string& demo, std::string& error) {
+    std::string name = demo.empty() ? "scene" : demo;
+    if (engine::Demos::Build(name)) return true;
+    std::string names;
+    for (auto& n : engine::Demos::Names()) names += (names.empty() ? "" : ", ") + n;
+    error = "unknown demo " + demo + " (known: " + names + ")";
+    return false;
+}
+
+void ApplySettings(const nlohmann::json& settings, const fs::path& dataDir) {
+    GameConfig::Apply(settings);
+    TimeHelper::Configure(settings);
+    AnalyticsSink::Configure(settings, dataDir);
+    if (GameConfig::instance.Debug && engine::Log::Level() == engine::LogLevel::Info)
+        engine::Log::SetDebug(true);
+}
+
+void ResetGameConfig() {
+    GameConfig::Reset();
+    AnalyticsSink::Reset();
+}
+
+int RunScript(const CommandLine& cl, engine::RenderBackend backend) {
+    std::ifstream in(cl.script);
+    if (!in) return Fail("cannot read script " + cl.script);
+    engine::Driver driver(backend);
+    if (!driver.ok()) return Fail("cannot start the renderer");
+    std::string error;
+    if (!StartContent(cl.demo, error)) return Fail(error, 2);
+    ScriptRunner runner(driver, std::cout, cl.dt.value_or(engine::Driver::kDefaultDt));
+    std::string failure;
+    bool ok = runner.Run(in, cl.script, failure);
+    if (!ok) std::fprintf(stderr, "housemates: script failed: %s\n", failure.c_str());
+    if (ok && !cl.screenshot.empty() && !driver.Screenshot(cl.screenshot)) {
+        return Fail("cannot write screenshot " + cl.screenshot);
+    }
+    return ok ? 0 : 1;
+}
+
+int RunGame(const CommandLine& cl, engine::RenderBackend backend) {
+    engine::EngineOptions o;
+    o.backend = backend;
+    o.renderEveryFrame = !cl.headless;
+    if (!engine::Engine::Start(o)) {
+        return Fail(cl.headless ? "cannot start the offscreen renderer" : "cannot open the game window");
+    }
+    std::string error;
+    if (!StartContent(cl.demo, error)) {
+        engine::Engine::Shutdown();
+        return Fail(error, 2);
+    }
+    engine::Engine::Run(cl.frames, cl.dt);
+    int code = 0;
+    if (!cl.screenshot.empty() && !engine::Engine::Screenshot(cl.screenshot)) {
+        code = Fail("cannot write screenshot " + cl.screenshot);
+    }
+    engine::Engine::Shutdown();
+    return code;
+}
+
+}  // namespace
+
+int RunHousemates(const std::vector<std::string>& args) {
+    std::string error;
+    auto cl = CommandLine::Parse(args, error);
+    if (!cl) return Fail(error, 2);
+    if (cl->help) {
+        std::fputs(CommandLine::Usage(), stdout);
+        return 0;
+    }
+    engine::LogLevel level = engine::LogLevel::Info;
+    engine::Log::ParseLevel(cl->logLevel, level);
+    engine::Log::SetLevel(level);
+
+    auto dataDir = Settings::PrepareDataDir(cl->dataDir, error);
+    if (!dataDir) return Fail(error);
+    auto settings = Settings::Load(fs::path(HM_ASSETS_DIR) / Settings::kFileName, Settings::UserCopy(),
+                                   cl->settingsFile, error);
+    if (!settings) return Fail(error);
+    LogFile logFile(*dataDir / "housemates.log");
+
+    auto store = engine::KeyValueStore::Open((*dataDir / "save.db").string());
+    if (!store) return Fail("cannot open the save database in " + dataDir->string());
+    engine::KeyValueStore::SetDefault(std::move(store));
+    engine::Assets::SetRoot(HM_ASSETS_DIR);
+    ApplySettings(*settings, *dataDir);
+
+    // Headless draws in software, and only when a picture is asked for.
+    engine::RenderBackend backend = !cl->headless ? engine::RenderBackend::Window
+                                    : (!cl->screenshot.empty() || !cl->script.empty())
+                                        ? engine::RenderBackend::Offscreen
+                                        : engine::RenderBackend::None;
+    int code = cl->script.empty() ? RunGame(*cl, backend) : RunScript(*cl, backend);
+    engine::KeyValueStore::SetDefault(nullptr);
+    ResetGameConfig();
+    return code;
+}

@@ -1,0 +1,185 @@
+#include "ScriptRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+
+#include "engine/core/Node.h"
+
+namespace {
+
+std::map<std::string, ScriptRunner::Command>& Extra() {
+    static std::map<std::string, ScriptRunner::Command> m;
+    return m;
+}
+
+std::string Trim(std::string_view s) {
+    size_t a = s.find_first_not_of(" \t\r");
+    if (a == std::string_view::npos) return {};
+    size_t b = s.find_last_not_of(" \t\r");
+    return std::string(s.substr(a, b - a + 1));
+}
+
+std::string Unquote(std::string s) {
+    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') return s.substr(1, s.size() - 2);
+    return s;
+}
+
+// Splits on blanks; "double quotes" keep blanks inside one word.
+std::vector<std::string> Words(std::string_view s) {
+    std::vector<std::string> out;
+    std::string cur;
+    bool quoted = false, any = false;
+    for (char c : s) {
+        if (c == '"') {
+            quoted = !quoted;
+            any = true;
+        } else if ((c == ' ' || c == '\t' || c == '\r') && !quoted) {
+            if (any) out.push_back(cur);
+            cur.clear();
+            any = false;
+        } else {
+            cur += c;
+            any = true;
+        }
+    }
+    if (any) out.push_back(cur);
+    return out;
+}
+
+bool Number(const std::string& s, double& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+}
+
+// The text after the first `n` words of `rest` (for "expect-text TARGET TEXT").
+std::string After(const std::string& rest, size_t n) {
+    size_t i = 0;
+    for (size_t w = 0; w < n; ++w) {
+        while (i < rest.size() && rest[i] == ' ') ++i;
+        bool quoted = false;
+        while (i < rest.size() && (quoted || rest[i] != ' ')) {
+            if (rest[i] == '"') quoted = !quoted;
+            ++i;
+        }
+    }
+    return Unquote(Trim(std::string_view(rest).substr(std::min(i, rest.size()))));
+}
+
+}  // namespace
+
+void ScriptRunner::Register(const std::string& name, Command command) {
+    Extra()[name] = std::move(command);
+}
+void ScriptRunner::Unregister(const std::string& name) {
+    Extra().erase(name);
+}
+
+bool ScriptRunner::Run(std::istream& script, const std::string& name, std::string& failure) {
+    std::string line;
+    for (int no = 1; std::getline(script, line); ++no) {
+        bool quit = false;
+        std::string err = RunLine(line, quit);
+        if (!err.empty()) {
+            failure = name + ":" + std::to_string(no) + ": " + Trim(line) + ": " + err;
+            return false;
+        }
+        if (quit) break;
+    }
+    return true;
+}
+
+std::string ScriptRunner::RunLine(const std::string& raw, bool& quit) {
+    std::string line = Trim(raw);
+    if (line.empty() || line[0] == '#') return {};
+    size_t sp = line.find_first_of(" \t");
+    std::string cmd = line.substr(0, sp);
+    Args a;
+    a.rest = sp == std::string::npos ? "" : Trim(std::string_view(line).substr(sp));
+    a.words = Words(a.rest);
+    auto need = [&](size_t n) {
+        return a.words.size() >= n ? "" : "needs " + std::to_string(n) + " argument(s)";
+    };
+    auto& d = driver_;
+
+    if (cmd == "advance" || cmd == "frames") {
+        if (auto e = need(1); !e.empty()) return e;
+        double v = 0;
+        if (!Number(a.words[0], v) || v < 0) return "not a number of at least 0: " + a.words[0];
+        if (cmd == "advance") {
+            d.Advance(v, dt_);
+        } else {
+            if (v != std::floor(v)) return "not a whole number: " + a.words[0];
+            d.Step(static_cast<int>(v), dt_);
+        }
+        return {};
+    }
+    if (cmd == "tap" || cmd == "press" || cmd == "release") {
+        if (auto e = need(1); !e.empty()) return e;
+        const std::string& t = a.words[0];
+        if (!engine::Driver::Find(t)) return "no node " + t;
+        if (!engine::Driver::Shown(t)) return t + " is not shown";
+        bool ok = cmd == "tap" ? d.Tap(t) : cmd == "press" ? d.Press(t) : d.Release(t);
+        return ok ? "" : "could not " + cmd + " " + t;
+    }
+    if (cmd == "drag") {
+        if (auto e = need(3); !e.empty()) return e;
+        double dx = 0, dy = 0;
+        if (!Number(a.words[1], dx) || !Number(a.words[2], dy)) return "DX and DY are numbers";
+        if (!engine::Driver::Find(a.words[0])) return "no node " + a.words[0];
+        if (!d.Drag(a.words[0], static_cast<float>(dx), static_cast<float>(dy)))
+            return a.words[0] + " is not shown";
+        return {};
+    }
+    if (cmd == "type") {
+        d.Type(Unquote(a.rest));
+        return {};
+    }
+    if (cmd == "key") {
+        if (auto e = need(1); !e.empty()) return e;
+        d.Key(a.words[0]);
+        return {};
+    }
+    if (cmd == "expect-shown" || cmd == "expect-hidden") {
+        if (auto e = need(1); !e.empty()) return e;
+        const std::string& t = a.words[0];
+        engine::Node* n = engine::Driver::Find(t);
+        bool shown = n && engine::Driver::IsShown(*n);
+        if (cmd == "expect-shown" && !shown) return n ? "hidden" : "no node " + t;
+        if (cmd == "expect-hidden" && shown) return "shown";
+        return {};
+    }
+    if (cmd == "expect-text") {
+        if (auto e = need(2); !e.empty()) return e;
+        const std::string& t = a.words[0];
+        if (!engine::Driver::Find(t)) return "no node " + t;
+        auto text = engine::Driver::Text(t);
+        std::string want = After(a.rest, 1);
+        if (!text) return "no text at " + t;
+        if (text->find(want) == std::string::npos) return "text is \"" + *text + "\"";
+        return {};
+    }
+    if (cmd == "tree") {
+        if (!a.words.empty() && !engine::Driver::Find(a.words[0])) return "no node " + a.words[0];
+        out_ << engine::Driver::Tree(a.words.empty() ? "" : a.words[0]);
+        out_.flush();
+        return {};
+    }
+    if (cmd == "screenshot") {
+        if (auto e = need(1); !e.empty()) return e;
+        return d.Screenshot(a.words[0]) ? "" : "could not write " + a.words[0];
+    }
+    if (cmd == "focus") {
+        if (a.words.size() != 1 || (a.words[0] != "lost" && a.words[0] != "gained"))
+            return "focus lost|gained";
+        d.Focus(a.words[0] == "gained");
+        return {};
+    }
+    if (cmd == "quit") {
+        quit = true;
+        return {};
+    }
+    auto it = Extra().find(cmd);
+    if (it != Extra().end()) return it->second(d, a, out_);
+    return "unknown command";
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Runs a line-based driver script against the running game (`housemates --script FILE`).
+// One command per line; a line whose first character (after blanks) is '#' is a comment. An
+// argument with blanks goes in double quotes; TEXT arguments take the rest of the line.
+//   advance SECONDS | frames N | tap TARGET | press TARGET | release TARGET | drag TARGET DX DY
+//   type TEXT | key NAME | expect-shown TARGET | expect-hidden TARGET | expect-text TARGET TEXT
+//   tree [TARGET] | screenshot FILE | focus lost|gained | quit
+// TARGET is a path "a/b/c" from a root or "#Name" (see engine::Driver). The run stops at the first
+// line that fails; its message names the file and line.
+
+#include <functional>
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/testing/Driver.h"
+
+class ScriptRunner {
+public:
+    // A command gets its arguments (`rest` is the text after the command word) and returns an error
+    // message, empty on success.
+    struct Args {
+        std::vector<std::string> words;  // split on blanks, quotes removed
+        std::string rest;                // the raw text after the command word, trimmed
+    };
+    using Command = std::function<std::string(engine::Driver&, const Args&, std::ostream& out)>;
+    // Later features add their own commands (for example setting the fake device clock).
+    static void Register(const std::string& name, Command command);
+    static void Unregister(const std::string& name);
+
+    ScriptRunner(engine::Driver& driver, std::ostream& out, double dt)
+        : driver_(driver), out_(out), dt_(dt) {}
+    // True when every line held; otherwise false with `failure` set to "FILE:LINE: message".
+    bool Run(std::istream& script, const std::string& name, std::string& failure);
+
+private:
+    std::string RunLine(const std::string& line, bool& quit);
+    engine::Driver& driver_;
+    std::ostream& out_;
+    double dt_;
+};

@@ -1,0 +1,89 @@
+#include "engine/loop/Engine.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/loop/FrameHooks.h"
+#include "engine/loop/Loop.h"
+#include "engine/render/Render.h"
+#include "engine/render/SpriteAssets.h"
+
+namespace engine {
+
+void Engine::ResetServices() {
+    Loop::ResetAll();  // the scene first: components may still talk to services while they go
+    SpriteAssets::Reset();
+    Render::Reset();
+    Input::Reset();
+    FrameHooks::Clear();
+}
+
+bool Engine::Start(const EngineOptions& options) {
+    ResetServices();
+    RenderOptions ro;
+    ro.backend = options.backend;
+    ro.width = options.width;
+    ro.height = options.height;
+    ro.title = options.title;
+    if (!Render::Init(ro)) return false;
+    renderEveryFrame_ = options.renderEveryFrame;
+    FrameHooks::Add(FramePhase::OsEvents, [] {
+        Input::PollOsEvents();
+        if (Input::quitRequested()) Application::Quit();
+    });
+    if (renderEveryFrame_) FrameHooks::Add(FramePhase::Render, [] { Render::Frame(); });
+    Input::AddFocusListener([](bool focused) { Application::SetFocus(focused); });
+    Input::AddPauseListener([](bool paused) { Application::SetPause(paused); });
+    running_ = true;
+    return true;
+}
+
+void Engine::Shutdown() {
+    ResetServices();
+    running_ = false;
+}
+
+void Engine::Step(double dt) {
+    Loop::RunFrame(dt);
+}
+
+void Engine::Run(std::optional<long> frames, std::optional<double> fixedDt) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    for (long n = 0; !frames || n < *frames; ++n) {
+        if (Application::quitRequested()) break;
+        if (fixedDt) {
+            Step(*fixedDt);
+            continue;
+        }
+        int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
+        auto budget = std::chrono::duration<double>(1.0 / fps);
+        auto now = Clock::now();
+        std::chrono::duration<double> spent = now - last;
+        if (spent < budget) {
+            std::this_thread::sleep_for(budget - spent);
+            now = Clock::now();
+        }
+        Step(std::chrono::duration<double>(now - last).count());
+        last = now;
+    }
+}
+
+bool Engine::Screenshot(const std::string& file) {
+    Renderer* r = Render::Get();
+    if (!r) {
+        Log::Error("screenshot: no renderer");
+        return false;
+    }
+    if (!renderEveryFrame_ || r->backend() != RenderBackend::Window) Render::Frame();
+    if (!r->Screenshot(file)) {
+        Log::Error("screenshot: could not write " + file);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

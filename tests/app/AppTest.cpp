@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "App.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs the program in-process with the XDG folders inside the build tree.
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::path(HM_BINARY_DIR) / "app_test" /
+              ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+    }
+    int Run(std::vector<std::string> args, std::string* err = nullptr) {
+        ::testing::internal::CaptureStderr();
+        int code = RunHousemates(args);
+        std::string e = ::testing::internal::GetCapturedStderr();
+        if (err) *err = e;
+        return code;
+    }
+    fs::path dir;
+};
+
+TEST_F(AppTest, HeadlessFramesWriteTheScreenshotAndMakeTheDataFolder) {
+    auto png = dir / "out.png";
+    EXPECT_EQ(Run({"--headless", "--frames", "3", "--dt", "0.02", "--screenshot", png.string()}), 0);
+    EXPECT_GT(fs::file_size(png), 100u);
+    EXPECT_TRUE(fs::exists(dir / "data" / "housemates" / "save.db"));
+    EXPECT_EQ(Run({"--headless", "--frames", "1", "--data-dir", (dir / "mine").string()}), 0);
+    EXPECT_TRUE(fs::is_directory(dir / "mine"));
+}
+
+TEST_F(AppTest, StartUpErrorsAreOneLineAndNonZero) {
+    std::ofstream(dir / "bad.json") << "{";
+    fs::create_directories(dir / "config" / "housemates");
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        const char* expect;
+    } cases[] = {
+        {{"--headless", "--frames", "1", "--settings", (dir / "bad.json").string()}, 1, "not valid JSON"},
+        {{"--headless", "--frames", "1", "--settings", (dir / "none.json").string()}, 1, "cannot be read"},
+        {{"--headless", "--frames", "1", "--demo", "nope"}, 2, "unknown demo nope"},
+        {{"--headless", "--script", (dir / "none.txt").string()}, 1, "cannot read script"},
+        {{"--frames", "x"}, 2, "whole number"},
+    };
+    for (auto& c : cases) {
+        std::string err;
+        EXPECT_EQ(Run(c.args, &err), c.code) << c.args.back();
+        EXPECT_NE(err.find(c.expect), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
+}
+
+TEST_F(AppTest, ScriptExitCodeFollowsItsExpectations) {
+    std::ofstream(dir / "ok.txt") << "frames 2\nexpect-shown #Square\nexpect-hidden #Ghost\n";
+    std::ofstream(dir / "bad.txt") << "frames 1\nexpect-shown #Ghost\n";
+    EXPECT_EQ(Run({"--headless", "--script", (dir / "ok.txt").string()}), 0);
+    std::string err;
+    EXPECT_EQ(Run({"--headless", "--script", (dir / "bad.txt").string()}, &err), 1);
+    EXPECT_NE(err.find("bad.txt:2: expect-shown #Ghost"), std::string::npos) << err;
+}
+
+}  // namespace

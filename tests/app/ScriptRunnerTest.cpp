@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "ScriptRunner.h"
+#include "engine/core/Node.h"
+#include "engine/time/Time.h"
+
+using engine::Node;
+
+namespace {
+
+class Label : public engine::Component {
+public:
+    std::string text;
+    std::optional<std::string> TextContent() const override { return text; }
+};
+
+class ScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Node* canvas = Node::CreateUI("Canvas");
+        Node* title = Node::CreateUI("Title Bar", canvas);
+        title->AddComponent<Label>()->text = "金币 120";
+        Node::CreateUI("Hidden", canvas)->SetActive(false);
+    }
+    bool Run(const std::string& script, std::string* failure = nullptr) {
+        std::istringstream in(script);
+        std::string f;
+        bool ok = ScriptRunner(driver, out, 1.0 / 60).Run(in, "t.script", f);
+        if (failure) *failure = f;
+        return ok;
+    }
+    engine::Driver driver{engine::RenderBackend::None};
+    std::ostringstream out;
+};
+
+TEST_F(ScriptTest, PassingScript) {
+    EXPECT_TRUE(
+        Run("# a comment\n"
+            "\n"
+            "frames 2\n"
+            "advance 0.5\n"
+            "expect-shown \"Canvas/Title Bar\"\n"
+            "expect-shown \"#Title Bar\"\n"
+            "expect-hidden #Hidden\n"
+            "expect-hidden #NotThere\n"
+            "expect-text \"#Title Bar\" 金币 12\n"
+            "focus lost\n"
+            "focus gained\n"
+            "tree Canvas\n"
+            "quit\n"
+            "expect-shown #Hidden\n"));
+    EXPECT_NE(out.str().find("Title Bar active shown text=\"金币 120\""), std::string::npos) << out.str();
+    EXPECT_EQ(engine::Time::frameCount(), 2 + 30 + 2);
+}
+
+TEST_F(ScriptTest, FirstFailingLineIsNamed) {
+    struct Case {
+        std::string script;
+        std::string expect;
+    } cases[] = {
+        {"frames 1\nexpect-shown #Hidden\nframes 1\n", "t.script:2: expect-shown #Hidden: hidden"},
+        {"expect-text \"#Title Bar\" 钻石\n",
+         "t.script:1: expect-text \"#Title Bar\" 钻石: text is \"金币 120\""},
+        {"tap #Nope\n", "t.script:1: tap #Nope: no node #Nope"},
+        {"tap #Hidden\n", "not shown"},
+        {"advance soon\n", "not a number"},
+        {"frames 1.5\n", "not a whole number"},
+        {"drag #Title\n", "needs 3 argument"},
+        {"focus maybe\n", "focus lost|gained"},
+        {"jump high\n", "t.script:1: jump high: unknown command"},
+    };
+    for (auto& c : cases) {
+        std::string f;
+        EXPECT_FALSE(Run(c.script, &f)) << c.script;
+        EXPECT_NE(f.find(c.expect), std::string::npos) << f;
+    }
+}
+
+TEST_F(ScriptTest, FeaturesAddCommands) {
+    ScriptRunner::Register("clock", [](engine::Driver& d, const ScriptRunner::Args& a, std::ostream&) {
+        if (a.words.size() != 1) return std::string("clock SECONDS");
+        d.clock().SetUtc(std::stoll(a.words[0]));
+        return std::string();
+    });
+    EXPECT_TRUE(Run("clock 1000\n"));
+    EXPECT_EQ(driver.clock().NowUtcSeconds(), 1000);
+    ScriptRunner::Unregister("clock");
+    EXPECT_FALSE(Run("clock 1000\n"));
+}
+
+}  // namespace
