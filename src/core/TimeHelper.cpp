@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/GameClock.h"
 #include "core/ListenerManager.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/ScheduleHelper.h"
@@ -60,12 +59,7 @@ void TimeHelper::SetTransport(Fetch fetch, Reachable reachable) {
     ReachableSlot() = reachable ? std::move(reachable) : &engine::Reachability::IsReachable;
 }
 
-void TimeHelper::Install() {
-    GameClock::SetSource({[] { return netTimeStamp; }, [] { return IsTimeOK; }});
-}
-
 bool TimeHelper::GetBeiJingTime(bool /*isInit*/) {
-    Install();
     if (ReachableSlot()() && GetNetDateTime()) {
         if (!advanceRunning_) {
             advanceRunning_ = true;

@@ -84,8 +84,6 @@ public:
     };
     static Hooks hooks;
 
-    // Makes this clock the one GameClock answers with (done by every read, and by the boot).
-    static void Install();
     static bool AdvanceRunning() { return advanceRunning_; }
     // Clock invalid, stamp 0, advance not running, no time page, default transport, no hooks.
     static void Reset();

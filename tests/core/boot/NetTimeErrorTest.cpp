@@ -99,6 +99,15 @@ TEST_F(NetTimeErrorTest, ASuccessfulReadDoesNotUnpauseAPausedGame) {
     EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 
+TEST_F(NetTimeErrorTest, TheFirstGoodReadStartsTheGameTick) {
+    PlayerPrefsManager::StartSecondUpdate();  // armed at boot, before the clock is valid
+    EXPECT_FALSE(TimeHelper::GetBeiJingTime(true));
+    EXPECT_FALSE(PlayerPrefsManager::IsTickRunning());
+    answers = true;
+    EXPECT_TRUE(TimeHelper::GetBeiJingTime(false));
+    EXPECT_TRUE(PlayerPrefsManager::IsTickRunning());
+}
+
 TEST_F(NetTimeErrorTest, FocusReReadsOnlyAValidClock) {
     EXPECT_FALSE(TimeHelper::OnFocusGained());  // before the first read: nothing
     EXPECT_EQ(requests, 0);
