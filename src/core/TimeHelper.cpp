@@ -24,7 +24,6 @@ TimeReply EngineFetch(const std::string& url, int timeoutMs) {
     engine::HttpRequest request;
     request.url = url;
     request.timeoutMs = timeoutMs;
-    request.maxResponseBytes = 2 * 1024 * 1024;  // only the headers matter
     engine::HttpResponse response = engine::Http::Get(request);
     TimeReply reply;
     reply.ok = response.ok;
