@@ -4,7 +4,6 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
-#include "engine/loop/FrameHooks.h"
 #include "engine/render/Render.h"
 #include "engine/render/SpriteAssets.h"
 #include "engine/time/Time.h"
@@ -23,14 +22,15 @@ protected:
     }
     void TearDown() override {
         SpriteAssets::Reset();
-        FrameHooks::Clear();
+        Assets::Reset();
         Render::Reset();
         Assets::SetRoot("assets");
         std::filesystem::remove_all(root);
     }
     void Frame() {
         Time::BeginFrame(1.0 / 60);
-        FrameHooks::Run(FramePhase::EarlyUpdate);
+        Assets::Pump();
+        SpriteAssets::Pump();
     }
     std::filesystem::path root;
 };
@@ -55,6 +55,12 @@ TEST_F(SpriteAssetsTest, PngLoadsOnALaterFrame) {
     // Cached: the same sprite again, and an address without extension finds the PNG.
     EXPECT_EQ(SpriteAssets::Decode("Assets/AddressableAsset/UI/icon.png"), got);
     EXPECT_FALSE(SpriteAssets::Decode("UI/icon")->placeholder());
+    // The generic asset path hands out the same sprite.
+    SpriteAssets::RegisterKind();
+    std::shared_ptr<const Sprite> generic;
+    Assets::Load<Sprite>("Assets/AddressableAsset/UI/icon.png", [&](auto s) { generic = s; });
+    Frame();
+    EXPECT_EQ(generic, got);
 }
 
 TEST_F(SpriteAssetsTest, MissingFileIsAPlaceholderLoggedOnce) {

@@ -1,0 +1,104 @@
+#include "engine/ui/Text.h"
+
+#include <cmath>
+
+#include "engine/core/Node.h"
+#include "engine/render/SpriteAssets.h"
+#include "engine/ui/TextCache.h"
+
+namespace engine {
+namespace {
+
+std::string DefaultSpriteAddress(const std::string& sheet, const std::string& name) {
+    return "Assets/AddressableAsset/SpriteText/" + (sheet.empty() ? std::string("default") : sheet) + "/" + name +
+           ".png";
+}
+
+Text::SpriteResolver& Resolver() {
+    static Text::SpriteResolver r = DefaultSpriteAddress;
+    return r;
+}
+
+int Column(TextAnchor a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
+int Row(TextAnchor a) { return static_cast<int>(a) / 3; }     // 0 upper, 1 middle, 2 lower
+
+const Texture* BlockTexture(const RenderedText& block) { return block.texture.get(); }
+
+}  // namespace
+
+void Text::SetSpriteResolver(SpriteResolver r) { Resolver() = std::move(r); }
+void Text::ResetSpriteResolver() { Resolver() = DefaultSpriteAddress; }
+
+TextSettings Text::Settings() const {
+    TextSettings s;
+    s.text = text_;
+    s.fontSize = fontSize_;
+    s.bold = bold_;
+    s.color = color();
+    s.color.a = 1;  // alpha is applied when drawing, so fades reuse the block
+    s.rich = richText_;
+    s.lineSpacing = lineSpacing_;
+    s.letterSpacing = spacing_;
+    s.align = static_cast<HAlign>(Column(alignment_));
+    if (hWrap_ == HorizontalWrapMode::Wrap && rectTransform()) s.wrapWidth = std::max(1.0f, rectTransform()->rect().width);
+    return s;
+}
+
+float Text::preferredWidth() const { return TextLayout::PreferredWidth(Settings()); }
+float Text::preferredHeight() const { return TextLayout::PreferredHeight(Settings()); }
+int Text::lineCount() const { return TextLayout::Layout(Settings())->lineCount; }
+
+void Text::OnDraw(UiDrawContext& ctx) {
+    if (text_.empty()) return;
+    Color tint = DrawColor(ctx);
+    if (tint.a <= 0) return;
+    TextSettings s = Settings();
+    auto block = TextCache::Get(s);
+    const TextLayoutResult& layout = *block->layout;
+    Rect r = rectTransform()->rect();
+    float h = static_cast<float>(block->height);
+    if (vWrap_ == VerticalWrapMode::Truncate && h > r.height + 0.5f) {
+        // Keep whole lines only: the lowest run bottom that still fits.
+        float keep = 0;
+        for (const PlacedRun& run : layout.runs)
+            if (run.y + run.height <= r.height + 0.5f) keep = std::max(keep, run.y + run.height);
+        h = std::ceil(keep);
+    }
+    if (h <= 0) return;
+    float w = static_cast<float>(block->width);
+    int col = Column(alignment_), row = Row(alignment_);
+    float x = col == 0 ? r.x : col == 1 ? r.x + std::floor((r.width - w) / 2) : r.x + r.width - w;
+    float top = row == 0 ? r.y + r.height : row == 1 ? r.y + r.height - std::floor((r.height - h) / 2) : r.y + h;
+    Rect local{x, top - h, w, h};
+    RectF src{0, 0, w, h};
+    const RectTransform& rt = *rectTransform();
+    bool gray = material() == UiMaterial::Gray;
+    // The block carries the text's colours; the tint only adds the transition tint and the alpha.
+    Color blockTint = transitionTint();
+    blockTint.a = tint.a;
+    if (const Outline* o = GetComponent<Outline>(); o && o->enabled()) {
+        auto shadow = TextCache::Get(s, o->effectColor());
+        if (const Texture* tex = BlockTexture(*shadow)) {
+            Color oc{1, 1, 1, o->effectColor().a * tint.a};
+            Vec2 d = o->effectDistance();
+            const float offs[4][2] = {{d.x, d.y}, {d.x, -d.y}, {-d.x, d.y}, {-d.x, -d.y}};
+            for (auto& off : offs) {
+                Rect l{local.x + off[0], local.y + off[1], w, h};
+                DrawQuad(ctx.renderer, tex, src, LocalRectToScreen(rt, l), oc, gray);
+            }
+        }
+    }
+    if (const Texture* tex = BlockTexture(*block))
+        DrawQuad(ctx.renderer, tex, src, LocalRectToScreen(rt, local), blockTint, gray);
+    for (const PlacedRun& run : layout.runs) {
+        if (!run.sprite || run.y + run.height > h + 0.5f) continue;
+        auto sprite = SpriteAssets::Decode(Resolver()(run.spriteSheet, run.spriteName));
+        if (!sprite) continue;
+        Rect l{local.x + run.x, top - run.y - run.height, run.width, run.height};
+        const Texture* tex = sprite->texture.get();
+        Color c = tex ? Color{1, 1, 1, tint.a} : sprite->placeholderColor * Color{1, 1, 1, tint.a};
+        DrawQuad(ctx.renderer, tex, tex ? sprite->rect : RectF{}, LocalRectToScreen(rt, l), c, gray);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+// A UI text: UTF-8 string (rich-text subset when `richText`), font size, bold, colour, alignment in
+// its rect, line spacing, wrapping (or horizontal overflow) and vertical truncation (whole lines) or
+// overflow. Drawn from the rendered-string cache as one block; sprite runs draw from their sheet.
+// An Outline component on the same node draws the text's outline under it.
+
+#include <functional>
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
+
+namespace engine {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class HorizontalWrapMode { Wrap, Overflow };
+enum class VerticalWrapMode { Truncate, Overflow };
+
+class Text : public Graphic {
+public:
+    HM_CLONEABLE(Text)
+    Text() { SetRaycastTarget(false); }
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string t) { text_ = std::move(t); }
+    int fontSize() const { return fontSize_; }
+    void SetFontSize(int s) { fontSize_ = s < 1 ? 1 : s; }
+    bool bold() const { return bold_; }
+    void SetBold(bool on) { bold_ = on; }
+    TextAnchor alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor a) { alignment_ = a; }
+    float lineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float s) { lineSpacing_ = s; }
+    // Extra space after each character (the letter-spacing effect), in pixels.
+    float characterSpacing() const { return spacing_; }
+    void SetCharacterSpacing(float px) { spacing_ = px; }
+    bool richText() const { return richText_; }
+    void SetRichText(bool on) { richText_ = on; }
+    HorizontalWrapMode horizontalOverflow() const { return hWrap_; }
+    void SetHorizontalOverflow(HorizontalWrapMode m) { hWrap_ = m; }
+    VerticalWrapMode verticalOverflow() const { return vWrap_; }
+    void SetVerticalOverflow(VerticalWrapMode m) { vWrap_ = m; }
+
+    // Layout sizes: the widest line unwrapped, and the height at the rect's width.
+    float preferredWidth() const override;
+    float preferredHeight() const override;
+    int lineCount() const;
+    TextSettings Settings() const;  // what the text draws with (wrap width from the rect)
+
+    std::optional<std::string> TextContent() const override { return text_; }
+
+    // Where <sprite="sheet" name="c"> finds its image; by default
+    // "Assets/AddressableAsset/SpriteText/<sheet>/<name>.png".
+    using SpriteResolver = std::function<std::string(const std::string& sheet, const std::string& name)>;
+    static void SetSpriteResolver(SpriteResolver r);
+    static void ResetSpriteResolver();
+
+protected:
+    void OnDraw(UiDrawContext& ctx) override;
+
+private:
+    std::string text_;
+    int fontSize_ = 24;
+    bool bold_ = false;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+    float lineSpacing_ = 1;
+    float spacing_ = 0;
+    bool richText_ = true;
+    HorizontalWrapMode hWrap_ = HorizontalWrapMode::Wrap;
+    VerticalWrapMode vWrap_ = VerticalWrapMode::Truncate;
+};
+
+// The outline effect of a text: the text drawn in `effectColor` at four offsets of `effectDistance`.
+class Outline : public Component {
+public:
+    HM_CLONEABLE(Outline)
+    Color effectColor() const { return color_; }
+    void SetEffectColor(Color c) { color_ = c; }
+    Vec2 effectDistance() const { return distance_; }
+    void SetEffectDistance(Vec2 d) { distance_ = d; }
+
+private:
+    Color color_{0, 0, 0, 0.5f};
+    Vec2 distance_{1, -1};
+};
+
+}  // namespace engine

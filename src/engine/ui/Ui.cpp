@@ -1,0 +1,24 @@
+#include "engine/ui/Ui.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextCache.h"
+#include "engine/ui/TextLayout.h"
+
+namespace engine {
+
+void ResetSilhouettes();  // Graphic.cpp
+
+void Ui::Reset() {
+    Canvas::Reset();
+    EventSystem::Reset();
+    TextCache::Reset();
+    TextLayout::Reset();
+    FontLibrary::Reset();
+    Text::ResetSpriteResolver();
+    ResetSilhouettes();
+}
+
+}  // namespace engine
