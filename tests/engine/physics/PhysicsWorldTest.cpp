@@ -112,7 +112,7 @@ TEST(PhysicsWorld, TriggerExitsWhenAColliderIsDisabledOrItsBodyDestroyed) {
     EXPECT_EQ(exits, 2);
 }
 
-TEST(PhysicsWorld, OverlapPointRespectsLayersAndEnable) {
+TEST(PhysicsWorld, OverlapPointHonoursLayersAndEnable) {
     PhysicsWorld w;
     constexpr int kUi = 5, kPart = 8;
     PhysicsBody& part = w.CreateBody(BodyType::Static, {100, 100});
