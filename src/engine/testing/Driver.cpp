@@ -95,7 +95,7 @@ std::optional<PointF> Driver::Centre(const Node& node) {
         Vec2 c = rt->ScreenRect().center();
         return PointF{c.x, c.y};
     }
-    Vec2 s = Screen::UiToScreen(node.transform()->position().xy());
+    Vec2 s = Screen::WorldToScreen(node.transform()->position());
     return PointF{s.x, s.y};
 }
 
