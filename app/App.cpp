@@ -91,6 +91,7 @@ int RunGame(const CommandLine& cl, engine::RenderBackend backend) {
     engine::EngineOptions o;
     o.backend = backend;
     o.renderEveryFrame = !cl.headless;
+    o.silentAudio = cl.headless;
     if (!engine::Engine::Start(o)) {
         return Fail(cl.headless ? "cannot start the offscreen renderer" : "cannot open the game window");
     }

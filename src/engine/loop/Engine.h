@@ -1,7 +1,7 @@
 #pragma once
 // The running engine: picks the render backend, wires the platform into the frame loop (OS events
 // first, drawing in the Render phase, window focus and minimise as application focus and pause, the
-// window's close as a quit request) and runs frames, either paced in real time or with a fixed dt.
+// window's close as a quit request, audio on its device or silent) and runs frames, either paced in real time or with a fixed dt.
 
 #include <optional>
 #include <string>
@@ -16,6 +16,7 @@ struct EngineOptions {
     std::string title = "Housemates";
     // Draw each frame. Headless runs may skip it and draw only when a screenshot is taken.
     bool renderEveryFrame = true;
+    bool silentAudio = false;  // headless runs: no audio device
 };
 
 class Engine {

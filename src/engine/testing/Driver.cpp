@@ -18,6 +18,7 @@ Driver::Driver(RenderBackend backend) {
     EngineOptions o;
     o.backend = backend;
     o.renderEveryFrame = false;
+    o.silentAudio = true;
     ok_ = Engine::Start(o);
     clock_ = std::make_shared<FakeDeviceClock>(kDefaultUtc, 0);
     DeviceClock::Set(clock_);
