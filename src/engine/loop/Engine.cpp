@@ -87,7 +87,14 @@ bool Engine::Screenshot(const std::string& file) {
         Log::Error("screenshot: no renderer");
         return false;
     }
-    if (!renderEveryFrame_ || r->backend() != RenderBackend::Window) Render::Frame();
+    if (r->backend() != RenderBackend::Offscreen) {
+        // Pictures come from the software renderer (deterministic): switch to it for the last frame.
+        RenderOptions o;
+        o.backend = RenderBackend::Offscreen;
+        if (!Render::Init(o)) return false;
+        r = Render::Get();
+    }
+    Render::Frame();
     if (!r->Screenshot(file)) {
         Log::Error("screenshot: could not write " + file);
         return false;
