@@ -77,7 +77,9 @@ void Canvas::Awake() {
     EnsureHooks();
 }
 
-void Canvas::OnEnable() { Refresh(); }
+void Canvas::OnEnable() {
+    Refresh();
+}
 
 void Canvas::OnDestroy() {
     std::erase_if(State().canvases, [this](const Handle<Canvas>& h) { return !h || h.get() == this; });

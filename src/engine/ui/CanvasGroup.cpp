@@ -8,7 +8,8 @@ namespace engine {
 
 CanvasGroup::State CanvasGroup::Apply(State above, const CanvasGroup& g) {
     if (g.ignoreParentGroups_) return {g.alpha_, g.interactable_, g.blocksRaycasts_};
-    return {above.alpha * g.alpha_, above.interactable && g.interactable_, above.blocksRaycasts && g.blocksRaycasts_};
+    return {above.alpha * g.alpha_, above.interactable && g.interactable_,
+            above.blocksRaycasts && g.blocksRaycasts_};
 }
 
 CanvasGroup::State CanvasGroup::Of(const Node* node) {

@@ -27,9 +27,9 @@ enum class TouchPhase { Began, Moved, Stationary, Ended };
 
 struct Touch {
     int fingerId = 0;
-    Vec2 position;       // screen pixels, y up
-    Vec2 screenPosition; // y down
-    Vec2 deltaPosition;  // this frame, y up
+    Vec2 position;        // screen pixels, y up
+    Vec2 screenPosition;  // y down
+    Vec2 deltaPosition;   // this frame, y up
     TouchPhase phase = TouchPhase::Began;
 };
 

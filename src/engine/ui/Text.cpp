@@ -10,8 +10,8 @@ namespace engine {
 namespace {
 
 std::string DefaultSpriteAddress(const std::string& sheet, const std::string& name) {
-    return "Assets/AddressableAsset/SpriteText/" + (sheet.empty() ? std::string("default") : sheet) + "/" + name +
-           ".png";
+    return "Assets/AddressableAsset/SpriteText/" + (sheet.empty() ? std::string("default") : sheet) + "/" +
+           name + ".png";
 }
 
 Text::SpriteResolver& Resolver() {
@@ -19,15 +19,25 @@ Text::SpriteResolver& Resolver() {
     return r;
 }
 
-int Column(TextAnchor a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
-int Row(TextAnchor a) { return static_cast<int>(a) / 3; }     // 0 upper, 1 middle, 2 lower
+int Column(TextAnchor a) {
+    return static_cast<int>(a) % 3;
+}  // 0 left, 1 centre, 2 right
+int Row(TextAnchor a) {
+    return static_cast<int>(a) / 3;
+}  // 0 upper, 1 middle, 2 lower
 
-const Texture* BlockTexture(const RenderedText& block) { return block.texture.get(); }
+const Texture* BlockTexture(const RenderedText& block) {
+    return block.texture.get();
+}
 
 }  // namespace
 
-void Text::SetSpriteResolver(SpriteResolver r) { Resolver() = std::move(r); }
-void Text::ResetSpriteResolver() { Resolver() = DefaultSpriteAddress; }
+void Text::SetSpriteResolver(SpriteResolver r) {
+    Resolver() = std::move(r);
+}
+void Text::ResetSpriteResolver() {
+    Resolver() = DefaultSpriteAddress;
+}
 
 TextSettings Text::Settings() const {
     TextSettings s;
@@ -40,13 +50,20 @@ TextSettings Text::Settings() const {
     s.lineSpacing = lineSpacing_;
     s.letterSpacing = spacing_;
     s.align = static_cast<HAlign>(Column(alignment_));
-    if (hWrap_ == HorizontalWrapMode::Wrap && rectTransform()) s.wrapWidth = std::max(1.0f, rectTransform()->rect().width);
+    if (hWrap_ == HorizontalWrapMode::Wrap && rectTransform())
+        s.wrapWidth = std::max(1.0f, rectTransform()->rect().width);
     return s;
 }
 
-float Text::preferredWidth() const { return TextLayout::PreferredWidth(Settings()); }
-float Text::preferredHeight() const { return TextLayout::PreferredHeight(Settings()); }
-int Text::lineCount() const { return TextLayout::Layout(Settings())->lineCount; }
+float Text::preferredWidth() const {
+    return TextLayout::PreferredWidth(Settings());
+}
+float Text::preferredHeight() const {
+    return TextLayout::PreferredHeight(Settings());
+}
+int Text::lineCount() const {
+    return TextLayout::Layout(Settings())->lineCount;
+}
 
 void Text::OnDraw(UiDrawContext& ctx) {
     if (text_.empty()) return;
@@ -68,7 +85,9 @@ void Text::OnDraw(UiDrawContext& ctx) {
     float w = static_cast<float>(block->width);
     int col = Column(alignment_), row = Row(alignment_);
     float x = col == 0 ? r.x : col == 1 ? r.x + std::floor((r.width - w) / 2) : r.x + r.width - w;
-    float top = row == 0 ? r.y + r.height : row == 1 ? r.y + r.height - std::floor((r.height - h) / 2) : r.y + h;
+    float top = row == 0   ? r.y + r.height
+                : row == 1 ? r.y + r.height - std::floor((r.height - h) / 2)
+                           : r.y + h;
     Rect local{x, top - h, w, h};
     RectF src{0, 0, w, h};
     const RectTransform& rt = *rectTransform();

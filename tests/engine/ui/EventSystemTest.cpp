@@ -90,7 +90,10 @@ TEST_F(EventSystemTest, HiddenZeroScaleRaycastOffAndClippedNodesCatchNothing) {
     };
     const Case cases[] = {
         {"inactive", [](Node* n) { n->SetActive(false); }},
-        {"zero scale", [](Node* n) { n->transform()->SetLocalScale({0, 1, 1}); }},
+        {"zero scale",
+         [](Node* n) {
+             n->transform()->SetLocalScale({0, 1, 1});
+         }},
         {"raycast off", [](Node* n) { n->GetComponent<Image>()->SetRaycastTarget(false); }},
         {"clipped out", [viewport](Node* n) { n->SetParent(viewport, true); }},
     };
@@ -135,7 +138,8 @@ TEST_F(EventSystemTest, EventOrderAndDragDeltasInPixelsAndCanvasUnits) {
     Probe* p = n->AddComponent<Probe>();
     Drag(100, 100, 60, -30, 3);
     // The press and the drag are the same node, so the release still clicks.
-    EXPECT_EQ(p->log, (std::vector<std::string>{"enter", "down", "begin", "up", "click", "drop", "end", "exit"}));
+    EXPECT_EQ(p->log,
+              (std::vector<std::string>{"enter", "down", "begin", "up", "click", "drop", "end", "exit"}));
     EXPECT_FLOAT_EQ(p->pixels.x, 60);
     EXPECT_FLOAT_EQ(p->pixels.y, 30);  // y up
     EXPECT_FLOAT_EQ(p->units.x, 40);

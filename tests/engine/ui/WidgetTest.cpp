@@ -202,7 +202,8 @@ TEST_F(WidgetTest, TogglesSlidersAndInputFields) {
         toggles.push_back(t);
     }
     std::vector<std::pair<int, bool>> changes;
-    for (int i = 0; i < 3; ++i) toggles[i]->onValueChanged.AddListener([&changes, i](bool on) { changes.push_back({i, on}); });
+    for (int i = 0; i < 3; ++i)
+        toggles[i]->onValueChanged.AddListener([&changes, i](bool on) { changes.push_back({i, on}); });
     Tap(250, 50);
     EXPECT_TRUE(toggles[1]->isOn());
     EXPECT_FALSE(toggles[0]->isOn());
@@ -223,7 +224,7 @@ TEST_F(WidgetTest, TogglesSlidersAndInputFields) {
     slider->SetWholeNumbers(true);
     float last = -1;
     slider->onValueChanged.AddListener([&](float v) { last = v; });
-    Tap(200, 320);  // a quarter along
+    Tap(200, 320);                        // a quarter along
     EXPECT_FLOAT_EQ(slider->value(), 3);  // 2.5 rounds to a whole number
     EXPECT_FLOAT_EQ(last, 3);
     EXPECT_NEAR(fill->rectTransform()->rect().width, 120, 0.01);
