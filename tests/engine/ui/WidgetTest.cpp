@@ -77,8 +77,7 @@ TEST_F(WidgetTest, LayoutGroupsPlaceTheirChildren) {
     fit->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
     Node* r1 = Rect("R1", 0, 0, 80, 50, row);
     Node* r2 = Rect("R2", 0, 0, 120, 50, row);
-    Frames(1);
-    Canvas::RefreshAll();
+    Frames(1);  // frames settle layouts without drawing
     EXPECT_FLOAT_EQ(row->rectTransform()->rect().width, 210);
     EXPECT_EQ(TopLeft(r2).x, TopLeft(r1).x + 90);
 
