@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "config/TextFormat.h"
+#include "core/ScheduleHelper.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
-#include "engine/loop/FrameHooks.h"
 
 namespace {
 
@@ -28,7 +28,9 @@ CfgState& S() {
     return s;
 }
 
-size_t Index(CfgTableId id) { return static_cast<size_t>(id); }
+size_t Index(CfgTableId id) {
+    return static_cast<size_t>(id);
+}
 
 void FillDefaultSources(CfgManager::LimitTextSources& s) {
     if (!s.mainChapterFinishNum) s.mainChapterFinishNum = [](int) { return 0; };
@@ -67,8 +69,7 @@ void CfgManager::Init(std::function<void()> callback) {
     for (CfgTableId id : tasks) {
         const CfgTableDef& def = CfgSchema::Table(id);
         const std::string address = std::string(cfgPath) + def.file;
-        auto path = engine::Assets::Resolve(address);
-        if (!path || !std::filesystem::is_regular_file(*path)) {
+        if (!engine::Assets::Exists(address)) {
             std::string msg = "content table missing: " + def.file + " (" + address + ")";
             engine::Log::Error(msg);
             if (loadError_.empty()) loadError_ = msg;
@@ -99,15 +100,16 @@ void CfgManager::OnTableText(CfgTableId id, const std::string& text) {
     q.erase(std::remove(q.begin(), q.end(), id), q.end());
 }
 
-// The barrier runs on every frame's update until the queue is empty.
+// The barrier is a timer of interval 0: it runs on every timer pass (once per frame, also while the
+// time scale is 0) until the queue is empty.
 void CfgManager::StartBarrier() {
     StopBarrier();
-    S().scheduleIndex = engine::FrameHooks::Add(engine::FramePhase::Update, [] { BarrierCheck(); });
+    S().scheduleIndex = ScheduleHelper::Schedule([] { BarrierCheck(); }, 0, ScheduleHelper::Repeatforever, 0);
 }
 
 void CfgManager::StopBarrier() {
     CfgState& s = S();
-    if (s.scheduleIndex >= 0) engine::FrameHooks::Remove(s.scheduleIndex);
+    if (s.scheduleIndex >= 0) ScheduleHelper::UnSchedule(s.scheduleIndex);
     s.scheduleIndex = -1;
 }
 
@@ -204,7 +206,9 @@ std::string CfgManager::GetLanguage(int id, bool isLog) {
     return "";
 }
 
-std::string CfgManager::GetRoleAttLanguage(int aType) { return GetLanguage(aType + 100000, true); }
+std::string CfgManager::GetRoleAttLanguage(int aType) {
+    return GetLanguage(aType + 100000, true);
+}
 
 std::string CfgManager::GetRoleName(int ID) {
     const RoleCfg* role = GetCfg<RoleCfg>(ID, true);
@@ -251,15 +255,24 @@ std::string CfgManager::LimitEntryText(int type, int x, int y, int descId) {
     };
     const std::string ys = std::to_string(y);
     switch (type) {
-        case 1: return fmt({GetRoleAttLanguage(x), ys});
-        case 2: return fmt({NameText<BuildFloorCfg>(x), ys});
-        case 3: return fmt({NameText<BuildPartsCfg>(x), ys});
-        case 4: return fmt({NameText<BuildRoomCfg>(x)});
-        case 5: return fmt({NameText<BuildFloorCfg>(x)});
-        case 8: return fmt({std::to_string(s.sources.mainChapterFinishNum(x)), ys});
-        case 9: return fmt({WorkName(x), std::to_string(s.sources.workLevel(x)), ys});
-        case 10: return fmt({WorkName(x)});
-        case 11: return fmt({std::to_string(s.sources.secretaryLimitCount(y))});
+        case 1:
+            return fmt({GetRoleAttLanguage(x), ys});
+        case 2:
+            return fmt({NameText<BuildFloorCfg>(x), ys});
+        case 3:
+            return fmt({NameText<BuildPartsCfg>(x), ys});
+        case 4:
+            return fmt({NameText<BuildRoomCfg>(x)});
+        case 5:
+            return fmt({NameText<BuildFloorCfg>(x)});
+        case 8:
+            return fmt({std::to_string(s.sources.mainChapterFinishNum(x)), ys});
+        case 9:
+            return fmt({WorkName(x), std::to_string(s.sources.workLevel(x)), ys});
+        case 10:
+            return fmt({WorkName(x)});
+        case 11:
+            return fmt({std::to_string(s.sources.secretaryLimitCount(y))});
         default:
             engine::Log::Warning("未处理的数据限制 LimitType:" + std::to_string(type));
             return "";
@@ -278,8 +291,8 @@ std::vector<std::string> CfgManager::GetLanguagesByLimitId(int id) {
             out.emplace_back();
             continue;
         }
-        out.push_back(LimitEntryText(row->limitType[i], row->limitValue1[i], row->limitValue2[i],
-                                     row->limitDesc[i]));
+        out.push_back(
+            LimitEntryText(row->limitType[i], row->limitValue1[i], row->limitValue2[i], row->limitDesc[i]));
     }
     return out;
 }

@@ -50,7 +50,8 @@ public:
     // table has arrived and the lists are built.
     static void Init(std::function<void()> callback);
     static bool IsLoaded() { return loaded_; }
-    // The first load failure ("Item.txt line 3, cell 2 (itemValue): ..."), or "" while none.
+    // The first load failure ("... Item.txt line 3, cell 2 (itemValue) \"x\": not a 32-bit integer"),
+    // or "" while none.
     static const std::string& LoadError() { return loadError_; }
     // Row type names of the tables that have not arrived yet.
     static std::vector<std::string> PendingTables();

@@ -1,7 +1,7 @@
 #include "config/CfgRowReader.h"
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -43,7 +43,8 @@ bool ParseFloat(std::string_view text, float& out) {
     if (s.empty()) return false;
     // Only plain decimal notation: digits, '.', exponent. No "inf"/"nan", no hex.
     size_t digitsAt = (s[0] == '-') ? 1 : 0;
-    if (digitsAt >= s.size() || !(std::isdigit(static_cast<unsigned char>(s[digitsAt])) || s[digitsAt] == '.'))
+    if (digitsAt >= s.size() ||
+        !(std::isdigit(static_cast<unsigned char>(s[digitsAt])) || s[digitsAt] == '.'))
         return false;
     float v = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
@@ -73,7 +74,7 @@ CfgRowReader::CfgRowReader(std::string_view line) : cells_(CfgCell::Split(line, 
 std::string_view CfgRowReader::Next(const char* column) {
     if (next_ >= cells_.size()) {
         next_ = cells_.size() + 1;  // report the missing cell's index
-        Fail(column, "", "the row ends before this column");
+        Fail(column, "", "missing, the row ends before this column");
     }
     return cells_[next_++];
 }
@@ -100,7 +101,9 @@ void CfgRowReader::Read(float& out, const char* column) {
     if (!CfgCell::ParseFloat(cell, out)) Fail(column, cell, "not a number");
 }
 
-void CfgRowReader::Read(std::string& out, const char* column) { out = std::string(Next(column)); }
+void CfgRowReader::Read(std::string& out, const char* column) {
+    out = std::string(Next(column));
+}
 
 void CfgRowReader::Read(std::vector<int>& out, const char* column) {
     std::string_view cell = Next(column);

@@ -2,8 +2,9 @@
 // column in list order; cells after the last column are ignored.
 #include "config/CfgRows.h"
 
-#define CFG_TABLE(T, F) \
-    T::T(CfgRowReader& args) { Id = args.Id();
+#define CFG_TABLE(T, F)        \
+    T::T(CfgRowReader& args) { \
+        Id = args.Id();
 #define CFG_END(T) }
 #define CFG_INT(n) args.Read(n, #n);
 #define CFG_FLOAT(n) args.Read(n, #n);

@@ -30,17 +30,23 @@ enum class CfgTableId {
 
 inline constexpr int kCfgTableCount = static_cast<int>(CfgTableId::Count);
 
-inline std::string CfgKeyPart(int v) { return std::to_string(v); }
-inline const std::string& CfgKeyPart(const std::string& v) { return v; }
+inline std::string CfgKeyPart(int v) {
+    return std::to_string(v);
+}
+inline const std::string& CfgKeyPart(const std::string& v) {
+    return v;
+}
 
-#define CFG_TABLE(T, F)                                             \
-    struct T : BaseCfg {                                            \
-        static constexpr std::string_view kName = #T;               \
-        static constexpr std::string_view kFile = F ".txt";         \
-        static constexpr CfgTableId kTable = CfgTableId::T;         \
-        T() = default;                                              \
+#define CFG_TABLE(T, F)                                     \
+    struct T : BaseCfg {                                    \
+        static constexpr std::string_view kName = #T;       \
+        static constexpr std::string_view kFile = F ".txt"; \
+        static constexpr CfgTableId kTable = CfgTableId::T; \
+        T() = default;                                      \
         explicit T(CfgRowReader& args);
-#define CFG_END(T) };
+#define CFG_END(T) \
+    }              \
+    ;
 #undef CFG_INT
 #undef CFG_FLOAT
 #undef CFG_STR
@@ -54,8 +60,10 @@ inline const std::string& CfgKeyPart(const std::string& v) { return v; }
 #define CFG_INTS(n) std::vector<int> n;
 #define CFG_FLOATS(n) std::vector<float> n;
 #define CFG_STRS(n) std::vector<std::string> n;
-#define CFG_KEY(a, b) \
-    std::string GetUniqueKey() const override { return CfgKeyPart(a) + "-" + CfgKeyPart(b); }
+#define CFG_KEY(a, b)                               \
+    std::string GetUniqueKey() const override {     \
+        return CfgKeyPart(a) + "-" + CfgKeyPart(b); \
+    }
 #include "config/CfgTables.def"
 #undef CFG_TABLE
 #undef CFG_END
@@ -71,8 +79,12 @@ inline const std::string& CfgKeyPart(const std::string& v) { return v; }
 // touching the table.
 struct WorkDropCfgData {
     explicit WorkDropCfgData(const DropCfg& cfg)
-        : dropId(cfg.dropId), subId(cfg.subId), dropType(cfg.dropType), value1(cfg.value1),
-          value2(cfg.value2), weight(cfg.weight) {}
+        : dropId(cfg.dropId),
+          subId(cfg.subId),
+          dropType(cfg.dropType),
+          value1(cfg.value1),
+          value2(cfg.value2),
+          weight(cfg.weight) {}
     int dropId;
     int subId;
     std::vector<int> dropType;

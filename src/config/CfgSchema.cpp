@@ -4,19 +4,25 @@ namespace {
 
 std::vector<CfgTableDef> BuildTables() {
     std::vector<CfgTableDef> defs;
-#define CFG_TABLE(T, F)                                                                     \
-    {                                                                                       \
-        CfgTableDef d{CfgTableId::T, #T, F ".txt", {}, {}, {},                              \
-                      [](CfgRowReader& r) -> std::unique_ptr<BaseCfg> { return std::make_unique<T>(r); }};
-#define CFG_END(T)              \
+#define CFG_TABLE(T, F)                                                                                \
+    {                                                                                                  \
+        CfgTableDef d{                                                                                 \
+            CfgTableId::T, #T, F ".txt", {}, {}, {}, [](CfgRowReader& r) -> std::unique_ptr<BaseCfg> { \
+                return std::make_unique<T>(r);                                                         \
+            }};                                                                                        \
+        using Row = T;
+#define CFG_END(T)                \
     defs.push_back(std::move(d)); \
     }
-#define CFG_INT(n) d.columns.push_back({#n, CfgColumnKind::Int});
-#define CFG_FLOAT(n) d.columns.push_back({#n, CfgColumnKind::Float});
-#define CFG_STR(n) d.columns.push_back({#n, CfgColumnKind::String});
-#define CFG_INTS(n) d.columns.push_back({#n, CfgColumnKind::IntList});
-#define CFG_FLOATS(n) d.columns.push_back({#n, CfgColumnKind::FloatList});
-#define CFG_STRS(n) d.columns.push_back({#n, CfgColumnKind::StringList});
+#define CFG_INT(n) COLUMN(n, Int)
+#define CFG_FLOAT(n) COLUMN(n, Float)
+#define CFG_STR(n) COLUMN(n, String)
+#define CFG_INTS(n) COLUMN(n, IntList)
+#define CFG_FLOATS(n) COLUMN(n, FloatList)
+#define CFG_STRS(n) COLUMN(n, StringList)
+#define COLUMN(n, K)                           \
+    d.columns.push_back({#n, CfgColumnKind::K, \
+                         [](const BaseCfg& b) -> CfgFieldRef { return &static_cast<const Row&>(b).n; }});
 #define CFG_KEY(a, b) \
     d.keyFirst = #a;  \
     d.keySecond = #b;
@@ -41,7 +47,9 @@ const std::vector<CfgTableDef>& Tables() {
     return tables;
 }
 
-const CfgTableDef& Table(CfgTableId id) { return Tables()[static_cast<size_t>(id)]; }
+const CfgTableDef& Table(CfgTableId id) {
+    return Tables()[static_cast<size_t>(id)];
+}
 
 const CfgTableDef* FindByName(std::string_view name) {
     for (const CfgTableDef& d : Tables()) {

@@ -5,21 +5,27 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "config/CfgRows.h"
 
 enum class CfgColumnKind { Int, Float, String, IntList, FloatList, StringList };
 
+// A read-only view of one field of a row, by kind.
+using CfgFieldRef = std::variant<const int*, const float*, const std::string*, const std::vector<int>*,
+                                 const std::vector<float>*, const std::vector<std::string>*>;
+
 struct CfgColumnDef {
     std::string name;
     CfgColumnKind kind;
+    CfgFieldRef (*get)(const BaseCfg& row);  // the field of a row of this table
 };
 
 struct CfgTableDef {
     CfgTableId id;
-    std::string name;  // row type name, e.g. "ItemCfg"
-    std::string file;  // e.g. "Item.txt"
+    std::string name;                   // row type name, e.g. "ItemCfg"
+    std::string file;                   // e.g. "Item.txt"
     std::vector<CfgColumnDef> columns;  // after the Id, in file order
     std::string keyFirst, keySecond;    // empty for tables without two-part key
     std::unique_ptr<BaseCfg> (*make)(CfgRowReader& args);

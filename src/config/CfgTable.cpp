@@ -3,7 +3,7 @@
 std::string CfgParseResult::Describe(const CfgTableDef& def) const {
     if (ok) return "";
     return def.file + " line " + std::to_string(line) + ", cell " + std::to_string(cell) + " (" + column +
-           "): \"" + text + "\" " + why;
+           ") \"" + text + "\": " + why;
 }
 
 CfgParseResult ParseCfgTable(const CfgTableDef& def, std::string_view text, CfgTable& out) {

@@ -1,6 +1,7 @@
 #pragma once
 // One parsed table: its rows in the order each distinct Id first appeared (which is also the row
-// list that GetCfgList hands out), the Id index and the key index. ParseCfgTable turns a file's text into one, or reports the first bad cell.
+// list that GetCfgList hands out), the Id index and the key index. ParseCfgTable turns a file's text into
+// one, or reports the first bad cell.
 
 #include <memory>
 #include <string>
@@ -11,15 +12,15 @@
 #include "config/CfgSchema.h"
 
 struct CfgTable {
-    std::vector<std::unique_ptr<BaseCfg>> rows;        // one per distinct Id, first-appearance order
-    std::unordered_map<int, size_t> byId;              // Id -> index in rows
+    std::vector<std::unique_ptr<BaseCfg>> rows;             // one per distinct Id, first-appearance order
+    std::unordered_map<int, size_t> byId;                   // Id -> index in rows
     std::unordered_map<std::string, const BaseCfg*> byKey;  // GetUniqueKey() -> row
 };
 
 // A repeated Id or key: the later row won, at the first row's position.
 struct CfgRepeat {
-    int line;       // 1-based line of the later row
-    int firstLine;  // line where the Id or key first appeared
+    int line;          // 1-based line of the later row
+    int firstLine;     // line where the Id or key first appeared
     std::string what;  // "Id 5" or "key 7-3"
 };
 
@@ -32,7 +33,7 @@ struct CfgParseResult {
     std::string why;
     std::vector<CfgRepeat> repeats;
 
-    // "Item.txt line 3, cell 2 (itemValue): \"x\" is not ..." for a failure.
+    // "Item.txt line 3, cell 2 (itemValue) \"x\": not a 32-bit integer" for a failure.
     std::string Describe(const CfgTableDef& def) const;
 };
 

@@ -20,7 +20,8 @@ std::string Format(std::string_view format, const std::vector<std::string>& args
             if (close != std::string_view::npos) {
                 std::string_view inner = format.substr(i + 1, close - i - 1);
                 size_t digits = 0;
-                while (digits < inner.size() && std::isdigit(static_cast<unsigned char>(inner[digits]))) ++digits;
+                while (digits < inner.size() && std::isdigit(static_cast<unsigned char>(inner[digits])))
+                    ++digits;
                 bool suffixOk = digits == inner.size() || inner[digits] == ',' || inner[digits] == ':';
                 if (digits > 0 && digits <= 3 && suffixOk) {
                     size_t index = std::stoul(std::string(inner.substr(0, digits)));

@@ -1,12 +1,11 @@
 #include "core/CoreRuntime.h"
 
-#include "core/GameClock.h"
 #include "core/GameHooks.h"
-#include "core/GameRandom.h"
 #include "core/ListenerManager.h"
-#include "core/MathHelper.h"
+#include "core/ObjPool.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/ScheduleHelper.h"
+#include "core/TimeHelper.h"
 #include "core/VitalityProxy.h"
 
 void CoreRuntime::Reset() {
@@ -15,9 +14,7 @@ void CoreRuntime::Reset() {
     ScheduleHelper::Reset();
     ListenerManager::Reset();
     GameHooks::Reset();
-    GameClock::Reset();
-    GameRandom::Reset();
-    MathHelper::Reset();
+    ObjPool::Reset();
     PlayerPrefsManager::userData =
         UserData{};  // built on the reset clock: the placeholder of a fresh process
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Resets every static module of the core runtime (event bus, timers, clock access, save manager,
-// hooks, vitality, randomness, screen size), so one process can run the game again.
+// Resets the static modules of the core runtime that this file knows (event bus, timers, save
+// manager, hooks, vitality, pool roots), so one process can run the game again. The network clock
+// has its own TimeHelper::Reset, called by whoever owns the boot.
 
 class CoreRuntime {
 public:

@@ -1,6 +1,9 @@
 #include "core/RandomWeightHelper.h"
 
-#include "core/GameRandom.h"
+#include <climits>
+#include <cstdint>
+
+#include "engine/random/Random.h"
 
 long long RandomWeightHelper::Total(std::span<const int> weightList) {
     long long total = 0;
@@ -23,6 +26,13 @@ std::optional<int> RandomWeightHelper::PickAt(std::span<const int> weightList, l
 std::optional<int> RandomWeightHelper::RandomWeight(std::span<const int> weightList) {
     long long total = Total(weightList);
     if (total <= 0) return std::nullopt;
-    std::uniform_int_distribution<long long> draw(0, total - 1);
-    return PickAt(weightList, draw(GameRandom::Engine()));
+    long long r = 0;
+    if (total <= INT_MAX) {
+        r = engine::Random::Range(0, static_cast<int>(total));
+    } else {
+        auto& source = engine::Random::Source();
+        uint64_t wide = (static_cast<uint64_t>(source.NextUInt()) << 32) | source.NextUInt();
+        r = static_cast<long long>(wide % static_cast<uint64_t>(total));
+    }
+    return PickAt(weightList, r);
 }

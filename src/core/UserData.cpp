@@ -1,8 +1,8 @@
 #include "core/UserData.h"
 
-#include "core/GameClock.h"
+#include "core/TimeHelper.h"
 
-UserData::UserData() : markDay(GameClock::GetNowDay()) {}
+UserData::UserData() : markDay(TimeHelper::GetNowDay()) {}
 
 std::string UserData::ToJson() const {
     nlohmann::ordered_json j = *this;

@@ -1,8 +1,8 @@
 #pragma once
-// The single save record: every piece of player state that outlives the process. Stored whole as one
+// The single save record: everything of the player that outlives the process. Stored whole as one
 // JSON object under "userDataKey"; the member names are the field names below, in this order.
 // Maps are kept as parallel key and value lists (ListHelper) or lists of small records. Network
-// stamps are the clock as decimal text (GameClock::GetNowTimeString); lastGetVitalityTime alone is
+// stamps are the clock as decimal text (TimeHelper::GetNowTimeString); lastGetVitalityTime alone is
 // device date-time text. Empty strings stand for absent stamps.
 //
 // A new record: vitality 10, markDay the current day number (0 while the clock is not valid),

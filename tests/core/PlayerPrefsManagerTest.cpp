@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "core/CoreRuntime.h"
-#include "core/GameClock.h"
 #include "core/GameHooks.h"
 #include "core/ListenerManager.h"
 #include "core/PlayerPrefsManager.h"
+#include "core/TimeHelper.h"
 #include "core/VitalityProxy.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/loop/FrameHooks.h"
 #include "engine/storage/KeyValueStore.h"
@@ -46,9 +47,11 @@ protected:
 
     // What a process end does to the game's modules; the data folder stays.
     void ResetModules() {
+        TimeHelper::Reset();
         CoreRuntime::Reset();
         engine::FrameHooks::Clear();
         engine::Time::Reset();
+        engine::Application::Reset();
         engine::KeyValueStore::SetDefault(nullptr);
     }
     void OpenStore() {
@@ -72,6 +75,11 @@ protected:
                                [this] { order.push_back("dayActivity"); });
         ListenerManager::Add(GEventType::DayReset,
                              {{this, "day"}, [this](const EventArgs&) { order.push_back("DayReset"); }});
+    }
+
+    static void SetClock(double stamp) {
+        TimeHelper::netTimeStamp = stamp;
+        TimeHelper::IsTimeOK = true;
     }
 
     fs::path dir_;
@@ -128,8 +136,13 @@ TEST_F(PlayerPrefsManagerTest, FocusLossPauseAndQuitWriteThePendingSave) {
     PlayerPrefsManager::Init();
     Step(0.02f);
     PlayerPrefsManager::AddDiamond(3);
-    PlayerPrefsManager::WriteSaveToFile();
+    engine::Application::SetFocus(false);
     EXPECT_EQ(UserData::FromJson(Stored())->diamond, 3);
+    engine::Application::SetFocus(true);
+    PlayerPrefsManager::AddDiamond(2);
+    engine::Application::SetPause(true);
+    EXPECT_EQ(UserData::FromJson(Stored())->diamond, 5);
+    engine::Application::SetPause(false);
     PlayerPrefsManager::SetMoney(40);
     PlayerPrefsManager::OnApplicationQuit();
     EXPECT_EQ(UserData::FromJson(Stored())->money, 40);
@@ -182,7 +195,7 @@ TEST_F(PlayerPrefsManagerTest, LastGoodRecordIsKept) {
     EXPECT_EQ(PlayerPrefsManager::userData.money, 77);
     EXPECT_EQ(UserData::FromJson(Store().GetString(PlayerPrefsManager::backupKey))->money, 77);
 
-    // A damaged record: kept for inspection, the backup loads in its place and is written back.
+    // A damaged record: kept aside, the backup loads in its place and is written back.
     ResetModules();
     OpenStore();
     Store().SetString(PlayerPrefsManager::userDataKey, "{\"money\": 12, trunc");
@@ -219,7 +232,7 @@ TEST_F(PlayerPrefsManagerTest, FirstTickOfANewRecordRunsTheDayResetBeforeTheHook
     EXPECT_TRUE(order.empty());
     EXPECT_FALSE(PlayerPrefsManager::IsTickRunning());
 
-    GameClock::SetManual(20000 * kDay + 100, true);
+    SetClock(20000 * kDay + 100);
     ListenerManager::Trigger(GEventType::NetTimeOK);
     ListenerManager::Trigger(GEventType::NetTimeOK);  // a later re-read: no second tick
     Step(0.02f);
@@ -234,13 +247,13 @@ TEST_F(PlayerPrefsManagerTest, FirstTickOfANewRecordRunsTheDayResetBeforeTheHook
 }
 
 TEST_F(PlayerPrefsManagerTest, SeveralMissedDaysGiveOneReset) {
-    GameClock::SetManual(100 * kDay, true);
+    SetClock(100 * kDay);
     PlayerPrefsManager::Init();
     RecordHooks();
     Step(0.02f);  // first tick: same day, no reset
     EXPECT_EQ(order, (std::vector<std::string>{"role", "party"}));
     order.clear();
-    GameClock::SetManual(103 * kDay + 5, true);
+    SetClock(103 * kDay + 5);
     Step(0.25f, 4);
     EXPECT_EQ(order, (std::vector<std::string>{"dayRole", "dayActivity", "DayReset", "role", "party"}));
     EXPECT_EQ(PlayerPrefsManager::userData.markDay, 103);
@@ -250,7 +263,7 @@ TEST_F(PlayerPrefsManagerTest, SeveralMissedDaysGiveOneReset) {
 }
 
 TEST_F(PlayerPrefsManagerTest, TimeScaleZeroStopsTheTick) {
-    GameClock::SetManual(100 * kDay, true);
+    SetClock(100 * kDay);
     PlayerPrefsManager::Init();
     Step(0.02f);
     int ticks = PlayerPrefsManager::userData.gameCostTime;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameClock.h"
+#include "core/TimeHelper.h"
 #include "core/UserData.h"
 #include "engine/core/Log.h"
 
@@ -98,8 +98,8 @@ const std::vector<std::string> kKeys = {
 
 class UserDataTest : public ::testing::Test {
 protected:
-    void SetUp() override { GameClock::Reset(); }
-    void TearDown() override { GameClock::Reset(); }
+    void SetUp() override { TimeHelper::Reset(); }
+    void TearDown() override { TimeHelper::Reset(); }
 };
 
 TEST_F(UserDataTest, NewRecordDefaults) {
@@ -122,7 +122,8 @@ TEST_F(UserDataTest, NewRecordDefaults) {
     EXPECT_TRUE(d.itemList.empty() && d.Guide.empty() && d.codeGet.empty() && d.house.RoomList.empty());
     EXPECT_TRUE(d.lastGetVitalityTime.empty());
 
-    GameClock::SetManual(3 * 86400 + 5, true);
+    TimeHelper::netTimeStamp = 3 * 86400 + 5;
+    TimeHelper::IsTimeOK = true;
     EXPECT_EQ(UserData().markDay, 3);
 }
 

@@ -12,18 +12,24 @@ namespace {
 
 using audio_detail::Device;
 
-int ToMixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
+int ToMixVolume(float v) {
+    return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+}
 
 }  // namespace
 
-AudioSource::~AudioSource() { Stop(); }
+AudioSource::~AudioSource() {
+    Stop();
+}
 
 void AudioSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
     if (IsPlaying() && Device().open) Mix_Volume(channel_, ToMixVolume(volume_));
 }
 
-void AudioSource::SetPitch(float pitch) { pitch_ = pitch > 0 ? pitch : pitch_; }
+void AudioSource::SetPitch(float pitch) {
+    pitch_ = pitch > 0 ? pitch : pitch_;
+}
 
 void AudioSource::Play() {
     Stop();

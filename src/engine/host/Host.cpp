@@ -26,9 +26,9 @@ HostState& State() {
 }
 
 bool StartsWithNoCase(const std::string& s, std::string_view prefix) {
-    return s.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), s.begin(), [](char a, char b) {
-               return a == std::tolower(static_cast<unsigned char>(b));
-           });
+    return s.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), s.begin(),
+                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
 // Starts `argv` detached: a short-lived child forks the program and exits, so the program is reparented
@@ -92,7 +92,9 @@ bool Host::OpenUrl(const std::string& url) {
     return true;
 }
 
-void Host::SetOpener(const std::string& program) { State().opener = program; }
+void Host::SetOpener(const std::string& program) {
+    State().opener = program;
+}
 
 bool Host::SetClipboard(const std::string& text) {
     State().clipboard = text;
@@ -112,8 +114,12 @@ std::string Host::GetClipboard() {
     return State().clipboard;
 }
 
-void Host::OpenAppSettings() { Log::Info("host: open the app settings (no settings page on this desktop)"); }
+void Host::OpenAppSettings() {
+    Log::Info("host: open the app settings (no settings page on this desktop)");
+}
 
-void Host::Reset() { State() = HostState{}; }
+void Host::Reset() {
+    State() = HostState{};
+}
 
 }  // namespace engine

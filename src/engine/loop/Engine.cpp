@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -13,12 +14,17 @@
 
 namespace engine {
 
+namespace {
+std::vector<int> ownHooks;  // the hooks Start added; other services' hooks are theirs to remove
+}
+
 void Engine::ResetServices() {
-    Loop::ResetAll();  // the scene first: components may still talk to services while they go
+    Loop::ResetState();  // the scene first: components may still talk to services while they go
+    for (int id : ownHooks) FrameHooks::Remove(id);
+    ownHooks.clear();
     SpriteAssets::Reset();
     Render::Reset();
     Input::Reset();
-    FrameHooks::Clear();
 }
 
 bool Engine::Start(const EngineOptions& options) {
@@ -30,11 +36,11 @@ bool Engine::Start(const EngineOptions& options) {
     ro.title = options.title;
     if (!Render::Init(ro)) return false;
     renderEveryFrame_ = options.renderEveryFrame;
-    FrameHooks::Add(FramePhase::OsEvents, [] {
+    ownHooks.push_back(FrameHooks::Add(FramePhase::OsEvents, [] {
         Input::PollOsEvents();
         if (Input::quitRequested()) Application::Quit();
-    });
-    if (renderEveryFrame_) FrameHooks::Add(FramePhase::Render, [] { Render::Frame(); });
+    }));
+    if (renderEveryFrame_) ownHooks.push_back(FrameHooks::Add(FramePhase::Render, [] { Render::Frame(); }));
     Input::AddFocusListener([](bool focused) { Application::SetFocus(focused); });
     Input::AddPauseListener([](bool paused) { Application::SetPause(paused); });
     running_ = true;

@@ -37,7 +37,8 @@ public:
     // the backend cannot take screenshots.
     static bool Screenshot(const std::string& file);
 
-    // Every engine service back to its start state (tests, restarts).
+    // Every engine service back to its start state (tests, restarts). Frame hooks that other
+    // services added stay: each service removes its own in its Reset.
     static void ResetServices();
 
 private:

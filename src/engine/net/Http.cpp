@@ -16,7 +16,8 @@ namespace {
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -27,7 +28,9 @@ std::string_view Trim(std::string_view s) {
 }
 
 // The address without its query, for log lines: queries may carry account data.
-std::string ForLog(const std::string& url) { return url.substr(0, url.find_first_of("?#")); }
+std::string ForLog(const std::string& url) {
+    return url.substr(0, url.find_first_of("?#"));
+}
 
 void GlobalInit() {
     static bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
@@ -148,7 +151,8 @@ void Finish(Transfer& t, CURLcode code) {
 }
 
 void LogFailure(const char* method, const Transfer& t) {
-    if (!t.response.ok) Log::Warning(std::string("http: ") + method + " " + ForLog(t.request.url) + ": " + t.response.error);
+    if (!t.response.ok)
+        Log::Warning(std::string("http: ") + method + " " + ForLog(t.request.url) + ": " + t.response.error);
 }
 
 HttpResponse RunBlocking(const HttpRequest& request, bool post) {
@@ -189,8 +193,12 @@ const std::string* HttpResponse::Header(std::string_view name) const {
     return nullptr;
 }
 
-HttpResponse Http::Get(const HttpRequest& request) { return RunBlocking(request, false); }
-HttpResponse Http::Post(const HttpRequest& request) { return RunBlocking(request, true); }
+HttpResponse Http::Get(const HttpRequest& request) {
+    return RunBlocking(request, false);
+}
+HttpResponse Http::Post(const HttpRequest& request) {
+    return RunBlocking(request, true);
+}
 
 std::optional<std::string> Http::Refusal(const std::string& url) {
     CURLU* u = curl_url();
@@ -267,10 +275,16 @@ void Http::Poll() {
     }
 }
 
-size_t Http::PendingCount() { return State().pending.size(); }
+size_t Http::PendingCount() {
+    return State().pending.size();
+}
 
-void Http::SetAllowPlainHttp(bool allow) { State().allowPlainHttp = allow; }
-bool Http::AllowPlainHttp() { return State().allowPlainHttp; }
+void Http::SetAllowPlainHttp(bool allow) {
+    State().allowPlainHttp = allow;
+}
+bool Http::AllowPlainHttp() {
+    return State().allowPlainHttp;
+}
 
 void Http::Reset() {
     AsyncState& s = State();

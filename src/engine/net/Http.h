@@ -33,9 +33,9 @@ struct HttpResponse {
     bool ok = false;  // an answer arrived, whatever its status; false on refusal, error, time-out or cap
     bool timedOut = false;
     long status = 0;
-    std::string body;                  // empty when !ok
-    std::vector<HttpHeader> headers;   // the final answer's headers in the order they came
-    std::string error;                 // why !ok
+    std::string body;                 // empty when !ok
+    std::vector<HttpHeader> headers;  // the final answer's headers in the order they came
+    std::string error;                // why !ok
 
     // The first header of that name, matched case-insensitively; null when absent.
     const std::string* Header(std::string_view name) const;

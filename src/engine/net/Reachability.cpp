@@ -26,6 +26,8 @@ bool Reachability::IsReachable() {
     return found;
 }
 
-void Reachability::SetOverride(std::optional<bool> reachable) { Forced() = reachable; }
+void Reachability::SetOverride(std::optional<bool> reachable) {
+    Forced() = reachable;
+}
 
 }  // namespace engine

@@ -37,7 +37,8 @@ void GridGraph::Scan() {
             Vec2 p = NodePosition({x, y});
             for (const GridBox& b : obstacles_) {
                 // Blocked when the node's square and the box overlap by more than an edge.
-                if (std::abs(p.x - b.center.x) < half + b.size.x / 2 && std::abs(p.y - b.center.y) < half + b.size.y / 2) {
+                if (std::abs(p.x - b.center.x) < half + b.size.x / 2 &&
+                    std::abs(p.y - b.center.y) < half + b.size.y / 2) {
                     walkable_[Index({x, y})] = false;
                     break;
                 }
@@ -56,7 +57,8 @@ Vec2 GridGraph::NodePosition(GridNode n) const {
 
 std::optional<GridNode> GridGraph::NodeAt(Vec2 p) const {
     Vec2 local = p - Origin();
-    GridNode n{static_cast<int>(std::floor(local.x / nodeSize_)), static_cast<int>(std::floor(local.y / nodeSize_))};
+    GridNode n{static_cast<int>(std::floor(local.x / nodeSize_)),
+               static_cast<int>(std::floor(local.y / nodeSize_))};
     if (!Inside(n)) return std::nullopt;
     return n;
 }
@@ -132,6 +134,8 @@ GridGraph& GridGraph::Main() {
     return graph;
 }
 
-void GridGraph::ResetMain() { Main() = GridGraph{}; }
+void GridGraph::ResetMain() {
+    Main() = GridGraph{};
+}
 
 }  // namespace engine

@@ -37,7 +37,7 @@ public:
 
     bool IsWalkable(GridNode n) const;
     Vec2 NodePosition(GridNode n) const;
-    std::optional<GridNode> NodeAt(Vec2 p) const;          // the node under p, if inside the grid
+    std::optional<GridNode> NodeAt(Vec2 p) const;           // the node under p, if inside the grid
     std::optional<GridNode> NearestWalkable(Vec2 p) const;  // closest walkable node to p
 
     // Waypoints from `from` to `to`: the start point, node centres, then the end point (or the centre

@@ -14,9 +14,12 @@ using namespace physics_detail;
 namespace {
 b2BodyType ToB2(BodyType t) {
     switch (t) {
-        case BodyType::Static: return b2_staticBody;
-        case BodyType::Kinematic: return b2_kinematicBody;
-        case BodyType::Dynamic: return b2_dynamicBody;
+        case BodyType::Static:
+            return b2_staticBody;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Dynamic:
+            return b2_dynamicBody;
     }
     return b2_staticBody;
 }
@@ -48,7 +51,8 @@ void PhysicsCollider::Rebuild() {
     b2Shape* shape = &polygon;
     switch (kind_) {
         case ShapeKind::Box:
-            polygon.SetAsBox(std::max(size_.x, 0.02f) / 2 / kPpm, std::max(size_.y, 0.02f) / 2 / kPpm, ToMetres(offset_), 0);
+            polygon.SetAsBox(std::max(size_.x, 0.02f) / 2 / kPpm, std::max(size_.y, 0.02f) / 2 / kPpm,
+                             ToMetres(offset_), 0);
             break;
         case ShapeKind::Circle:
             circle.m_p = ToMetres(offset_);
@@ -61,7 +65,8 @@ void PhysicsCollider::Rebuild() {
             if (UsablePolygon(v)) {
                 polygon.Set(v.data(), static_cast<int32>(v.size()));
             } else {
-                Log::Error("physics: polygon collider \"" + name + "\" needs 3 to 8 points spanning an area; using a small box");
+                Log::Error("physics: polygon collider \"" + name +
+                           "\" needs 3 to 8 points spanning an area; using a small box");
                 polygon.SetAsBox(0.01f, 0.01f, ToMetres(offset_), 0);
             }
             break;
@@ -122,9 +127,12 @@ PhysicsBody::~PhysicsBody() {
 
 BodyType PhysicsBody::type() const {
     switch (body_->GetType()) {
-        case b2_staticBody: return BodyType::Static;
-        case b2_kinematicBody: return BodyType::Kinematic;
-        case b2_dynamicBody: return BodyType::Dynamic;
+        case b2_staticBody:
+            return BodyType::Static;
+        case b2_kinematicBody:
+            return BodyType::Kinematic;
+        case b2_dynamicBody:
+            return BodyType::Dynamic;
     }
     return BodyType::Static;
 }
@@ -134,15 +142,23 @@ void PhysicsBody::SetType(BodyType type) {
     ApplyMass();
 }
 
-bool PhysicsBody::simulated() const { return body_->IsEnabled(); }
-void PhysicsBody::SetSimulated(bool on) { body_->SetEnabled(on); }
+bool PhysicsBody::simulated() const {
+    return body_->IsEnabled();
+}
+void PhysicsBody::SetSimulated(bool on) {
+    body_->SetEnabled(on);
+}
 
-Vec2 PhysicsBody::position() const { return ToPixels(body_->GetPosition()); }
+Vec2 PhysicsBody::position() const {
+    return ToPixels(body_->GetPosition());
+}
 void PhysicsBody::SetPosition(Vec2 p) {
     body_->SetTransform(ToMetres(p), body_->GetAngle());
     hasMove_ = false;
 }
-float PhysicsBody::rotation() const { return body_->GetAngle() * kDegPerRad; }
+float PhysicsBody::rotation() const {
+    return body_->GetAngle() * kDegPerRad;
+}
 void PhysicsBody::SetRotation(float degrees) {
     body_->SetTransform(body_->GetPosition(), degrees / kDegPerRad);
     hasTurn_ = false;
@@ -158,21 +174,51 @@ void PhysicsBody::MoveRotation(float degrees) {
     body_->SetAwake(true);
 }
 
-Vec2 PhysicsBody::velocity() const { return ToPixels(body_->GetLinearVelocity()); }
-void PhysicsBody::SetVelocity(Vec2 v) { body_->SetLinearVelocity(ToMetres(v)); }
-float PhysicsBody::angularVelocity() const { return body_->GetAngularVelocity() * kDegPerRad; }
-void PhysicsBody::SetAngularVelocity(float degreesPerSecond) { body_->SetAngularVelocity(degreesPerSecond / kDegPerRad); }
-float PhysicsBody::gravityScale() const { return body_->GetGravityScale(); }
-void PhysicsBody::SetGravityScale(float scale) { body_->SetGravityScale(scale); }
+Vec2 PhysicsBody::velocity() const {
+    return ToPixels(body_->GetLinearVelocity());
+}
+void PhysicsBody::SetVelocity(Vec2 v) {
+    body_->SetLinearVelocity(ToMetres(v));
+}
+float PhysicsBody::angularVelocity() const {
+    return body_->GetAngularVelocity() * kDegPerRad;
+}
+void PhysicsBody::SetAngularVelocity(float degreesPerSecond) {
+    body_->SetAngularVelocity(degreesPerSecond / kDegPerRad);
+}
+float PhysicsBody::gravityScale() const {
+    return body_->GetGravityScale();
+}
+void PhysicsBody::SetGravityScale(float scale) {
+    body_->SetGravityScale(scale);
+}
 
 void PhysicsBody::SetMass(float mass) {
     mass_ = mass > 0 ? mass : mass_;
     ApplyMass();
 }
 
-void PhysicsBody::AddImpulse(Vec2 impulse) { body_->ApplyLinearImpulseToCenter(ToMetres(impulse), true); }
-void PhysicsBody::AddForce(Vec2 force) { body_->ApplyForceToCenter(ToMetres(force), true); }
-void PhysicsBody::SetFixedRotation(bool fixed) { body_->SetFixedRotation(fixed); }
+void PhysicsBody::AddImpulse(Vec2 impulse) {
+    body_->ApplyLinearImpulseToCenter(ToMetres(impulse), true);
+}
+void PhysicsBody::AddForce(Vec2 force) {
+    body_->ApplyForceToCenter(ToMetres(force), true);
+}
+void PhysicsBody::SetFixedRotation(bool fixed) {
+    body_->SetFixedRotation(fixed);
+}
+float PhysicsBody::drag() const {
+    return body_->GetLinearDamping();
+}
+void PhysicsBody::SetDrag(float drag) {
+    body_->SetLinearDamping(std::max(0.0f, drag));
+}
+float PhysicsBody::angularDrag() const {
+    return body_->GetAngularDamping();
+}
+void PhysicsBody::SetAngularDrag(float drag) {
+    body_->SetAngularDamping(std::max(0.0f, drag));
+}
 
 // The colliders give the centre and the shape of the inertia; the mass is the body's own setting.
 void PhysicsBody::ApplyMass() {
@@ -203,14 +249,16 @@ PhysicsCollider& PhysicsBody::AddBox(Vec2 size, Vec2 offset) {
 }
 
 PhysicsCollider& PhysicsBody::AddCircle(float radius, Vec2 offset) {
-    std::unique_ptr<PhysicsCollider> c(new PhysicsCollider(this, world_->nextColliderId_++, ShapeKind::Circle));
+    std::unique_ptr<PhysicsCollider> c(
+        new PhysicsCollider(this, world_->nextColliderId_++, ShapeKind::Circle));
     c->radius_ = radius;
     c->offset_ = offset;
     return Add(std::move(c));
 }
 
 PhysicsCollider& PhysicsBody::AddPolygon(std::vector<Vec2> points, Vec2 offset) {
-    std::unique_ptr<PhysicsCollider> c(new PhysicsCollider(this, world_->nextColliderId_++, ShapeKind::Polygon));
+    std::unique_ptr<PhysicsCollider> c(
+        new PhysicsCollider(this, world_->nextColliderId_++, ShapeKind::Polygon));
     c->points_ = std::move(points);
     c->offset_ = offset;
     return Add(std::move(c));

@@ -24,7 +24,7 @@ class PhysicsWorld;
 struct PhysicsContact {
     PhysicsCollider* self = nullptr;   // the collider the callback belongs to
     PhysicsCollider* other = nullptr;  // the collider it met
-    Vec2 point;                    // a contact point (collisions only)
+    Vec2 point;                        // a contact point (collisions only)
 };
 using ContactCallback = std::function<void(const PhysicsContact&)>;
 
@@ -51,7 +51,7 @@ public:
     void SetEnabled(bool enabled);  // a disabled collider touches nothing and no query finds it
     Vec2 offset() const { return offset_; }
     void SetOffset(Vec2 offset);
-    Vec2 size() const { return size_; }   // box
+    Vec2 size() const { return size_; }  // box
     void SetSize(Vec2 size);
     float radius() const { return radius_; }  // circle
     void SetRadius(float radius);
@@ -96,7 +96,7 @@ public:
 
     Vec2 position() const;
     void SetPosition(Vec2 p);  // teleports
-    float rotation() const;        // degrees, counter-clockwise
+    float rotation() const;    // degrees, counter-clockwise
     void SetRotation(float degrees);
     // Moves to `p` over the next step (kinematic bodies push dynamic ones on the way).
     void MovePosition(Vec2 p);
@@ -109,10 +109,14 @@ public:
     float gravityScale() const;
     void SetGravityScale(float scale);
     float mass() const { return mass_; }
-    void SetMass(float mass);                 // whatever the colliders' sizes (default 1)
-    void AddImpulse(Vec2 impulse);        // changes the velocity by impulse / mass at once
-    void AddForce(Vec2 force);            // over the next step
+    void SetMass(float mass);       // whatever the colliders' sizes (default 1)
+    void AddImpulse(Vec2 impulse);  // changes the velocity by impulse / mass at once
+    void AddForce(Vec2 force);      // over the next step
     void SetFixedRotation(bool fixed);
+    float drag() const;  // linear damping, per second
+    void SetDrag(float drag);
+    float angularDrag() const;
+    void SetAngularDrag(float drag);
 
     PhysicsCollider& AddBox(Vec2 size, Vec2 offset = {});
     PhysicsCollider& AddCircle(float radius, Vec2 offset = {});

@@ -11,7 +11,11 @@ namespace engine::physics_detail {
 constexpr float kPpm = PhysicsWorld::kPixelsPerMetre;
 constexpr float kDegPerRad = 57.29577951f;
 
-inline b2Vec2 ToMetres(Vec2 p) { return {p.x / kPpm, p.y / kPpm}; }
-inline Vec2 ToPixels(b2Vec2 v) { return {v.x * kPpm, v.y * kPpm}; }
+inline b2Vec2 ToMetres(Vec2 p) {
+    return {p.x / kPpm, p.y / kPpm};
+}
+inline Vec2 ToPixels(b2Vec2 v) {
+    return {v.x * kPpm, v.y * kPpm};
+}
 
 }  // namespace engine::physics_detail

@@ -10,7 +10,9 @@ namespace engine {
 using namespace physics_detail;
 
 namespace {
-int ColliderId(b2Fixture* f) { return static_cast<int>(f->GetUserData().pointer); }
+int ColliderId(b2Fixture* f) {
+    return static_cast<int>(f->GetUserData().pointer);
+}
 }  // namespace
 
 // Queues collision starts during a step; they are sent after it.
@@ -43,12 +45,18 @@ PhysicsWorld::~PhysicsWorld() {
     bodies_.clear();
 }
 
-void PhysicsWorld::SetGravity(Vec2 g) { world_->SetGravity(ToMetres(g)); }
-Vec2 PhysicsWorld::gravity() const { return ToPixels(world_->GetGravity()); }
+void PhysicsWorld::SetGravity(Vec2 g) {
+    world_->SetGravity(ToMetres(g));
+}
+Vec2 PhysicsWorld::gravity() const {
+    return ToPixels(world_->GetGravity());
+}
 
 PhysicsBody& PhysicsWorld::CreateBody(BodyType type, Vec2 position, float rotationDegrees) {
     b2BodyDef def;
-    def.type = type == BodyType::Dynamic ? b2_dynamicBody : type == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody;
+    def.type = type == BodyType::Dynamic     ? b2_dynamicBody
+               : type == BodyType::Kinematic ? b2_kinematicBody
+                                             : b2_staticBody;
     def.position = ToMetres(position);
     def.angle = rotationDegrees / kDegPerRad;
     int id = nextBodyId_++;
@@ -171,7 +179,9 @@ void PhysicsWorld::TrackTriggers() {
 
 void PhysicsWorld::Send(Event e, PhysicsCollider* self, PhysicsCollider* other, Vec2 point) {
     auto pick = [e](ContactCallbacks& cb) -> ContactCallback& {
-        return e == Event::TriggerEnter ? cb.onTriggerEnter : e == Event::TriggerExit ? cb.onTriggerExit : cb.onCollisionEnter;
+        return e == Event::TriggerEnter  ? cb.onTriggerEnter
+               : e == Event::TriggerExit ? cb.onTriggerExit
+                                         : cb.onCollisionEnter;
     };
     int selfId = self->id_, otherId = other->id_;
     if (ContactCallback cb = pick(self->callbacks)) cb({self, other, point});
@@ -232,7 +242,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, fl
         uint32_t mask;
         float total;
         std::vector<RaycastHit> hits;
-        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
+                            float fraction) override {
             PhysicsCollider* c = world->Find(ColliderId(f));
             if (!c || !c->enabled() || !((mask >> (c->layer & 31)) & 1u)) return -1;  // ignore and go on
             hits.push_back({c, ToPixels(point), {normal.x, normal.y}, fraction * total});
@@ -270,6 +281,8 @@ PhysicsWorld& PhysicsWorld::Main() {
     return *w;
 }
 
-void PhysicsWorld::ResetMain() { MainHolder().reset(); }
+void PhysicsWorld::ResetMain() {
+    MainHolder().reset();
+}
 
 }  // namespace engine

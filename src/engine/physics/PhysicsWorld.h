@@ -46,8 +46,8 @@ public:
     void DestroyBody(PhysicsBody& body);  // also from inside a callback
     size_t bodyCount() const { return bodies_.size(); }
 
-    void Step(float dt);                 // one step, then the callbacks
-    int Simulate(float deltaTime);       // fixed steps for this much time; returns how many ran
+    void Step(float dt);            // one step, then the callbacks
+    int Simulate(float deltaTime);  // fixed steps for this much time; returns how many ran
     void ResetAccumulator() { accumulator_ = 0; }
 
     PhysicsCollider* OverlapPoint(Vec2 p, uint32_t layerMask = kAllLayers) const;  // first made

@@ -15,6 +15,8 @@ RandomGenerator& Random::Source() {
     return source;
 }
 
-void Random::Reset() { Source().Seed(SystemSeed()); }
+void Random::Reset() {
+    Source().Seed(SystemSeed());
+}
 
 }  // namespace engine

@@ -11,9 +11,9 @@ namespace engine {
 class Random {
 public:
     static void InitState(uint64_t seed) { Source().Seed(seed); }
-    static int Range(int min, int max) { return Source().Range(min, max); }            // [min, max)
-    static float Range(float min, float max) { return Source().Range(min, max); }      // [min, max]
-    static float value() { return Source().Value(); }                                  // [0, 1]
+    static int Range(int min, int max) { return Source().Range(min, max); }        // [min, max)
+    static float Range(float min, float max) { return Source().Range(min, max); }  // [min, max]
+    static float value() { return Source().Value(); }                              // [0, 1]
     static RandomGenerator& Source();
     static void Reset();  // a fresh seed from the system
 };

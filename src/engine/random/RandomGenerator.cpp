@@ -30,7 +30,9 @@ int RandomGenerator::Range(int min, int max) {
     return static_cast<int>(mirrored ? int64_t{min} - offset : int64_t{min} + offset);
 }
 
-float RandomGenerator::Value() { return static_cast<float>(NextUInt() >> 8) / static_cast<float>((1u << 24) - 1); }
+float RandomGenerator::Value() {
+    return static_cast<float>(NextUInt() >> 8) / static_cast<float>((1u << 24) - 1);
+}
 
 float RandomGenerator::Range(float min, float max) {
     float v = min + (max - min) * Value();

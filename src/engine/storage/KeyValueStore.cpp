@@ -73,13 +73,15 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::string& path) {
     }
     sqlite3_busy_timeout(impl->db, 2000);
     // WAL with a full sync on every commit: a write that returned true survives a crash or power cut.
-    bool ok = impl->Exec("PRAGMA journal_mode=WAL") && impl->Exec("PRAGMA synchronous=FULL") &&
-              impl->Exec("CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)") &&
-              impl->Prepare("SELECT value FROM kv WHERE key = ?1", &impl->get) &&
-              impl->Prepare("INSERT INTO kv (key, value) VALUES (?1, ?2) "
-                            "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                            &impl->set) &&
-              impl->Prepare("DELETE FROM kv WHERE key = ?1", &impl->del);
+    bool ok =
+        impl->Exec("PRAGMA journal_mode=WAL") && impl->Exec("PRAGMA synchronous=FULL") &&
+        impl->Exec("CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)") &&
+        impl->Prepare("SELECT value FROM kv WHERE key = ?1", &impl->get) &&
+        impl->Prepare(
+            "INSERT INTO kv (key, value) VALUES (?1, ?2) "
+            "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+            &impl->set) &&
+        impl->Prepare("DELETE FROM kv WHERE key = ?1", &impl->del);
     if (!ok) {
         Log::Error("key-value store: cannot use " + path);
         return nullptr;
@@ -120,7 +122,9 @@ bool KeyValueStore::DeleteKey(const std::string& key) {
     return rc == SQLITE_DONE || impl_->Fail("delete " + key);
 }
 
-bool KeyValueStore::Flush() { return impl_->Exec("PRAGMA wal_checkpoint(TRUNCATE)"); }
+bool KeyValueStore::Flush() {
+    return impl_->Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+}
 
 bool KeyValueStore::IntegrityOk() const {
     sqlite3_stmt* s = nullptr;
@@ -134,7 +138,11 @@ bool KeyValueStore::IntegrityOk() const {
     return ok;
 }
 
-KeyValueStore* KeyValueStore::Default() { return DefaultStore().get(); }
-void KeyValueStore::SetDefault(std::unique_ptr<KeyValueStore> store) { DefaultStore() = std::move(store); }
+KeyValueStore* KeyValueStore::Default() {
+    return DefaultStore().get();
+}
+void KeyValueStore::SetDefault(std::unique_ptr<KeyValueStore> store) {
+    DefaultStore() = std::move(store);
+}
 
 }  // namespace engine

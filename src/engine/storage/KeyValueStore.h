@@ -19,7 +19,7 @@ public:
     bool SetString(const std::string& key, const std::string& value);  // false on a store error
     bool HasKey(const std::string& key) const;
     bool DeleteKey(const std::string& key);
-    bool Flush();  // checkpoints the write-ahead log
+    bool Flush();              // checkpoints the write-ahead log
     bool IntegrityOk() const;  // runs SQLite's integrity check on the file; logs when it fails
 
     // The store the game uses (opened by the app at start). Null until set.

@@ -13,6 +13,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
 #include "engine/loop/FrameHooks.h"
 #include "engine/time/Time.h"
 
@@ -42,7 +43,8 @@ void WriteWav(const fs::path& path, float seconds, int rate = 22050) {
     u16(16);
     out.write("data", 4);
     u32(samples * 2);
-    for (uint32_t i = 0; i < samples; ++i) u16(static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(i * 0.1))));
+    for (uint32_t i = 0; i < samples; ++i)
+        u16(static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(i * 0.1))));
 }
 
 class AudioTest : public ::testing::Test {
@@ -93,17 +95,20 @@ TEST_F(AudioTest, FailingDeviceFallsBackToSilent) {
 
 TEST_F(AudioTest, ClipsLoadInALaterFrameAndAreCached) {
     engine::LogCapture log;
-    int calls = 0;
+    int calls = 0, nulls = 0;
     std::shared_ptr<AudioClip> first;
-    Audio::LoadClip("Assets/AddressableAsset/Audio/Click.wav", [&](std::shared_ptr<AudioClip> c) {
+    auto record = [&](std::shared_ptr<AudioClip> c) {
         ++calls;
-        first = c;
-    });
-    Audio::LoadClip("Assets/AddressableAsset/Audio/Missing.mp3", [&](std::shared_ptr<AudioClip>) { ++calls; });
-    Audio::LoadClip("Assets/AddressableAsset/../secret.wav", [&](std::shared_ptr<AudioClip>) { ++calls; });
+        if (!c) ++nulls;
+        if (c && !first) first = c;
+    };
+    Audio::LoadClip("Assets/AddressableAsset/Audio/Click.wav", record);
+    Audio::LoadClip("Assets/AddressableAsset/Audio/Missing.mp3", record);
+    Audio::LoadClip("Assets/AddressableAsset/../secret.wav", record);
     EXPECT_EQ(calls, 0);
     for (int i = 0; i < 3; ++i) Frame();
-    EXPECT_EQ(calls, 1);  // a missing or refused clip never calls back
+    EXPECT_EQ(calls, 3);  // once each; a missing or refused clip arrives as null
+    EXPECT_EQ(nulls, 2);
     ASSERT_TRUE(first);
     EXPECT_NEAR(first->length(), 0.5f, 0.01f);
     EXPECT_EQ(Load("Assets/AddressableAsset/Audio/Click.wav"), first);
@@ -120,8 +125,11 @@ TEST_F(AudioTest, SilentSourcePlaysForTheClipLengthScaledByPitch) {
         double after;
         bool playing;
     };
-    const Case cases[] = {{1, false, 0.3, true}, {1, false, 0.6, false}, {2, false, 0.3, false},
-                          {0.5f, false, 0.9, true}, {1, true, 2.0, true}};
+    const Case cases[] = {{1, false, 0.3, true},
+                          {1, false, 0.6, false},
+                          {2, false, 0.3, false},
+                          {0.5f, false, 0.9, true},
+                          {1, true, 2.0, true}};
     for (const Case& c : cases) {
         AudioSource source;
         EXPECT_FALSE(source.IsPlaying());
@@ -137,6 +145,17 @@ TEST_F(AudioTest, SilentSourcePlaysForTheClipLengthScaledByPitch) {
         source.Stop();
         EXPECT_FALSE(source.IsPlaying());
     }
+    // As a component: switching its node off stops it.
+    engine::Node* holder = engine::Node::Create("[AudioManager]");
+    auto* onNode = holder->AddComponent<AudioSource>();
+    onNode->SetClip(clip);
+    onNode->SetLoop(true);
+    onNode->Play();
+    EXPECT_TRUE(onNode->IsPlaying());
+    holder->SetActive(false);
+    EXPECT_FALSE(onNode->IsPlaying());
+    engine::Node::DestroyImmediate(holder);
+
     AudioSource source;
     source.SetVolume(3);
     EXPECT_EQ(source.volume(), 1.0f);
@@ -167,8 +186,9 @@ TEST_F(AudioTest, PitchResamplesOnceAndCachesOnADevice) {
     if (Audio::Init(false) != AudioBackend::Device) GTEST_SKIP() << "no audio device here";
     auto clip = Load("Assets/AddressableAsset/Audio/Click.wav");
     ASSERT_TRUE(clip);
+    Mix_Chunk* normal = clip->ChunkFor(1);  // decoded on first use
+    ASSERT_NE(normal, nullptr);
     EXPECT_NEAR(clip->length(), 0.5f, 0.01f);
-    Mix_Chunk* normal = clip->ChunkFor(1);
     Mix_Chunk* high = clip->ChunkFor(2);
     ASSERT_NE(high, nullptr);
     EXPECT_NE(high, normal);

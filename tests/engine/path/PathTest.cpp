@@ -64,7 +64,7 @@ TEST(GridGraph, NodesFollowCentreSizeAndScan) {
     EXPECT_FALSE(g.NodeAt({300 + 1000, 500}).has_value());  // the far edge is outside
     EXPECT_FALSE(g.IsWalkable(*g.NodeAt({301, 501})));
     EXPECT_TRUE(g.IsWalkable(*g.NodeAt({300 + 31, 500})));  // touching the box edge is not blocked
-    g.SetDimensions(50, 35, 40);  // new dimensions need a rescan
+    g.SetDimensions(50, 35, 40);                            // new dimensions need a rescan
     EXPECT_FALSE(g.IsWalkable({0, 0}));
     g.Scan();
     EXPECT_TRUE(g.IsWalkable({0, 0}));

@@ -62,16 +62,25 @@ TEST(PhysicsWorld, TriggerEnterAndExitFireOnceEach) {
     Named(hand.AddCircle(20), "Hand", "Player");
     hand.SetVelocity({200, 0});
     std::vector<std::string> events;
-    zone.callbacks.onTriggerEnter = [&](const PhysicsContact& c) { events.push_back("pot enter " + c.other->name); };
-    zone.callbacks.onTriggerExit = [&](const PhysicsContact& c) { events.push_back("pot exit " + c.other->name); };
-    hand.callbacks.onTriggerEnter = [&](const PhysicsContact& c) { events.push_back("hand enter " + c.other->tag); };
-    hand.callbacks.onTriggerExit = [&](const PhysicsContact& c) { events.push_back("hand exit " + c.other->tag); };
+    zone.callbacks.onTriggerEnter = [&](const PhysicsContact& c) {
+        events.push_back("pot enter " + c.other->name);
+    };
+    zone.callbacks.onTriggerExit = [&](const PhysicsContact& c) {
+        events.push_back("pot exit " + c.other->name);
+    };
+    hand.callbacks.onTriggerEnter = [&](const PhysicsContact& c) {
+        events.push_back("hand enter " + c.other->tag);
+    };
+    hand.callbacks.onTriggerExit = [&](const PhysicsContact& c) {
+        events.push_back("hand exit " + c.other->tag);
+    };
     Advance(w, 1);
     EXPECT_TRUE(events.empty());
     Advance(w, 0.8f);  // inside (x = 60)
     EXPECT_EQ(events, (std::vector<std::string>{"pot enter Hand", "hand enter Pot"}));
     Advance(w, 1.5f);  // through and out
-    EXPECT_EQ(events, (std::vector<std::string>{"pot enter Hand", "hand enter Pot", "pot exit Hand", "hand exit Pot"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"pot enter Hand", "hand enter Pot", "pot exit Hand",
+                                                "hand exit Pot"}));
 }
 
 TEST(PhysicsWorld, TriggerExitsWhenAColliderIsDisabledOrItsBodyDestroyed) {
@@ -103,7 +112,7 @@ TEST(PhysicsWorld, TriggerExitsWhenAColliderIsDisabledOrItsBodyDestroyed) {
     EXPECT_EQ(exits, 2);
 }
 
-TEST(PhysicsWorld, OverlapPointRespectsLayersAndEnable) {
+TEST(PhysicsWorld, OverlapPointHonoursLayersAndEnable) {
     PhysicsWorld w;
     constexpr int kUi = 5, kPart = 8;
     PhysicsBody& part = w.CreateBody(BodyType::Static, {100, 100});

@@ -1,0 +1,628 @@
+#include "Lint.h"
+
+#include <cctype>
+
+namespace {
+
+template <class T>
+const CfgTableDef& Def() {
+    return CfgSchema::Table(T::kTable);
+}
+
+template <class T>
+std::string At(const T& row, std::string_view column) {
+    return Where(Def<T>(), row.Id, column);
+}
+
+std::vector<int> AsInts(const CfgFieldRef& f) {
+    if (auto p = std::get_if<const int*>(&f)) return {**p};
+    if (auto p = std::get_if<const std::vector<int>*>(&f)) return **p;
+    return {};
+}
+
+std::vector<std::string> AsStrings(const CfgFieldRef& f) {
+    if (auto p = std::get_if<const std::string*>(&f)) return {**p};
+    if (auto p = std::get_if<const std::vector<std::string>*>(&f)) return **p;
+    return {};
+}
+
+const CfgColumnDef* Column(const CfgTableDef& def, std::string_view name) {
+    for (const CfgColumnDef& c : def.columns) {
+        if (c.name == name) return &c;
+    }
+    return nullptr;
+}
+
+// Runs `fn(row, values)` for every row of `table` with the int values of `column`.
+template <class Fn>
+void ForColumn(std::string_view table, std::string_view column, Fn fn) {
+    const CfgTableDef* def = CfgSchema::FindByName(table);
+    const CfgColumnDef* col = def ? Column(*def, column) : nullptr;
+    const CfgTable* t = def ? CfgManager::Table(def->id) : nullptr;
+    if (!col || !t) return;
+    for (const auto& row : t->rows) fn(*def, *row, col->get(*row));
+}
+
+}  // namespace
+
+std::string Where(const CfgTableDef& def, int id, std::string_view column) {
+    return def.file + " Id " + std::to_string(id) + " (" + std::string(column) + ")";
+}
+
+Lint::Lint() {
+    for (const DropCfg* d : CfgManager::GetCfgList<DropCfg>()) dropPools_[d->dropId].insert(d->subId);
+    for (const ConsumeCfg* c : CfgManager::GetCfgList<ConsumeCfg>()) costs_[c->consumeId].insert(c->subId);
+}
+
+// ---- references ----
+
+std::string_view Lint::RefName(Ref ref) {
+    switch (ref) {
+        case Ref::Text:
+            return "text id (LanguageCfg)";
+        case Ref::Limit:
+            return "limit id (LimitCfg)";
+        case Ref::Cost1:
+            return "cost id (ConsumeCfg sub 1)";
+        case Ref::DropPool:
+            return "drop id (DropCfg pool)";
+        case Ref::Item:
+            return "item id (ItemCfg)";
+        case Ref::Role:
+            return "role id (RoleCfg)";
+        case Ref::Floor:
+            return "floor id (BuildFloorCfg)";
+        case Ref::Room:
+            return "room id (BuildRoomCfg)";
+        case Ref::Part:
+            return "part id (BuildPartsCfg)";
+        case Ref::Work:
+            return "job id (WorkCfg)";
+        case Ref::Task:
+            return "task id (TaskCfg)";
+        case Ref::AttType:
+            return "AttType (1 to 19)";
+        case Ref::Coin:
+            return "CoinType (1 or 2)";
+    }
+    return "";
+}
+
+bool Lint::Exists(Ref ref, int id) const {
+    switch (ref) {
+        case Ref::Text:
+            return CfgManager::GetCfg<LanguageCfg>(id, false);
+        case Ref::Limit:
+            return CfgManager::GetCfg<LimitCfg>(id, false);
+        case Ref::Cost1:
+            return costs_.count(id) && costs_.at(id).count(1);
+        case Ref::DropPool:
+            return dropPools_.count(id) != 0;
+        case Ref::Item:
+            return CfgManager::GetCfg<ItemCfg>(id, false);
+        case Ref::Role:
+            return CfgManager::GetCfg<RoleCfg>(id, false);
+        case Ref::Floor:
+            return CfgManager::GetCfg<BuildFloorCfg>(id, false);
+        case Ref::Room:
+            return CfgManager::GetCfg<BuildRoomCfg>(id, false);
+        case Ref::Part:
+            return CfgManager::GetCfg<BuildPartsCfg>(id, false);
+        case Ref::Work:
+            return CfgManager::GetCfg<WorkCfg>(id, false);
+        case Ref::Task:
+            return CfgManager::GetCfg<TaskCfg>(id, false);
+        case Ref::AttType:
+            return id >= 1 && id <= 19;
+        case Ref::Coin:
+            return id == 1 || id == 2;
+    }
+    return false;
+}
+
+void Lint::Check(const std::string& where, Ref ref, int id, bool zeroOk) {
+    if (zeroOk && id == 0) return;
+    if (!Exists(ref, id)) Problem(where + ": " + std::to_string(id) + " is no " + std::string(RefName(ref)));
+}
+
+void Lint::CheckDrop(const std::string& where, int pool, int sub) {
+    if (!CfgManager::GetCfgByUniqueKey<DropCfg>(pool, sub, false))
+        Problem(where + ": no DropCfg row " + std::to_string(pool) + "-" + std::to_string(sub));
+}
+
+void Lint::CheckCost(const std::string& where, int cost, int sub) {
+    if (!CfgManager::GetCfgByUniqueKey<ConsumeCfg>(cost, sub, false))
+        Problem(where + ": no ConsumeCfg row " + std::to_string(cost) + "-" + std::to_string(sub));
+}
+
+// Kind lists (1 coin, 2 attribute, 3 item) with what each entry names.
+void Lint::Things(const std::string& where, const std::vector<int>& kinds, const std::vector<int>& what) {
+    for (size_t i = 0; i < kinds.size() && i < what.size(); ++i) {
+        switch (kinds[i]) {
+            case 1:
+                Check(where, Ref::Coin, what[i]);
+                break;
+            case 2:
+                Check(where, Ref::AttType, what[i]);
+                break;
+            case 3:
+                Check(where, Ref::Item, what[i]);
+                break;
+            default:
+                Problem(where + ": kind " + std::to_string(kinds[i]) + " is none of 1, 2, 3");
+        }
+    }
+}
+
+// Single-column references: every int (or every entry of an int list) names a row.
+const std::vector<Lint::RefRule>& Lint::RefRules() {
+    static const std::vector<RefRule> rules = {
+        {"ItemCfg", "name", Ref::Text, false},
+        {"ItemCfg", "desc", Ref::Text, false},
+        {"DropCfg", "DropLimit", Ref::Limit, true},
+        {"AdditionCfg", "Des", Ref::Text, true},
+        {"GiftCfg", "Id", Ref::Item, false},
+        {"BuildFloorCfg", "name", Ref::Text, false},
+        {"BuildFloorCfg", "desc", Ref::Text, false},
+        {"BuildFloorCfg", "Room", Ref::Room, false},
+        {"BuildFloorCfg", "OpenLimit", Ref::Limit, true},
+        {"BuildFloorCfg", "ConsumeId", Ref::Cost1, true},
+        {"BuildFloorCfg", "ProcessDrop", Ref::DropPool, false},
+        {"BuildRoomCfg", "FloorType", Ref::Floor, false},
+        {"BuildRoomCfg", "name", Ref::Text, false},
+        {"BuildRoomCfg", "desc", Ref::Text, false},
+        {"BuildRoomCfg", "OpenLimit", Ref::Limit, true},
+        {"BuildRoomCfg", "ConsumeId", Ref::Cost1, true},
+        {"BuildRoomCfg", "ShowLimit", Ref::Limit, true},
+        {"BuildRoomCfg", "InitialWall", Ref::Item, true},
+        {"BuildRoomCfg", "InitialDoor", Ref::Item, true},
+        {"BuildPartsCfg", "type", Ref::Room, false},
+        {"BuildPartsCfg", "name", Ref::Text, false},
+        {"BuildPartsCfg", "Desc", Ref::Text, false},
+        {"BuildPartsCfg", "OpenLimit", Ref::Limit, true},
+        {"BuildPartsCfg", "ConsumeId", Ref::Cost1, true},
+        {"BuildExteriorCfg", "ExteriorId", Ref::Part, false},
+        {"BuildExteriorCfg", "LvUpLimit", Ref::Limit, true},
+        {"BuildInteractiveCfg", "Id", Ref::Part, false},
+        {"BuildInteractiveCfg", "Floor", Ref::Floor, false},
+        {"BuildInteractiveCfg", "DropId", Ref::DropPool, false},
+        {"BuildInteractiveCfg", "Des", Ref::Text, false},
+        {"DecorationCfg", "DecorationId", Ref::Item, false},
+        {"DresUpCfg", "ItemId", Ref::Item, false},
+        {"RoleCfg", "Name", Ref::Text, false},
+        {"RoleCfg", "Desc", Ref::Text, false},
+        {"RoleCfg", "LimitId", Ref::Limit, true},
+        {"RoleRewardCfg", "RoleId", Ref::Role, false},
+        {"SenceInteractionCfg", "RoleId", Ref::Role, false},
+        {"SenceInteractionCfg", "TargetValue", Ref::Role, true},
+        {"SenceInteractionCfg", "OpenLimit", Ref::Limit, true},
+        {"WorkCfg", "Name", Ref::Text, false},
+        {"WorkCfg", "LockLimit", Ref::Limit, true},
+        {"WorkLevelCfg", "Work", Ref::Work, false},
+        {"PromoteCfg", "Name", Ref::Text, false},
+        {"PromoteCfg", "Consume", Ref::Cost1, true},
+        {"PromoteCfg", "BaseReward", Ref::DropPool, false},
+        {"PromoteCfg", "Limit", Ref::Limit, true},
+        {"SecretaryCfg", "LimitId", Ref::Limit, true},
+        {"SecretaryCfg", "Title", Ref::Text, false},
+        {"SecretaryCfg", "Des", Ref::Text, false},
+        {"SecretaryCfg", "Dialogue", Ref::Text, false},
+        {"SecretaryCfg", "LockDes", Ref::Text, false},
+        {"TaskCfg", "mainTaskDes", Ref::Text, false},
+        {"TaskCfg", "OpenLimit", Ref::Limit, true},
+        {"ThreadTaskCfg", "ThreadName", Ref::Text, false},
+        {"ThreadTaskCfg", "ThreadDes", Ref::Text, false},
+        {"ThreadTaskCfg", "Chain1TaskId", Ref::Task, false},
+        {"ThreadTaskCfg", "Chain2TaskId", Ref::Task, false},
+        {"ThreadTaskCfg", "Chain3TaskId", Ref::Task, false},
+        {"AchievementTaskCfg", "RoleId", Ref::Role, false},
+        {"AchievementTaskCfg", "TaskId", Ref::Task, false},
+        {"AchievementTaskCfg", "LabelName", Ref::Text, false},
+        {"AchievementRewardCfg", "RoleId", Ref::Role, false},
+        {"AchievementRewardCfg", "Reward", Ref::DropPool, false},
+        {"RandomEventsCfg", "Name", Ref::Text, false},
+        {"RandomEventsCfg", "parameter3", Ref::Role, true},
+        {"RandomEventsCfg", "PhotoReward", Ref::DropPool, true},
+        {"RandomEventsDialogueCfg", "RoleId", Ref::Role, false},
+        {"RandomEventsDialogueCfg", "Des", Ref::Text, false},
+        {"RandomEventsOptionsCfg", "OptionsDes", Ref::Text, false},
+        {"RandomEventsOptionsCfg", "DropId", Ref::DropPool, true},
+        {"RandomEventsOptionsCfg", "SettlementDes", Ref::Text, true},
+        {"TravelMapCfg", "Limit", Ref::Limit, true},
+        {"TravelMapCfg", "MapName", Ref::Text, false},
+        {"TravelMapCfg", "RoleId", Ref::Role, false},
+        {"TravelMapCfg", "Reward", Ref::DropPool, false},
+        {"TravelMapCfg", "RewardDes", Ref::Text, false},
+        {"TravelOverviewCfg", "PhotoId", Ref::Item, true},
+        {"TravelOverviewCfg", "CollectionId", Ref::Item, true},
+        {"TransportationCfg", "Name", Ref::Text, false},
+        {"CommodityCfg", "Role", Ref::Role, true},
+        {"CommodityCfg", "DropId", Ref::DropPool, false},
+        {"CommodityCfg", "ItemID", Ref::Item, false},
+        {"CollectionHouseCfg", "Name", Ref::Text, false},
+        {"CollectionHouseCfg", "ItemId", Ref::Item, false},
+        {"CollectionHouseCfg", "DropId", Ref::DropPool, false},
+        {"PhotoWallCfg", "Name", Ref::Text, false},
+        {"PhotoWallCfg", "PhotoId", Ref::Item, false},
+        {"PhotoWallCfg", "DropId", Ref::DropPool, false},
+        {"GameCfg", "Name", Ref::Text, false},
+        {"GameCfg", "ScoreReward", Ref::DropPool, false},
+        {"GameCfg", "GameReward", Ref::DropPool, false},
+        {"GameCfg", "GameLimit", Ref::Limit, true},
+        {"GameCfg", "ConsumeId", Ref::Cost1, true},
+        {"LotteryCfg", "OpenLimit", Ref::Limit, true},
+        {"LotteryCfg", "Consume", Ref::Cost1, true},
+        {"LotteryCfg", "Reward", Ref::DropPool, true},
+        {"LotteryCfg", "MustReawrd", Ref::DropPool, true},
+        {"LotteryCfg", "FirstReward", Ref::DropPool, true},
+        {"ActivityCfg", "OpenLimit", Ref::Limit, true},
+        {"ActivityCfg", "Des", Ref::Text, false},
+        {"ExchangeCfg", "Condion1", Ref::Item, false},
+        {"SignCfg", "dropId", Ref::DropPool, false},
+        {"TimeRewardCfg", "DropId", Ref::DropPool, false},
+        {"TimeRewardCfg", "Desc", Ref::Text, false},
+        {"PartyCfg", "Name", Ref::Text, false},
+        {"PartyCfg", "OpenLimit", Ref::Limit, true},
+        {"PartyCfg", "RoleId", Ref::Role, false},
+        {"PartyCfg", "RoleLimit", Ref::Limit, true},
+        {"PartyCfg", "PartyConsume", Ref::Cost1, true},
+    };
+    return rules;
+}
+
+void Lint::References() {
+    for (const RefRule& rule : RefRules()) {
+        if (rule.column == "Id") {
+            const CfgTableDef* def = CfgSchema::FindByName(rule.table);
+            const CfgTable* t = def ? CfgManager::Table(def->id) : nullptr;
+            if (!t) continue;
+            for (const auto& row : t->rows) Check(Where(*def, row->Id, "Id"), rule.ref, row->Id, rule.zeroOk);
+            continue;
+        }
+        ForColumn(rule.table, rule.column, [&](const CfgTableDef& def, const BaseCfg& row, CfgFieldRef f) {
+            for (int id : AsInts(f)) Check(Where(def, row.Id, rule.column), rule.ref, id, rule.zeroOk);
+        });
+    }
+    TypedReferences();
+}
+
+// References whose target depends on another cell, and the sub-ids and levels that readers use.
+void Lint::TypedReferences() {
+    for (const DropCfg* r : CfgManager::GetCfgList<DropCfg>())
+        Things(At(*r, "value1"), r->dropType, r->value1);
+    for (const ConsumeCfg* r : CfgManager::GetCfgList<ConsumeCfg>())
+        Things(At(*r, "itemId"), r->consumeType, r->itemId);
+    for (const AttCfg* r : CfgManager::GetCfgList<AttCfg>()) {
+        for (int a : r->AttType) Check(At(*r, "AttType"), Ref::AttType, a);
+    }
+    for (const ItemCfg* r : CfgManager::GetCfgList<ItemCfg>()) {
+        int v = r->itemValue.empty() ? 0 : r->itemValue[0];
+        if (r->itemType == 1) Check(At(*r, "itemValue"), Ref::Coin, v);
+        if (r->itemType == 5) Check(At(*r, "itemValue"), Ref::AttType, v);
+        if (r->itemType == 6) {
+            Check(At(*r, "itemValue"), Ref::Item, v);
+            int bundle = r->itemValue1.empty() ? 0 : r->itemValue1[0];
+            if (bundle && !CfgManager::GetCfgByUniqueKey<AttCfg>(bundle, 1, false))
+                Problem(At(*r, "itemValue1") + ": no AttCfg row " + std::to_string(bundle) + "-1");
+        }
+    }
+    for (const LimitCfg* r : CfgManager::GetCfgList<LimitCfg>()) {
+        for (size_t i = 0; i < r->limitType.size(); ++i) {
+            int x = i < r->limitValue1.size() ? r->limitValue1[i] : 0;
+            int y = i < r->limitValue2.size() ? r->limitValue2[i] : 0;
+            int t = r->limitType[i];
+            std::string w = At(*r, "limitValue1");
+            switch (t) {
+                case 1:
+                    Check(w, Ref::AttType, x);
+                    break;
+                case 2:
+                case 5:
+                    Check(w, Ref::Floor, x);
+                    break;
+                case 3:
+                    Check(w, Ref::Part, x);
+                    break;
+                case 4:
+                    Check(w, Ref::Room, x);
+                    break;
+                case 9:
+                case 10:
+                    Check(w, Ref::Work, x);
+                    break;
+                case 11:
+                    if (!CfgManager::GetCfg<SecretaryCfg>(y, false))
+                        Problem(At(*r, "limitValue2") + ": " + std::to_string(y) + " is no SecretaryCfg id");
+                    break;
+                case 6:
+                case 7:
+                case 8:
+                    break;
+                default:
+                    Problem(At(*r, "limitType") + ": " + std::to_string(t) + " is no LimitType");
+            }
+            bool hasText = t != 6 && t != 7;
+            if (hasText && i < r->limitDesc.size()) Check(At(*r, "limitDesc"), Ref::Text, r->limitDesc[i]);
+        }
+    }
+    for (const BuildPartsCfg* r : CfgManager::GetCfgList<BuildPartsCfg>()) {
+        for (int lv = 1; lv <= r->MaxLv; ++lv) {
+            if (!CfgManager::GetCfgByUniqueKey<BuildExteriorCfg>(r->Id, lv, false))
+                Problem(At(*r, "MaxLv") + ": no BuildExteriorCfg row " + std::to_string(r->Id) + "-" +
+                        std::to_string(lv));
+            if (r->AttId && !CfgManager::GetCfgByUniqueKey<AttCfg>(r->AttId, lv, false))
+                Problem(At(*r, "AttId") + ": no AttCfg row " + std::to_string(r->AttId) + "-" +
+                        std::to_string(lv));
+            if (lv < r->MaxLv) CheckCost(At(*r, "LvUpConsume"), r->LvUpConsume, lv);
+        }
+    }
+    for (const WorkCfg* r : CfgManager::GetCfgList<WorkCfg>()) {
+        for (int lv = 1; lv <= r->MaxLevel; ++lv) {
+            if (!CfgManager::GetCfgByUniqueKey<WorkLevelCfg>(r->Id, lv, false))
+                Problem(At(*r, "MaxLevel") + ": no WorkLevelCfg row " + std::to_string(r->Id) + "-" +
+                        std::to_string(lv));
+        }
+    }
+    for (const WorkLevelCfg* r : CfgManager::GetCfgList<WorkLevelCfg>())
+        CheckDrop(At(*r, "Reward"), r->Reward, 1);
+    for (const TaskCfg* r : CfgManager::GetCfgList<TaskCfg>()) CheckDrop(At(*r, "tastDrop"), r->tastDrop, 1);
+    for (const ThreadTaskCfg* r : CfgManager::GetCfgList<ThreadTaskCfg>()) {
+        for (int d : r->Value2) CheckDrop(At(*r, "Value2"), d, 1);
+    }
+    for (const RoleRewardCfg* r : CfgManager::GetCfgList<RoleRewardCfg>()) {
+        for (int d : r->SectionReward) CheckDrop(At(*r, "SectionReward"), d, 1);
+    }
+    for (const PartyCfg* r : CfgManager::GetCfgList<PartyCfg>()) {
+        for (size_t n = 1; n <= r->RoleId.size(); ++n)
+            CheckDrop(At(*r, "PartyDrop"), r->PartyDrop, static_cast<int>(n));
+    }
+    for (const GameCfg* r : CfgManager::GetCfgList<GameCfg>()) {
+        if (r->ScoreReward.size() != 3 || r->GameReward.size() != 3)
+            Problem(At(*r, "GameReward") + ": needs one drop per grade B, A, S");
+    }
+    for (const ExchangeCfg* r : CfgManager::GetCfgList<ExchangeCfg>())
+        Check(At(*r, "ChangeCondion1"), r->ChangeType == 2 ? Ref::AttType : Ref::Item, r->ChangeCondion1);
+    for (const SecretaryCfg* r : CfgManager::GetCfgList<SecretaryCfg>()) {
+        const LimitCfg* lim = CfgManager::GetCfg<LimitCfg>(r->LimitId, false);
+        if (r->LimitId && lim && lim->limitValue1.empty())
+            Problem(At(*r, "LimitId") + ": the limit has no video count");
+    }
+    for (const TransportationCfg* r : CfgManager::GetCfgList<TransportationCfg>()) {
+        if (r->Att && !CfgManager::GetCfgByUniqueKey<AttCfg>(r->Att, r->Id, false))
+            Problem(At(*r, "Att") + ": no AttCfg row " + std::to_string(r->Att) + "-" +
+                    std::to_string(r->Id));
+    }
+
+    // Constants that name other rows. Refills and free claims take the highest open floor as sub-id.
+    auto constant = [&](DisorderlyType t) {
+        return CfgManager::GetCfg<DisorderlyCfg>(static_cast<int>(t), false);
+    };
+    const CfgTableDef& dis = Def<DisorderlyCfg>();
+    auto perFloor = [&](DisorderlyType t, size_t index) {
+        const DisorderlyCfg* c = constant(t);
+        if (!c || index >= c->mixedValue.size()) return;
+        for (const BuildFloorCfg* f : CfgManager::GetCfgList<BuildFloorCfg>())
+            CheckDrop(Where(dis, c->Id, "mixedValue"), c->mixedValue[index], f->Id);
+    };
+    perFloor(DisorderlyType::FreeCurrency, 0);
+    perFloor(DisorderlyType::FreeCurrency, 1);
+    perFloor(DisorderlyType::AdvertisingCurrency, 1);
+    perFloor(DisorderlyType::AdvertisingCurrency, 2);
+    perFloor(DisorderlyType::VideoTrength, 1);
+    perFloor(DisorderlyType::VideoFeeling, 1);
+    for (DisorderlyType t : {DisorderlyType::BuildInteractiveLimit, DisorderlyType::SecretaryLimit,
+                             DisorderlyType::DresUpLimit}) {
+        const DisorderlyCfg* c = constant(t);
+        if (c && !c->mixedValue.empty())
+            Check(Where(dis, c->Id, "mixedValue"), Ref::Limit, c->mixedValue[0], true);
+    }
+    if (const DisorderlyCfg* c = constant(DisorderlyType::FavorName)) {
+        for (int id : c->mixedValue) Check(Where(dis, c->Id, "mixedValue"), Ref::Text, id);
+    }
+    if (const DisorderlyCfg* c = constant(DisorderlyType::ActivityLotteryReward)) {
+        for (int d : c->mixedValue) CheckDrop(Where(dis, c->Id, "mixedValue"), d, 1);
+    }
+}
+
+// ---- parallel lists ----
+
+void Lint::Same(const std::string& where, std::initializer_list<std::pair<const char*, size_t>> lists) {
+    size_t first = lists.begin()->second;
+    for (const auto& [name, size] : lists) {
+        if (size == first) continue;
+        std::string detail;
+        for (const auto& [n, s] : lists)
+            detail += std::string(detail.empty() ? "" : ", ") + n + " " + std::to_string(s);
+        Problem(where + ": parallel lists differ in length (" + detail + ")");
+        return;
+    }
+}
+
+void Lint::ParallelLists() {
+    for (const DropCfg* r : CfgManager::GetCfgList<DropCfg>())
+        Same(At(*r, "dropType"),
+             {{"dropType", r->dropType.size()}, {"value1", r->value1.size()}, {"value2", r->value2.size()}});
+    for (const ConsumeCfg* r : CfgManager::GetCfgList<ConsumeCfg>())
+        Same(At(*r, "consumeType"), {{"consumeType", r->consumeType.size()},
+                                     {"itemId", r->itemId.size()},
+                                     {"consumeNumber", r->consumeNumber.size()}});
+    for (const LimitCfg* r : CfgManager::GetCfgList<LimitCfg>()) {
+        size_t n = r->limitType.size();
+        if (r->limitValue1.size() < n || r->limitValue2.size() < n || r->limitDesc.size() < n)
+            Problem(At(*r, "limitType") +
+                    ": limitValue1, limitValue2 and limitDesc need an entry per limitType");
+    }
+    for (const AttCfg* r : CfgManager::GetCfgList<AttCfg>())
+        Same(At(*r, "AttType"), {{"AttType", r->AttType.size()}, {"AttNumber", r->AttNumber.size()}});
+    for (const AdditionCfg* r : CfgManager::GetCfgList<AdditionCfg>())
+        Same(At(*r, "AdditionType"),
+             {{"AdditionType", r->AdditionType.size()}, {"Percentage", r->Percentage.size()}});
+    for (const BuildFloorCfg* r : CfgManager::GetCfgList<BuildFloorCfg>())
+        Same(At(*r, "BuildProcess"),
+             {{"BuildProcess", r->BuildProcess.size()}, {"ProcessDrop", r->ProcessDrop.size()}});
+    for (const RoleRewardCfg* r : CfgManager::GetCfgList<RoleRewardCfg>()) {
+        size_t tiers = r->Type == 1 ? r->Condition1.size() : r->Condition2.size();
+        Same(At(*r, "SectionReward"), {{r->Type == 1 ? "Condition1" : "Condition2", tiers},
+                                       {"SectionReward", r->SectionReward.size()}});
+    }
+    for (const ThreadTaskCfg* r : CfgManager::GetCfgList<ThreadTaskCfg>())
+        Same(At(*r, "Value1"), {{"Value1", r->Value1.size()}, {"Value2", r->Value2.size()}});
+    for (const AchievementRewardCfg* r : CfgManager::GetCfgList<AchievementRewardCfg>())
+        Same(At(*r, "Completion"), {{"Completion", r->Completion.size()}, {"Reward", r->Reward.size()}});
+    for (const TravelMapCfg* r : CfgManager::GetCfgList<TravelMapCfg>()) {
+        Same(At(*r, "Transportation"), {{"Transportation", r->Transportation.size()},
+                                        {"TransportationPro", r->TransportationPro.size()}});
+        Same(At(*r, "Ornaments"),
+             {{"Ornaments", r->Ornaments.size()}, {"OrnamentsPro", r->OrnamentsPro.size()}});
+        Same(At(*r, "RoleId"), {{"RoleId", r->RoleId.size()}, {"RoleAttFavor", r->RoleAttFavor.size()}});
+        Same(At(*r, "RoadStop"),
+             {{"RoadStop", r->RoadStop.size()}, {"RoadStopTime", r->RoadStopTime.size()}});
+    }
+    for (const TravelOrnamentsCfg* r : CfgManager::GetCfgList<TravelOrnamentsCfg>())
+        Same(At(*r, "RondomPool"), {{"RondomPool", r->RondomPool.size()}, {"Pro", r->Pro.size()}});
+    for (const PhotoWallCfg* r : CfgManager::GetCfgList<PhotoWallCfg>())
+        Same(At(*r, "PhotoId"), {{"PhotoId", r->PhotoId.size()},
+                                 {"PhotoReward", r->PhotoReward.size()},
+                                 {"LocalPos", r->LocalPos.size()},
+                                 {"Rotation", r->Rotation.size()},
+                                 {"Scale", r->Scale.size()},
+                                 {"NailPos", r->NailPos.size()}});
+    for (const GameCfg* r : CfgManager::GetCfgList<GameCfg>())
+        Same(At(*r, "ShowType"), {{"ShowType", r->ShowType.size()},
+                                  {"ShowId", r->ShowId.size()},
+                                  {"ShowNumber", r->ShowNumber.size()}});
+    for (const EliminateCfg* r : CfgManager::GetCfgList<EliminateCfg>())
+        Same(At(*r, "EliminateNum"),
+             {{"EliminateNum", r->EliminateNum.size()}, {"EliminateScore", r->EliminateScore.size()}});
+    for (const PartyCfg* r : CfgManager::GetCfgList<PartyCfg>()) {
+        Same(At(*r, "RoleId"), {{"RoleId", r->RoleId.size()}, {"RoleLimit", r->RoleLimit.size()}});
+        if (r->ShowValue1.size() != r->ShowValue2.size() + 1)
+            Problem(At(*r, "ShowValue1") + ": needs the floor id and one mark per ShowValue2 entry");
+    }
+    auto list = [](DisorderlyType t) -> size_t {
+        const std::vector<int>* l = nullptr;
+        if (const DisorderlyCfg* c = CfgManager::GetCfg<DisorderlyCfg>(static_cast<int>(t), false))
+            l = &c->mixedValue;
+        return l ? l->size() : 0;
+    };
+    const CfgTableDef& dis = Def<DisorderlyCfg>();
+    Same(Where(dis, 7, "mixedValue"), {{"FavorSection (7)", list(DisorderlyType::FavorSection)},
+                                       {"FavorName (8)", list(DisorderlyType::FavorName)}});
+    Same(Where(dis, 21, "mixedValue"),
+         {{"ActivityLotteryTimes (21)", list(DisorderlyType::ActivityLotteryTimes)},
+          {"ActivityLotteryReward (22)", list(DisorderlyType::ActivityLotteryReward)}});
+}
+
+// ---- names used as addresses ----
+
+void Lint::AddressNames() {
+    static const std::vector<std::pair<std::string_view, std::string_view>> columns = {
+        {"ItemCfg", "itemIcon"},
+        {"BuildFloorCfg", "FloorBg"},
+        {"BuildRoomCfg", "PrefabName"},
+        {"BuildRoomCfg", "RoomBg"},
+        {"BuildExteriorCfg", "Resource"},
+        {"BuildExteriorCfg", "Icon"},
+        {"DecorationCfg", "Resource"},
+        {"DecorationCfg", "UiResource"},
+        {"RoleCfg", "RolePrefab"},
+        {"RoleCfg", "RoleIcon"},
+        {"RoleCfg", "RoleTravelIcon"},
+        {"RoleCfg", "RoleTravelBg"},
+        {"RoleRewardCfg", "Title"},
+        {"WorkCfg", "Icon"},
+        {"WorkCfg", "Spine"},
+        {"PromoteCfg", "Icon"},
+        {"PromoteCfg", "LockIcon"},
+        {"PromoteCfg", "Spine"},
+        {"AchievementTaskCfg", "LabelIcon"},
+        {"RandomEventsCfg", "PhotoName"},
+        {"TravelMapCfg", "MapNameIcon"},
+        {"TravelMapCfg", "Map"},
+        {"TravelOrnamentsCfg", "Icon"},
+        {"TravelOverviewCfg", "Preview"},
+        {"TransportationCfg", "Icon"},
+        {"GameCfg", "GameBg"},
+        {"EliminateCfg", "Icon"},
+        {"ActivityLotteryCfg", "Icon"},
+        {"SignCfg", "ShowIcon"},
+        {"SignCfg", "signIcon"},
+        {"TimeRewardCfg", "ShowIcon"},
+        {"PartyCfg", "PartyIcon"},
+    };
+    for (const auto& [table, column] : columns) {
+        ForColumn(table, column, [&](const CfgTableDef& def, const BaseCfg& row, CfgFieldRef f) {
+            for (const std::string& name : AsStrings(f)) {
+                bool bad = name.find("..") != std::string::npos || name.find('/') != std::string::npos ||
+                           name.find('\\') != std::string::npos || name.find(':') != std::string::npos;
+                if (bad) Problem(Where(def, row.Id, column) + ": \"" + name + "\" is no plain asset name");
+            }
+        });
+    }
+}
+
+// ---- placeholders ----
+
+void Lint::Placeholders() {
+    for (const LanguageCfg* r : CfgManager::GetCfgList<LanguageCfg>()) {
+        const std::string& s = r->chs;
+        for (size_t i = 0; i < s.size(); ++i) {
+            if (s[i] != '{') continue;
+            if (i + 1 < s.size() && s[i + 1] == '{') {
+                ++i;
+                continue;
+            }
+            size_t close = s.find('}', i);
+            std::string inner = close == std::string::npos ? s.substr(i) : s.substr(i + 1, close - i - 1);
+            bool ok = inner.size() == 1 && inner[0] >= '0' && inner[0] <= '2';
+            if (!ok) Problem(At(*r, "chs") + ": placeholder {" + inner + "} (only {0} to {2})");
+            if (close == std::string::npos) break;
+            i = close;
+        }
+    }
+}
+
+// ---- ids the code relies on ----
+
+std::vector<std::pair<std::string, int>> Lint::ShippedIds() {
+    std::vector<std::pair<std::string, int>> ids;
+    for (int id : {1, 2, 200001, 200002, 300005}) ids.push_back({"ItemCfg", id});
+    for (int t = 1; t <= 19; ++t) {
+        ids.push_back({"ItemCfg", 100 + t});
+        ids.push_back({"LanguageCfg", 100000 + t});
+    }
+    for (int id : {1, 2, 3, 4, 5, 6, 999}) ids.push_back({"RoleCfg", id});
+    for (int id = 1; id <= 5; ++id) ids.push_back({"BuildFloorCfg", id});
+    for (int id : {1, 2, 3, 999}) ids.push_back({"BuildRoomCfg", id});
+    for (int id : {101001, 101005}) ids.push_back({"BuildPartsCfg", id});
+    for (int id = 1; id <= 22; ++id) ids.push_back({"DisorderlyCfg", id});
+    for (int id : {1, 2}) ids.push_back({"WorkCfg", id});
+    for (int id = 1; id <= 4; ++id) ids.push_back({"SecretaryCfg", id});
+    for (int id : {3020001, 3020002}) ids.push_back({"LanguageCfg", id});
+    ids.push_back({"LimitCfg", 37});
+    ids.push_back({"ActivityCfg", 1});
+    ids.push_back({"EliminateCfg", 3});
+    return ids;
+}
+
+void Lint::Required(const std::vector<std::pair<std::string, int>>& ids) {
+    for (const auto& [table, id] : ids) {
+        const CfgTableDef* def = CfgSchema::FindByName(table);
+        const CfgTable* t = def ? CfgManager::Table(def->id) : nullptr;
+        if (!def) {
+            Problem("required " + table + " " + std::to_string(id) + ": no such table");
+        } else if (!t || !t->byId.count(id)) {
+            Problem(def->file + " Id " + std::to_string(id) + ": required by the game, missing");
+        }
+    }
+    // Least lengths of the constants, by the highest index their readers take.
+    static const std::vector<std::pair<int, size_t>> least = {
+        {1, 4},  {2, 2},  {3, 2},  {4, 1},  {5, 1},  {6, 2},  {7, 1},  {8, 1},  {9, 1},  {10, 2}, {11, 3},
+        {12, 2}, {13, 2}, {14, 1}, {15, 1}, {16, 1}, {17, 1}, {18, 1}, {19, 1}, {20, 1}, {21, 1}, {22, 1}};
+    for (const auto& [id, n] : least) {
+        const DisorderlyCfg* c = CfgManager::GetCfg<DisorderlyCfg>(id, false);
+        if (c && c->mixedValue.size() < n)
+            Problem(Where(Def<DisorderlyCfg>(), id, "mixedValue") + ": needs at least " + std::to_string(n) +
+                    " values");
+    }
+}

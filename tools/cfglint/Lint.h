@@ -1,0 +1,54 @@
+#pragma once
+// The content linter's rules over a loaded table store. Each rule appends one line per problem.
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "config/CfgManager.h"
+
+class Lint {
+public:
+    Lint();  // indexes the loaded store (pools of drops and costs)
+
+    void References();     // every id that a cell names exists, with the sub-ids its readers use
+    void ParallelLists();  // lists read by the same index have equal lengths
+    void AddressNames();   // names used in asset addresses stay inside their folder
+    void Placeholders();   // language texts use only {0} to {2}
+    void Required(const std::vector<std::pair<std::string, int>>& ids);  // ids the code relies on
+
+    void Problem(std::string line) { problems_.push_back(std::move(line)); }
+    const std::vector<std::string>& Problems() const { return problems_; }
+
+    // The ids the shipped game relies on ("ItemCfg", 300005) and the constant rows' least lengths.
+    static std::vector<std::pair<std::string, int>> ShippedIds();
+
+private:
+    enum class Ref { Text, Limit, Cost1, DropPool, Item, Role, Floor, Room, Part, Work, Task, AttType, Coin };
+    struct RefRule {
+        std::string_view table;
+        std::string_view column;
+        Ref ref;
+        bool zeroOk;  // 0 names nothing and is allowed
+    };
+    static const std::vector<RefRule>& RefRules();
+
+    bool Exists(Ref ref, int id) const;
+    static std::string_view RefName(Ref ref);
+    void Check(const std::string& where, Ref ref, int id, bool zeroOk = false);
+    void CheckDrop(const std::string& where, int pool, int sub);
+    void CheckCost(const std::string& where, int cost, int sub);
+    void Things(const std::string& where, const std::vector<int>& kinds, const std::vector<int>& what);
+    void TypedReferences();
+    void Same(const std::string& where, std::initializer_list<std::pair<const char*, size_t>> lists);
+
+    std::map<int, std::set<int>> dropPools_;  // dropId -> subIds
+    std::map<int, std::set<int>> costs_;      // consumeId -> subIds
+    std::vector<std::string> problems_;
+};
+
+// "Item.txt Id 101 (name)"
+std::string Where(const CfgTableDef& def, int id, std::string_view column);

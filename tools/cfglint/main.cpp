@@ -1,0 +1,108 @@
+// cfglint: checks a content set (an asset root holding Cfg/Auto/*.txt).
+//
+//   cfglint [--shipped] [--require Table:Id]... [--overlay DIR]... ROOT
+//
+// Every table must exist and parse; repeated Ids and keys, references to missing rows, parallel
+// lists of unequal length, names that would leave their asset folder and placeholders other than
+// {0} to {2} are reported. --shipped also demands the ids the game's code relies on. An overlay
+// root's tables replace ROOT's (used by the linter's own broken fixtures). Exit 1 on any problem.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Lint.h"
+#include "engine/core/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<std::string> ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream buf;
+    buf << in.rdbuf();
+    return buf.str();
+}
+
+int Usage() {
+    std::cerr << "usage: cfglint [--shipped] [--require Table:Id]... [--overlay DIR]... ROOT\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool shipped = false;
+    std::vector<fs::path> roots;  // overlays first, ROOT last
+    std::vector<std::pair<std::string, int>> required;
+    std::optional<fs::path> root;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--shipped") {
+            shipped = true;
+        } else if (a == "--overlay" && i + 1 < argc) {
+            roots.emplace_back(argv[++i]);
+        } else if (a == "--require" && i + 1 < argc) {
+            std::string spec = argv[++i];
+            size_t colon = spec.find(':');
+            if (colon == std::string::npos) return Usage();
+            required.push_back({spec.substr(0, colon), std::stoi(spec.substr(colon + 1))});
+        } else if (!a.empty() && a[0] != '-' && !root) {
+            root = a;
+        } else {
+            return Usage();
+        }
+    }
+    if (!root) return Usage();
+    roots.push_back(*root);
+    if (shipped) {
+        auto ids = Lint::ShippedIds();
+        required.insert(required.end(), ids.begin(), ids.end());
+    }
+
+    engine::Log::SetEcho(false);
+    auto source = [&](const CfgTableDef& def) -> std::optional<std::string> {
+        for (const fs::path& r : roots) {
+            if (auto text = ReadFile(r / "Cfg" / "Auto" / def.file)) return text;
+        }
+        return std::nullopt;
+    };
+
+    std::vector<std::string> problems;
+    size_t rows = 0;
+    for (const CfgTableDef& def : CfgSchema::Tables()) {
+        std::optional<std::string> text = source(def);
+        if (!text) {
+            problems.push_back(def.file + ": missing");
+            continue;
+        }
+        CfgTable table;
+        CfgParseResult r = ParseCfgTable(def, *text, table);
+        if (!r.ok) problems.push_back(r.Describe(def));
+        for (const CfgRepeat& rep : r.repeats) {
+            problems.push_back(def.file + " line " + std::to_string(rep.line) + ": repeated " + rep.what +
+                               " (first at line " + std::to_string(rep.firstLine) + ")");
+        }
+        rows += table.rows.size();
+    }
+    CfgManager::Reset();
+    CfgManager::LoadFromTexts(source);
+    Lint lint;
+    lint.References();
+    lint.ParallelLists();
+    lint.AddressNames();
+    lint.Placeholders();
+    lint.Required(required);
+    problems.insert(problems.end(), lint.Problems().begin(), lint.Problems().end());
+
+    for (const std::string& p : problems) std::cout << "cfglint: " << p << "\n";
+    std::cout << "cfglint: " << root->string() << ": " << CfgSchema::Tables().size() << " tables, " << rows
+              << " rows, " << (problems.empty() ? "ok" : std::to_string(problems.size()) + " problem(s)")
+              << "\n";
+    return problems.empty() ? 0 : 1;
+}
