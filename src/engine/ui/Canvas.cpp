@@ -36,7 +36,8 @@ void EnsureHooks() {
     if (s.hookId) FrameHooks::Remove(s.hookId);
     s.hookId = FrameHooks::Add(FramePhase::PointerEvents, [] { EventSystem::Process(); });
     if (s.layoutHookId) FrameHooks::Remove(s.layoutHookId);
-    s.layoutHookId = FrameHooks::Add(FramePhase::AfterUpdate, [] { Canvas::RefreshAll(); }, 1000);
+    s.layoutHookId = FrameHooks::Add(
+        FramePhase::AfterUpdate, [] { Canvas::RefreshAll(); }, 1000);
     if (s.passId) Render::RemovePass(s.passId);
     s.passId = Render::AddPass(Render::kUiPass, [](Renderer& r) { Canvas::DrawAll(r); });
 }

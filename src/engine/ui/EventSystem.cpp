@@ -203,6 +203,8 @@ void EventSystem::Process() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
     }
+    if (Node* sel = s.selected.get())
+        ExecuteEvents::Execute<IUpdateSelectedHandler>(sel, [](auto& h) { h.OnUpdateSelected(); });
     auto events = Input::TakePointerEvents();
     if (events.empty()) return;
     Canvas::RefreshAll();
@@ -291,6 +293,18 @@ void EventSystem::SetSelected(Node* node) {
     s.selected = node;
     if (old) ExecuteEvents::Execute<IDeselectHandler>(old, [](auto& h) { h.OnDeselect(); });
     if (node) ExecuteEvents::Execute<ISelectHandler>(node, [](auto& h) { h.OnSelect(); });
+}
+
+bool EventSystem::SendMove(MoveDirection d) {
+    return ExecuteEvents::Execute<IMoveHandler>(selected(), [d](auto& h) { h.OnMove(d); });
+}
+
+bool EventSystem::SendSubmit() {
+    return ExecuteEvents::Execute<ISubmitHandler>(selected(), [](auto& h) { h.OnSubmit(); });
+}
+
+bool EventSystem::SendCancel() {
+    return ExecuteEvents::Execute<ICancelHandler>(selected(), [](auto& h) { h.OnCancel(); });
 }
 
 int EventSystem::touchCount() {

@@ -52,6 +52,11 @@ public:
     // The selected node (an input field being edited); pressing elsewhere deselects it.
     static Node* selected();
     static void SetSelected(Node* node);
+    // Navigation, submit and cancel go to the selected node (false when nothing handles them);
+    // the selected node also gets an update-selected event every processed frame.
+    static bool SendMove(MoveDirection direction);
+    static bool SendSubmit();
+    static bool SendCancel();
 
     static int touchCount();
     static const std::vector<Touch>& touches();

@@ -197,13 +197,29 @@ void RawImage::SetNativeSize() {
 void RawImage::OnDraw(UiDrawContext& ctx) {
     Color tint = DrawColor(ctx);
     const Texture* tex = texture_.get();
-    RectF src{};
-    if (tex) {
-        float w = static_cast<float>(tex->width()), h = static_cast<float>(tex->height());
-        src = {uv_.x * w, (1 - uv_.y - uv_.height) * h, uv_.width * w, uv_.height * h};
+    bool gray = material() == UiMaterial::Gray;
+    const RectTransform& rt = *rectTransform();
+    Rect local = rt.rect();
+    if (!tex || uv_.width <= 0 || uv_.height <= 0) {
+        DrawQuad(ctx.renderer, tex, {}, LocalRectToScreen(rt, local), tint, gray);
+        return;
     }
-    DrawQuad(ctx.renderer, tex, src, LocalRectToScreen(*rectTransform(), rectTransform()->rect()), tint,
-             material() == UiMaterial::Gray);
+    // The texture repeats: a uv rect past 0..1 (a scrolling background) draws one piece per tile.
+    float w = static_cast<float>(tex->width()), h = static_cast<float>(tex->height());
+    float u0 = uv_.x, u1 = uv_.x + uv_.width, v0 = uv_.y, v1 = uv_.y + uv_.height;
+    int tiles = 0;
+    for (float cu = std::floor(u0); cu < u1 && tiles < 64; cu += 1) {
+        for (float cv = std::floor(v0); cv < v1 && tiles < 64; cv += 1, ++tiles) {
+            float a = std::max(u0, cu), b = std::min(u1, cu + 1), c = std::max(v0, cv),
+                  d = std::min(v1, cv + 1);
+            if (b <= a || d <= c) continue;
+            Rect piece{local.x + (a - u0) / uv_.width * local.width,
+                       local.y + (c - v0) / uv_.height * local.height, (b - a) / uv_.width * local.width,
+                       (d - c) / uv_.height * local.height};
+            RectF src{(a - cu) * w, (1 - (d - cv)) * h, (b - a) * w, (d - c) * h};
+            DrawQuad(ctx.renderer, tex, src, LocalRectToScreen(rt, piece), tint, gray);
+        }
+    }
 }
 
 }  // namespace engine

@@ -82,5 +82,23 @@ struct IDeselectHandler {
     virtual ~IDeselectHandler() = default;
     virtual void OnDeselect() = 0;
 };
+// Keyboard-style events for the selected node (sent by EventSystem::SendMove/SendSubmit/SendCancel).
+enum class MoveDirection { Left, Up, Right, Down };
+struct IUpdateSelectedHandler {
+    virtual ~IUpdateSelectedHandler() = default;
+    virtual void OnUpdateSelected() = 0;
+};
+struct IMoveHandler {
+    virtual ~IMoveHandler() = default;
+    virtual void OnMove(MoveDirection) = 0;
+};
+struct ISubmitHandler {
+    virtual ~ISubmitHandler() = default;
+    virtual void OnSubmit() = 0;
+};
+struct ICancelHandler {
+    virtual ~ICancelHandler() = default;
+    virtual void OnCancel() = 0;
+};
 
 }  // namespace engine

@@ -187,3 +187,37 @@ TEST_F(EventSystemTest, PointerOverUiTouchesRaycastAllAndSendClick) {
     EventSystem::SendClick(b->node());
     EXPECT_EQ(clicks, 1);
 }
+
+namespace {
+
+class Keys : public Component,
+             public ISelectHandler,
+             public IDeselectHandler,
+             public ISubmitHandler,
+             public ICancelHandler,
+             public IMoveHandler {
+public:
+    std::vector<std::string> log;
+    void OnSelect() override { log.push_back("select"); }
+    void OnDeselect() override { log.push_back("deselect"); }
+    void OnSubmit() override { log.push_back("submit"); }
+    void OnCancel() override { log.push_back("cancel"); }
+    void OnMove(MoveDirection d) override { log.push_back(d == MoveDirection::Up ? "up" : "move"); }
+};
+
+}  // namespace
+
+TEST_F(EventSystemTest, SelectedNodeGetsNavigationAndLosesSelectionOnAPressElsewhere) {
+    Node* n = Rect("Field", 0, 0, 100, 100);
+    n->AddComponent<Image>();
+    Keys* k = n->AddComponent<Keys>();
+    EXPECT_FALSE(EventSystem::SendSubmit());
+    EventSystem::SetSelected(n);
+    EXPECT_TRUE(EventSystem::SendSubmit());
+    EventSystem::SendMove(MoveDirection::Up);
+    EventSystem::SendCancel();
+    Tap(50, 50);  // a press on it keeps it selected
+    Tap(500, 500);
+    EXPECT_EQ(EventSystem::selected(), nullptr);
+    EXPECT_EQ(k->log, (std::vector<std::string>{"select", "submit", "up", "cancel", "deselect"}));
+}

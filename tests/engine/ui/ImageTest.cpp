@@ -92,6 +92,10 @@ TEST_F(ImageTest, SlicedKeepsCornersAndRawImageShowsItsUvRect) {
     EXPECT_EQ(At(10, 50), kRed);
     raw->SetUvRect({0.5f, 0, 0.5f, 1});
     EXPECT_EQ(At(10, 50), (Color32{0, 255, 0, 255}));
+    // Past the right edge the texture repeats: green then red again.
+    raw->SetUvRect({0.5f, 0, 1, 1});
+    EXPECT_EQ(At(25, 50), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(At(75, 50), kRed);
 }
 
 TEST_F(ImageTest, HigherSortOrderDrawsOnTopAndCatchesFirst) {
