@@ -160,3 +160,36 @@ TEST_F(ImageTest, ScrollbarsFollowTheContentAndDriveIt) {
     EXPECT_FLOAT_EQ(content->rectTransform()->anchoredPosition().y, 1200 - s->scrollSensitivity);
     EXPECT_NEAR(bar->value(), s->scrollSensitivity / 1200, 1e-4);
 }
+
+TEST(ImageFill, RadialSweepsFromTheirOrigins) {
+    struct Case {
+        Image::FillMethod method;
+        int origin;
+        bool clockwise;
+        float amount, u, v;  // a point of the rect, fractions from the bottom-left
+        bool covered;
+    };
+    using M = Image::FillMethod;
+    const Case cases[] = {
+        {M::Radial360, 0, true, 0.25f, 0.25f, 0.25f, true},  // from the bottom, clockwise: left side first
+        {M::Radial360, 0, true, 0.25f, 0.75f, 0.25f, false},
+        {M::Radial360, 0, false, 0.25f, 0.75f, 0.25f, true},  // anticlockwise: right side first
+        {M::Radial360, 1, true, 0.5f, 0.5f, 0.1f, true},      // from the right, clockwise: the lower half
+        {M::Radial360, 1, true, 0.5f, 0.5f, 0.9f, false},
+        {M::Radial180, 0, true, 0.5f, 0.2f, 0.5f, true},  // from the left along the bottom edge
+        {M::Radial180, 0, true, 0.5f, 0.8f, 0.5f, false},
+        {M::Radial90, 0, true, 0.5f, 0.2f, 0.8f, true},  // from the left edge about the corner
+        {M::Radial90, 0, true, 0.5f, 0.8f, 0.2f, false},
+        {M::Radial360, 2, true, 0, 0.5f, 0.9f, false},  // nothing at 0, everything at 1
+        {M::Radial360, 2, true, 1, 0.4f, 0.9f, true},
+    };
+    Image img;
+    for (const Case& c : cases) {
+        img.SetFillMethod(c.method);
+        img.SetFillOrigin(c.origin);
+        img.SetFillClockwise(c.clockwise);
+        img.SetFillAmount(c.amount);
+        EXPECT_EQ(img.FillCovers(c.u, c.v), c.covered)
+            << static_cast<int>(c.method) << " origin " << c.origin << " at " << c.u << "," << c.v;
+    }
+}
