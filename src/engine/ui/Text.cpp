@@ -39,13 +39,19 @@ void Text::ResetSpriteResolver() {
     Resolver() = DefaultSpriteAddress;
 }
 
+bool Text::BakesColors() const {
+    return richText_ && text_.find("<color") != std::string::npos;
+}
+
 TextSettings Text::Settings() const {
     TextSettings s;
     s.text = text_;
     s.fontSize = fontSize_;
     s.bold = bold_;
-    s.color = color();
-    s.color.a = 1;  // alpha is applied when drawing, so fades reuse the block
+    // A text in one colour is rendered white and tinted when drawn, so colour tweens and fades
+    // reuse one block; colour tags bake their colours (and the text's own) into the block.
+    s.color = BakesColors() ? color() : Color::White();
+    s.color.a = 1;
     s.rich = richText_;
     s.lineSpacing = lineSpacing_;
     s.letterSpacing = spacing_;
@@ -92,13 +98,14 @@ void Text::OnDraw(UiDrawContext& ctx) {
     RectF src{0, 0, w, h};
     const RectTransform& rt = *rectTransform();
     bool gray = material() == UiMaterial::Gray;
-    // The block carries the text's colours; the tint only adds the transition tint and the alpha.
-    Color blockTint = transitionTint();
+    // A baked block carries its colours: the tint only adds the transition tint and the alpha.
+    Color blockTint = BakesColors() ? transitionTint() : tint;
     blockTint.a = tint.a;
     if (const Outline* o = GetComponent<Outline>(); o && o->enabled()) {
-        auto shadow = TextCache::Get(s, o->effectColor());
+        auto shadow = BakesColors() ? TextCache::Get(s, Color::White()) : block;
         if (const Texture* tex = BlockTexture(*shadow)) {
-            Color oc{1, 1, 1, o->effectColor().a * tint.a};
+            Color oc = o->effectColor();
+            oc.a *= tint.a;
             Vec2 d = o->effectDistance();
             const float offs[4][2] = {{d.x, d.y}, {d.x, -d.y}, {-d.x, d.y}, {-d.x, -d.y}};
             for (auto& off : offs) {

@@ -69,6 +69,7 @@ protected:
     void OnDraw(UiDrawContext& ctx) override;
 
 private:
+    bool BakesColors() const;
     std::string text_;
     int fontSize_ = 24;
     bool bold_ = false;

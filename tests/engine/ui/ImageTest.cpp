@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextCache.h"
 
 using namespace engine;
 
@@ -192,4 +193,24 @@ TEST(ImageFill, RadialSweepsFromTheirOrigins) {
         EXPECT_EQ(img.FillCovers(c.u, c.v), c.covered)
             << static_cast<int>(c.method) << " origin " << c.origin << " at " << c.u << "," << c.v;
     }
+}
+
+TEST_F(ImageTest, PlainTextColourChangesReuseOneRenderedBlock) {
+    Node* n = Rect("Label", 0, 0, 300, 100);
+    Text* t = n->AddComponent<Text>();
+    t->SetText("■■■");
+    t->SetFontSize(60);
+    TextCache::Reset();
+    for (int i = 0; i <= 10; ++i) {
+        t->SetColor(Color::FromBytes(static_cast<uint8_t>(i * 25), 0, 255));
+        Render::Frame();
+    }
+    EXPECT_EQ(TextCache::Renders(), 1u);
+    Color32 p = At(30, 30);  // the last colour, through the glyph's own coverage
+    EXPECT_GT(p.r, 200);
+    EXPECT_GT(p.b, 200);
+    EXPECT_LT(p.g, 10);
+    t->SetText("<color=#00ff00>■</color>■");  // tags bake the colours in
+    EXPECT_GT(At(20, 30).g, 200);
+    EXPECT_EQ(TextCache::Renders(), 2u);
 }
