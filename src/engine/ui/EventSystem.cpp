@@ -210,6 +210,9 @@ void EventSystem::Process() {
     Canvas::RefreshAll();
     for (const PointerEvent& e : events) {
         Vec2 at{e.position.x, e.position.y};
+        // Only fingers and the left mouse button press, click and drag the UI.
+        bool otherButton = e.pointerId == kMouseRight || e.pointerId == kMouseMiddle;
+        if (otherButton && e.type != PointerEventType::Scroll) continue;
         switch (e.type) {
             case PointerEventType::Down:
                 TouchEvent(e.pointerId, at, TouchPhase::Began);

@@ -156,7 +156,7 @@ void HorizontalOrVerticalLayoutGroup::Arrange() {
             // Not controlling sizes: the spare room is shared out as space around each child.
             float each = extra / static_cast<float>(kids.size());
             for (size_t i = 0; i < kids.size(); ++i) {
-                SetChildAlongAxis(kids[i], axis, pos + (each)*0.5f, sizes[i]);
+                SetChildAlongAxis(kids[i], axis, pos + each * align, sizes[i]);
                 pos += sizes[i] + each + spacing;
             }
             continue;

@@ -122,6 +122,8 @@ TEST_F(EventSystemTest, ClickNeedsDownAndUpOnTheSameObject) {
     EXPECT_EQ(a + b, 0);
     Tap(50, 50);
     EXPECT_EQ(a, 1);
+    Tap(50, 50, kMouseRight);  // other mouse buttons do not click
+    EXPECT_EQ(a, 1);
     // A press that turns into a drag of an outer handler no longer clicks.
     Probe* outer = canvas->node()->AddComponent<Probe>();
     Drag(50, 50, 0, 40);

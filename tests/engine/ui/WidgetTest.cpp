@@ -81,6 +81,15 @@ TEST_F(WidgetTest, LayoutGroupsPlaceTheirChildren) {
     EXPECT_FLOAT_EQ(row->rectTransform()->rect().width, 210);
     EXPECT_EQ(TopLeft(r2).x, TopLeft(r1).x + 90);
 
+    // Expanding without controlling sizes: equal slots, each child at the start of its own.
+    Node* strip = Rect("Strip", 0, 800, 300, 50);
+    strip->AddComponent<HorizontalLayoutGroup>();
+    Node* s1 = Rect("S1", 0, 0, 50, 50, strip);
+    Node* s2 = Rect("S2", 0, 0, 50, 50, strip);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(strip->rectTransform());
+    EXPECT_EQ(TopLeft(s1).x, 0);
+    EXPECT_EQ(TopLeft(s2).x, 150);
+
     // A grid of three columns.
     Node* grid = Rect("Grid", 0, 0, 340, 400);
     auto* g = grid->AddComponent<GridLayoutGroup>();
