@@ -89,7 +89,7 @@ TEST(SkeletonData, ClipAddressMirrorsTheSkeletonAddress) {
 TEST(AnimationState, CompletionAndEventsFireAtTheirTimes) {
     AnimationState s(Door());
     Journal j(s);
-    TrackEntry* e = s.SetAnimation(0, "open", false);
+    TrackEntryPtr e = s.SetAnimation(0, "open", false);
     ASSERT_TRUE(e);
     std::vector<std::string> own;
     e->Complete = [&](TrackEntry&) { own.push_back("own complete"); };
@@ -148,7 +148,7 @@ TEST(AnimationState, AddAnimationQueuesAfterTheLastEntryWithItsDelay) {
     for (const auto& c : cases) {
         AnimationState s(Door());
         s.SetAnimation(0, c.firstLoops ? "idle" : "open", c.firstLoops);
-        TrackEntry* q = s.AddAnimation(0, "close", false, c.delay);
+        TrackEntryPtr q = s.AddAnimation(0, "close", false, c.delay);
         ASSERT_TRUE(q);
         float t = 0;
         while (s.GetCurrent(0) != q && t < 3) {
@@ -160,7 +160,7 @@ TEST(AnimationState, AddAnimationQueuesAfterTheLastEntryWithItsDelay) {
     }
     // On an empty track the delay counts from now.
     AnimationState s(Door());
-    TrackEntry* e = s.AddAnimation(1, "close", false, 0.3f);
+    TrackEntryPtr e = s.AddAnimation(1, "close", false, 0.3f);
     Steps(s, 5, 0.05f);
     EXPECT_FLOAT_EQ(e->trackTime(), 0);
     Steps(s, 2, 0.05f);
@@ -180,7 +180,7 @@ TEST(AnimationState, SetReplacesAndEndsClearEndsEmptyFadesOut) {
     s.ClearTrack(1);
     EXPECT_EQ(j.lines, (std::vector<std::string>{"start:idle", "end:idle"}));
     j.Clear();
-    TrackEntry* empty = s.SetEmptyAnimation(0, 0.2f);
+    TrackEntryPtr empty = s.SetEmptyAnimation(0, 0.2f);
     EXPECT_EQ(empty->animationName(), "<empty>");
     EXPECT_FLOAT_EQ(empty->mixDuration(), 0.2f);
     Steps(s, 5, 0.05f);
@@ -195,7 +195,7 @@ TEST(AnimationState, SetReplacesAndEndsClearEndsEmptyFadesOut) {
 
 TEST(AnimationState, TimeScalesAndFreezeByZero) {
     AnimationState s(Door());
-    TrackEntry* e = s.SetAnimation(0, "open", false);
+    TrackEntryPtr e = s.SetAnimation(0, "open", false);
     s.SetTimeScale(2);
     s.Update(0.1f);
     EXPECT_FLOAT_EQ(e->trackTime(), 0.2f);
@@ -239,12 +239,12 @@ TEST(AnimationState, CallbacksMayChangeTheStateTheyRunIn) {
 
 TEST(AnimationState, ContinuingFromAnotherEntryDoesNotReplayItsEvents) {
     AnimationState s(Door());
-    TrackEntry* a = s.SetAnimation(0, "open", false);
+    TrackEntryPtr a = s.SetAnimation(0, "open", false);
     s.Update(0.5f);
     float track = a->trackTime(), last = a->AnimationTime();
     std::vector<std::string> events;
     s.Event = [&](TrackEntry&, const ClipEvent& ev) { events.push_back(ev.name); };
-    TrackEntry* b = s.SetAnimation(0, "open", false);
+    TrackEntryPtr b = s.SetAnimation(0, "open", false);
     b->SetTrackTime(track);
     b->SetAnimationLast(last);
     s.Update(0.3f);
@@ -269,4 +269,17 @@ TEST(Skeleton, SkinsSlotsTexturesAndSetupPose) {
     sk.SetToSetupPose();
     EXPECT_EQ(sk.FindSlot("plate")->attachment, "plate_a");
     EXPECT_EQ(sk.FindSlot("plate")->texture, nullptr);
+}
+
+TEST(AnimationState, AKeptEntryOutlivesItsTrack) {
+    AnimationState s(Door());
+    TrackEntryPtr e = s.SetAnimation(0, "idle", true);
+    e->SetMixDuration(0.2f);
+    s.Update(0.3f);
+    s.Reinitialize(s.data());  // a fresh start drops every track
+    EXPECT_EQ(s.GetCurrent(0), nullptr);
+    EXPECT_FLOAT_EQ(e->mixDuration(), 0.2f);  // still readable, as a helper stopping it later reads it
+    EXPECT_FLOAT_EQ(e->trackTime(), 0.3f);
+    s.Update(1);
+    EXPECT_FLOAT_EQ(e->trackTime(), 0.3f);  // and no longer played
 }

@@ -58,7 +58,7 @@ TEST_F(Skeletons, LoadsDataPlaysTheStartingClipAndAdvancesWithTheFrame) {
 
 TEST_F(Skeletons, FreezeTimeScaleAndUnscaledTime) {
     SkeletonGraphic* g = MakeDoor();
-    TrackEntry* e = g->animationState()->SetAnimation(0, "open", false);
+    TrackEntryPtr e = g->animationState()->SetAnimation(0, "open", false);
     g->freeze = true;
     Frames(3, 0.1);
     EXPECT_FLOAT_EQ(e->trackTime(), 0);
@@ -94,7 +94,7 @@ TEST_F(Skeletons, ReinitialisingFromInsideACompletionIsSafe) {
     std::function<void()> play = [&] {
         g->Initialize();
         ++plays;
-        TrackEntry* e = g->animationState()->SetAnimation(0, "close", false);
+        TrackEntryPtr e = g->animationState()->SetAnimation(0, "close", false);
         g->animationState()->Complete = [&](TrackEntry&) {
             if (plays < 3) play();
         };
