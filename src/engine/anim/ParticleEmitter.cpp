@@ -76,13 +76,14 @@ void ParticleEmitter::CheckStopped() {
     }
 }
 
-void ParticleEmitter::Draw(Renderer& r, PointF origin, float scale) const {
+void ParticleEmitter::Draw(Renderer& r, PointF origin, float scale, const Color& tint) const {
     for (const auto& p : particles_) {
         float f = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
         Color c = Color{startColor.r + (endColor.r - startColor.r) * f, startColor.g + (endColor.g - startColor.g) * f,
                         startColor.b + (endColor.b - startColor.b) * f, startColor.a + (endColor.a - startColor.a) * f};
         float size = (startSize + (endSize - startSize) * f) * scale;
-        r.FillRect({origin.x + p.position.x * scale - size / 2, origin.y - p.position.y * scale - size / 2, size, size}, c);
+        r.FillRect({origin.x + p.position.x * scale - size / 2, origin.y - p.position.y * scale - size / 2, size, size},
+                   c * tint);
     }
 }
 

@@ -54,7 +54,7 @@ public:
     // Steps by `dt` seconds (the component's Update does this with the frame time).
     void Simulate(float dt);
     // Draws each particle as a square around origin + (x, -y) * scale (design coordinates).
-    void Draw(Renderer& r, PointF origin, float scale = 1) const;
+    void Draw(Renderer& r, PointF origin, float scale = 1, const Color& tint = Color::White()) const;
 
 protected:
     void Awake() override;

@@ -114,6 +114,11 @@ TweenerPtr<float> UiTweens::Fade(CanvasGroup* group, float alpha, float d) {
                        [](CanvasGroup& x, float a) { x.SetAlpha(a); });
 }
 
+TweenerPtr<int> UiTweens::FontSize(Text* text, int size, float d) {
+    return Bind<int>(text, size, d, [](const Text& x) { return x.fontSize(); },
+                     [](Text& x, int v) { x.SetFontSize(v); });
+}
+
 TweenerPtr<float> UiTweens::FillAmount(Image* image, float to, float d) {
     return Bind<float>(image, to, d, [](const Image& x) { return x.fillAmount(); },
                        [](Image& x, float a) { x.SetFillAmount(a); });

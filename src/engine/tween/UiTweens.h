@@ -26,6 +26,7 @@ public:
     // Moves the colour by (to - its colour at the start); several on one graphic add up.
     static TweenerPtr<Color> BlendableColor(Graphic* g, Color to, float duration);
     static TweenerPtr<float> Fade(CanvasGroup* group, float alpha, float duration);
+    static TweenerPtr<int> FontSize(Text* text, int size, float duration);
     static TweenerPtr<float> FillAmount(Image* image, float to, float duration);
     static TweenerPtr<float> Value(Slider* slider, float to, float duration, bool snapping = false);
     // Writes the whole numbers from `from` to `to` into the text, with "," between thousands when asked.
