@@ -361,3 +361,20 @@ TEST_F(Sequences, LoopsSetBeforeTheStepsStillLoopThemAll) {
     EXPECT_EQ(calls, 3);
     EXPECT_FALSE(s->IsActive());
 }
+
+TEST_F(Sequences, NestedSequencesKeepTheirOwnLoopsAndRewindWithTheParent) {
+    std::vector<std::string> log;
+    float v = 0;
+    auto inner = Tweens::NewSequence();
+    inner->AppendCallback([&] { log.push_back("in"); }).Append(Lin(v, 10, 0.5f)).SetLoops(2);
+    auto outer = Tweens::NewSequence();
+    outer->Append(inner).AppendCallback([&] { log.push_back("out"); }).SetAutoKill(false);
+    EXPECT_FLOAT_EQ(outer->Duration(), 1);
+    Run(4, 0.3f);
+    EXPECT_EQ(log, (std::vector<std::string>{"in", "in", "out"}));
+    EXPECT_FLOAT_EQ(v, 10);
+    outer->Restart();
+    Run(1, 0.25f);
+    EXPECT_FLOAT_EQ(v, 5);
+    EXPECT_EQ(log.size(), 4u);  // the inner callback at 0 ran again
+}
