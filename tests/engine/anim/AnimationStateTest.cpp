@@ -83,7 +83,8 @@ TEST(SkeletonData, ReadsClipDataAndRefusesBrokenFiles) {
 TEST(SkeletonData, ClipAddressMirrorsTheSkeletonAddress) {
     EXPECT_EQ(SkeletonData::ClipAddress("Assets/AddressableAsset/Views/House/Npc/a/a_SkeletonData.asset"),
               "Assets/AddressableAsset/Clips/Views/House/Npc/a/a_SkeletonData.json");
-    EXPECT_EQ(SkeletonData::ClipAddress("Assets/AddressableAsset/Clips/x.json"), "Assets/AddressableAsset/Clips/x.json");
+    EXPECT_EQ(SkeletonData::ClipAddress("Assets/AddressableAsset/Clips/x.json"),
+              "Assets/AddressableAsset/Clips/x.json");
 }
 
 TEST(AnimationState, CompletionAndEventsFireAtTheirTimes) {
@@ -101,7 +102,8 @@ TEST(AnimationState, CompletionAndEventsFireAtTheirTimes) {
     Steps(s, 1, 0.1f);  // 0.3: past the sound
     EXPECT_EQ(j.lines, (std::vector<std::string>{"event:open:PlaySound"}));
     Steps(s, 7, 0.1f);  // 1.0
-    EXPECT_EQ(j.lines, (std::vector<std::string>{"event:open:PlaySound", "event:open:music", "complete:open"}));
+    EXPECT_EQ(j.lines,
+              (std::vector<std::string>{"event:open:PlaySound", "event:open:music", "complete:open"}));
     EXPECT_EQ(own, (std::vector<std::string>{"PlaySound=creak", "music=5", "own complete"}));
     Steps(s, 5, 0.1f);  // a finished entry holds its last pose and does not complete again
     EXPECT_EQ(j.lines.size(), 3u);
@@ -228,8 +230,10 @@ TEST(AnimationState, CallbacksMayChangeTheStateTheyRunIn) {
     std::vector<std::string> seen;
     s.Complete = [&](TrackEntry& e) {
         seen.push_back("complete:" + e.animationName());
-        if (e.animationName() == "open") s.SetAnimation(0, "close", false);  // chain the next clip
-        else s.Reinitialize(s.data());                                         // drop everything
+        if (e.animationName() == "open")
+            s.SetAnimation(0, "close", false);  // chain the next clip
+        else
+            s.Reinitialize(s.data());  // drop everything
     };
     s.SetAnimation(0, "open", false);
     Steps(s, 30, 0.05f);

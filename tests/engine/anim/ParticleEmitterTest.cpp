@@ -2,10 +2,10 @@
 
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/anim/ParticleGraphic.h"
-#include "engine/ui/Canvas.h"
 #include "engine/core/Node.h"
 #include "engine/random/Random.h"
 #include "engine/render/Render.h"
+#include "engine/ui/Canvas.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -154,7 +154,9 @@ TEST_F(Particles, AParticleGraphicDrawsTheEmitterOnItsCanvas) {
     Canvas::DrawAll(*r);
     r->EndFrame();
     Rect box = n->rectTransform()->ScreenRect();
-    Color32 c = r->ReadPixel(static_cast<int>(box.x + box.width / 2), static_cast<int>(box.y + box.height / 2)).value();
+    Color32 c =
+        r->ReadPixel(static_cast<int>(box.x + box.width / 2), static_cast<int>(box.y + box.height / 2))
+            .value();
     EXPECT_EQ(c.g, 255);
     EXPECT_EQ(c.r, 0);
 }

@@ -148,7 +148,8 @@ TEST_F(Skeletons, AUiSkeletonDrawsWithItsCanvasTintedByItsColour) {
     Canvas::DrawAll(*r);
     r->EndFrame();
     Rect box = g->rectTransform()->ScreenRect();
-    Color32 side = r->ReadPixel(static_cast<int>(box.x + 4), static_cast<int>(box.y + box.height / 2)).value();
+    Color32 side =
+        r->ReadPixel(static_cast<int>(box.x + 4), static_cast<int>(box.y + box.height / 2)).value();
     EXPECT_NEAR(side.r, 0xA0 / 2, 3);  // half the door's colour over black
     EXPECT_NEAR(side.g, 0x52 / 2, 3);
 }

@@ -99,7 +99,8 @@ TEST_F(UiTweening, TypingRevealsCharactersAndKeepsTagsWhole) {
     for (const auto& c : cases)
         EXPECT_EQ(UiTweens::TypedText(c.from, c.to, c.f, c.rich), c.expected) << c.to << " @" << c.f;
     EXPECT_EQ(UiTweens::TypedText("", "<i>x</i>", 1, true), "<i>x</i>");
-    EXPECT_EQ(UiTweens::TypedText("", "abcd", 0.5f, true, [](size_t n) { return std::string(n, '*'); }), "ab**");
+    EXPECT_EQ(UiTweens::TypedText("", "abcd", 0.5f, true, [](size_t n) { return std::string(n, '*'); }),
+              "ab**");
 
     auto* txt = Make<Text>();
     txt->SetText("old");
