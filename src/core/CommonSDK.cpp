@@ -2,9 +2,9 @@
 
 #include "core/AnalyticsEvents.h"
 #include "core/AnalyticsSink.h"
+#include "core/GameHooks.h"
+#include "core/PlayerPrefsManager.h"
 #include "engine/core/Log.h"
-
-CommonSDK::VideoCounters CommonSDK::counters;
 
 namespace {
 
@@ -21,11 +21,12 @@ void CommonSDK::Init(const std::function<void()>& callBack) {
 void CommonSDK::CreateRewardVideo(const std::function<void(bool)>& callBack, const std::string& /*strParam1*/,
                                   const std::string& /*strParam2*/) {
     engine::Log::Info("默认成功");
-    if (counters.secretaryAdCount) counters.secretaryAdCount();
+    PlayerPrefsManager::userData.secretaryData.ADCount += 1;
     if (callBack) callBack(true);
-    if (counters.advertisingTime) counters.advertisingTime();
-    if (counters.clickAdvertisingTime) counters.clickAdvertisingTime();
-    if (counters.addTaskCount) counters.addTaskCount(kTaskWatchVideo, 0, 1);
+    PlayerPrefsManager::userData.advertisingTime += 1;
+    PlayerPrefsManager::userData.clickAdvertisingTime += 1;
+    GameHooks::AddTaskCount(kTaskWatchVideo, 0, 1);
+    PlayerPrefsManager::Save();  // the counters are part of the record
 }
 
 void CommonSDK::OnCreateRewardVideoCb(bool /*bSuc*/) {}

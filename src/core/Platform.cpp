@@ -93,5 +93,4 @@ void Platform::Reset() {
     startTime = 0;
     screenW_ = 720;
     screenH_ = 1280;
-    CommonSDK::Reset();
 }

@@ -33,7 +33,8 @@ public:
 
     static void Save() { needSave = true; }
     static void DoSave();  // the save timer's action: writes the record when dirty
-    // Focus loss and pause: writes a pending save and flushes the store.
+    // Writes a pending save and flushes the store. Init hooks it to the application's focus loss and
+    // pause; the app calls OnApplicationQuit when it ends.
     static void WriteSaveToFile();
     static void OnApplicationQuit();
 

@@ -37,6 +37,13 @@ public:
     // runs. On failure (no network, no usable answer): NetTimeRequestTimeOut is raised and the error
     // window is asked for. `isInit` is true for the boot's read. Returns whether the read succeeded.
     static bool GetBeiJingTime(bool isInit);
+    // The game regained focus: once the clock is valid, read it again (a failure shows the error
+    // window and leaves the old value running). Returns whether the clock was valid, which is
+    // when the boot restarts its travel and random-event ticks, whatever the re-read gave.
+    static bool OnFocusGained();
+    // Play seconds since the last successful read (the logout report's online time).
+    static int64_t PlaySecondsSinceRead();
+    // One request; sets netTimeStamp and startTime on success.
     static bool GetNetDateTime();
     static void secondeUpdate() { netTimeStamp += 1; }
 
@@ -74,7 +81,6 @@ public:
     struct Hooks {
         std::function<void()> openErrorView;   // show (or bring to front) the network-time error window
         std::function<void()> afterTimeOK;     // after NetTimeOK: the promote model's InitTime
-        std::function<int64_t()> playSeconds;  // UserData.gameCostTime
     };
     static Hooks hooks;
 

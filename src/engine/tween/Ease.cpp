@@ -54,11 +54,15 @@ float OutElastic(float t, float a, float p) {
 }
 
 // Power ease-in of degree n, and its out / in-out forms.
-float InPow(float t, int n) { return std::pow(t, static_cast<float>(n)); }
-float OutPow(float t, int n) { return 1 - std::pow(1 - t, static_cast<float>(n)); }
+float Pow(float t, int n) {
+    float r = t;
+    while (--n > 0) r *= t;
+    return r;
+}
+float InPow(float t, int n) { return Pow(t, n); }
+float OutPow(float t, int n) { return 1 - Pow(1 - t, n); }
 float InOutPow(float t, int n) {
-    return t < 0.5f ? std::pow(2.0f, static_cast<float>(n - 1)) * std::pow(t, static_cast<float>(n))
-                    : 1 - std::pow(-2 * t + 2, static_cast<float>(n)) / 2;
+    return t < 0.5f ? Pow(2, n - 1) * Pow(t, n) : 1 - Pow(-2 * t + 2, n) / 2;
 }
 
 float InExpo(float t) { return t <= 0 ? 0 : std::pow(2.0f, 10 * (t - 1)); }

@@ -1,9 +1,9 @@
 #include "engine/tween/Tweens.h"
 
 #include <algorithm>
-#include <random>
 
 #include "engine/loop/FrameHooks.h"
+#include "engine/random/Random.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -14,8 +14,8 @@ struct State {
     std::vector<TweenPtr> pending;  // built during an update; join after it
     bool updating = false;
     int hookId = 0;
+    std::weak_ptr<int> hookToken;  // expires when the frame hooks are cleared under us
     Ease defaultEase = Ease::OutQuad;
-    std::mt19937 rng{0x7177};
 };
 
 State& S() {
@@ -141,7 +141,11 @@ void Tweens::Update(float dt, float unscaledDt) {
 }
 
 void Tweens::Install() {
-    if (S().hookId == 0) S().hookId = FrameHooks::Add(FramePhase::Update, [] { Update(); });
+    State& s = S();
+    if (s.hookId != 0 && !s.hookToken.expired()) return;
+    auto token = std::make_shared<int>(0);
+    s.hookToken = token;
+    s.hookId = FrameHooks::Add(FramePhase::Update, [token] { Update(); });
 }
 
 void Tweens::Reset() {
@@ -159,17 +163,14 @@ void Tweens::Reset() {
     if (s.hookId) FrameHooks::Remove(s.hookId);
     s.hookId = 0;
     s.defaultEase = Ease::OutQuad;
-    s.rng.seed(0x7177);
 }
 
 Ease Tweens::DefaultEase() { return S().defaultEase; }
 void Tweens::SetDefaultEase(Ease ease) { S().defaultEase = ease; }
 
-void Tweens::Seed(uint32_t seed) { S().rng.seed(seed); }
-
 float Tweens::RandomRange(float lo, float hi) {
     if (hi < lo) std::swap(lo, hi);
-    return std::uniform_real_distribution<float>(lo, std::nextafter(hi, hi + 1))(S().rng);
+    return Random::Range(lo, hi);
 }
 
 }  // namespace engine

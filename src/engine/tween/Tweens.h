@@ -93,14 +93,13 @@ public:
     static void Update();
     static void Update(float dt, float unscaledDt);
     static void Install();  // puts Update() into the frame's Update phase (once)
-    // Drops every tween without callbacks, the frame hook, the random seed and the default ease.
+    // Drops every tween without callbacks, the frame hook and the default ease.
     static void Reset();
 
     static Ease DefaultEase();
     static void SetDefaultEase(Ease ease);
 
-    // The random source of shakes (seedable for tests and replays).
-    static void Seed(uint32_t seed);
+    // Shakes draw from the engine's shared random source (Random::InitState makes them repeatable).
     static float RandomRange(float lo, float hi);  // uniform, bounds included
 
 private:

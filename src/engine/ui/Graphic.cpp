@@ -48,6 +48,10 @@ void DrawQuad(Renderer& r, const Texture* texture, const RectF& src, const UiQua
     d.rotation = quad.rotation;
     d.tint = tint;
     d.gray = gray;
+    if (!texture && quad.rotation == 0) {
+        r.FillRect(quad.dst, gray ? tint.Grayscale() : tint);  // flat and upright: the fast path
+        return;
+    }
     if (!texture) {
         d.src = {};
         r.DrawTexture(*Texture::White(), d);

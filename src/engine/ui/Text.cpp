@@ -38,6 +38,7 @@ TextSettings Text::Settings() const {
     s.color.a = 1;  // alpha is applied when drawing, so fades reuse the block
     s.rich = richText_;
     s.lineSpacing = lineSpacing_;
+    s.letterSpacing = spacing_;
     s.align = static_cast<HAlign>(Column(alignment_));
     if (hWrap_ == HorizontalWrapMode::Wrap && rectTransform()) s.wrapWidth = std::max(1.0f, rectTransform()->rect().width);
     return s;

@@ -25,7 +25,7 @@ std::string KeyOf(const TextSettings& s) {
          std::to_string(ColorByte(s.color.r)) + ',' + std::to_string(ColorByte(s.color.g)) + ',' +
          std::to_string(ColorByte(s.color.b)) + ',' + std::to_string(ColorByte(s.color.a)) + ',' +
          std::to_string(std::lround(s.wrapWidth * 16)) + ',' + std::to_string(std::lround(s.lineSpacing * 1000)) +
-         ',' + std::to_string(static_cast<int>(s.align));
+         ',' + std::to_string(static_cast<int>(s.align)) + ',' + std::to_string(std::lround(s.letterSpacing * 16));
     return k;
 }
 
@@ -52,7 +52,7 @@ TextLayoutResult Compute(const TextSettings& s) {
         if (run.sprite) {
             chars.push_back(0xFFFC);
             info.push_back({0xFFFC, r});
-            adv.push_back(static_cast<float>(size));
+            adv.push_back(static_cast<float>(size) + s.letterSpacing);
             continue;
         }
         Font& font = FontLibrary::Get(size, s.bold || run.bold);
@@ -60,7 +60,7 @@ TextLayoutResult Compute(const TextSettings& s) {
             if (c == U'\r') continue;
             chars.push_back(c);
             info.push_back({c, r});
-            adv.push_back(font.Advance(c));
+            adv.push_back(c == U'\n' ? 0 : font.Advance(c) + s.letterSpacing);
         }
     }
     TextLayoutResult out;
@@ -85,7 +85,8 @@ TextLayoutResult Compute(const TextSettings& s) {
         for (size_t k = line.begin; k < line.end;) {
             size_t r = info[k].run, e = k + 1;
             const RichRun& run = rich[r];
-            while (!run.sprite && e < line.end && info[e].run == r) ++e;
+            // Spaced text is placed character by character; plain runs go in one piece.
+            while (!run.sprite && s.letterSpacing == 0 && e < line.end && info[e].run == r) ++e;
             PlacedRun p;
             p.color = run.color.value_or(s.color);
             p.size = run.size.value_or(s.fontSize);

@@ -8,6 +8,7 @@
 
 #include "BootFixture.h"
 #include "LoopbackServers.h"
+#include "core/PlayerPrefsManager.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ protected:
         ListenerManager::Add(GEventType::NetTimeOK, {{this, "ok"}, [this](const EventArgs&) { reads.push_back(true); }});
         ListenerManager::Add(GEventType::NetTimeRequestTimeOut,
                              {{this, "fail"}, [this](const EventArgs&) { reads.push_back(false); }});
-        TimeHelper::hooks.playSeconds = [] { return int64_t{4242}; };
+        PlayerPrefsManager::userData.gameCostTime = 4242;
     }
     void UseClock(int64_t offset) {
         engine::DeviceClock::Set(std::make_shared<engine::FakeDeviceClock>(0, offset));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "TweenTestUtil.h"
+#include "engine/random/Random.h"
 
 using namespace engine;
 using tweentest::TweenTest;
@@ -64,7 +65,7 @@ TEST_F(Shapes, PunchGoesOutAndReturnsToTheStart) {
 }
 
 TEST_F(Shapes, ShakeStaysWithinStrengthFadesAndEndsAtTheStart) {
-    Tweens::Seed(7);
+    Random::InitState(7);
     Box b{{100, 100, 0}};
     Tweens::Shake<V3>(b.get(), b.set(), V3{10, 10, 0}, 1, 10, 90, true);
     float early = 0, late = 0;

@@ -1,0 +1,92 @@
+#pragma once
+// What a skeleton on a node does, shared by the two skeleton components: its clip data, the posable
+// skeleton and the animation state, advanced once per frame (scaled time, or unscaled when asked;
+// `freeze` holds it; its own time scale on top of the state's). SkeletonAnimation plays in the world,
+// SkeletonGraphic on a UI canvas (drawn by the canvas like any graphic). Both draw as the placeholder
+// figure (ClipFigure) named after the skeleton and the clip that plays.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/core/Component.h"
+#include "engine/render/Geometry.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Renderer;
+
+class SkeletonPlayer {
+public:
+    SkeletonPlayer() = default;
+    SkeletonPlayer(const SkeletonPlayer& o);  // settings and data; a fresh state
+    SkeletonPlayer& operator=(const SkeletonPlayer&) = delete;
+    virtual ~SkeletonPlayer() = default;
+
+    // Settings read when the skeleton (re)initialises.
+    std::string startingAnimation;
+    bool startingLoop = true;
+    std::string initialSkin;
+    bool freeze = false;
+    bool unscaledTime = false;
+    float timeScale = 1;
+
+    const SkeletonDataPtr& skeletonData() const { return data_; }
+    // Sets the data; the skeleton re-initialises at once when the component is awake.
+    void SetSkeletonData(SkeletonDataPtr data);
+    // Loads the clip data of a skeleton asset address, then sets it and calls `done` (never on failure).
+    void LoadSkeletonData(const std::string& skeletonAddress, std::function<void()> done = nullptr);
+    // Rebuilds skeleton and state from the data: tracks cleared without callbacks, state handlers gone,
+    // then the starting animation (if any) set on track 0. Safe from inside the state's callbacks.
+    void Initialize();
+    bool valid() const { return state_ != nullptr; }
+
+    // Null until there is data.
+    AnimationState* animationState() const { return state_.get(); }
+    Skeleton* skeleton() const { return skeleton_.get(); }
+    // Name of the animation on track 0, "" when none plays.
+    std::string CurrentAnimationName() const;
+
+    // Draws the placeholder figure into `dst` (design coordinates), tinted by `tint`.
+    void DrawFigure(Renderer& r, const RectF& dst, const Color& tint = Color::White()) const;
+
+protected:
+    void PlayerAwake();
+    void PlayerUpdate();
+
+private:
+    SkeletonDataPtr data_;
+    std::unique_ptr<Skeleton> skeleton_;
+    std::unique_ptr<AnimationState> state_;
+    bool awake_ = false;
+    std::shared_ptr<int> loadToken_ = std::make_shared<int>(0);  // a load finishing after destruction is dropped
+};
+
+// A skeleton in world space.
+class SkeletonAnimation : public Component, public SkeletonPlayer {
+public:
+    HM_CLONEABLE(SkeletonAnimation)
+    int sortingOrder = 0;
+    int sortingLayer = 0;
+
+protected:
+    void Awake() override { PlayerAwake(); }
+    void Update() override { PlayerUpdate(); }
+};
+
+// A skeleton on a UI canvas: a graphic (colour, alpha, raycast target) drawn over its rect.
+class SkeletonGraphic : public Graphic, public SkeletonPlayer {
+public:
+    SkeletonGraphic() { SetRaycastTarget(false); }
+    HM_CLONEABLE(SkeletonGraphic)
+
+protected:
+    void Awake() override { PlayerAwake(); }
+    void Update() override { PlayerUpdate(); }
+    void OnDraw(UiDrawContext& ctx) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/ClipFigure.h"
+#include "engine/anim/SkeletonPlayer.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Node.h"
+#include "engine/render/Render.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+const std::string kDoor = "Assets/AddressableAsset/clips/test_door_SkeletonData.json";
+
+class Skeletons : public hmtest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        SkeletonData::Reset();
+        Assets::SetRoot(HM_FIXTURES_DIR);
+    }
+    void TearDown() override {
+        SkeletonData::Reset();
+        Render::Reset();
+        EngineTest::TearDown();
+    }
+    // A UI skeleton with the door's data loaded.
+    SkeletonGraphic* MakeDoor(const std::string& starting = "") {
+        Node* n = Node::CreateUI("door");
+        auto* g = n->AddComponent<SkeletonGraphic>();
+        g->startingAnimation = starting;
+        bool loaded = false;
+        g->LoadSkeletonData(kDoor, [&] { loaded = true; });
+        Frames(1);
+        EXPECT_TRUE(loaded);
+        return g;
+    }
+};
+
+}  // namespace
+
+TEST_F(Skeletons, LoadsDataPlaysTheStartingClipAndAdvancesWithTheFrame) {
+    SkeletonGraphic* g = MakeDoor("idle");
+    ASSERT_TRUE(g->valid());
+    EXPECT_EQ(g->CurrentAnimationName(), "idle");
+    int completes = 0;
+    g->animationState()->Complete = [&](TrackEntry&) { ++completes; };
+    Frames(30, 1.0 / 30);  // one second: two loops of 0.5
+    EXPECT_EQ(completes, 2);
+    EXPECT_EQ(g->skeleton()->FindSlot("plate")->attachment, "plate_a");
+}
+
+TEST_F(Skeletons, FreezeTimeScaleAndUnscaledTime) {
+    SkeletonGraphic* g = MakeDoor();
+    TrackEntry* e = g->animationState()->SetAnimation(0, "open", false);
+    g->freeze = true;
+    Frames(3, 0.1);
+    EXPECT_FLOAT_EQ(e->trackTime(), 0);
+    g->freeze = false;
+    g->timeScale = 2;
+    Frames(1, 0.1);
+    EXPECT_NEAR(e->trackTime(), 0.2f, 1e-5);
+    Time::setTimeScale(0);
+    Frames(1, 0.1);
+    EXPECT_NEAR(e->trackTime(), 0.2f, 1e-5);
+    g->unscaledTime = true;
+    Frames(1, 0.1);
+    EXPECT_NEAR(e->trackTime(), 0.4f, 1e-5);
+}
+
+TEST_F(Skeletons, SwappingDataReinitialisesAndDropsHandlers) {
+    SkeletonGraphic* g = MakeDoor("idle");
+    bool oldHandler = false;
+    g->animationState()->Complete = [&](TrackEntry&) { oldHandler = true; };
+    auto other = std::make_shared<SkeletonData>();
+    other->name = "other";
+    other->animations.push_back({"idle", 0.2f, true, {}});
+    g->SetSkeletonData(other);
+    EXPECT_EQ(g->skeleton()->data()->name, "other");
+    EXPECT_EQ(g->CurrentAnimationName(), "idle");  // the starting clip plays again on the new data
+    Frames(10, 0.1);
+    EXPECT_FALSE(oldHandler);
+}
+
+TEST_F(Skeletons, ReinitialisingFromInsideACompletionIsSafe) {
+    SkeletonGraphic* g = MakeDoor();
+    int plays = 0;
+    std::function<void()> play = [&] {
+        g->Initialize();
+        ++plays;
+        TrackEntry* e = g->animationState()->SetAnimation(0, "close", false);
+        g->animationState()->Complete = [&](TrackEntry&) {
+            if (plays < 3) play();
+        };
+        (void)e;
+    };
+    play();
+    Frames(20, 0.1);
+    EXPECT_EQ(plays, 3);
+}
+
+TEST_F(Skeletons, AMissingClipFileLogsAndNeverCallsBack) {
+    Node* n = Node::CreateUI("ghost");
+    auto* g = n->AddComponent<SkeletonGraphic>();
+    bool called = false;
+    LogCapture log;
+    g->LoadSkeletonData("Assets/AddressableAsset/Views/Nowhere/x_SkeletonData.asset", [&] { called = true; });
+    Frames(2);
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(g->valid());
+    EXPECT_GE(log.Lines().size(), 1u);
+    EXPECT_EQ(g->CurrentAnimationName(), "");
+}
+
+TEST_F(Skeletons, PlaceholderFigureIsARoundedBoxInTheSkeletonsColour) {
+    ASSERT_TRUE(Render::Init({RenderBackend::Offscreen, 720, 1280}));
+    Renderer* r = Render::Get();
+    SkeletonGraphic* g = MakeDoor("open");
+    r->BeginFrame(Color::Black());
+    g->DrawFigure(*r, {20, 20, 120, 240});
+    r->EndFrame();
+    Color32 side = r->ReadPixel(22, 140).value();  // the left edge, away from the labels
+    Color32 want = Color{0xA0 / 255.0f, 0x52 / 255.0f, 0x2D / 255.0f, 1}.ToBytes();
+    EXPECT_NEAR(side.r, want.r, 2);
+    EXPECT_NEAR(side.g, want.g, 2);
+    EXPECT_NEAR(side.b, want.b, 2);
+    Color32 corner = r->ReadPixel(20, 20).value();  // rounded off
+    EXPECT_EQ(corner.r, 0);
+    EXPECT_EQ(r->ReadPixel(150, 140).value().r, 0);  // nothing outside the box
+}
+
+TEST_F(Skeletons, AUiSkeletonDrawsWithItsCanvasTintedByItsColour) {
+    ASSERT_TRUE(Render::Init({RenderBackend::Offscreen, 720, 1280}));
+    Renderer* r = Render::Get();
+    Canvas* canvas = Canvas::Create("ui");
+    SkeletonGraphic* g = MakeDoor("idle");
+    g->node()->SetParent(canvas->node(), false);
+    g->rectTransform()->SetSizeDelta({200, 400});
+    g->SetColor({1, 1, 1, 0.5f});
+    Canvas::RefreshAll();
+    r->BeginFrame(Color::Black());
+    Canvas::DrawAll(*r);
+    r->EndFrame();
+    Rect box = g->rectTransform()->ScreenRect();
+    Color32 side = r->ReadPixel(static_cast<int>(box.x + 4), static_cast<int>(box.y + box.height / 2)).value();
+    EXPECT_NEAR(side.r, 0xA0 / 2, 3);  // half the door's colour over black
+    EXPECT_NEAR(side.g, 0x52 / 2, 3);
+}
