@@ -1,6 +1,7 @@
 #include "ui/BaseView.h"
 
 #include "engine/core/Log.h"
+#include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tweens.h"
 #include "ui/ViewManager.h"
 
@@ -49,12 +50,7 @@ void BaseView::PlayBaseOpenAni() {
     if (_sequence) return;
     SetScale(0);
     engine::Handle<engine::Node> self(node());
-    auto scale = engine::Tweens::To<engine::Vec3>(
-        [self] { return self ? self->transform()->localScale() : engine::Vec3::One(); },
-        [self](const engine::Vec3& v) {
-            if (self) self->transform()->SetLocalScale(v);
-        },
-        engine::Vec3::One(), kAniSeconds);
+    auto scale = engine::NodeTweens::Scale(transform(), 1.0f, kAniSeconds);
     scale->SetEase(engine::Ease::OutBack);
     _sequence = engine::Tweens::NewSequence();
     closingAni_ = false;
@@ -84,12 +80,7 @@ void BaseView::PlayBaseCloseAni(ViewAction callBack) {
 
 void BaseView::StartCloseAni(ViewAction callBack) {
     engine::Handle<engine::Node> self(node());
-    auto scale = engine::Tweens::To<engine::Vec3>(
-        [self] { return self ? self->transform()->localScale() : engine::Vec3::One(); },
-        [self](const engine::Vec3& v) {
-            if (self) self->transform()->SetLocalScale(v);
-        },
-        engine::Vec3{0, 0, 0}, kAniSeconds);
+    auto scale = engine::NodeTweens::Scale(transform(), 0.0f, kAniSeconds);
     scale->SetEase(engine::Ease::InBack);
     _sequence = engine::Tweens::NewSequence();
     closingAni_ = true;

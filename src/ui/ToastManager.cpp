@@ -4,27 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "ui/UIHooks.h"
 
-namespace {
-
-// A tween of the node's vertical scale that dies with the node.
-engine::TweenerPtr<float> ScaleY(engine::Node* node, float to, float seconds) {
-    engine::Handle<engine::Node> h(node);
-    auto t = engine::Tweens::To<float>([h] { return h ? h->transform()->localScale().y : 0.0f; },
-                                       [h](const float& y) {
-                                           if (!h) return;
-                                           engine::Vec3 s = h->transform()->localScale();
-                                           h->transform()->SetLocalScale({s.x, y, s.z});
-                                       },
-                                       to, seconds);
-    t->SetLink([h] { return static_cast<bool>(h); });
-    return t;
-}
-
-}  // namespace
 
 void ToastItemCtl::OnCloned(const engine::CloneMap& map) {
     TitleText = map.Map(TitleText);
@@ -37,7 +21,7 @@ void ToastItemCtl::SetData(ToastEnum type, const std::string& tipsStr) {
     if (TitleText) TitleText->SetText(type == ToastEnum::TaskComplete ? "任务完成" : "提示");
     if (sequence_) sequence_->Kill();
     sequence_ = engine::Tweens::NewSequence();
-    sequence_->AppendInterval(kPauseSeconds).Append(ScaleY(node(), 0, kShrinkSeconds));
+    sequence_->AppendInterval(kPauseSeconds).Append(engine::NodeTweens::ScaleY(transform(), 0, kShrinkSeconds));
     engine::Handle<engine::Component> self(this);
     sequence_->SetLink([self] { return static_cast<bool>(self); });
     sequence_->OnComplete([this] {
@@ -68,7 +52,7 @@ void ToastManager::ShowToast(const std::string& strText, ToastEnum type) {
     float full = instance_->tipsGo->transform()->localScale().y;
     engine::Vec3 s = copy->transform()->localScale();
     copy->transform()->SetLocalScale({s.x, 0, s.z});
-    ScaleY(copy, full, kGrowSeconds)->SetEase(engine::Ease::OutBack);
+    engine::NodeTweens::ScaleY(copy->transform(), full, kGrowSeconds)->SetEase(engine::Ease::OutBack);
     auto* item = copy->GetComponent<ToastItemCtl>();
     if (!item) {
         engine::Log::Error("ToastManager: the toast template has no ToastItemCtl");

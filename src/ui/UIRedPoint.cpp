@@ -1,7 +1,9 @@
 #include "ui/UIRedPoint.h"
 
 #include "engine/core/Node.h"
+#include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
 
 namespace {
@@ -31,27 +33,18 @@ void UIRedPoint::Show(bool playAni) {
     engine::Transform* tf = transform();
     tf->SetLocalScale(Uniform(1));
     if (!playAni) return;
-    engine::Handle<engine::Node> self(node());
-    auto alive = [self] { return static_cast<bool>(self); };
-    auto pop = engine::Tweens::To<engine::Vec3>([self] { return self ? self->transform()->localScale() : Uniform(1); },
-                                                [self](const engine::Vec3& v) {
-                                                    if (self) self->transform()->SetLocalScale(v);
-                                                },
-                                                Uniform(1), kAniSeconds);
+    auto pop = engine::NodeTweens::Scale(tf, 1.0f, kAniSeconds);
     pop->From(Uniform(0));
     if (curve && !curve->Empty()) {
         pop->SetEase(*curve);
     } else {
         pop->SetEase(engine::Ease::OutBack);
     }
-    auto shake = engine::Tweens::Shake<engine::Vec3>(
-        [self] { return self ? self->transform()->localEulerAngles() : engine::Vec3{}; },
-        [self](const engine::Vec3& v) {
-            if (self) self->transform()->SetLocalEulerAngles(v);
-        },
-        engine::Vec3{0, 0, 40}, kAniSeconds, 10, 90, true);
+    auto shake = engine::NodeTweens::ShakeRotation(tf, kAniSeconds, {0, 0, 40}, 10, 90, true);
     auto seq = engine::Tweens::NewSequence();
-    seq->Append(pop).Join(shake).SetLink(alive);
+    seq->Append(pop).Join(shake);
+    engine::Handle<engine::Node> self(node());
+    seq->SetLink([self] { return static_cast<bool>(self); });
     tf->SetLocalScale(Uniform(0));
 }
 
@@ -63,21 +56,9 @@ void UIRedPoint::Hide(bool playAni) {
         img->SetEnabled(false);
         return;
     }
-    engine::Handle<engine::Node> self(node());
     engine::Handle<engine::Image> dot(img);
-    auto swell = engine::Tweens::To<engine::Vec3>(
-        [self] { return self ? self->transform()->localScale() : Uniform(1); },
-        [self](const engine::Vec3& v) {
-            if (self) self->transform()->SetLocalScale(v);
-        },
-        Uniform(kHideScale), kAniSeconds);
-    swell->SetLink([self] { return static_cast<bool>(self); });
-    auto fade = engine::Tweens::To<float>([dot] { return dot ? dot->color().a : 0.0f; },
-                                          [dot](const float& a) {
-                                              if (dot) dot->SetAlpha(a);
-                                          },
-                                          0.0f, kAniSeconds);
-    fade->SetLink([dot] { return static_cast<bool>(dot); });
+    auto swell = engine::NodeTweens::Scale(transform(), kHideScale, kAniSeconds);
+    auto fade = engine::UiTweens::Fade(img, 0.0f, kAniSeconds);
     fade->OnComplete([this, dot] {
         if (dot) dot->SetEnabled(false);
         std::erase_if(hideTweens_, [](const engine::TweenPtr& t) { return !t->IsActive() || t->IsComplete(); });
