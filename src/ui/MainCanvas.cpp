@@ -22,9 +22,9 @@ engine::Node* BuildToasts(engine::Node* canvas, ToastManager* toasts) {
     card->SetRaycastTarget(false);
     engine::Node* tips = card->node();
     auto* item = tips->AddComponent<ToastItemCtl>();
-    item->TitleText = UILayout::Label("TitleText", tips, {0, 30}, {520, 44}, "提示", 28,
+    item->TitleText = UILayout::Label("ToastTitleText", tips, {0, 30}, {520, 44}, "提示", 28,
                                       engine::TextAnchor::MiddleCenter, {1, 0.85f, 0.4f, 1});
-    item->TipsText = UILayout::Label("TipsText", tips, {0, -22}, {520, 56}, "", 30, engine::TextAnchor::MiddleCenter,
+    item->TipsText = UILayout::Label("ToastTipsText", tips, {0, -22}, {520, 56}, "", 30, engine::TextAnchor::MiddleCenter,
                                      engine::Color::White());
     tips->SetActive(false);
     toasts->toastLayoutGroup = group;
