@@ -23,10 +23,10 @@ public:
 
     // Synthetic input at design coordinates, through the same path as real input (test driver,
     // scripts).
-    static void InjectPointerDown(int pointerId, PointF design);
-    static void InjectPointerMove(int pointerId, PointF design);
-    static void InjectPointerUp(int pointerId, PointF design);
-    static void InjectScroll(PointF design, PointF amount);
+    static void InjectPointerDown(int pointerId, Vec2 design);
+    static void InjectPointerMove(int pointerId, Vec2 design);
+    static void InjectPointerUp(int pointerId, Vec2 design);
+    static void InjectScroll(Vec2 design, Vec2 amount);
     static void InjectKey(const std::string& name);  // a press and release
     static void InjectText(const std::string& text);
 
@@ -35,9 +35,9 @@ public:
     static std::vector<std::string> TakeTextInput();
 
     static bool PointerHeld(int pointerId);
-    static std::optional<PointF> PointerPosition(int pointerId);
+    static std::optional<Vec2> PointerPosition(int pointerId);
     static int TouchCount();
-    static PointF MousePosition();  // design coordinates of the last mouse position
+    static Vec2 MousePosition();  // design coordinates of the last mouse position
 
     // Text entry for input fields: text events are kept only while it is on.
     static void StartTextInput();

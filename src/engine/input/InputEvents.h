@@ -19,9 +19,9 @@ enum class PointerEventType { Down, Move, Up, Scroll, Pinch };
 struct PointerEvent {
     PointerEventType type = PointerEventType::Move;
     int pointerId = kMouseLeft;
-    PointF position;       // design coordinates (Pinch: the centre of the two touches)
-    PointF delta;          // Move: change of position since the last event of this pointer
-    PointF scroll;         // Scroll: wheel amount, y > 0 away from the user (content moves down)
+    Vec2 position;       // design coordinates (Pinch: the centre of the two touches)
+    Vec2 delta;          // Move: change of position since the last event of this pointer
+    Vec2 scroll;         // Scroll: wheel amount, y > 0 away from the user (content moves down)
     float pinchScale = 1;  // Pinch: distance between the touches now / before
     float pinchDelta = 0;  // Pinch: change of that distance in design units
     bool pressed = false;  // Move: the pointer is held (false: a mouse hovering)

@@ -209,7 +209,7 @@ void EventSystem::Process() {
     if (events.empty()) return;
     Canvas::RefreshAll();
     for (const PointerEvent& e : events) {
-        Vec2 at{e.position.x, e.position.y};
+        Vec2 at = e.position;
         // Only fingers and the left mouse button press, click and drag the UI.
         bool otherButton = e.pointerId == kMouseRight || e.pointerId == kMouseMiddle;
         if (otherButton && e.type != PointerEventType::Scroll) continue;
@@ -227,7 +227,7 @@ void EventSystem::Process() {
                 HandleUp(e.pointerId, at);
                 break;
             case PointerEventType::Scroll:
-                HandleScroll(at, {e.scroll.x, e.scroll.y});
+                HandleScroll(at, e.scroll);
                 break;
             case PointerEventType::Pinch:
                 break;
@@ -237,10 +237,9 @@ void EventSystem::Process() {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screen) {
     std::vector<RaycastResult> hits;
-    PointF pt{screen.x, screen.y};
     for (Canvas* c : Canvas::All()) {
         c->Walk([&](const Canvas::Visit& v) {
-            if (!v.group.blocksRaycasts || (v.clipped && !v.clip.Contains(pt))) return;
+            if (!v.group.blocksRaycasts || (v.clipped && !v.clip.Contains(screen))) return;
             for (Graphic* g : v.node->GetComponents<Graphic>()) {
                 if (g->enabled() && g->raycastTarget() && g->Raycast(screen))
                     hits.push_back({g, v.node, c->sortOrder()});
