@@ -123,6 +123,20 @@ void Scroll(Vec2 p, Vec2 amount) {
     Push(State().pointers, e);
 }
 
+// Ctrl+wheel on a desktop stands in for two fingers: each notch away from the user spreads them
+// by a tenth, towards the user brings them closer.
+void WheelPinch(Vec2 p, float notches) {
+    if (!Letterbox::InDesign(p) || notches == 0) return;
+    PointerEvent e;
+    e.type = PointerEventType::Pinch;
+    e.pointerId = kMouseLeft;
+    e.position = p;
+    e.pinchScale = std::pow(kWheelPinchStep, notches);
+    e.pinchDelta = kWheelPinchSpan * (e.pinchScale - 1);
+    e.mouse = true;
+    Push(State().pointers, e);
+}
+
 int FreeTouchId() {
     int id = 0;
     for (bool taken = true; taken; ++id) {
@@ -220,7 +234,11 @@ void Input::Feed(const RawEvent& e) {
             break;
         }
         case RawEventType::MouseWheel:
-            Scroll(mouse, {e.dx, e.dy});
+            if (e.ctrl) {
+                WheelPinch(mouse, e.dy);
+            } else {
+                Scroll(mouse, {e.dx, e.dy});
+            }
             break;
         case RawEventType::FingerDown:
             FingerDown(e.finger, FingerToDesign(e));

@@ -1,6 +1,7 @@
 #pragma once
 // Raw input: OS events become one pointer stream (mouse buttons and fingers as pointer ids, wheel
-// as scroll, two touches as pinch), key presses, text input, and application focus / pause.
+// as scroll, two touches or Ctrl+wheel as pinch), key presses, text input, and application focus /
+// pause.
 // One input path: mouse events come only from mice and finger events only from touch screens;
 // copies the OS makes from the other device are dropped, so nothing counts twice. Positions are in
 // design coordinates through the letterbox; a press in the letterbox bars is ignored, together with

@@ -25,6 +25,7 @@ struct EventState {
     std::map<int, Pointer> pointers;
     std::vector<Touch> touches;
     Handle<Node> selected;
+    PinchGesture pinch;
 };
 
 EventState& State() {
@@ -203,6 +204,7 @@ void EventSystem::Process() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
     }
+    s.pinch = {};
     if (Node* sel = s.selected.get())
         ExecuteEvents::Execute<IUpdateSelectedHandler>(sel, [](auto& h) { h.OnUpdateSelected(); });
     auto events = Input::TakePointerEvents();
@@ -230,6 +232,10 @@ void EventSystem::Process() {
                 HandleScroll(at, e.scroll);
                 break;
             case PointerEventType::Pinch:
+                s.pinch.active = true;
+                s.pinch.scale *= e.pinchScale;
+                s.pinch.delta += e.pinchDelta;
+                s.pinch.screenPosition = at;
                 break;
         }
     }
@@ -307,6 +313,10 @@ bool EventSystem::SendSubmit() {
 
 bool EventSystem::SendCancel() {
     return ExecuteEvents::Execute<ICancelHandler>(selected(), [](auto& h) { h.OnCancel(); });
+}
+
+const PinchGesture& EventSystem::pinch() {
+    return State().pinch;
 }
 
 int EventSystem::touchCount() {

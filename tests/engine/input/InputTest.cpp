@@ -100,6 +100,19 @@ TEST_F(InputTest, WheelPositionIsConvertedToDesign) {
     EXPECT_EQ(events[0].type, PointerEventType::Scroll);
     EXPECT_EQ(events[0].position, (Vec2{360, 640}));
     EXPECT_EQ(events[0].scroll, (Vec2{0, 1}));
+
+    // With Ctrl held the wheel pinches at the mouse instead of scrolling.
+    wheel.ctrl = true;
+    wheel.dy = -2;
+    Input::Feed(wheel);  // still over the bar: nothing
+    wheel.y = 1280;
+    Input::Feed(wheel);
+    events = Input::TakePointerEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, PointerEventType::Pinch);
+    EXPECT_EQ(events[0].position, (Vec2{360, 640}));
+    EXPECT_NEAR(events[0].pinchScale, 1 / (1.1f * 1.1f), 1e-4f);  // two notches towards the user
+    EXPECT_LT(events[0].pinchDelta, 0);
 }
 
 TEST_F(InputTest, TwoTouchesPinch) {
