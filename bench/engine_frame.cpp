@@ -68,6 +68,7 @@ void BuildScene(int groups, int perGroup) {
 void BM_Frame2000Nodes(benchmark::State& state) {
     engine::EngineOptions o;
     o.backend = engine::RenderBackend::None;
+    o.silentAudio = true;  // the frame, not the sound device, is measured
     engine::Engine::Start(o);
     BuildScene(20, 100);  // 2,000 nodes (plus 21 containers)
     engine::Engine::Step(1.0 / 60);
@@ -79,6 +80,7 @@ BENCHMARK(BM_Frame2000Nodes)->Unit(benchmark::kMicrosecond);
 void BM_Update2000NodesNoDraw(benchmark::State& state) {
     engine::EngineOptions o;
     o.backend = engine::RenderBackend::None;
+    o.silentAudio = true;  // the frame, not the sound device, is measured
     o.renderEveryFrame = false;
     engine::Engine::Start(o);
     BuildScene(20, 100);

@@ -17,6 +17,7 @@ void ScrollList(benchmark::State& state, engine::RenderBackend backend) {
     engine::Ui::Reset();
     engine::EngineOptions o;
     o.backend = backend;
+    o.silentAudio = true;
     if (!engine::Engine::Start(o)) {
         state.SkipWithError("backend did not start");
         return;

@@ -329,6 +329,11 @@ std::vector<std::string> Input::TakeTextInput() {
     return std::exchange(State().texts, {});
 }
 
+void Input::DropUnread() {
+    State().keys.clear();
+    State().texts.clear();
+}
+
 bool Input::PointerHeld(int id) {
     return State().held.count(id) > 0;
 }

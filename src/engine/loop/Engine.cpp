@@ -56,6 +56,7 @@ bool Engine::Start(const EngineOptions& options) {
         if (Input::quitRequested()) Application::Quit();
     }));
     if (renderEveryFrame_) ownHooks.push_back(FrameHooks::Add(FramePhase::Render, [] { Render::Frame(); }));
+    ownHooks.push_back(FrameHooks::Add(FramePhase::Render, [] { Input::DropUnread(); }));
     Input::AddFocusListener([](bool focused) { Application::SetFocus(focused); });
     Input::AddPauseListener([](bool paused) { Application::SetPause(paused); });
     running_ = true;

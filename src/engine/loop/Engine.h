@@ -1,8 +1,8 @@
 #pragma once
 // The running engine: picks the render backend, wires the platform into the frame loop (OS events
-// first, drawing in the Render phase, window focus and minimise as application focus and pause, the
-// window's close as a quit request, audio on its device or silent) and runs frames, either paced in real time
-// or with a fixed dt.
+// first, drawing in the Render phase, keys and text nobody read dropped at the frame's end, window
+// focus and minimise as application focus and pause, the window's close as a quit request, audio
+// on its device or silent) and runs frames, either paced in real time or with a fixed dt.
 
 #include <optional>
 #include <string>

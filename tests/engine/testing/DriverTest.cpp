@@ -10,6 +10,10 @@
 #include "engine/testing/Demos.h"
 #include "engine/testing/Driver.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 
 using engine::Driver;
 using engine::Node;
@@ -151,6 +155,29 @@ TEST(Driver, InputGoesThroughTheRealPathAndTimeIsFixedStep) {
     EXPECT_EQ(engine::DeviceClock::Current().NowUtcSeconds(), Driver::kDefaultUtc);
     d.clock().Advance(30);
     EXPECT_EQ(engine::DeviceClock::Current().NowUtcSeconds(), Driver::kDefaultUtc + 30);
+}
+
+// Keys nobody reads in their frame are gone at its end: a back key pressed before an input field
+// is focused must not close the edit, nor an old Backspace eat the first character.
+TEST(Driver, UnreadKeysDoNotReachALaterFocusedField) {
+    Driver d(engine::RenderBackend::None);
+    engine::Canvas* canvas = engine::Canvas::Create("Canvas");
+    Node* fn = Node::CreateUI("Field", canvas->node());
+    fn->rectTransform()->SetSizeDelta({400, 80});
+    fn->AddComponent<engine::Image>();
+    auto* field = fn->AddComponent<engine::InputField>();
+    field->SetTextComponent(Node::CreateUI("Label", fn)->AddComponent<engine::Text>());
+    d.Step();
+
+    d.Key("Escape");
+    d.Key("Backspace");
+    d.Step(3);
+    ASSERT_TRUE(d.Tap("#Field"));
+    EXPECT_TRUE(field->isFocused());
+    d.Type("ab");
+    d.Key("Backspace");
+    d.Type("c");
+    EXPECT_EQ(field->text(), "ac");
 }
 
 }  // namespace
