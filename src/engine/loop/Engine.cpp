@@ -1,6 +1,7 @@
 #include "engine/loop/Engine.h"
 
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -100,14 +101,16 @@ bool Engine::Screenshot(const std::string& file) {
         Log::Error("screenshot: no renderer");
         return false;
     }
+    std::unique_ptr<Renderer> soft;
     if (r->backend() != RenderBackend::Offscreen) {
-        // Pictures come from the software renderer (deterministic): switch to it for the last frame.
+        // Pictures come from the software renderer (deterministic); the window or none backend stays.
         RenderOptions o;
         o.backend = RenderBackend::Offscreen;
-        if (!Render::Init(o)) return false;
-        r = Render::Get();
+        soft = CreateRenderer(o);
+        if (!soft) return false;
+        r = soft.get();
     }
-    Render::Frame();
+    Render::DrawTo(*r);
     if (!r->Screenshot(file)) {
         Log::Error("screenshot: could not write " + file);
         return false;

@@ -35,8 +35,8 @@ public:
     // measured on the real clock.
     static void Run(std::optional<long> frames, std::optional<double> fixedDt);
 
-    // Draws the scene now with the software renderer and writes a PNG (a window or none backend is
-    // replaced by the offscreen one, so call it after the last frame). False when it cannot.
+    // Draws the scene now with the software renderer and writes a PNG (with a window or none
+    // backend into a software renderer of its own; the backend stays). False when it cannot.
     static bool Screenshot(const std::string& file);
 
     // Every engine service back to its start state (tests, restarts). Frame hooks that other

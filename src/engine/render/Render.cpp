@@ -58,12 +58,14 @@ void Render::SetClearColor(const Color& color) {
 }
 
 void Render::Frame() {
+    if (Renderer* r = Get()) DrawTo(*r);
+}
+
+void Render::DrawTo(Renderer& target) {
     RenderState& s = State();
-    if (s.renderer) {
-        s.renderer->BeginFrame(s.clear);
-        s.passes.Run(*s.renderer);  // a pass added by a pass runs from the next frame
-        s.renderer->EndFrame();
-    }
+    target.BeginFrame(s.clear);
+    s.passes.Run(target);  // a pass added by a pass runs from the next frame
+    target.EndFrame();
 }
 
 void Render::Reset() {

@@ -29,6 +29,9 @@ public:
 
     static void SetClearColor(const Color& color);
     static void Frame();
+    // Draws the scene's passes into `target` (another renderer, e.g. a software one for a picture
+    // while the window stays as it is).
+    static void DrawTo(Renderer& target);
     static void Reset();  // shuts down, drops all passes and the sorting layers (tests, restarts)
 };
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/Application.h"
 #include "engine/core/Node.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/FrameHooks.h"
 #include "engine/render/Render.h"
+#include "engine/testing/Demos.h"
 #include "engine/time/Time.h"
 
 namespace {
@@ -41,6 +44,23 @@ TEST(Engine, RunsUntilQuitOrTheFrameCountAndKeepsOtherServicesHooks) {
     EXPECT_EQ(foreign, 8);
     engine::Engine::Shutdown();
     engine::FrameHooks::Remove(id);
+}
+
+TEST(Engine, AScreenshotComesFromSoftwareAndTheWindowStays) {
+    engine::EngineOptions o;
+    o.backend = engine::RenderBackend::Window;  // the dummy video driver in tests
+    ASSERT_TRUE(engine::Engine::Start(o));
+    ASSERT_TRUE(engine::Demos::Build("scene"));
+    engine::Engine::Step(1.0 / 60);
+    auto file = std::filesystem::path(HM_BINARY_DIR) / "engine_window_shot.png";
+    std::filesystem::remove(file);
+    EXPECT_TRUE(engine::Engine::Screenshot(file.string()));
+    EXPECT_GT(std::filesystem::file_size(file), 100u);
+    ASSERT_NE(engine::Render::Get(), nullptr);
+    EXPECT_EQ(engine::Render::Get()->backend(), engine::RenderBackend::Window);
+    engine::Engine::Step(1.0 / 60);  // and it still draws the next frame
+    EXPECT_GT(engine::Render::Get()->stats().drawCalls, 0);
+    engine::Engine::Shutdown();
 }
 
 }  // namespace
