@@ -47,7 +47,8 @@ private:
 
 // What the program shows: the named demo, else the game. Until the game's boot exists, the
 // engine's test scene stands in for it.
-bool StartContent(const std::string& demo, std::string& error) {
+bool StartContent(const std::string& demo, const nlohmann::json& settings, std::string& error) {
+    Settings::ApplyToEngine(settings);
     engine::UiDemo::Register();
     std::string name = demo.empty() ? "scene" : demo;
     if (engine::Demos::Build(name)) return true;
@@ -70,13 +71,13 @@ void ResetGameConfig() {
     AnalyticsSink::Reset();
 }
 
-int RunScript(const CommandLine& cl, engine::RenderBackend backend) {
+int RunScript(const CommandLine& cl, const nlohmann::json& settings, engine::RenderBackend backend) {
     std::ifstream in(cl.script);
     if (!in) return Fail("cannot read script " + cl.script);
     engine::Driver driver(backend);
     if (!driver.ok()) return Fail("cannot start the renderer");
     std::string error;
-    if (!StartContent(cl.demo, error)) return Fail(error, 2);
+    if (!StartContent(cl.demo, settings, error)) return Fail(error, 2);
     ScriptRunner runner(driver, std::cout, cl.dt.value_or(engine::Driver::kDefaultDt));
     std::string failure;
     bool ok = runner.Run(in, cl.script, failure);
@@ -87,7 +88,7 @@ int RunScript(const CommandLine& cl, engine::RenderBackend backend) {
     return ok ? 0 : 1;
 }
 
-int RunGame(const CommandLine& cl, engine::RenderBackend backend) {
+int RunGame(const CommandLine& cl, const nlohmann::json& settings, engine::RenderBackend backend) {
     engine::EngineOptions o;
     o.backend = backend;
     o.renderEveryFrame = !cl.headless;
@@ -96,7 +97,7 @@ int RunGame(const CommandLine& cl, engine::RenderBackend backend) {
         return Fail(cl.headless ? "cannot start the offscreen renderer" : "cannot open the game window");
     }
     std::string error;
-    if (!StartContent(cl.demo, error)) {
+    if (!StartContent(cl.demo, settings, error)) {
         engine::Engine::Shutdown();
         return Fail(error, 2);
     }
@@ -141,7 +142,7 @@ int RunHousemates(const std::vector<std::string>& args) {
                                     : (!cl->screenshot.empty() || !cl->script.empty())
                                         ? engine::RenderBackend::Offscreen
                                         : engine::RenderBackend::None;
-    int code = cl->script.empty() ? RunGame(*cl, backend) : RunScript(*cl, backend);
+    int code = cl->script.empty() ? RunGame(*cl, *settings, backend) : RunScript(*cl, *settings, backend);
     engine::KeyValueStore::SetDefault(nullptr);
     ResetGameConfig();
     return code;

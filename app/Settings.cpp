@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/net/Http.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -16,6 +18,11 @@ fs::path EnvDir(const char* var, const char* fallbackUnderHome) {
 }
 
 }  // namespace
+
+void Settings::ApplyToEngine(const nlohmann::json& settings) {
+    auto plain = settings.find("allowPlainHttp");
+    engine::Http::SetAllowPlainHttp(plain != settings.end() && plain->is_boolean() && plain->get<bool>());
+}
 
 fs::path Settings::ConfigHome() {
     return EnvDir("XDG_CONFIG_HOME", ".config");

@@ -23,6 +23,9 @@ public:
     static std::filesystem::path ConfigHome();  // $XDG_CONFIG_HOME, else ~/.config
     static std::filesystem::path DataHome();    // $XDG_DATA_HOME, else ~/.local/share
     static std::filesystem::path UserCopy() { return ConfigHome() / "housemates" / kFileName; }
+    // The engine switches the settings carry, applied after the engine has started (its start resets
+    // them): "allowPlainHttp" (plain http to addresses other than this machine; off unless true).
+    static void ApplyToEngine(const nlohmann::json& settings);
     // The data folder to use (created when missing), or nothing with `error` set.
     static std::optional<std::filesystem::path> PrepareDataDir(const std::string& given, std::string& error);
 };

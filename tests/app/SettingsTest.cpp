@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "Settings.h"
+#include "engine/net/Http.h"
 
 namespace fs = std::filesystem;
 
@@ -31,6 +32,24 @@ TEST_F(SettingsTest, ShippedDefaultsParseWithDebugSwitchesOff) {
     EXPECT_TRUE((*s)["timePageUrl"].is_string());
     EXPECT_TRUE((*s)["activityUrl"].is_string());
     for (const char* k : {"Debug", "Debug2", "isAdvert"}) EXPECT_EQ((*s)["gameConfig"][k], false) << k;
+}
+
+TEST_F(SettingsTest, PlainHttpOnlyWhenTheSettingSaysTrue) {
+    struct Case {
+        const char* json;
+        bool allowed;
+    } cases[] = {
+        {R"({})", false},
+        {R"({"allowPlainHttp": true})", true},
+        {R"({"allowPlainHttp": "yes"})", false},
+        {R"({"allowPlainHttp": false})", false},
+    };
+    for (auto& c : cases) {
+        Settings::ApplyToEngine(nlohmann::json::parse(c.json));
+        EXPECT_EQ(engine::Http::AllowPlainHttp(), c.allowed) << c.json;
+        EXPECT_EQ(engine::Http::Refusal("http://example.com/").has_value(), !c.allowed) << c.json;
+    }
+    engine::Http::Reset();
 }
 
 TEST_F(SettingsTest, UserCopyOrOverrideLaysOverTheDefaults) {
