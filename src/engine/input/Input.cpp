@@ -330,6 +330,7 @@ std::vector<std::string> Input::TakeTextInput() {
 }
 
 void Input::DropUnread() {
+    State().pointers.clear();
     State().keys.clear();
     State().texts.clear();
 }

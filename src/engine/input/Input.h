@@ -34,8 +34,9 @@ public:
     static std::vector<PointerEvent> TakePointerEvents();
     static std::vector<KeyEvent> TakeKeyEvents();
     static std::vector<std::string> TakeTextInput();
-    // Keys and text are for the frame they arrive in: what nobody took by the frame's end is
-    // dropped, so it cannot reach a field focused later (the engine calls this after rendering).
+    // Pointer events, keys and text are for the frame they arrive in: what nobody took by the
+    // frame's end is dropped, so it cannot reach a window or field that appears later (the engine
+    // calls this after rendering).
     static void DropUnread();
 
     static bool PointerHeld(int pointerId);

@@ -1,6 +1,6 @@
 #pragma once
 // The running engine: picks the render backend, wires the platform into the frame loop (OS events
-// first, drawing in the Render phase, keys and text nobody read dropped at the frame's end, window
+// first, drawing in the Render phase, input nobody read dropped at the frame's end, window
 // focus and minimise as application focus and pause, the window's close as a quit request, audio
 // on its device or silent) and runs frames, either paced in real time or with a fixed dt.
 

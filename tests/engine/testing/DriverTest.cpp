@@ -10,6 +10,7 @@
 #include "engine/testing/Demos.h"
 #include "engine/testing/Driver.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -157,21 +158,32 @@ TEST(Driver, InputGoesThroughTheRealPathAndTimeIsFixedStep) {
     EXPECT_EQ(engine::DeviceClock::Current().NowUtcSeconds(), Driver::kDefaultUtc + 30);
 }
 
-// Keys nobody reads in their frame are gone at its end: a back key pressed before an input field
-// is focused must not close the edit, nor an old Backspace eat the first character.
-TEST(Driver, UnreadKeysDoNotReachALaterFocusedField) {
+// Input nobody reads in its frame is gone at its end: a tap made before a window's canvas exists
+// does not click it later, a back key pressed before an input field is focused does not close the
+// edit, nor does an old Backspace eat the first character.
+TEST(Driver, UnreadKeysAndTapsDoNotReachLaterWidgets) {
     Driver d(engine::RenderBackend::None);
+    engine::Input::InjectPointerDown(0, {360, 640});
+    engine::Input::InjectPointerUp(0, {360, 640});
+    d.Key("Escape");
+    d.Key("Backspace");
+    d.Step(2);
+
     engine::Canvas* canvas = engine::Canvas::Create("Canvas");
+    Node* bn = Node::CreateUI("Button", canvas->node());
+    bn->rectTransform()->SetSizeDelta({720, 400});  // under the early tap
+    bn->AddComponent<engine::Image>();
+    int clicks = 0;
+    bn->AddComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });
     Node* fn = Node::CreateUI("Field", canvas->node());
     fn->rectTransform()->SetSizeDelta({400, 80});
+    fn->rectTransform()->SetAnchoredPosition({0, -400});
     fn->AddComponent<engine::Image>();
     auto* field = fn->AddComponent<engine::InputField>();
     field->SetTextComponent(Node::CreateUI("Label", fn)->AddComponent<engine::Text>());
-    d.Step();
+    d.Step(2);
+    EXPECT_EQ(clicks, 0);
 
-    d.Key("Escape");
-    d.Key("Backspace");
-    d.Step(3);
     ASSERT_TRUE(d.Tap("#Field"));
     EXPECT_TRUE(field->isFocused());
     d.Type("ab");
