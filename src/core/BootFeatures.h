@@ -35,6 +35,17 @@ public:
         std::function<bool()> cartoonWindowExists;   // OpenCartoonView.instance is set
         std::function<void()> playCartoon;           // OpenCartoonView.instance.PlayAni
         std::function<void()> afterTimeOK;           // after each good clock read: UpgradeProxy.InitTime
+
+        // The debug panel's shortcuts.
+        std::function<void(int id, int num)> addItem;        // ItemProxy.AddItem
+        std::function<void()> unlockHouse;                   // HouseProxy.UnlockHouse
+        std::function<void(int attType, int value)> addAtt;  // RoleProxy.AddAtt(type, value, false)
+        std::function<void(int seconds)> addOnLineSecond;    // OnLineProxy.AddOnLineSecond
+        std::function<void()> addTravel;                     // TravelCellDataProxy.AddNewTravel
+        std::function<void()> mainTaskPass;                  // TaskProxy.MainPass
+        std::function<void()> maxHangupReward;               // WorkNodeProxy.SetMaxHangupReward
+        // The memories page, then the replay window of game index + 1 (MiniGamePopView.miniGameView).
+        std::function<void(int index)> openMiniGame;
     };
     static Calls calls;
 

@@ -63,7 +63,7 @@ bool SpineHelper::ReadyToPlay(MissingData missing) {
     return true;
 }
 
-engine::TrackEntry* SpineHelper::Play(int trackIndex, const std::string& animName, bool loop) {
+engine::TrackEntryPtr SpineHelper::Play(int trackIndex, const std::string& animName, bool loop) {
     _skeleton->Initialize();
     engine::AnimationState* state = _skeleton->animationState();
     _trackIndex = trackIndex;
@@ -78,9 +78,8 @@ engine::TrackEntry* SpineHelper::Play(int trackIndex, const std::string& animNam
     return _trackEntry;
 }
 
-engine::TrackEntry* SpineHelper::LatestEntry() const {
+engine::TrackEntryPtr SpineHelper::LatestEntry() const {
     if (!_trackEntry || !_skeleton || !_skeleton->animationState()) return nullptr;
-    // The entry lives while its track holds it; anything else has been freed.
     return _skeleton->animationState()->GetCurrent(_trackIndex) == _trackEntry ? _trackEntry : nullptr;
 }
 
@@ -106,7 +105,7 @@ void SpineHelper::PlayAnim(int trackIndex, const std::string& animName, bool loo
 
 void SpineHelper::PlayAnim(int trackIndex, const std::string& animName, bool loop, int beginFrame) {
     if (!ReadyToPlay(MissingData::Warn)) return;
-    engine::TrackEntry* e = Play(trackIndex, animName, loop);
+    engine::TrackEntryPtr e = Play(trackIndex, animName, loop);
     if (e && beginFrame != 0) {
         e->SetAnimationStart(static_cast<float>(beginFrame) / kFramesPerSecond);
         resetAnimationStart = true;
@@ -116,18 +115,18 @@ void SpineHelper::PlayAnim(int trackIndex, const std::string& animName, bool loo
 void SpineHelper::PlayAnim(int trackIndex, const std::string& animName, bool loop, bool playFromLastIndex) {
     if (!ReadyToPlay(MissingData::Warn)) return;
     float trackTime = 0, animTime = 0;
-    if (engine::TrackEntry* prev = playFromLastIndex ? LatestEntry() : nullptr) {
+    if (engine::TrackEntryPtr prev = playFromLastIndex ? LatestEntry() : nullptr) {
         trackTime = prev->trackTime();
         animTime = prev->AnimationTime();
     }
-    engine::TrackEntry* e = Play(trackIndex, animName, loop);
+    engine::TrackEntryPtr e = Play(trackIndex, animName, loop);
     if (!e) return;
     e->SetTrackTime(trackTime);
     e->SetAnimationLast(animTime);
 }
 
 void SpineHelper::StopAnim() {
-    if (engine::TrackEntry* e = LatestEntry()) {
+    if (engine::TrackEntryPtr e = LatestEntry()) {
         _skeleton->animationState()->SetEmptyAnimation(e->trackIndex(), e->mixDuration());
     }
     _trackEntry = nullptr;
@@ -150,13 +149,13 @@ void SpineHelper::SetActive(bool isAct) {
 
 float SpineHelper::GetCurAnimTime() const {
     engine::AnimationState* s = _skeleton ? _skeleton->animationState() : nullptr;
-    engine::TrackEntry* e = s ? s->GetCurrent(0) : nullptr;
+    engine::TrackEntryPtr e = s ? s->GetCurrent(0) : nullptr;
     return e ? e->animationEnd() : 0;
 }
 
 float SpineHelper::GetCurAnimCurPlayingTime() const {
     engine::AnimationState* s = _skeleton ? _skeleton->animationState() : nullptr;
-    engine::TrackEntry* e = s ? s->GetCurrent(0) : nullptr;
+    engine::TrackEntryPtr e = s ? s->GetCurrent(0) : nullptr;
     return e ? e->AnimationTime() : 0;
 }
 
@@ -188,7 +187,7 @@ void SpineHelper::completeCallBack(engine::TrackEntry&) {
     }
     if (resetAnimationStart) {
         resetAnimationStart = false;
-        if (engine::TrackEntry* e = LatestEntry()) e->SetAnimationStart(0);
+        if (engine::TrackEntryPtr e = LatestEntry()) e->SetAnimationStart(0);
     }
     if (_callBack) {
         NameCallback cb = _callBack;  // the callback may replace or clear itself

@@ -29,7 +29,7 @@ public:
 
     engine::SkeletonGraphic* _skeleton = nullptr;  // set by the layout, else the first one below at wake
     NameCallback _callBack;                        // completion callback; gets CurStateName
-    engine::TrackEntry* _trackEntry = nullptr;     // the entry of the latest play (checked before use)
+    engine::TrackEntryPtr _trackEntry;             // the entry of the latest play
     int _trackIndex = 0;
     bool resetAnimationStart = false;
     float lastTimeScale = 1;
@@ -75,8 +75,8 @@ private:
     // Steps 1 and 2 of every play: false when there is nothing to play on.
     bool ReadyToPlay(MissingData missing);
     // Steps 3 to 5: fresh state, the animation on the track, handlers bound.
-    engine::TrackEntry* Play(int trackIndex, const std::string& animName, bool loop);
-    engine::TrackEntry* LatestEntry() const;
+    engine::TrackEntryPtr Play(int trackIndex, const std::string& animName, bool loop);
+    engine::TrackEntryPtr LatestEntry() const;  // while its track still plays it
     bool FindSkeleton();
     void WarnMissingData() const;
 
