@@ -154,12 +154,12 @@ void LoadingView::BuildLayout(engine::Node& root) {
 
     UILayout::MakeButton("StartBtnObj", main, {0, -420}, {300, 110}, UILayout::kConfirm, "开始游戏");
     UILayout::MakeButton("AgeBtn", main, {290, 560}, {100, 100}, UILayout::kTitleBar, "12+");
-    UILayout::MakeButton("AgreementBtn", main, {-150, -560}, {260, 60}, {0, 0, 0, 0}, "用户协议")
+    UILayout::MakeButton("AgreementBtn", main, {-150, -560}, {260, 60}, {1, 1, 1, 0.35f}, "用户协议")
         ->node()
         ->FindChild("Text")
         ->GetComponent<engine::Text>()
         ->SetColor(UILayout::kTextDark);
-    UILayout::MakeButton("PrivacyBtn", main, {150, -560}, {260, 60}, {0, 0, 0, 0}, "隐私政策")
+    UILayout::MakeButton("PrivacyBtn", main, {150, -560}, {260, 60}, {1, 1, 1, 0.35f}, "隐私政策")
         ->node()
         ->FindChild("Text")
         ->GetComponent<engine::Text>()

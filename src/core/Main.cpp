@@ -118,6 +118,16 @@ void Call(const std::function<void()>& f) {
     if (f) f();
 }
 
+// The end of the opening cartoon, for a build without it.
+void SkipCartoon() {
+    engine::Log::Info("Main: no opening cartoon in this build, it counts as seen");
+    PlayerPrefsManager::userData.IsOpenCartoonEnd = true;
+    PlayerPrefsManager::Save();
+    Call(BootFeatures::calls.startTravelTick);
+    Call(BootFeatures::calls.startRandomEventTick);
+    ListenerManager::Trigger(GEventType::GameInitLoadingOk);
+}
+
 }  // namespace
 
 Main* Main::Boot(const BootOptions& options) {
@@ -172,8 +182,15 @@ void Main::WireCalls() {
     LoadingController::game.hideStartBackground = [] {
         if (instance && instance->StartBGobj) instance->StartBGobj->SetActive(false);
     };
-    LoadingController::game.cartoonWindowExists = c.cartoonWindowExists;
-    LoadingController::game.playCartoon = c.playCartoon;
+    if (c.playCartoon) {
+        LoadingController::game.cartoonWindowExists = c.cartoonWindowExists;
+        LoadingController::game.playCartoon = c.playCartoon;
+    } else {
+        // A build without the opening cartoon: its window counts as there, and pressing start does
+        // what the cartoon's end does, so the loading window cannot wait for it forever.
+        LoadingController::game.cartoonWindowExists = [] { return true; };
+        LoadingController::game.playCartoon = [] { SkipCartoon(); };
+    }
     LoadingController::game.roleTimeOk = c.roleTimeOk;
     LoadingController::game.startTravelTick = c.startTravelTick;
     LoadingController::game.startRandomEventTick = c.startRandomEventTick;
