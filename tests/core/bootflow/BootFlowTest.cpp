@@ -115,27 +115,31 @@ TEST_F(BootFlow, SecondBootObjectDoesNothing) {
     EXPECT_EQ(Main::instance, first);
 }
 
-TEST_F(BootFlow, ABrokenTableStopsTheBootOnTheStartScreenWithItsMessage) {
+TEST_F(BootFlow, ABrokenOrMissingTableStopsTheBootOnTheStartScreenWithItsMessage) {
     fs::path root = fs::path(HM_BINARY_DIR) / "bootflow_broken_cfg";
-    fs::remove_all(root);
-    fs::copy(kCfgRoot, root, fs::copy_options::recursive);
-    {
-        std::ofstream item(root / "Cfg" / "Auto" / "Item.txt", std::ios::app);
-        item << "\nnot-a-number\tbroken\n";
+    for (const char* file : {"Item.txt", "Activity.txt"}) {
+        fs::remove_all(root);
+        fs::copy(kCfgRoot, root, fs::copy_options::recursive);
+        fs::path table = root / "Cfg" / "Auto" / file;
+        if (std::string(file) == "Item.txt") {
+            std::ofstream(table, std::ios::app) << "\nnot-a-number\tbroken\n";
+        } else {
+            fs::remove(table);
+        }
+        engine::Assets::SetRoot(root);
+        Main::Boot({.quitOnTableFailure = true});
+        driver->Step(10);
+        EXPECT_EQ(Main::Status(), BootStatus::TablesFailed) << file;
+        EXPECT_TRUE(Main::Failed());
+        EXPECT_NE(Main::FailureMessage().find(file), std::string::npos) << Main::FailureMessage();
+        EXPECT_TRUE(engine::Driver::Shown("StartBG"));
+        EXPECT_NE(engine::Driver::Text("StartBG/StartBGText").value_or("").find(file), std::string::npos);
+        EXPECT_EQ(LoadingView::instance, nullptr);
+        EXPECT_EQ(ViewManager::instance(), nullptr);
+        EXPECT_TRUE(engine::Application::quitRequested());
+        TearDown();  // a fresh process for the next case
+        SetUp();
     }
-    engine::Assets::SetRoot(root);
-    Main::Boot({.quitOnTableFailure = true});
-    driver->Step(10);
-    EXPECT_EQ(Main::Status(), BootStatus::TablesFailed);
-    EXPECT_TRUE(Main::Failed());
-    EXPECT_NE(Main::FailureMessage().find("Item.txt"), std::string::npos) << Main::FailureMessage();
-    EXPECT_TRUE(engine::Driver::Shown("StartBG"));
-    auto text = engine::Driver::Text("StartBG/StartBGText");
-    ASSERT_TRUE(text);
-    EXPECT_NE(text->find("Item.txt"), std::string::npos);
-    EXPECT_EQ(LoadingView::instance, nullptr);
-    EXPECT_EQ(ViewManager::instance(), nullptr);
-    EXPECT_TRUE(engine::Application::quitRequested());
     fs::remove_all(root);
 }
 
