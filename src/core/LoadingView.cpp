@@ -130,8 +130,9 @@ void LoadingView::BuildLayout(engine::Node& root) {
 
     engine::Node* main = UILayout::Stretch("MainObj", &root);
     main->AddComponent<engine::Image>()->SetColor({0.99f, 0.9f, 0.78f, 1});
-    auto* raw =
-        UILayout::Rect("RawImg", main, {0, 220}, {kRawWidth, kRawHeight})->AddComponent<engine::RawImage>();
+    engine::Node* rawNode = UILayout::Rect("RawImg", main, {-kRawWidth / 2, 220}, {kRawWidth, kRawHeight});
+    rawNode->rectTransform()->SetPivot({0, 0.5f});  // grows to the right from its left edge
+    auto* raw = rawNode->AddComponent<engine::RawImage>();
     raw->SetColor({0.95f, 0.7f, 0.55f, 1});
     raw->SetRaycastTarget(false);
     UILayout::Label("Title", main, {0, 470}, {640, 90}, "Housemates", 56);
