@@ -162,7 +162,12 @@ const std::string& Main::PrivacyUrl() {
 }
 
 void Main::Start() {
-    if (IsInit) return;  // a later boot object does nothing
+    if (IsInit) {  // a later boot object does nothing, and shows nothing
+        engine::Node::Destroy(StartBGobj);
+        engine::Node::Destroy(logInGame);
+        StartBGobj = logInGame = nullptr;
+        return;
+    }
     IsInit = true;
     instance = this;
     status_ = BootStatus::LoadingTables;

@@ -110,9 +110,11 @@ TEST_F(BootFlow, SecondBootObjectDoesNothing) {
     TimeHelper::SetTimePage(RefusedUrl());
     Main* first = Main::Boot();
     driver->Step();
-    Main::Boot();
+    Main* second = Main::Boot();
     driver->Step(3);
     EXPECT_EQ(Main::instance, first);
+    EXPECT_EQ(second->StartBGobj, nullptr);
+    EXPECT_NE(first->StartBGobj, nullptr);
 }
 
 TEST_F(BootFlow, ABrokenOrMissingTableStopsTheBootOnTheStartScreenWithItsMessage) {
