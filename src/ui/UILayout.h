@@ -37,7 +37,8 @@ engine::Image* Panel(const std::string& name, engine::Node* parent, engine::Vec2
 // A text; catches no touches.
 engine::Text* Label(const std::string& name, engine::Node* parent, engine::Vec2 pos, engine::Vec2 size,
                     const std::string& text, int fontSize = 30,
-                    engine::TextAnchor align = engine::TextAnchor::MiddleCenter, engine::Color color = kTextDark);
+                    engine::TextAnchor align = engine::TextAnchor::MiddleCenter,
+                    engine::Color color = kTextDark);
 // A button: an image of `color` with a centred caption child named `captionName` (none when empty).
 engine::Button* MakeButton(const std::string& name, engine::Node* parent, engine::Vec2 pos, engine::Vec2 size,
                            engine::Color color, const std::string& caption = "",

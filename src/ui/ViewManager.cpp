@@ -58,8 +58,8 @@ void ViewManager::OpenView(ViewType viewType, const ViewData& data) {
     }
     loading_[viewType].push_back(data);
     int generation = generation_;
-    engine::Assets::LoadTemplate(address,
-                                 [viewType, generation](engine::Node* root) { OnLoaded(viewType, root, generation); });
+    engine::Assets::LoadTemplate(
+        address, [viewType, generation](engine::Node* root) { OnLoaded(viewType, root, generation); });
 }
 
 void ViewManager::OnLoaded(ViewType viewType, engine::Node* root, int generation) {

@@ -54,7 +54,8 @@ TEST_F(UiFrameTest, EveryRegisteredLayoutHasTheChildrenItsClassBinds) {
         auto* view = root->GetComponent<BaseView>();
         ASSERT_NE(view, nullptr) << address;
         root->SetParent(Layer(view->viewLayer), false);  // wakes: the class binds its children
-        EXPECT_TRUE(view->missingBindings().empty()) << ViewTypeName(type) << " lacks " << view->missingBindings()[0];
+        EXPECT_TRUE(view->missingBindings().empty())
+            << ViewTypeName(type) << " lacks " << view->missingBindings()[0];
         EXPECT_EQ(view->viewLayer, ViewLayer::Window) << ViewTypeName(type);
         EXPECT_TRUE(view->isMask) << ViewTypeName(type);
     }
@@ -125,9 +126,9 @@ TEST_F(UiFrameTest, TopMarksFollowOpensClosesAndCloseAllWindows) {
     Open(VT::MainFuncView);
     Open(VT::TaskView);
     Open(VT::GiftView);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"MainFuncView:OnOpen", "MainFuncView:OnTop", "TaskView:OnOpen",
-                                                   "TaskView:OnTop", "GiftView:OnOpen", "TaskView:OffTop",
-                                                   "GiftView:OnTop"}));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"MainFuncView:OnOpen", "MainFuncView:OnTop",
+                                                   "TaskView:OnOpen", "TaskView:OnTop", "GiftView:OnOpen",
+                                                   "TaskView:OffTop", "GiftView:OnTop"}));
     Journal().clear();
 
     // The hidden top keeps the mark: the layer has no top view until another open.

@@ -632,8 +632,9 @@ void Lint::Required(const std::vector<std::pair<std::string, int>>& ids) {
 
 void Lint::ViewLinks() {
     static const std::vector<std::pair<std::string_view, std::string_view>> columns = {
-        {"ItemCfg", "linkType"},  {"ItemCfg", "linkType2"}, {"LimitCfg", "linkType1"},  {"LimitCfg", "linkType2"},
-        {"TaskCfg", "linkType"},  {"RandomEventsCfg", "linkType"}, {"GameCfg", "GamePreset"},
+        {"ItemCfg", "linkType"},   {"ItemCfg", "linkType2"}, {"LimitCfg", "linkType1"},
+        {"LimitCfg", "linkType2"}, {"TaskCfg", "linkType"},  {"RandomEventsCfg", "linkType"},
+        {"GameCfg", "GamePreset"},
     };
     for (const auto& [table, column] : columns) {
         ForColumn(table, column, [&](const CfgTableDef& def, const BaseCfg& row, CfgFieldRef f) {

@@ -5,7 +5,8 @@
 // Every table must exist and parse; repeated Ids and keys, references to missing rows, parallel
 // lists of unequal length, names that would leave their asset folder, placeholders other than
 // {0} to {2} and window names that are no ViewType are reported. --shipped also demands the ids
-// the game's code relies on. An overlay root's tables replace ROOT's (used by the linter's own broken fixtures). Exit 1 on any problem.
+// the game's code relies on. An overlay root's tables replace ROOT's (used by the linter's own broken
+// fixtures). Exit 1 on any problem.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
