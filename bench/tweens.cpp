@@ -24,11 +24,21 @@ void NodeTweensFrame(benchmark::State& state) {
         engine::Transform* t = nodes[i % nodes.size()]->transform();
         engine::TweenPtr tw;
         switch (i % 5) {
-            case 0: tw = engine::NodeTweens::MoveLocal(t, {100, 50, 0}, 1 + (i % 7) * 0.1f); break;
-            case 1: tw = engine::NodeTweens::Scale(t, 2, 0.8f); break;
-            case 2: tw = engine::NodeTweens::RotateZ(t, 180, 1.5f); break;
-            case 3: tw = engine::NodeTweens::MoveLocalY(t, 30, 0.6f); break;
-            default: tw = engine::NodeTweens::PunchScale(t, {0.2f, 0.2f, 0}, 0.5f); break;
+            case 0:
+                tw = engine::NodeTweens::MoveLocal(t, {100, 50, 0}, 1 + (i % 7) * 0.1f);
+                break;
+            case 1:
+                tw = engine::NodeTweens::Scale(t, 2, 0.8f);
+                break;
+            case 2:
+                tw = engine::NodeTweens::RotateZ(t, 180, 1.5f);
+                break;
+            case 3:
+                tw = engine::NodeTweens::MoveLocalY(t, 30, 0.6f);
+                break;
+            default:
+                tw = engine::NodeTweens::PunchScale(t, {0.2f, 0.2f, 0}, 0.5f);
+                break;
         }
         tw->SetLoops(-1, engine::LoopType::Yoyo);
     }
@@ -45,7 +55,8 @@ void FloatTweensFrame(benchmark::State& state) {
     std::vector<float> values(kTweens);
     for (int i = 0; i < kTweens; ++i) {
         float* v = &values[i];
-        engine::Tweens::To<float>([v] { return *v; }, [v](const float& x) { *v = x; }, 100, 1 + (i % 9) * 0.1f)
+        engine::Tweens::To<float>([v] { return *v; }, [v](const float& x) { *v = x; }, 100,
+                                  1 + (i % 9) * 0.1f)
             ->SetEase(engine::Ease::InOutSine)
             .SetLoops(-1, engine::LoopType::Yoyo);
     }
@@ -66,7 +77,11 @@ void SequencesFrame(benchmark::State& state) {
         auto s = engine::Tweens::NewSequence();
         auto a = engine::Tweens::To<float>([v] { return *v; }, [v](const float& x) { *v = x; }, 10, 0.5f);
         auto b = engine::Tweens::To<float>([v] { return v[1]; }, [v](const float& x) { v[1] = x; }, 10, 0.5f);
-        s->Append(a).AppendCallback([&calls] { ++calls; }).Join(b).AppendInterval(0.1f).SetLoops(-1, engine::LoopType::Yoyo);
+        s->Append(a)
+            .AppendCallback([&calls] { ++calls; })
+            .Join(b)
+            .AppendInterval(0.1f)
+            .SetLoops(-1, engine::LoopType::Yoyo);
     }
     engine::Tweens::Update(kDt, kDt);
     for (auto _ : state) engine::Tweens::Update(kDt, kDt);

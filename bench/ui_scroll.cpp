@@ -49,8 +49,12 @@ void ScrollList(benchmark::State& state, engine::RenderBackend backend) {
     engine::Ui::Reset();
 }
 
-void BM_UiScroll60FramesOffscreen(benchmark::State& state) { ScrollList(state, engine::RenderBackend::Offscreen); }
-void BM_UiScroll60FramesNone(benchmark::State& state) { ScrollList(state, engine::RenderBackend::None); }
+void BM_UiScroll60FramesOffscreen(benchmark::State& state) {
+    ScrollList(state, engine::RenderBackend::Offscreen);
+}
+void BM_UiScroll60FramesNone(benchmark::State& state) {
+    ScrollList(state, engine::RenderBackend::None);
+}
 
 }  // namespace
 

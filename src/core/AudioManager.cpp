@@ -12,8 +12,9 @@
 
 namespace {
 
-std::unique_ptr<AudioManager>& Slot() {
-    static std::unique_ptr<AudioManager> manager;
+// A plain pointer: the manager is not destroyed at exit, after the engine services it calls into.
+AudioManager*& Slot() {
+    static AudioManager* manager = nullptr;
     return manager;
 }
 
@@ -23,18 +24,25 @@ bool ClipExists(const std::string& address) {
     return file && std::filesystem::is_regular_file(*file, ec);
 }
 
-void LogMissing(const std::string& path) { engine::Log::Error("音频在Resource中不存在,请检查音频资源--path---" + path); }
+void LogMissing(const std::string& path) {
+    engine::Log::Error("音频在Resource中不存在,请检查音频资源--path---" + path);
+}
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
 }  // namespace
 
 AudioManager& AudioManager::instance() {
-    if (!Slot()) Slot().reset(new AudioManager());
+    if (!Slot()) Slot() = new AudioManager();
     return *Slot();
 }
 
-void AudioManager::Reset() { Slot().reset(); }
+void AudioManager::Reset() {
+    delete Slot();
+    Slot() = nullptr;
+}
 
 void AudioManager::RegisterHooks() {
     GameHooks::SetInit(InitSlot::AudioMute, [] {

@@ -2,4 +2,6 @@
 
 #include "core/AudioManager.h"
 
-void ButtonClickSound::ClickSound() const { AudioManager::instance().PlaySound(SoundName); }
+void ButtonClickSound::ClickSound() const {
+    AudioManager::instance().PlaySound(SoundName);
+}

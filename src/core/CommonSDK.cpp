@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kTaskWatchVideo = 23;  // TaskType.Task23: rewarded videos watched
 
-void LogOnEvent(const AnalyticsEvent& e) { engine::Log::Debug("Drusk--onEvent-----" + e.name + " ->" + e.Text()); }
+void LogOnEvent(const AnalyticsEvent& e) {
+    engine::Log::Debug("Drusk--onEvent-----" + e.name + " ->" + e.Text());
+}
 
 }  // namespace
 
@@ -42,17 +44,25 @@ void CommonSDK::ReportGuidEvent(int guidId, const std::string& guideDesc) {
     AnalyticsSink::Send(AnalyticsEvents::Guide(guidId, guideDesc));
 }
 
-void CommonSDK::ShowVideoButton(const std::string& param) { AnalyticsSink::Send(AnalyticsEvents::ButtonShow(param)); }
+void CommonSDK::ShowVideoButton(const std::string& param) {
+    AnalyticsSink::Send(AnalyticsEvents::ButtonShow(param));
+}
 
-void CommonSDK::VideoBtnClick(const std::string& param) { AnalyticsSink::Send(AnalyticsEvents::ButtonClick(param)); }
+void CommonSDK::VideoBtnClick(const std::string& param) {
+    AnalyticsSink::Send(AnalyticsEvents::ButtonClick(param));
+}
 
 void CommonSDK::ReportMiniGame(const std::string& gameName, const std::string& result) {
     AnalyticsSink::Send(AnalyticsEvents::MiniEnd(gameName, result));
 }
 
-void CommonSDK::ReportKuaiShou(const std::string& param) { AnalyticsSink::Send(AnalyticsEvents::KuaiShou(param)); }
+void CommonSDK::ReportKuaiShou(const std::string& param) {
+    AnalyticsSink::Send(AnalyticsEvents::KuaiShou(param));
+}
 
-void CommonSDK::ReportKuaiShou() { ReportKuaiShou("解锁二层 "); }
+void CommonSDK::ReportKuaiShou() {
+    ReportKuaiShou("解锁二层 ");
+}
 
 void CommonSDK::ReportTurnTableShow(const std::string& param) {
     auto e = AnalyticsEvents::TurnTableShow(param);

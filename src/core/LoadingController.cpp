@@ -7,8 +7,8 @@
 #include "core/AudioManager.h"
 #include "core/GameHooks.h"
 #include "core/ListenerManager.h"
-#include "core/PlayerPrefsManager.h"
 #include "core/Platform.h"
+#include "core/PlayerPrefsManager.h"
 #include "core/TimeHelper.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
@@ -41,9 +41,13 @@ void LoadingController::Update() {
     }
 }
 
-void LoadingController::SetProgress(float val) { Show(std::clamp(val, 0.f, 1.f)); }
+void LoadingController::SetProgress(float val) {
+    Show(std::clamp(val, 0.f, 1.f));
+}
 
-void LoadingController::AddSetProgress(float val, float max) { Show(std::clamp(size_ + val, 0.f, max)); }
+void LoadingController::AddSetProgress(float val, float max) {
+    Show(std::clamp(size_ + val, 0.f, max));
+}
 
 void LoadingController::Show(float size) {
     size_ = size;

@@ -11,6 +11,9 @@
 // The last good record is kept: every record that loads is copied to "userDataKey_backup"; a stored
 // text that cannot be read is kept under "userDataKey_unreadable" and the backup is loaded in its
 // place. Only when neither gives a record does a new one start.
+//
+// There is no second, encrypted save-file store: the key-value store is the only one, and no
+// password or key is kept in the code.
 
 #include <string>
 

@@ -2,6 +2,7 @@
 // One-purpose components that scene objects carry, and the prize-draw record of the activity
 // service.
 
+#include <optional>
 #include <string>
 #include <vector>
 

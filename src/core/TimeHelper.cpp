@@ -1,9 +1,9 @@
 #include "core/TimeHelper.h"
 
+#include <strings.h>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <strings.h>
 
 #include <nlohmann/json.hpp>
 
@@ -81,7 +81,9 @@ bool TimeHelper::OnFocusGained() {
     return true;
 }
 
-int64_t TimeHelper::PlaySecondsSinceRead() { return PlayerPrefsManager::userData.gameCostTime - startTime; }
+int64_t TimeHelper::PlaySecondsSinceRead() {
+    return PlayerPrefsManager::userData.gameCostTime - startTime;
+}
 
 bool TimeHelper::GetNetDateTime() {
     if (timePage_.empty()) {
@@ -114,7 +116,9 @@ double TimeHelper::GetNowDay() {
     return std::floor(netTimeStamp / 86400);
 }
 
-std::string TimeHelper::GetNowTimeString() { return StampText(netTimeStamp); }
+std::string TimeHelper::GetNowTimeString() {
+    return StampText(netTimeStamp);
+}
 
 double TimeHelper::GetTimeDifference_Minute(const std::string& lastTime) {
     return netTimeStamp - ParseStamp(lastTime);

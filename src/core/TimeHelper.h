@@ -18,8 +18,8 @@
 
 // What one request of the time page brought back.
 struct TimeReply {
-    bool ok = false;    // a response arrived
-    std::string error;  // why not, when !ok
+    bool ok = false;                                           // a response arrived
+    std::string error;                                         // why not, when !ok
     std::vector<std::pair<std::string, std::string>> headers;  // in the order received
 };
 
@@ -27,10 +27,10 @@ class TimeHelper {
 public:
     static constexpr int kRequestTimeoutMs = 3000;
 
-    static inline bool IsTimeOK = false;       // set by the first successful read; never cleared
-    static inline double netTimeStamp = 0;     // the clock in whole seconds
-    static inline int64_t startTime = 0;       // play seconds at the last successful read
-    static const DateTime originDateTime;      // 1970-01-01 00:00:00
+    static inline bool IsTimeOK = false;    // set by the first successful read; never cleared
+    static inline double netTimeStamp = 0;  // the clock in whole seconds
+    static inline int64_t startTime = 0;    // play seconds at the last successful read
+    static const DateTime originDateTime;   // 1970-01-01 00:00:00
 
     // Reads the clock. On success: the first success of the process starts the one-second advance
     // (ScheduleHelper, scaled time), IsTimeOK is set, NetTimeOK is raised and the after-read hook
@@ -79,8 +79,8 @@ public:
 
     // Callbacks to parts of the game that answer a read and do not listen to its events. Optional.
     struct Hooks {
-        std::function<void()> openErrorView;   // show (or bring to front) the network-time error window
-        std::function<void()> afterTimeOK;     // after NetTimeOK: the promote model's InitTime
+        std::function<void()> openErrorView;  // show (or bring to front) the network-time error window
+        std::function<void()> afterTimeOK;    // after NetTimeOK: the promote model's InitTime
     };
     static Hooks hooks;
 

@@ -106,27 +106,27 @@ void AnimationState::SetCurrent(int track, TrackEntryPtr entry) {
     FireStart(*entry);
 }
 
-TrackEntry* AnimationState::SetAnimation(int track, std::string_view name, bool loop) {
+TrackEntryPtr AnimationState::SetAnimation(int track, std::string_view name, bool loop) {
     if (track < 0) return nullptr;
     const ClipAnimation* a = Find(name);
     if (!a) return nullptr;
     ++serial_;
     TrackEntryPtr e = MakeEntry(track, a, loop);
     SetCurrent(track, e);
-    return e.get();
+    return e;
 }
 
-TrackEntry* AnimationState::AddAnimation(int track, std::string_view name, bool loop, float delay) {
+TrackEntryPtr AnimationState::AddAnimation(int track, std::string_view name, bool loop, float delay) {
     if (track < 0) return nullptr;
     const ClipAnimation* a = Find(name);
     if (!a) return nullptr;
     TrackEntryPtr e = MakeEntry(track, a, loop);
-    TrackEntry* last = GetCurrent(track);
+    TrackEntry* last = GetCurrent(track).get();
     if (!last) {
         ++serial_;
         e->delay_ = std::max(0.0f, delay);
         SetCurrent(track, e);
-        return e.get();
+        return e;
     }
     while (last->next_) last = last->next_.get();
     if (delay <= 0) {
@@ -141,24 +141,24 @@ TrackEntry* AnimationState::AddAnimation(int track, std::string_view name, bool 
     }
     e->delay_ = delay;
     last->next_ = e;
-    return e.get();
+    return e;
 }
 
-TrackEntry* AnimationState::SetEmptyAnimation(int track, float mixDuration) {
+TrackEntryPtr AnimationState::SetEmptyAnimation(int track, float mixDuration) {
     if (track < 0) return nullptr;
     ++serial_;
     TrackEntryPtr e = MakeEntry(track, nullptr, false);
     e->mixDuration_ = mixDuration;
     e->trackEnd_ = mixDuration;
     SetCurrent(track, e);
-    return e.get();
+    return e;
 }
 
-TrackEntry* AnimationState::AddEmptyAnimation(int track, float mixDuration, float delay) {
+TrackEntryPtr AnimationState::AddEmptyAnimation(int track, float mixDuration, float delay) {
     if (track < 0) return nullptr;
-    TrackEntry* last = GetCurrent(track);
+    TrackEntry* last = GetCurrent(track).get();
     if (!last) {
-        TrackEntry* e = SetEmptyAnimation(track, mixDuration);
+        TrackEntryPtr e = SetEmptyAnimation(track, mixDuration);
         e->delay_ = std::max(0.0f, delay);
         return e;
     }
@@ -169,7 +169,7 @@ TrackEntry* AnimationState::AddEmptyAnimation(int track, float mixDuration, floa
     if (delay <= 0) delay = std::max(0.0f, last->TrackComplete() + delay - mixDuration);
     e->delay_ = delay;
     last->next_ = e;
-    return e.get();
+    return e;
 }
 
 void AnimationState::SetEmptyAnimations(float mixDuration) {
@@ -177,8 +177,8 @@ void AnimationState::SetEmptyAnimations(float mixDuration) {
         if (tracks_[i]) SetEmptyAnimation(i, mixDuration);
 }
 
-TrackEntry* AnimationState::GetCurrent(int track) const {
-    return track >= 0 && track < trackCount() ? tracks_[track].get() : nullptr;
+TrackEntryPtr AnimationState::GetCurrent(int track) const {
+    return track >= 0 && track < trackCount() ? tracks_[track] : nullptr;
 }
 
 void AnimationState::ClearTrack(int track) {
@@ -195,7 +195,7 @@ void AnimationState::ClearTracks() {
 }
 
 bool AnimationState::StillCurrent(int track, const TrackEntry* e, uint64_t serial) const {
-    return serial == serial_ && GetCurrent(track) == e;
+    return serial == serial_ && GetCurrent(track).get() == e;
 }
 
 void AnimationState::ApplyEvents(TrackEntry& e, float trackBefore) {

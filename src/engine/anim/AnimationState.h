@@ -3,7 +3,8 @@
 // plays one entry at a time, with a queue of entries that follow (AddAnimation). Entries report
 // start, completion (at every loop's end for looping entries), end (replaced, cleared or finished)
 // and the clip's timed events, first to the entry's own handlers, then to the state's.
-// Callbacks may set, add and clear animations on the same state.
+// Callbacks may set, add and clear animations on the same state. Entries are shared: one kept by the
+// caller stays readable after its track dropped it.
 
 #include <functional>
 #include <memory>
@@ -47,7 +48,7 @@ public:
     float TrackComplete() const;
     bool IsComplete() const { return trackTime_ >= animEnd_ - animStart_; }
     bool isEmptyAnimation() const { return anim_ == nullptr; }
-    TrackEntry* next() const { return next_.get(); }
+    const std::shared_ptr<TrackEntry>& next() const { return next_; }
 
     Handler Start, Complete, End;
     EventHandler Event;
@@ -80,16 +81,16 @@ public:
 
     // Plays `name` on `track` now, ending what the track played and dropping its queue. An unknown
     // name logs one line, changes nothing and gives null.
-    TrackEntry* SetAnimation(int track, std::string_view name, bool loop);
+    TrackEntryPtr SetAnimation(int track, std::string_view name, bool loop);
     // Queues `name` after the track's last entry. A delay of 0 or less starts it when the last entry
     // completes (its current loop, for a looping one), less the mix duration, plus `delay`; a
     // positive delay counts from the last entry's start. On an empty track the delay counts from now.
-    TrackEntry* AddAnimation(int track, std::string_view name, bool loop, float delay);
+    TrackEntryPtr AddAnimation(int track, std::string_view name, bool loop, float delay);
     // An empty animation: the track goes quiet after `mixDuration` and ends.
-    TrackEntry* SetEmptyAnimation(int track, float mixDuration);
-    TrackEntry* AddEmptyAnimation(int track, float mixDuration, float delay);
+    TrackEntryPtr SetEmptyAnimation(int track, float mixDuration);
+    TrackEntryPtr AddEmptyAnimation(int track, float mixDuration, float delay);
     void SetEmptyAnimations(float mixDuration);
-    TrackEntry* GetCurrent(int track) const;
+    TrackEntryPtr GetCurrent(int track) const;
     void ClearTrack(int track);  // end callbacks run
     void ClearTracks();
 

@@ -19,7 +19,8 @@ std::shared_ptr<const Texture> Label(const std::string& text, int size) {
     return block ? block->texture : nullptr;
 }
 
-void DrawLabel(Renderer& r, const std::string& text, float cx, float y, float maxW, int size, const Color& c) {
+void DrawLabel(Renderer& r, const std::string& text, float cx, float y, float maxW, int size,
+               const Color& c) {
     auto tex = Label(text, size);
     if (!tex) return;
     float w = static_cast<float>(tex->width()), h = static_cast<float>(tex->height());
@@ -65,6 +66,5 @@ void ClipFigure::Draw(Renderer& r, const RectF& dst, const SkeletonData& data, c
     DrawLabel(r, data.name, cx, dst.y + dst.h * 0.5f - size * 1.3f, dst.w * 0.9f, size, ink);
     DrawLabel(r, clip, cx, dst.y + dst.h * 0.5f + size * 0.2f, dst.w * 0.9f, std::max(10, size * 3 / 4), ink);
 }
-
 
 }  // namespace engine

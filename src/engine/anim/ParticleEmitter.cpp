@@ -13,7 +13,9 @@ void ParticleEmitter::Awake() {
     if (playOnAwake) Play();
 }
 
-void ParticleEmitter::Update() { Simulate(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
+void ParticleEmitter::Update() {
+    Simulate(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
 
 void ParticleEmitter::Play() {
     emitting_ = true;
@@ -40,7 +42,8 @@ void ParticleEmitter::Emit(int count) {
     for (int i = 0; i < count; ++i) {
         float ang = (direction + Random::Range(-spread, spread)) * kDeg;
         float speed = Random::Range(std::min(speedMin, speedMax), std::max(speedMin, speedMax));
-        particles_.push_back({{0, 0}, {std::cos(ang) * speed, std::sin(ang) * speed}, 0, std::max(0.001f, lifetime)});
+        particles_.push_back(
+            {{0, 0}, {std::cos(ang) * speed, std::sin(ang) * speed}, 0, std::max(0.001f, lifetime)});
     }
 }
 
@@ -76,13 +79,16 @@ void ParticleEmitter::CheckStopped() {
     }
 }
 
-void ParticleEmitter::Draw(Renderer& r, PointF origin, float scale) const {
+void ParticleEmitter::Draw(Renderer& r, PointF origin, float scale, const Color& tint) const {
     for (const auto& p : particles_) {
         float f = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
-        Color c = Color{startColor.r + (endColor.r - startColor.r) * f, startColor.g + (endColor.g - startColor.g) * f,
-                        startColor.b + (endColor.b - startColor.b) * f, startColor.a + (endColor.a - startColor.a) * f};
+        Color c = Color{
+            startColor.r + (endColor.r - startColor.r) * f, startColor.g + (endColor.g - startColor.g) * f,
+            startColor.b + (endColor.b - startColor.b) * f, startColor.a + (endColor.a - startColor.a) * f};
         float size = (startSize + (endSize - startSize) * f) * scale;
-        r.FillRect({origin.x + p.position.x * scale - size / 2, origin.y - p.position.y * scale - size / 2, size, size}, c);
+        r.FillRect({origin.x + p.position.x * scale - size / 2, origin.y - p.position.y * scale - size / 2,
+                    size, size},
+                   c * tint);
     }
 }
 

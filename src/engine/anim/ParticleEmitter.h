@@ -30,13 +30,13 @@ public:
     // Settings.
     bool playOnAwake = true;
     bool loop = true;
-    float duration = 1;      // seconds of emission per run when not looping
-    int burst = 0;           // particles at the start of each run
-    float rate = 10;         // particles per second while emitting
+    float duration = 1;  // seconds of emission per run when not looping
+    int burst = 0;       // particles at the start of each run
+    float rate = 10;     // particles per second while emitting
     float lifetime = 1;
     float speedMin = 50, speedMax = 100;
-    float direction = 90;    // degrees, 0 = +x, 90 = up
-    float spread = 30;       // +- degrees around the direction
+    float direction = 90;  // degrees, 0 = +x, 90 = up
+    float spread = 30;     // +- degrees around the direction
     Vec2 gravity{0, -200};
     Color startColor = Color::White();
     Color endColor{1, 1, 1, 0};
@@ -45,16 +45,16 @@ public:
     bool unscaledTime = false;
     std::function<void()> onStopped;
 
-    void Play();                   // starts a run (from the beginning when already playing)
+    void Play();                    // starts a run (from the beginning when already playing)
     void Stop(bool clear = false);  // stops emitting; live particles fade out unless cleared
-    void Clear();                  // removes every live particle
+    void Clear();                   // removes every live particle
     bool IsAlive() const { return emitting_ || !particles_.empty(); }
     bool isEmitting() const { return emitting_; }
     const std::vector<Particle>& particles() const { return particles_; }
     // Steps by `dt` seconds (the component's Update does this with the frame time).
     void Simulate(float dt);
     // Draws each particle as a square around origin + (x, -y) * scale (design coordinates).
-    void Draw(Renderer& r, PointF origin, float scale = 1) const;
+    void Draw(Renderer& r, PointF origin, float scale = 1, const Color& tint = Color::White()) const;
 
 protected:
     void Awake() override;

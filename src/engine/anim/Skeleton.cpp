@@ -11,8 +11,8 @@ Skeleton::Skeleton(SkeletonDataPtr data) : data_(std::move(data)) {
 
 bool Skeleton::SetSkin(std::string_view name) {
     if (!data_ || !data_->HasSkin(name)) {
-        Log::Error("Clip player: skeleton \"" + (data_ ? data_->name : std::string("(no data)")) + "\" has no skin \"" +
-                   std::string(name) + "\"");
+        Log::Error("Clip player: skeleton \"" + (data_ ? data_->name : std::string("(no data)")) +
+                   "\" has no skin \"" + std::string(name) + "\"");
         return false;
     }
     skin_ = std::string(name);
@@ -25,7 +25,8 @@ Slot* Skeleton::FindSlot(std::string_view name) {
     return nullptr;
 }
 
-bool Skeleton::SetSlotTexture(std::string_view slot, std::shared_ptr<const Texture> texture, std::string name) {
+bool Skeleton::SetSlotTexture(std::string_view slot, std::shared_ptr<const Texture> texture,
+                              std::string name) {
     Slot* s = FindSlot(slot);
     if (!s || !texture || s->attachment.empty()) return false;
     s->texture = std::move(texture);
@@ -36,7 +37,8 @@ bool Skeleton::SetSlotTexture(std::string_view slot, std::shared_ptr<const Textu
 void Skeleton::SetToSetupPose() {
     slots_.clear();
     if (!data_) return;
-    for (const auto& sd : data_->slots) slots_.push_back({sd.name, sd.attachment, nullptr, {}, Color::White()});
+    for (const auto& sd : data_->slots)
+        slots_.push_back({sd.name, sd.attachment, nullptr, {}, Color::White()});
 }
 
 }  // namespace engine

@@ -27,7 +27,8 @@ std::optional<Color> ReadColor(const nlohmann::json& j) {
     if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
         for (const auto& v : j)
             if (!v.is_number()) return std::nullopt;
-        return Color{j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+        return Color{j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
+                     j.size() == 4 ? j[3].get<float>() : 1.0f};
     }
     if (!j.is_string()) return std::nullopt;
     std::string s = j.get<std::string>();
@@ -51,7 +52,8 @@ bool ReadEvent(const nlohmann::json& j, ClipEvent& e) {
 }
 
 bool ReadAnimation(const std::string& name, const nlohmann::json& j, ClipAnimation& a, std::string& err) {
-    if (!j.is_object() || !j.contains("duration") || !j["duration"].is_number() || j["duration"].get<float>() < 0) {
+    if (!j.is_object() || !j.contains("duration") || !j["duration"].is_number() ||
+        j["duration"].get<float>() < 0) {
         err = "animation \"" + name + "\" needs a duration of 0 or more";
         return false;
     }
@@ -151,7 +153,8 @@ bool SkeletonData::HasSkin(std::string_view skin) const {
     return std::find(skins.begin(), skins.end(), skin) != skins.end();
 }
 
-SkeletonDataPtr SkeletonData::FromJson(const nlohmann::json& j, const std::string& fallbackName, std::string* error) {
+SkeletonDataPtr SkeletonData::FromJson(const nlohmann::json& j, const std::string& fallbackName,
+                                       std::string* error) {
     auto d = std::make_shared<SkeletonData>();
     d->name = fallbackName;
     std::string err;
@@ -165,7 +168,8 @@ SkeletonDataPtr SkeletonData::FromJson(const nlohmann::json& j, const std::strin
 std::string SkeletonData::ClipAddress(const std::string& skeletonAddress) {
     std::filesystem::path p(skeletonAddress);
     if (p.extension() == ".json") return skeletonAddress;
-    std::string rel = skeletonAddress.rfind(kPrefix, 0) == 0 ? skeletonAddress.substr(kPrefix.size()) : skeletonAddress;
+    std::string rel =
+        skeletonAddress.rfind(kPrefix, 0) == 0 ? skeletonAddress.substr(kPrefix.size()) : skeletonAddress;
     std::filesystem::path r(rel);
     r.replace_extension(".json");
     return std::string(kPrefix) + "Clips/" + r.generic_string();

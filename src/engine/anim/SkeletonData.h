@@ -58,9 +58,11 @@ public:
     bool HasSkin(std::string_view skin) const;
 
     // Parses clip data; nothing (and `error` set) when it is malformed.
-    static std::shared_ptr<const SkeletonData> FromJson(const nlohmann::json& j, const std::string& fallbackName,
+    static std::shared_ptr<const SkeletonData> FromJson(const nlohmann::json& j,
+                                                        const std::string& fallbackName,
                                                         std::string* error = nullptr);
-    // The clip file of a skeleton asset address: "Assets/AddressableAsset/Views/House/Npc/a/a_SkeletonData.asset"
+    // The clip file of a skeleton asset address:
+    // "Assets/AddressableAsset/Views/House/Npc/a/a_SkeletonData.asset"
     // -> "Assets/AddressableAsset/Clips/Views/House/Npc/a/a_SkeletonData.json". An address that
     // already names a .json file is used as it is.
     static std::string ClipAddress(const std::string& skeletonAddress);

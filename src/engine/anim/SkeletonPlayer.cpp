@@ -47,7 +47,7 @@ void SkeletonPlayer::Initialize() {
 }
 
 std::string SkeletonPlayer::CurrentAnimationName() const {
-    TrackEntry* e = state_ ? state_->GetCurrent(0) : nullptr;
+    TrackEntryPtr e = state_ ? state_->GetCurrent(0) : nullptr;
     return e ? e->animationName() : std::string();
 }
 

@@ -62,7 +62,8 @@ private:
     std::unique_ptr<Skeleton> skeleton_;
     std::unique_ptr<AnimationState> state_;
     bool awake_ = false;
-    std::shared_ptr<int> loadToken_ = std::make_shared<int>(0);  // a load finishing after destruction is dropped
+    std::shared_ptr<int> loadToken_ =
+        std::make_shared<int>(0);  // a load finishing after destruction is dropped
 };
 
 // A skeleton in world space.

@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -25,6 +26,7 @@ void Engine::ResetServices() {
     SpriteAssets::Reset();
     Render::Reset();
     Input::Reset();
+    Audio::Reset();
 }
 
 bool Engine::Start(const EngineOptions& options) {
@@ -36,6 +38,7 @@ bool Engine::Start(const EngineOptions& options) {
     ro.title = options.title;
     if (!Render::Init(ro)) return false;
     renderEveryFrame_ = options.renderEveryFrame;
+    Audio::Init(options.silentAudio);
     ownHooks.push_back(FrameHooks::Add(FramePhase::OsEvents, [] {
         Input::PollOsEvents();
         if (Input::quitRequested()) Application::Quit();
@@ -84,7 +87,14 @@ bool Engine::Screenshot(const std::string& file) {
         Log::Error("screenshot: no renderer");
         return false;
     }
-    if (!renderEveryFrame_ || r->backend() != RenderBackend::Window) Render::Frame();
+    if (r->backend() != RenderBackend::Offscreen) {
+        // Pictures come from the software renderer (deterministic): switch to it for the last frame.
+        RenderOptions o;
+        o.backend = RenderBackend::Offscreen;
+        if (!Render::Init(o)) return false;
+        r = Render::Get();
+    }
+    Render::Frame();
     if (!r->Screenshot(file)) {
         Log::Error("screenshot: could not write " + file);
         return false;

@@ -35,7 +35,8 @@ auto WorldPos() {
                      [](Transform& t, const Vec3& v) { t.SetPosition(v); });
 }
 
-SequencePtr JumpWith(Transform* tr, Vec3 to, float power, int jumps, float duration, bool snapping, bool local) {
+SequencePtr JumpWith(Transform* tr, Vec3 to, float power, int jumps, float duration, bool snapping,
+                     bool local) {
     Handle<Transform> h(tr);
     auto get = [h, local]() { return h ? (local ? h->localPosition() : h->position()) : Vec3{}; };
     auto set = [h, local, snapping](const Vec3& v) {
@@ -60,95 +61,131 @@ TweenerPtr<Vec3> NodeTweens::MoveLocal(Transform* t, Vec3 to, float d, bool snap
 }
 
 TweenerPtr<float> NodeTweens::MoveX(Transform* t, float to, float d, bool snap) {
-    return Snapped(Bind<float>(t, to, d, [](const Transform& x) { return x.position().x; },
-                               [](Transform& x, float v) { auto p = x.position(); p.x = v; x.SetPosition(p); }),
+    return Snapped(Bind<float>(
+                       t, to, d, [](const Transform& x) { return x.position().x; },
+                       [](Transform& x, float v) {
+                           auto p = x.position();
+                           p.x = v;
+                           x.SetPosition(p);
+                       }),
                    snap);
 }
 
 TweenerPtr<float> NodeTweens::MoveY(Transform* t, float to, float d, bool snap) {
-    return Snapped(Bind<float>(t, to, d, [](const Transform& x) { return x.position().y; },
-                               [](Transform& x, float v) { auto p = x.position(); p.y = v; x.SetPosition(p); }),
+    return Snapped(Bind<float>(
+                       t, to, d, [](const Transform& x) { return x.position().y; },
+                       [](Transform& x, float v) {
+                           auto p = x.position();
+                           p.y = v;
+                           x.SetPosition(p);
+                       }),
                    snap);
 }
 
 TweenerPtr<float> NodeTweens::MoveLocalX(Transform* t, float to, float d, bool snap) {
-    return Snapped(Bind<float>(t, to, d, [](const Transform& x) { return x.localPosition().x; },
-                               [](Transform& x, float v) {
-                                   auto p = x.localPosition();
-                                   p.x = v;
-                                   x.SetLocalPosition(p);
-                               }),
+    return Snapped(Bind<float>(
+                       t, to, d, [](const Transform& x) { return x.localPosition().x; },
+                       [](Transform& x, float v) {
+                           auto p = x.localPosition();
+                           p.x = v;
+                           x.SetLocalPosition(p);
+                       }),
                    snap);
 }
 
 TweenerPtr<float> NodeTweens::MoveLocalY(Transform* t, float to, float d, bool snap) {
-    return Snapped(Bind<float>(t, to, d, [](const Transform& x) { return x.localPosition().y; },
-                               [](Transform& x, float v) {
-                                   auto p = x.localPosition();
-                                   p.y = v;
-                                   x.SetLocalPosition(p);
-                               }),
+    return Snapped(Bind<float>(
+                       t, to, d, [](const Transform& x) { return x.localPosition().y; },
+                       [](Transform& x, float v) {
+                           auto p = x.localPosition();
+                           p.y = v;
+                           x.SetLocalPosition(p);
+                       }),
                    snap);
 }
 
 TweenerPtr<Vec2> NodeTweens::AnchorPos(RectTransform* t, Vec2 to, float d, bool snap) {
-    return Snapped(Bind<Vec2>(t, to, d, [](const RectTransform& r) { return r.anchoredPosition(); },
-                              [](RectTransform& r, const Vec2& v) { r.SetAnchoredPosition(v); }),
+    return Snapped(Bind<Vec2>(
+                       t, to, d, [](const RectTransform& r) { return r.anchoredPosition(); },
+                       [](RectTransform& r, const Vec2& v) { r.SetAnchoredPosition(v); }),
                    snap);
 }
 
 TweenerPtr<float> NodeTweens::AnchorPosX(RectTransform* t, float to, float d, bool snap) {
-    return Snapped(Bind<float>(t, to, d, [](const RectTransform& r) { return r.anchoredPosition().x; },
-                               [](RectTransform& r, float v) { r.SetAnchoredPosition({v, r.anchoredPosition().y}); }),
+    return Snapped(Bind<float>(
+                       t, to, d, [](const RectTransform& r) { return r.anchoredPosition().x; },
+                       [](RectTransform& r, float v) {
+                           r.SetAnchoredPosition({v, r.anchoredPosition().y});
+                       }),
                    snap);
 }
 
 TweenerPtr<float> NodeTweens::AnchorPosY(RectTransform* t, float to, float d, bool snap) {
-    return Snapped(Bind<float>(t, to, d, [](const RectTransform& r) { return r.anchoredPosition().y; },
-                               [](RectTransform& r, float v) { r.SetAnchoredPosition({r.anchoredPosition().x, v}); }),
+    return Snapped(Bind<float>(
+                       t, to, d, [](const RectTransform& r) { return r.anchoredPosition().y; },
+                       [](RectTransform& r, float v) {
+                           r.SetAnchoredPosition({r.anchoredPosition().x, v});
+                       }),
                    snap);
 }
 
 TweenerPtr<Vec2> NodeTweens::Size(RectTransform* t, Vec2 to, float d, bool snap) {
-    return Snapped(Bind<Vec2>(t, to, d, [](const RectTransform& r) { return r.sizeDelta(); },
-                              [](RectTransform& r, const Vec2& v) { r.SetSizeDelta(v); }),
+    return Snapped(Bind<Vec2>(
+                       t, to, d, [](const RectTransform& r) { return r.sizeDelta(); },
+                       [](RectTransform& r, const Vec2& v) { r.SetSizeDelta(v); }),
                    snap);
 }
 
-TweenerPtr<Vec3> NodeTweens::Scale(Transform* t, float to, float d) { return Scale(t, Vec3{to, to, to}, d); }
+TweenerPtr<Vec3> NodeTweens::Scale(Transform* t, float to, float d) {
+    return Scale(t, Vec3{to, to, to}, d);
+}
 
 TweenerPtr<Vec3> NodeTweens::Scale(Transform* t, Vec3 to, float d) {
-    return Bind<Vec3>(t, to, d, [](const Transform& x) { return x.localScale(); },
-                      [](Transform& x, const Vec3& v) { x.SetLocalScale(v); });
+    return Bind<Vec3>(
+        t, to, d, [](const Transform& x) { return x.localScale(); },
+        [](Transform& x, const Vec3& v) { x.SetLocalScale(v); });
 }
 
 TweenerPtr<float> NodeTweens::ScaleX(Transform* t, float to, float d) {
-    return Bind<float>(t, to, d, [](const Transform& x) { return x.localScale().x; },
-                       [](Transform& x, float v) { auto s = x.localScale(); s.x = v; x.SetLocalScale(s); });
+    return Bind<float>(
+        t, to, d, [](const Transform& x) { return x.localScale().x; },
+        [](Transform& x, float v) {
+            auto s = x.localScale();
+            s.x = v;
+            x.SetLocalScale(s);
+        });
 }
 
 TweenerPtr<float> NodeTweens::ScaleY(Transform* t, float to, float d) {
-    return Bind<float>(t, to, d, [](const Transform& x) { return x.localScale().y; },
-                       [](Transform& x, float v) { auto s = x.localScale(); s.y = v; x.SetLocalScale(s); });
+    return Bind<float>(
+        t, to, d, [](const Transform& x) { return x.localScale().y; },
+        [](Transform& x, float v) {
+            auto s = x.localScale();
+            s.y = v;
+            x.SetLocalScale(s);
+        });
 }
 
 namespace {
 template <class Get, class Set>
 TweenerPtr<Vec3> RotateWith(Transform* t, Vec3 to, float d, RotateMode mode, Get get, Set set) {
     auto tw = Bind<Vec3>(t, to, d, get, set);
-    tw->SetStartupHook([to, mode](Vec3& start, Vec3& change) { change = tweenshape::RotationChange(start, to, mode); });
+    tw->SetStartupHook(
+        [to, mode](Vec3& start, Vec3& change) { change = tweenshape::RotationChange(start, to, mode); });
     return tw;
 }
 }  // namespace
 
 TweenerPtr<Vec3> NodeTweens::Rotate(Transform* t, Vec3 to, float d, RotateMode mode) {
-    return RotateWith(t, to, d, mode, [](const Transform& x) { return x.eulerAngles(); },
-                      [](Transform& x, const Vec3& v) { x.SetEulerAngles(v); });
+    return RotateWith(
+        t, to, d, mode, [](const Transform& x) { return x.eulerAngles(); },
+        [](Transform& x, const Vec3& v) { x.SetEulerAngles(v); });
 }
 
 TweenerPtr<Vec3> NodeTweens::RotateLocal(Transform* t, Vec3 to, float d, RotateMode mode) {
-    return RotateWith(t, to, d, mode, [](const Transform& x) { return x.localEulerAngles(); },
-                      [](Transform& x, const Vec3& v) { x.SetLocalEulerAngles(v); });
+    return RotateWith(
+        t, to, d, mode, [](const Transform& x) { return x.localEulerAngles(); },
+        [](Transform& x, const Vec3& v) { x.SetLocalEulerAngles(v); });
 }
 
 TweenerPtr<Vec3> NodeTweens::RotateZ(Transform* t, float to, float d, RotateMode mode) {
@@ -206,21 +243,27 @@ TweenerPtr<Vec3> NodeTweens::PunchScale(Transform* t, Vec3 punch, float d, int v
     return ShapeOn(t, make, GetLocalScale, SetLocalScale);
 }
 
-TweenerPtr<Vec3> NodeTweens::ShakePosition(Transform* t, float d, Vec3 strength, int vibrato, float randomness,
-                                           bool snap, bool fadeOut) {
-    auto make = [&](Get3 g, Set3 s) { return Tweens::Shake<Vec3>(g, s, strength, d, vibrato, randomness, fadeOut); };
+TweenerPtr<Vec3> NodeTweens::ShakePosition(Transform* t, float d, Vec3 strength, int vibrato,
+                                           float randomness, bool snap, bool fadeOut) {
+    auto make = [&](Get3 g, Set3 s) {
+        return Tweens::Shake<Vec3>(g, s, strength, d, vibrato, randomness, fadeOut);
+    };
     return Snapped(ShapeOn(t, make, GetLocalPos, SetLocalPos), snap);
 }
 
-TweenerPtr<Vec3> NodeTweens::ShakeRotation(Transform* t, float d, Vec3 strength, int vibrato, float randomness,
-                                           bool fadeOut) {
-    auto make = [&](Get3 g, Set3 s) { return Tweens::Shake<Vec3>(g, s, strength, d, vibrato, randomness, fadeOut); };
+TweenerPtr<Vec3> NodeTweens::ShakeRotation(Transform* t, float d, Vec3 strength, int vibrato,
+                                           float randomness, bool fadeOut) {
+    auto make = [&](Get3 g, Set3 s) {
+        return Tweens::Shake<Vec3>(g, s, strength, d, vibrato, randomness, fadeOut);
+    };
     return ShapeOn(t, make, GetLocalRot, SetLocalRot);
 }
 
 TweenerPtr<Vec3> NodeTweens::ShakeScale(Transform* t, float d, Vec3 strength, int vibrato, float randomness,
                                         bool fadeOut) {
-    auto make = [&](Get3 g, Set3 s) { return Tweens::Shake<Vec3>(g, s, strength, d, vibrato, randomness, fadeOut); };
+    auto make = [&](Get3 g, Set3 s) {
+        return Tweens::Shake<Vec3>(g, s, strength, d, vibrato, randomness, fadeOut);
+    };
     return ShapeOn(t, make, GetLocalScale, SetLocalScale);
 }
 

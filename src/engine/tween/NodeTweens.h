@@ -34,11 +34,14 @@ public:
 
     // Rotation to Euler angles, world or local, by mode; RotateZ turns the local z alone.
     static TweenerPtr<Vec3> Rotate(Transform* t, Vec3 to, float duration, RotateMode mode = RotateMode::Fast);
-    static TweenerPtr<Vec3> RotateLocal(Transform* t, Vec3 to, float duration, RotateMode mode = RotateMode::Fast);
-    static TweenerPtr<Vec3> RotateZ(Transform* t, float to, float duration, RotateMode mode = RotateMode::Fast);
+    static TweenerPtr<Vec3> RotateLocal(Transform* t, Vec3 to, float duration,
+                                        RotateMode mode = RotateMode::Fast);
+    static TweenerPtr<Vec3> RotateZ(Transform* t, float to, float duration,
+                                    RotateMode mode = RotateMode::Fast);
 
     // `jumps` arcs `power` high to the end position (a sequence eased as a whole).
-    static SequencePtr Jump(Transform* t, Vec3 to, float power, int jumps, float duration, bool snapping = false);
+    static SequencePtr Jump(Transform* t, Vec3 to, float power, int jumps, float duration,
+                            bool snapping = false);
     static SequencePtr JumpLocal(Transform* t, Vec3 to, float power, int jumps, float duration,
                                  bool snapping = false);
 

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Sequence::Sequence() { Tween::SetEase(Ease::Linear); }
+Sequence::Sequence() {
+    Tween::SetEase(Ease::Linear);
+}
 
 bool Sequence::CanInsert(const char* what) const {
     if (!locked_ && IsActive()) return true;
@@ -88,7 +90,9 @@ Sequence& Sequence::PrependInterval(float seconds) {
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(Callback cb) { return InsertCallback(CycleDuration(), std::move(cb)); }
+Sequence& Sequence::AppendCallback(Callback cb) {
+    return InsertCallback(CycleDuration(), std::move(cb));
+}
 
 Sequence& Sequence::InsertCallback(float at, Callback cb) {
     if (!CanInsert("insert a callback")) return *this;
@@ -101,7 +105,8 @@ Sequence& Sequence::InsertCallback(float at, Callback cb) {
 
 void Sequence::Startup() {
     // Elements play in time order; at equal times, in the order they were added.
-    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.start < b.start; });
+    std::stable_sort(items_.begin(), items_.end(),
+                     [](const Item& a, const Item& b) { return a.start < b.start; });
 }
 
 void Sequence::ApplyCycle(int cycle, float fraction, int extraLoops, bool callbacks) {

@@ -38,20 +38,62 @@ public:
     size_t ElementCount() const { return items_.size(); }
 
     // The common settings, returning the sequence so building can go on.
-    Sequence& SetEase(Ease e, float overshoot = kDefaultOvershoot, float period = 0) { Tween::SetEase(e, overshoot, period); return *this; }
-    Sequence& SetEase(AnimationCurve c) { Tween::SetEase(std::move(c)); return *this; }
-    Sequence& SetLoops(int loops, LoopType type = LoopType::Restart) { Tween::SetLoops(loops, type); return *this; }
-    Sequence& SetDelay(float s) { Tween::SetDelay(s); return *this; }
-    Sequence& SetUpdate(bool unscaled) { Tween::SetUpdate(unscaled); return *this; }
-    Sequence& SetId(std::string id) { Tween::SetId(std::move(id)); return *this; }
-    Sequence& SetTarget(const void* t) { Tween::SetTarget(t); return *this; }
-    Sequence& SetLink(std::function<bool()> alive) { Tween::SetLink(std::move(alive)); return *this; }
-    Sequence& SetAutoKill(bool on) { Tween::SetAutoKill(on); return *this; }
-    Sequence& OnStart(Callback cb) { Tween::OnStart(std::move(cb)); return *this; }
-    Sequence& OnUpdate(Callback cb) { Tween::OnUpdate(std::move(cb)); return *this; }
-    Sequence& OnStepComplete(Callback cb) { Tween::OnStepComplete(std::move(cb)); return *this; }
-    Sequence& OnComplete(Callback cb) { Tween::OnComplete(std::move(cb)); return *this; }
-    Sequence& OnKill(Callback cb) { Tween::OnKill(std::move(cb)); return *this; }
+    Sequence& SetEase(Ease e, float overshoot = kDefaultOvershoot, float period = 0) {
+        Tween::SetEase(e, overshoot, period);
+        return *this;
+    }
+    Sequence& SetEase(AnimationCurve c) {
+        Tween::SetEase(std::move(c));
+        return *this;
+    }
+    Sequence& SetLoops(int loops, LoopType type = LoopType::Restart) {
+        Tween::SetLoops(loops, type);
+        return *this;
+    }
+    Sequence& SetDelay(float s) {
+        Tween::SetDelay(s);
+        return *this;
+    }
+    Sequence& SetUpdate(bool unscaled) {
+        Tween::SetUpdate(unscaled);
+        return *this;
+    }
+    Sequence& SetId(std::string id) {
+        Tween::SetId(std::move(id));
+        return *this;
+    }
+    Sequence& SetTarget(const void* t) {
+        Tween::SetTarget(t);
+        return *this;
+    }
+    Sequence& SetLink(std::function<bool()> alive) {
+        Tween::SetLink(std::move(alive));
+        return *this;
+    }
+    Sequence& SetAutoKill(bool on) {
+        Tween::SetAutoKill(on);
+        return *this;
+    }
+    Sequence& OnStart(Callback cb) {
+        Tween::OnStart(std::move(cb));
+        return *this;
+    }
+    Sequence& OnUpdate(Callback cb) {
+        Tween::OnUpdate(std::move(cb));
+        return *this;
+    }
+    Sequence& OnStepComplete(Callback cb) {
+        Tween::OnStepComplete(std::move(cb));
+        return *this;
+    }
+    Sequence& OnComplete(Callback cb) {
+        Tween::OnComplete(std::move(cb));
+        return *this;
+    }
+    Sequence& OnKill(Callback cb) {
+        Tween::OnKill(std::move(cb));
+        return *this;
+    }
 
 protected:
     void Startup() override;
@@ -63,7 +105,7 @@ protected:
 
 private:
     struct Item {
-        TweenPtr tween;     // or a callback:
+        TweenPtr tween;  // or a callback:
         Callback callback;
         float start = 0;
         float end = 0;

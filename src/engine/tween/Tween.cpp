@@ -38,20 +38,62 @@ Tween& Tween::SetDelay(float seconds) {
     return *this;
 }
 
-Tween& Tween::SetUpdate(bool unscaledTime) { unscaled_ = unscaledTime; return *this; }
-Tween& Tween::SetTimeScale(float scale) { timeScale_ = std::max(0.0f, scale); return *this; }
-Tween& Tween::SetId(std::string id) { id_ = std::move(id); return *this; }
-Tween& Tween::SetTarget(const void* target) { target_ = target; return *this; }
-Tween& Tween::SetLink(std::function<bool()> alive) { link_ = std::move(alive); return *this; }
-Tween& Tween::SetAutoKill(bool autoKill) { autoKill_ = autoKill; return *this; }
-Tween& Tween::OnStart(Callback cb) { onStart_ = std::move(cb); return *this; }
-Tween& Tween::OnPlay(Callback cb) { onPlay_ = std::move(cb); return *this; }
-Tween& Tween::OnPause(Callback cb) { onPause_ = std::move(cb); return *this; }
-Tween& Tween::OnUpdate(Callback cb) { onUpdate_ = std::move(cb); return *this; }
-Tween& Tween::OnStepComplete(Callback cb) { onStepComplete_ = std::move(cb); return *this; }
-Tween& Tween::OnComplete(Callback cb) { onComplete_ = std::move(cb); return *this; }
-Tween& Tween::OnKill(Callback cb) { onKill_ = std::move(cb); return *this; }
-Tween& Tween::OnRewind(Callback cb) { onRewind_ = std::move(cb); return *this; }
+Tween& Tween::SetUpdate(bool unscaledTime) {
+    unscaled_ = unscaledTime;
+    return *this;
+}
+Tween& Tween::SetTimeScale(float scale) {
+    timeScale_ = std::max(0.0f, scale);
+    return *this;
+}
+Tween& Tween::SetId(std::string id) {
+    id_ = std::move(id);
+    return *this;
+}
+Tween& Tween::SetTarget(const void* target) {
+    target_ = target;
+    return *this;
+}
+Tween& Tween::SetLink(std::function<bool()> alive) {
+    link_ = std::move(alive);
+    return *this;
+}
+Tween& Tween::SetAutoKill(bool autoKill) {
+    autoKill_ = autoKill;
+    return *this;
+}
+Tween& Tween::OnStart(Callback cb) {
+    onStart_ = std::move(cb);
+    return *this;
+}
+Tween& Tween::OnPlay(Callback cb) {
+    onPlay_ = std::move(cb);
+    return *this;
+}
+Tween& Tween::OnPause(Callback cb) {
+    onPause_ = std::move(cb);
+    return *this;
+}
+Tween& Tween::OnUpdate(Callback cb) {
+    onUpdate_ = std::move(cb);
+    return *this;
+}
+Tween& Tween::OnStepComplete(Callback cb) {
+    onStepComplete_ = std::move(cb);
+    return *this;
+}
+Tween& Tween::OnComplete(Callback cb) {
+    onComplete_ = std::move(cb);
+    return *this;
+}
+Tween& Tween::OnKill(Callback cb) {
+    onKill_ = std::move(cb);
+    return *this;
+}
+Tween& Tween::OnRewind(Callback cb) {
+    onRewind_ = std::move(cb);
+    return *this;
+}
 
 float Tween::EaseAt(float fraction) const {
     if (curve_) return curve_->Evaluate(fraction * curve_->EndTime());
@@ -85,7 +127,9 @@ float Tween::ElapsedPercentage(bool includeLoops) const {
     return d > 0 ? Elapsed(includeLoops) / d : (startupDone_ ? 1.0f : 0.0f);
 }
 
-int Tween::CompletedLoops() const { return complete_ ? loops_ : cycle_; }
+int Tween::CompletedLoops() const {
+    return complete_ ? loops_ : cycle_;
+}
 
 bool Tween::Fire(const Callback& cb, uint32_t serial) {
     if (cb) {

@@ -33,20 +33,20 @@ public:
     Tween& SetEase(AnimationCurve curve);  // a curve over [0, its last key time] replaces the ease
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);  // -1: endless
     Tween& SetDelay(float seconds);
-    Tween& SetUpdate(bool unscaledTime);   // true: runs on unscaled time (time scale 0 does not stop it)
-    Tween& SetTimeScale(float scale);      // this tween's own speed factor
+    Tween& SetUpdate(bool unscaledTime);  // true: runs on unscaled time (time scale 0 does not stop it)
+    Tween& SetTimeScale(float scale);     // this tween's own speed factor
     Tween& SetId(std::string id);
     Tween& SetId(int id) { return SetId("#" + std::to_string(id)); }
     Tween& SetTarget(const void* target);
     // The tween dies quietly (no completion) once `alive` answers false; a tween inside a sequence
     // just stops writing.
     Tween& SetLink(std::function<bool()> alive);
-    Tween& SetAutoKill(bool autoKill);     // false: a completed tween stays alive (rewind, restart)
-    Tween& OnStart(Callback cb);           // the first time it starts, after the delay
-    Tween& OnPlay(Callback cb);            // when it starts and whenever it is played after a pause
+    Tween& SetAutoKill(bool autoKill);  // false: a completed tween stays alive (rewind, restart)
+    Tween& OnStart(Callback cb);        // the first time it starts, after the delay
+    Tween& OnPlay(Callback cb);         // when it starts and whenever it is played after a pause
     Tween& OnPause(Callback cb);
-    Tween& OnUpdate(Callback cb);          // after every step of its values
-    Tween& OnStepComplete(Callback cb);    // at the end of every loop
+    Tween& OnUpdate(Callback cb);        // after every step of its values
+    Tween& OnStepComplete(Callback cb);  // at the end of every loop
     Tween& OnComplete(Callback cb);
     Tween& OnKill(Callback cb);
     Tween& OnRewind(Callback cb);
@@ -59,8 +59,8 @@ public:
     // endless tween cannot complete: nothing happens and false is returned.
     bool Complete(bool withCallbacks = true);
     void Kill(bool complete = false);
-    void Rewind(bool includeDelay = true);   // back to the start values, paused
-    void Restart(bool includeDelay = true);  // rewind and play
+    void Rewind(bool includeDelay = true);           // back to the start values, paused
+    void Restart(bool includeDelay = true);          // rewind and play
     void Goto(float elapsed, bool andPlay = false);  // no callbacks; start values are read if needed
 
     // --- queries ---
@@ -136,8 +136,8 @@ private:
     std::string id_;
     std::function<bool()> link_;
 
-    double pos_ = 0;   // seconds on the whole timeline
-    int cycle_ = 0;    // loop index the values show
+    double pos_ = 0;       // seconds on the whole timeline
+    int cycle_ = 0;        // loop index the values show
     uint32_t serial_ = 0;  // bumped by every move; callbacks that moved the tween stop the old move
     bool active_ = true;
     bool playing_ = true;

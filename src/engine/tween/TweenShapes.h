@@ -29,9 +29,12 @@ inline float ShortestDelta(float a, float b) {
 template <class V>
 V RotationChange(const V& start, const V& end, RotateMode mode) {
     switch (mode) {
-        case RotateMode::Fast: return tweenvalue::Zip(start, end, [](float a, float b) { return ShortestDelta(a, b); });
-        case RotateMode::FastBeyond360: return tweenvalue::Sub(end, start);
-        default: return end;
+        case RotateMode::Fast:
+            return tweenvalue::Zip(start, end, [](float a, float b) { return ShortestDelta(a, b); });
+        case RotateMode::FastBeyond360:
+            return tweenvalue::Sub(end, start);
+        default:
+            return end;
     }
 }
 
@@ -64,7 +67,9 @@ inline std::vector<float> LegShares(int legs, bool growing) {
     return shares;
 }
 
-inline int LegCount(int vibrato, float duration) { return std::max(2, static_cast<int>(vibrato * duration)); }
+inline int LegCount(int vibrato, float duration) {
+    return std::max(2, static_cast<int>(vibrato * duration));
+}
 
 // Out along `punch` and back, swinging `vibrato` times a second; each swing back overshoots by
 // `elasticity` (0..1) of the current strength, and the strength fades to 0.
@@ -108,7 +113,8 @@ Waypoints<V> Shake(const V& strength, float duration, int vibrato, float randomn
         V o{};
         o.x = std::cos(ang * kDeg) * strength.x * fade;
         o.y = std::sin(ang * kDeg) * strength.y * fade;
-        if constexpr (tweenvalue::Vec3Like<V>) o.z = std::sin(rnd(-randomness, randomness) * kDeg) * strength.z * fade;
+        if constexpr (tweenvalue::Vec3Like<V>)
+            o.z = std::sin(rnd(-randomness, randomness) * kDeg) * strength.z * fade;
         w.offsets.push_back(o);
     }
     return w;

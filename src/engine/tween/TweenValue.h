@@ -8,11 +8,24 @@
 namespace engine::tweenvalue {
 
 template <class T>
-concept ColorLike = requires(T c) { c.r; c.g; c.b; c.a; };
+concept ColorLike = requires(T c) {
+    c.r;
+    c.g;
+    c.b;
+    c.a;
+};
 template <class T>
-concept Vec3Like = requires(T v) { v.x; v.y; v.z; };
+concept Vec3Like = requires(T v) {
+    v.x;
+    v.y;
+    v.z;
+};
 template <class T>
-concept Vec2Like = requires(T v) { v.x; v.y; } && !Vec3Like<T>;
+concept Vec2Like = requires(T v) {
+    v.x;
+    v.y;
+}
+&&!Vec3Like<T>;
 
 // Applies f to every component of a and b.
 template <class T, class F>

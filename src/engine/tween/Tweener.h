@@ -27,11 +27,26 @@ public:
         SetDuration(duration > 0 ? duration : 0);
     }
 
-    Tweener& SetRelative(bool on = true) { relative_ = on; return *this; }
-    Tweener& SetSnapping(bool on = true) { snapping_ = on; return *this; }
-    Tweener& From(T start) { from_ = start; return *this; }
-    Tweener& SetEvaluator(Evaluator e) { eval_ = std::move(e); return *this; }
-    Tweener& SetStartupHook(StartupHook h) { hook_ = std::move(h); return *this; }
+    Tweener& SetRelative(bool on = true) {
+        relative_ = on;
+        return *this;
+    }
+    Tweener& SetSnapping(bool on = true) {
+        snapping_ = on;
+        return *this;
+    }
+    Tweener& From(T start) {
+        from_ = start;
+        return *this;
+    }
+    Tweener& SetEvaluator(Evaluator e) {
+        eval_ = std::move(e);
+        return *this;
+    }
+    Tweener& SetStartupHook(StartupHook h) {
+        hook_ = std::move(h);
+        return *this;
+    }
 
     const T& StartValue() const { return start_; }
     const T& EndValue() const { return end_; }
@@ -47,8 +62,10 @@ protected:
     void ApplyCycle(int cycle, float fraction, int extraLoops, bool) override {
         if (!setter_ || !LinkAlive()) return;
         int added = extraLoops + (GetLoopType() == LoopType::Incremental ? cycle : 0);
-        T base = added ? tweenvalue::Add(start_, tweenvalue::Scale(change_, static_cast<float>(added))) : start_;
-        T v = eval_ ? eval_(base, change_, fraction, *this) : tweenvalue::Lerp(base, change_, EaseAt(fraction));
+        T base =
+            added ? tweenvalue::Add(start_, tweenvalue::Scale(change_, static_cast<float>(added))) : start_;
+        T v =
+            eval_ ? eval_(base, change_, fraction, *this) : tweenvalue::Lerp(base, change_, EaseAt(fraction));
         if (snapping_) v = tweenvalue::Round(v);
         setter_(v);
     }

@@ -80,7 +80,8 @@ int Tweens::Kill(std::string_view id, bool complete) {
 
 int Tweens::Complete(const void* target, bool withCallbacks) {
     int n = 0;
-    for (auto& t : Matching([target](const Tween& t) { return t.Target() == target; })) n += t->Complete(withCallbacks);
+    for (auto& t : Matching([target](const Tween& t) { return t.Target() == target; }))
+        n += t->Complete(withCallbacks);
     return n;
 }
 
@@ -116,9 +117,13 @@ std::vector<TweenPtr> Tweens::TweensOf(const void* target) {
     return Matching([target](const Tween& t) { return t.Target() == target; });
 }
 
-int Tweens::ActiveCount() { return static_cast<int>(Matching([](const Tween&) { return true; }).size()); }
+int Tweens::ActiveCount() {
+    return static_cast<int>(Matching([](const Tween&) { return true; }).size());
+}
 
-void Tweens::Update() { Update(Time::deltaTime(), Time::unscaledDeltaTime()); }
+void Tweens::Update() {
+    Update(Time::deltaTime(), Time::unscaledDeltaTime());
+}
 
 void Tweens::Update(float dt, float unscaledDt) {
     State& s = S();
@@ -165,8 +170,12 @@ void Tweens::Reset() {
     s.defaultEase = Ease::OutQuad;
 }
 
-Ease Tweens::DefaultEase() { return S().defaultEase; }
-void Tweens::SetDefaultEase(Ease ease) { S().defaultEase = ease; }
+Ease Tweens::DefaultEase() {
+    return S().defaultEase;
+}
+void Tweens::SetDefaultEase(Ease ease) {
+    S().defaultEase = ease;
+}
 
 float Tweens::RandomRange(float lo, float hi) {
     if (hi < lo) std::swap(lo, hi);

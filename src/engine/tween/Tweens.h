@@ -32,7 +32,8 @@ public:
     static TweenerPtr<V> Rotate(std::function<V()> getter, std::function<void(const V&)> setter, V end,
                                 float duration, RotateMode mode = RotateMode::Fast) {
         auto t = To<V>(std::move(getter), std::move(setter), end, duration);
-        t->SetStartupHook([end, mode](V& start, V& change) { change = tweenshape::RotationChange(start, end, mode); });
+        t->SetStartupHook(
+            [end, mode](V& start, V& change) { change = tweenshape::RotationChange(start, end, mode); });
         return t;
     }
     // Out along `punch` and back to the start, `vibrato` swings a second, overshooting back by
@@ -54,8 +55,8 @@ public:
     // `jumps` arcs `power` high ending at `end`: a sequence (eased as a whole by the default ease)
     // holding one tween, straight on x (and z), arcing on y.
     template <class V>
-    static SequencePtr Jump(std::function<V()> getter, std::function<void(const V&)> setter, V end, float power,
-                            int jumps, float duration) {
+    static SequencePtr Jump(std::function<V()> getter, std::function<void(const V&)> setter, V end,
+                            float power, int jumps, float duration) {
         auto t = To<V>(std::move(getter), std::move(setter), end, duration);
         t->SetEase(Ease::Linear);
         t->SetEvaluator([power, jumps](const V& start, const V& change, float f, const Tween&) {
@@ -106,12 +107,13 @@ private:
     static void Register(const TweenPtr& t);
 
     template <class V>
-    static TweenerPtr<V> Waypoints(std::function<V()> getter, std::function<void(const V&)> setter, float duration,
-                                   tweenshape::Waypoints<V> w) {
+    static TweenerPtr<V> Waypoints(std::function<V()> getter, std::function<void(const V&)> setter,
+                                   float duration, tweenshape::Waypoints<V> w) {
         auto t = To<V>(std::move(getter), std::move(setter), V{}, duration);
         auto legs = std::make_shared<const tweenshape::Waypoints<V>>(std::move(w));
         t->SetRelative().SetEvaluator([legs](const V& start, const V&, float f, const Tween& self) {
-            return tweenvalue::Add(start, tweenshape::Evaluate(*legs, f, [&self](float x) { return self.EaseAt(x); }));
+            return tweenvalue::Add(
+                start, tweenshape::Evaluate(*legs, f, [&self](float x) { return self.EaseAt(x); }));
         });
         return t;
     }

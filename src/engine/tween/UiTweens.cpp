@@ -47,9 +47,12 @@ std::vector<Unit> Split(const std::string& s, bool rich) {
         }
         size_t len = 1;
         auto c = static_cast<unsigned char>(s[i]);
-        if (c >= 0xF0) len = 4;
-        else if (c >= 0xE0) len = 3;
-        else if (c >= 0xC0) len = 2;
+        if (c >= 0xF0)
+            len = 4;
+        else if (c >= 0xE0)
+            len = 3;
+        else if (c >= 0xC0)
+            len = 2;
         len = std::min(len, s.size() - i);
         out.push_back({utf8::Prefix(s.substr(i, len), 1), false});
         i += std::max<size_t>(1, out.back().text.size());
@@ -71,23 +74,29 @@ std::string Visible(const std::vector<Unit>& units, size_t skip, size_t count) {
 
 const char* ScrambleSet(ScrambleMode m) {
     switch (m) {
-        case ScrambleMode::Uppercase: return "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-        case ScrambleMode::Lowercase: return "abcdefghijklmnopqrstuvwxyz";
-        case ScrambleMode::Numerals: return "0123456789";
-        default: return "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        case ScrambleMode::Uppercase:
+            return "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        case ScrambleMode::Lowercase:
+            return "abcdefghijklmnopqrstuvwxyz";
+        case ScrambleMode::Numerals:
+            return "0123456789";
+        default:
+            return "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     }
 }
 
 }  // namespace
 
 TweenerPtr<Color> UiTweens::ColorTo(Graphic* g, Color to, float d) {
-    return Bind<Color>(g, to, d, [](const Graphic& x) { return x.color(); },
-                       [](Graphic& x, const Color& c) { x.SetColor(c); });
+    return Bind<Color>(
+        g, to, d, [](const Graphic& x) { return x.color(); },
+        [](Graphic& x, const Color& c) { x.SetColor(c); });
 }
 
 TweenerPtr<float> UiTweens::Fade(Graphic* g, float alpha, float d) {
-    return Bind<float>(g, alpha, d, [](const Graphic& x) { return x.color().a; },
-                       [](Graphic& x, float a) { x.SetAlpha(a); });
+    return Bind<float>(
+        g, alpha, d, [](const Graphic& x) { return x.color().a; },
+        [](Graphic& x, float a) { x.SetAlpha(a); });
 }
 
 TweenerPtr<Color> UiTweens::BlendableColor(Graphic* g, Color to, float d) {
@@ -110,25 +119,33 @@ TweenerPtr<Color> UiTweens::BlendableColor(Graphic* g, Color to, float d) {
 }
 
 TweenerPtr<float> UiTweens::Fade(CanvasGroup* group, float alpha, float d) {
-    return Bind<float>(group, alpha, d, [](const CanvasGroup& x) { return x.alpha(); },
-                       [](CanvasGroup& x, float a) { x.SetAlpha(a); });
+    return Bind<float>(
+        group, alpha, d, [](const CanvasGroup& x) { return x.alpha(); },
+        [](CanvasGroup& x, float a) { x.SetAlpha(a); });
+}
+
+TweenerPtr<int> UiTweens::FontSize(Text* text, int size, float d) {
+    return Bind<int>(
+        text, size, d, [](const Text& x) { return x.fontSize(); }, [](Text& x, int v) { x.SetFontSize(v); });
 }
 
 TweenerPtr<float> UiTweens::FillAmount(Image* image, float to, float d) {
-    return Bind<float>(image, to, d, [](const Image& x) { return x.fillAmount(); },
-                       [](Image& x, float a) { x.SetFillAmount(a); });
+    return Bind<float>(
+        image, to, d, [](const Image& x) { return x.fillAmount(); },
+        [](Image& x, float a) { x.SetFillAmount(a); });
 }
 
 TweenerPtr<float> UiTweens::Value(Slider* slider, float to, float d, bool snapping) {
-    auto t = Bind<float>(slider, to, d, [](const Slider& x) { return x.value(); },
-                         [](Slider& x, float v) { x.SetValue(v); });
+    auto t = Bind<float>(
+        slider, to, d, [](const Slider& x) { return x.value(); }, [](Slider& x, float v) { x.SetValue(v); });
     if (snapping) t->SetSnapping();
     return t;
 }
 
 TweenerPtr<int> UiTweens::Counter(Text* text, int from, int to, float d, bool sep) {
-    auto t = Bind<int>(text, to, d, [](const Text&) { return 0; },
-                       [sep](Text& x, int v) { x.SetText(sep ? WithThousands(v) : std::to_string(v)); });
+    auto t = Bind<int>(
+        text, to, d, [](const Text&) { return 0; },
+        [sep](Text& x, int v) { x.SetText(sep ? WithThousands(v) : std::to_string(v)); });
     t->From(from);
     return t;
 }
@@ -143,7 +160,8 @@ TweenerPtr<float> UiTweens::Typing(Text* text, std::string to, float d, bool ric
         auto units = std::make_shared<std::vector<Unit>>(Split(set, false));
         filler = [units](size_t n) {
             std::string out;
-            for (size_t i = 0; i < n; ++i) out += (*units)[Random::Range(0, static_cast<int>(units->size()))].text;
+            for (size_t i = 0; i < n; ++i)
+                out += (*units)[Random::Range(0, static_cast<int>(units->size()))].text;
             return out;
         };
     }
@@ -192,8 +210,9 @@ std::string UiTweens::TypedText(const std::string& from, const std::string& to, 
     size_t oldLen = 0;
     for (const auto& u : old) oldLen += !u.tag;
     if (shown >= visible || shown >= oldLen) return out;
-    size_t keep = oldLen > visible ? oldLen - static_cast<size_t>(oldLen * (static_cast<double>(shown) / visible))
-                                   : oldLen - shown;
+    size_t keep = oldLen > visible
+                      ? oldLen - static_cast<size_t>(oldLen * (static_cast<double>(shown) / visible))
+                      : oldLen - shown;
     return out + Visible(old, shown, keep);
 }
 

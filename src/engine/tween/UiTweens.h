@@ -26,18 +26,22 @@ public:
     // Moves the colour by (to - its colour at the start); several on one graphic add up.
     static TweenerPtr<Color> BlendableColor(Graphic* g, Color to, float duration);
     static TweenerPtr<float> Fade(CanvasGroup* group, float alpha, float duration);
+    static TweenerPtr<int> FontSize(Text* text, int size, float duration);
     static TweenerPtr<float> FillAmount(Image* image, float to, float duration);
     static TweenerPtr<float> Value(Slider* slider, float to, float duration, bool snapping = false);
     // Writes the whole numbers from `from` to `to` into the text, with "," between thousands when asked.
-    static TweenerPtr<int> Counter(Text* text, int from, int to, float duration, bool thousandsSeparator = false);
+    static TweenerPtr<int> Counter(Text* text, int from, int to, float duration,
+                                   bool thousandsSeparator = false);
     // Types `to` over the text's current string: characters of `to` replace the old ones from the
     // start. With `richText`, tags count as no characters and are kept whole (and closed).
     static TweenerPtr<float> Typing(Text* text, std::string to, float duration, bool richText = true,
-                                    ScrambleMode scramble = ScrambleMode::None, std::string scrambleChars = {});
+                                    ScrambleMode scramble = ScrambleMode::None,
+                                    std::string scrambleChars = {});
 
     static std::string WithThousands(long long value);  // 1234567 -> "1,234,567"
     // The typed string at `fraction` (0..1) from `from` to `to`; `filler` supplies scramble characters.
-    static std::string TypedText(const std::string& from, const std::string& to, float fraction, bool richText,
+    static std::string TypedText(const std::string& from, const std::string& to, float fraction,
+                                 bool richText,
                                  const std::function<std::string(size_t count)>& filler = nullptr);
 };
 

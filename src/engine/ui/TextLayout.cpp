@@ -24,8 +24,9 @@ std::string KeyOf(const TextSettings& s) {
     k += std::to_string(s.fontSize) + ',' + (s.bold ? '1' : '0') + (s.rich ? '1' : '0') + ',' +
          std::to_string(ColorByte(s.color.r)) + ',' + std::to_string(ColorByte(s.color.g)) + ',' +
          std::to_string(ColorByte(s.color.b)) + ',' + std::to_string(ColorByte(s.color.a)) + ',' +
-         std::to_string(std::lround(s.wrapWidth * 16)) + ',' + std::to_string(std::lround(s.lineSpacing * 1000)) +
-         ',' + std::to_string(static_cast<int>(s.align)) + ',' + std::to_string(std::lround(s.letterSpacing * 16));
+         std::to_string(std::lround(s.wrapWidth * 16)) + ',' +
+         std::to_string(std::lround(s.lineSpacing * 1000)) + ',' + std::to_string(static_cast<int>(s.align)) +
+         ',' + std::to_string(std::lround(s.letterSpacing * 16));
     return k;
 }
 
@@ -79,7 +80,7 @@ TextLayoutResult Compute(const TextSettings& s) {
             ascent = std::max(ascent, f.Ascent());
             height = std::max(height, f.Height());
         }
-        float x = s.align == HAlign::Left ? 0
+        float x = s.align == HAlign::Left     ? 0
                   : s.align == HAlign::Center ? std::floor((out.width - line.width) / 2)
                                               : out.width - line.width;
         for (size_t k = line.begin; k < line.end;) {
@@ -141,7 +142,9 @@ float TextLayout::PreferredWidth(const TextSettings& s) {
     return Layout(unwrapped)->width;
 }
 
-float TextLayout::PreferredHeight(const TextSettings& s) { return Layout(s)->height; }
+float TextLayout::PreferredHeight(const TextSettings& s) {
+    return Layout(s)->height;
+}
 
 void TextLayout::Reset() {
     Cache().order.clear();

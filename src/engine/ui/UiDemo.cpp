@@ -27,8 +27,8 @@ Node* Box(const std::string& name, Node* parent, float x, float y, float w, floa
     return n;
 }
 
-Text* Label(const std::string& name, Node* parent, float x, float y, float w, float h, const std::string& text,
-            int size, TextAnchor align = TextAnchor::MiddleCenter) {
+Text* Label(const std::string& name, Node* parent, float x, float y, float w, float h,
+            const std::string& text, int size, TextAnchor align = TextAnchor::MiddleCenter) {
     Text* t = Box(name, parent, x, y, w, h)->AddComponent<Text>();
     t->SetText(text);
     t->SetFontSize(size);
@@ -91,7 +91,8 @@ private:
         Handle<Component> st = status;
         b->onClick.AddListener([self, st] {
             auto* text = static_cast<Text*>(st.get());
-            if (self && text) text->SetText("选中：第" + std::to_string(self->GetComponent<RowIndex>()->index) + "行");
+            if (self && text)
+                text->SetText("选中：第" + std::to_string(self->GetComponent<RowIndex>()->index) + "行");
         });
         return row;
     }
@@ -105,12 +106,15 @@ Node* UiDemo::Build() {
     Box("Background", root, 0, 0, 720, 1280)->AddComponent<Image>()->SetColor(Color::FromBytes(40, 44, 60));
     DemoController* ctl = root->AddComponent<DemoController>();
 
-    Text* title = Label("Title", root, 40, 40, 640, 160,
-                        "界面演示：家具升级后，体力值上限、心情值上限和工作能力都会提升。点按下面的按钮试一试！", 34,
-                        TextAnchor::UpperLeft);
+    Text* title =
+        Label("Title", root, 40, 40, 640, 160,
+              "界面演示：家具升级后，体力值上限、心情值上限和工作能力都会提升。点按下面的按钮试一试！", 34,
+              TextAnchor::UpperLeft);
     title->SetLineSpacing(1.1f);
 
-    Box("ProgressBack", root, 40, 240, 640, 50)->AddComponent<Image>()->SetColor(Color::FromBytes(20, 20, 30));
+    Box("ProgressBack", root, 40, 240, 640, 50)
+        ->AddComponent<Image>()
+        ->SetColor(Color::FromBytes(20, 20, 30));
     Image* fill = Box("Progress", root, 40, 240, 640, 50)->AddComponent<Image>();
     fill->SetColor(Color::FromBytes(80, 200, 90));
     fill->SetType(Image::Type::Filled);

@@ -13,8 +13,8 @@ class UiDemo {
 public:
     static constexpr int kRows = 200;
     static constexpr float kRowHeight = 80;
-    static Node* Build();     // the demo canvas, a scene root
-    static void Register();   // adds "ui" to the demo registry
+    static Node* Build();    // the demo canvas, a scene root
+    static void Register();  // adds "ui" to the demo registry
 };
 
 }  // namespace engine

@@ -65,7 +65,8 @@ protected:
 
 TEST_F(AudioManagerTest, SixEffectsAtOnceLeaveFiveIdleSources) {
     std::vector<int> ended;
-    for (int i = 1; i <= 6; ++i) audio().PlaySound("fx" + std::to_string(i), [&ended, i] { ended.push_back(i); });
+    for (int i = 1; i <= 6; ++i)
+        audio().PlaySound("fx" + std::to_string(i), [&ended, i] { ended.push_back(i); });
     EXPECT_EQ(audio().SourceCount(), 6u);  // taken before the clips arrive
     EXPECT_EQ(audio().usedSoundAudioSourceList.size(), 6u);
     for (int f = 0; f < 20; ++f) FullFrame(0.05);

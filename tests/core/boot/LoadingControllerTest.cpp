@@ -32,7 +32,7 @@ TEST_F(LoadingControllerTest, StartButtonNeedsThreeSecondsTheClockAndTheCartoon)
         bool clock, seen, window, shown;
     };
     const Case cases[] = {
-        {12, true, true, false, true},  {11, true, true, false, false}, {12, false, true, false, false},
+        {12, true, true, false, true},   {11, true, true, false, false}, {12, false, true, false, false},
         {12, true, false, false, false}, {12, true, false, true, true},  {40, true, false, true, true},
     };
     for (const auto& c : cases) {
@@ -94,12 +94,16 @@ TEST_F(LoadingControllerTest, TheStartButtonStartsPlayInOrder) {
         g.startTravelTick = [&] { log.push_back("travel"); };
         g.startRandomEventTick = [&] { log.push_back("random"); };
         g.playCartoon = [&] { log.push_back("cartoon"); };
-        ListenerManager::Add(GEventType::GameInitLoadingOk, {{this, "ok"}, [&](const EventArgs&) { log.push_back("GameInitLoadingOk"); }});
-        ListenerManager::Add(GEventType::ShowRoleRewardView, {{this, "rr"}, [&](const EventArgs&) { log.push_back("ShowRoleRewardView"); }});
-        GameHooks::SetTaskCounter([&](int t, int, int v) { log.push_back("task " + std::to_string(t) + " +" + std::to_string(v)); });
+        ListenerManager::Add(GEventType::GameInitLoadingOk,
+                             {{this, "ok"}, [&](const EventArgs&) { log.push_back("GameInitLoadingOk"); }});
+        ListenerManager::Add(GEventType::ShowRoleRewardView,
+                             {{this, "rr"}, [&](const EventArgs&) { log.push_back("ShowRoleRewardView"); }});
+        GameHooks::SetTaskCounter([&](int t, int, int v) {
+            log.push_back("task " + std::to_string(t) + " +" + std::to_string(v));
+        });
         int sink = engine::Log::AddSink([&](engine::LogLevel, std::string_view line) {
-            if (line.find("pelago_game_") != std::string_view::npos || line.find("auto_Bgm") != std::string_view::npos ||
-                line == "Zelvo 开场2")
+            if (line.find("pelago_game_") != std::string_view::npos ||
+                line.find("auto_Bgm") != std::string_view::npos || line == "Zelvo 开场2")
                 log.emplace_back(line);
         });
         Platform::Init(nullptr);
@@ -107,8 +111,10 @@ TEST_F(LoadingControllerTest, TheStartButtonStartsPlayInOrder) {
         loading.OnStartBtnClick();
         engine::Log::RemoveSink(sink);
         std::vector<std::string> expected = {
-            "hide content", R"(analytics pelago_game_init {"initid":2,"initname":"进入主界面场景","initresult":0})",
-            "音频在Resource中不存在,请检查音频资源--path---auto_Bgm",  // no clips in this test: the music request
+            "hide content",
+            R"(analytics pelago_game_init {"initid":2,"initname":"进入主界面场景","initresult":0})",
+            "音频在Resource中不存在,请检查音频资源--path---auto_Bgm",  // no clips in this test: the music
+                                                                       // request
             "role"};
         if (seen)
             expected.insert(expected.end(), {"Zelvo 开场2", "travel", "random", "GameInitLoadingOk"});
@@ -132,7 +138,8 @@ TEST_F(LoadingControllerTest, StartAppliesMuteAndReportsTheLoadingPage) {
     EXPECT_FALSE(background);
     EXPECT_EQ(AudioManager::instance().musicVolume, 0);
     EXPECT_EQ(AudioManager::instance().soundVolume, 0);
-    EXPECT_TRUE(capture.Contains(R"(pelago_game_init {"initid":1,"initname":"进入loading页","initresult":0})"));
+    EXPECT_TRUE(
+        capture.Contains(R"(pelago_game_init {"initid":1,"initname":"进入loading页","initresult":0})"));
 }
 
 }  // namespace

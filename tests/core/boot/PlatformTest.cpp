@@ -75,8 +75,8 @@ TEST_F(PlatformTest, NativeMessageParsesBooleansOnly) {
         const char* text;
         std::optional<bool> value;
     };
-    const Case cases[] = {{"true", true}, {" FALSE\n", false}, {"True", true}, {"1", std::nullopt},
-                          {"", std::nullopt}, {"yes", std::nullopt}};
+    const Case cases[] = {{"true", true},      {" FALSE\n", false}, {"True", true},
+                          {"1", std::nullopt}, {"", std::nullopt},  {"yes", std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(NativeCallBack::ParseBool(c.text), c.value) << c.text;
     engine::LogCapture log;
     NativeCallBack::OnCreateRewardVideoCb("maybe");

@@ -83,13 +83,14 @@ TEST(SkeletonData, ReadsClipDataAndRefusesBrokenFiles) {
 TEST(SkeletonData, ClipAddressMirrorsTheSkeletonAddress) {
     EXPECT_EQ(SkeletonData::ClipAddress("Assets/AddressableAsset/Views/House/Npc/a/a_SkeletonData.asset"),
               "Assets/AddressableAsset/Clips/Views/House/Npc/a/a_SkeletonData.json");
-    EXPECT_EQ(SkeletonData::ClipAddress("Assets/AddressableAsset/Clips/x.json"), "Assets/AddressableAsset/Clips/x.json");
+    EXPECT_EQ(SkeletonData::ClipAddress("Assets/AddressableAsset/Clips/x.json"),
+              "Assets/AddressableAsset/Clips/x.json");
 }
 
 TEST(AnimationState, CompletionAndEventsFireAtTheirTimes) {
     AnimationState s(Door());
     Journal j(s);
-    TrackEntry* e = s.SetAnimation(0, "open", false);
+    TrackEntryPtr e = s.SetAnimation(0, "open", false);
     ASSERT_TRUE(e);
     std::vector<std::string> own;
     e->Complete = [&](TrackEntry&) { own.push_back("own complete"); };
@@ -101,7 +102,8 @@ TEST(AnimationState, CompletionAndEventsFireAtTheirTimes) {
     Steps(s, 1, 0.1f);  // 0.3: past the sound
     EXPECT_EQ(j.lines, (std::vector<std::string>{"event:open:PlaySound"}));
     Steps(s, 7, 0.1f);  // 1.0
-    EXPECT_EQ(j.lines, (std::vector<std::string>{"event:open:PlaySound", "event:open:music", "complete:open"}));
+    EXPECT_EQ(j.lines,
+              (std::vector<std::string>{"event:open:PlaySound", "event:open:music", "complete:open"}));
     EXPECT_EQ(own, (std::vector<std::string>{"PlaySound=creak", "music=5", "own complete"}));
     Steps(s, 5, 0.1f);  // a finished entry holds its last pose and does not complete again
     EXPECT_EQ(j.lines.size(), 3u);
@@ -148,7 +150,7 @@ TEST(AnimationState, AddAnimationQueuesAfterTheLastEntryWithItsDelay) {
     for (const auto& c : cases) {
         AnimationState s(Door());
         s.SetAnimation(0, c.firstLoops ? "idle" : "open", c.firstLoops);
-        TrackEntry* q = s.AddAnimation(0, "close", false, c.delay);
+        TrackEntryPtr q = s.AddAnimation(0, "close", false, c.delay);
         ASSERT_TRUE(q);
         float t = 0;
         while (s.GetCurrent(0) != q && t < 3) {
@@ -160,7 +162,7 @@ TEST(AnimationState, AddAnimationQueuesAfterTheLastEntryWithItsDelay) {
     }
     // On an empty track the delay counts from now.
     AnimationState s(Door());
-    TrackEntry* e = s.AddAnimation(1, "close", false, 0.3f);
+    TrackEntryPtr e = s.AddAnimation(1, "close", false, 0.3f);
     Steps(s, 5, 0.05f);
     EXPECT_FLOAT_EQ(e->trackTime(), 0);
     Steps(s, 2, 0.05f);
@@ -180,7 +182,7 @@ TEST(AnimationState, SetReplacesAndEndsClearEndsEmptyFadesOut) {
     s.ClearTrack(1);
     EXPECT_EQ(j.lines, (std::vector<std::string>{"start:idle", "end:idle"}));
     j.Clear();
-    TrackEntry* empty = s.SetEmptyAnimation(0, 0.2f);
+    TrackEntryPtr empty = s.SetEmptyAnimation(0, 0.2f);
     EXPECT_EQ(empty->animationName(), "<empty>");
     EXPECT_FLOAT_EQ(empty->mixDuration(), 0.2f);
     Steps(s, 5, 0.05f);
@@ -195,7 +197,7 @@ TEST(AnimationState, SetReplacesAndEndsClearEndsEmptyFadesOut) {
 
 TEST(AnimationState, TimeScalesAndFreezeByZero) {
     AnimationState s(Door());
-    TrackEntry* e = s.SetAnimation(0, "open", false);
+    TrackEntryPtr e = s.SetAnimation(0, "open", false);
     s.SetTimeScale(2);
     s.Update(0.1f);
     EXPECT_FLOAT_EQ(e->trackTime(), 0.2f);
@@ -228,8 +230,10 @@ TEST(AnimationState, CallbacksMayChangeTheStateTheyRunIn) {
     std::vector<std::string> seen;
     s.Complete = [&](TrackEntry& e) {
         seen.push_back("complete:" + e.animationName());
-        if (e.animationName() == "open") s.SetAnimation(0, "close", false);  // chain the next clip
-        else s.Reinitialize(s.data());                                         // drop everything
+        if (e.animationName() == "open")
+            s.SetAnimation(0, "close", false);  // chain the next clip
+        else
+            s.Reinitialize(s.data());  // drop everything
     };
     s.SetAnimation(0, "open", false);
     Steps(s, 30, 0.05f);
@@ -239,12 +243,12 @@ TEST(AnimationState, CallbacksMayChangeTheStateTheyRunIn) {
 
 TEST(AnimationState, ContinuingFromAnotherEntryDoesNotReplayItsEvents) {
     AnimationState s(Door());
-    TrackEntry* a = s.SetAnimation(0, "open", false);
+    TrackEntryPtr a = s.SetAnimation(0, "open", false);
     s.Update(0.5f);
     float track = a->trackTime(), last = a->AnimationTime();
     std::vector<std::string> events;
     s.Event = [&](TrackEntry&, const ClipEvent& ev) { events.push_back(ev.name); };
-    TrackEntry* b = s.SetAnimation(0, "open", false);
+    TrackEntryPtr b = s.SetAnimation(0, "open", false);
     b->SetTrackTime(track);
     b->SetAnimationLast(last);
     s.Update(0.3f);
@@ -269,4 +273,17 @@ TEST(Skeleton, SkinsSlotsTexturesAndSetupPose) {
     sk.SetToSetupPose();
     EXPECT_EQ(sk.FindSlot("plate")->attachment, "plate_a");
     EXPECT_EQ(sk.FindSlot("plate")->texture, nullptr);
+}
+
+TEST(AnimationState, AKeptEntryOutlivesItsTrack) {
+    AnimationState s(Door());
+    TrackEntryPtr e = s.SetAnimation(0, "idle", true);
+    e->SetMixDuration(0.2f);
+    s.Update(0.3f);
+    s.Reinitialize(s.data());  // a fresh start drops every track
+    EXPECT_EQ(s.GetCurrent(0), nullptr);
+    EXPECT_FLOAT_EQ(e->mixDuration(), 0.2f);  // still readable, as a helper stopping it later reads it
+    EXPECT_FLOAT_EQ(e->trackTime(), 0.3f);
+    s.Update(1);
+    EXPECT_FLOAT_EQ(e->trackTime(), 0.3f);  // and no longer played
 }

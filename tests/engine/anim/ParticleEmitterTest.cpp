@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/ParticleEmitter.h"
+#include "engine/anim/ParticleGraphic.h"
 #include "engine/core/Node.h"
 #include "engine/random/Random.h"
 #include "engine/render/Render.h"
+#include "engine/ui/Canvas.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -131,4 +133,30 @@ TEST_F(Particles, DrawsEachParticleWithItsColourOverLife) {
     Color32 c = r->ReadPixel(100, 100).value();
     EXPECT_NEAR(c.r, 128, 2);
     EXPECT_NEAR(c.b, 128, 2);
+}
+
+TEST_F(Particles, AParticleGraphicDrawsTheEmitterOnItsCanvas) {
+    ASSERT_TRUE(Render::Init({RenderBackend::Offscreen, 720, 1280}));
+    Renderer* r = Render::Get();
+    Canvas* canvas = Canvas::Create("ui");
+    Node* n = Node::CreateUI("sparks", canvas->node());
+    auto* e = n->AddComponent<ParticleEmitter>();
+    e->playOnAwake = false;
+    e->burst = 1;
+    e->rate = 0;
+    e->speedMin = e->speedMax = 0;
+    e->startColor = e->endColor = {0, 1, 0, 1};
+    e->startSize = e->endSize = 20;
+    n->AddComponent<ParticleGraphic>();
+    e->Play();
+    Canvas::RefreshAll();
+    r->BeginFrame(Color::Black());
+    Canvas::DrawAll(*r);
+    r->EndFrame();
+    Rect box = n->rectTransform()->ScreenRect();
+    Color32 c =
+        r->ReadPixel(static_cast<int>(box.x + box.width / 2), static_cast<int>(box.y + box.height / 2))
+            .value();
+    EXPECT_EQ(c.g, 255);
+    EXPECT_EQ(c.r, 0);
 }

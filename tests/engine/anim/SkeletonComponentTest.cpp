@@ -58,7 +58,7 @@ TEST_F(Skeletons, LoadsDataPlaysTheStartingClipAndAdvancesWithTheFrame) {
 
 TEST_F(Skeletons, FreezeTimeScaleAndUnscaledTime) {
     SkeletonGraphic* g = MakeDoor();
-    TrackEntry* e = g->animationState()->SetAnimation(0, "open", false);
+    TrackEntryPtr e = g->animationState()->SetAnimation(0, "open", false);
     g->freeze = true;
     Frames(3, 0.1);
     EXPECT_FLOAT_EQ(e->trackTime(), 0);
@@ -94,7 +94,7 @@ TEST_F(Skeletons, ReinitialisingFromInsideACompletionIsSafe) {
     std::function<void()> play = [&] {
         g->Initialize();
         ++plays;
-        TrackEntry* e = g->animationState()->SetAnimation(0, "close", false);
+        TrackEntryPtr e = g->animationState()->SetAnimation(0, "close", false);
         g->animationState()->Complete = [&](TrackEntry&) {
             if (plays < 3) play();
         };
@@ -148,7 +148,8 @@ TEST_F(Skeletons, AUiSkeletonDrawsWithItsCanvasTintedByItsColour) {
     Canvas::DrawAll(*r);
     r->EndFrame();
     Rect box = g->rectTransform()->ScreenRect();
-    Color32 side = r->ReadPixel(static_cast<int>(box.x + 4), static_cast<int>(box.y + box.height / 2)).value();
+    Color32 side =
+        r->ReadPixel(static_cast<int>(box.x + 4), static_cast<int>(box.y + box.height / 2)).value();
     EXPECT_NEAR(side.r, 0xA0 / 2, 3);  // half the door's colour over black
     EXPECT_NEAR(side.g, 0x52 / 2, 3);
 }

@@ -54,9 +54,10 @@ TEST(Ease, MidpointsOfEachFamily) {
         {Ease::InBounce, 0.5f, 0.234375f},
         {Ease::OutBounce, 0.5f, 0.765625f},
         {Ease::InOutBounce, 0.5f, 0.5f},
-        {Ease::OutElastic, 0.5f, 1 + 1.70158f * std::pow(2.0f, -5.0f) *
-                                         std::sin((0.5f - 0.3f / (2 * 3.14159265f) * std::asin(1 / 1.70158f)) *
-                                                  (2 * 3.14159265f) / 0.3f)},
+        {Ease::OutElastic, 0.5f,
+         1 + 1.70158f * std::pow(2.0f, -5.0f) *
+                 std::sin((0.5f - 0.3f / (2 * 3.14159265f) * std::asin(1 / 1.70158f)) * (2 * 3.14159265f) /
+                          0.3f)},
         {Ease::InOutElastic, 0.5f, 0.5f},
     };
     for (const auto& c : cases) {
@@ -92,7 +93,7 @@ TEST(AnimationCurve, ReadsKeysFromJsonAndRefusesBadData) {
     auto c = AnimationCurve::FromJson(j);
     ASSERT_TRUE(c);
     EXPECT_EQ(c->Keys().front().time, 0);  // sorted by time
-    EXPECT_EQ(c->Evaluate(1.5f), 2);        // an infinite tangent holds the value (a step)
+    EXPECT_EQ(c->Evaluate(1.5f), 2);       // an infinite tangent holds the value (a step)
     EXPECT_EQ(c->Evaluate(2), 5);
     EXPECT_FALSE(AnimationCurve::FromJson(nlohmann::json::parse(R"({"time":1})")));
     EXPECT_FALSE(AnimationCurve::FromJson(nlohmann::json::parse(R"([{"time":"x","value":1}])")));

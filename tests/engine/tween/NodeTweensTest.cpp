@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/EngineFixture.h"
 #include "engine/core/Node.h"
 #include "engine/tween/NodeTweens.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 

@@ -80,7 +80,10 @@ TEST_F(Sequences, TimelineOfAppendJoinIntervalAndCallback) {
           {Op::Append, 0.4f, "move"},
           {Op::Callback, 0, "log"},
           {Op::Join, 0.5f, "punch"}},
-         {{"scale", {0, 0.5f}}, {"fade", {0, 0.3f}}, {"move", {0.7f, 1.1f}}, {"log", {1.1f, 1.1f}},
+         {{"scale", {0, 0.5f}},
+          {"fade", {0, 0.3f}},
+          {"move", {0.7f, 1.1f}},
+          {"log", {1.1f, 1.1f}},
           {"punch", {1.1f, 1.6f}}},
          1.6f},
         {"all joined: an interval then moves later joins",
@@ -90,7 +93,10 @@ TEST_F(Sequences, TimelineOfAppendJoinIntervalAndCallback) {
           {Op::Join, 0.4f, "move"},
           {Op::Callback, 0, "log"},
           {Op::Join, 0.5f, "punch"}},
-         {{"scale", {0, 0.5f}}, {"fade", {0, 0.3f}}, {"move", {0.5f, 0.9f}}, {"log", {0.9f, 0.9f}},
+         {{"scale", {0, 0.5f}},
+          {"fade", {0, 0.3f}},
+          {"move", {0.5f, 0.9f}},
+          {"log", {0.9f, 0.9f}},
           {"punch", {0.9f, 1.4f}}},
          1.4f},
     };
@@ -320,4 +326,61 @@ TEST_F(Sequences, ChildrenOfADeadTargetStopWritingButTheSequenceGoesOn) {
     Run(2, 0.5f);
     EXPECT_FLOAT_EQ(v, 5);
     EXPECT_TRUE(done);
+}
+
+TEST_F(Sequences, AJoinedCallbackSequenceRunsWhenThePreviousElementStarts) {
+    float v = 0;
+    float joinedAt = -1, followedAt = -1;
+    SequencePtr s = Tweens::NewSequence();
+    s->Append(Lin(v, 1, 1));
+    auto joined = Tweens::NewSequence();
+    joined->AppendCallback([&] { joinedAt = s->Elapsed(); });
+    s->Join(joined).AppendCallback([&] { followedAt = s->Elapsed(); });
+    Run(1, 0.1f);
+    EXPECT_NEAR(joinedAt, 0.1f, 1e-5);  // in the first step, with the tween's start
+    EXPECT_LT(followedAt, 0);
+    Run(9, 0.1f);
+    EXPECT_NEAR(followedAt, 1, 1e-4);
+}
+
+TEST_F(Sequences, JoinedStartDelaysAddUpIntoAStagger) {
+    std::vector<float> starts;
+    SequencePtr s = Tweens::NewSequence();
+    for (int i = 0; i < 3; ++i) {
+        auto part = Tweens::NewSequence();
+        part->AppendCallback([&] { starts.push_back(s->Elapsed()); }).AppendInterval(0.05f).SetDelay(0.2f);
+        s->Join(part);
+    }
+    EXPECT_FLOAT_EQ(s->Duration(), 0.65f);
+    Run(70, 0.01f);
+    ASSERT_EQ(starts.size(), 3u);
+    EXPECT_NEAR(starts[0], 0.2f, 0.011f);
+    EXPECT_NEAR(starts[1], 0.4f, 0.011f);
+    EXPECT_NEAR(starts[2], 0.6f, 0.011f);
+}
+
+TEST_F(Sequences, LoopsSetBeforeTheStepsStillLoopThemAll) {
+    int calls = 0;
+    auto s = Tweens::NewSequence();
+    s->SetLoops(3).AppendInterval(0.5f).AppendCallback([&] { ++calls; });
+    Run(20, 0.1f);
+    EXPECT_EQ(calls, 3);
+    EXPECT_FALSE(s->IsActive());
+}
+
+TEST_F(Sequences, NestedSequencesKeepTheirOwnLoopsAndRewindWithTheParent) {
+    std::vector<std::string> log;
+    float v = 0;
+    auto inner = Tweens::NewSequence();
+    inner->AppendCallback([&] { log.push_back("in"); }).Append(Lin(v, 10, 0.5f)).SetLoops(2);
+    auto outer = Tweens::NewSequence();
+    outer->Append(inner).AppendCallback([&] { log.push_back("out"); }).SetAutoKill(false);
+    EXPECT_FLOAT_EQ(outer->Duration(), 1);
+    Run(4, 0.3f);
+    EXPECT_EQ(log, (std::vector<std::string>{"in", "in", "out"}));
+    EXPECT_FLOAT_EQ(v, 10);
+    outer->Restart();
+    Run(1, 0.25f);
+    EXPECT_FLOAT_EQ(v, 5);
+    EXPECT_EQ(log.size(), 4u);  // the inner callback at 0 ran again
 }

@@ -32,10 +32,10 @@ TEST_F(Shapes, RotateModes) {
         float start, end, expectedEnd, expectedHalf;
     };
     const Case cases[] = {
-        {RotateMode::Fast, 350, 10, 370, 360},            // the short way over 360
-        {RotateMode::Fast, 0, 270, -90, -45},             // the short way back
-        {RotateMode::FastBeyond360, 0, 720, 720, 360},    // full turns
-        {RotateMode::LocalAxisAdd, 30, 90, 120, 75},      // added
+        {RotateMode::Fast, 350, 10, 370, 360},          // the short way over 360
+        {RotateMode::Fast, 0, 270, -90, -45},           // the short way back
+        {RotateMode::FastBeyond360, 0, 720, 720, 360},  // full turns
+        {RotateMode::LocalAxisAdd, 30, 90, 120, 75},    // added
     };
     for (const auto& c : cases) {
         Clean();
@@ -58,7 +58,7 @@ TEST_F(Shapes, PunchGoesOutAndReturnsToTheStart) {
         trough = std::min(trough, b.v.y);
         EXPECT_FLOAT_EQ(b.v.x, 5);
     }
-    EXPECT_NEAR(peak, 15, 0.01f);    // full strength out
+    EXPECT_NEAR(peak, 15, 0.01f);      // full strength out
     EXPECT_NEAR(trough, 0.5f, 0.01f);  // back past the start by the elasticity of the faded strength
     EXPECT_FLOAT_EQ(b.v.y, 5);
     EXPECT_FALSE(t->IsActive());

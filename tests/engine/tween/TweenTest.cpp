@@ -56,7 +56,8 @@ TEST_F(Tweening, ValueKindsInterpolate) {
     auto tp = Tweens::To<V3>([&] { return p; }, [&](const V3& x) { p = x; }, V3{10, 20, 30}, 1);
     auto tc = Tweens::To<Rgba>([&] { return c; }, [&](const Rgba& x) { c = x; }, Rgba{0, 0, 0, 0}, 1);
     auto tn = Tweens::To<int>([&] { return n; }, [&](const int& x) { n = x; }, 1000, 1);
-    for (Tween* t : {static_cast<Tween*>(tp.get()), static_cast<Tween*>(tc.get()), static_cast<Tween*>(tn.get())})
+    for (Tween* t :
+         {static_cast<Tween*>(tp.get()), static_cast<Tween*>(tc.get()), static_cast<Tween*>(tn.get())})
         t->SetEase(Ease::Linear);
     Run(1, 0.25f);
     EXPECT_FLOAT_EQ(p.y, 5);
@@ -145,7 +146,7 @@ TEST_F(Tweening, CompleteKillRewindRestart) {
     EXPECT_TRUE(t->Complete());
     EXPECT_FLOAT_EQ(v, 10);
     EXPECT_TRUE(t->IsActive());  // no auto kill
-    t->Rewind();                  // back to the start values, delay included
+    t->Rewind();                 // back to the start values, delay included
     EXPECT_FLOAT_EQ(v, 0);
     EXPECT_FALSE(t->IsPlaying());
     t->Restart();

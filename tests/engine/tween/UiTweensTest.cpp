@@ -40,7 +40,9 @@ TEST_F(UiTweening, ColourAlphaGroupFillAndSlider) {
     img->SetFillAmount(0);
     UiTweens::FillAmount(img, 1, 1)->SetEase(Ease::Linear);
     UiTweens::Value(slider, 1, 1)->SetEase(Ease::Linear);
+    UiTweens::FontSize(txt, 48, 1)->SetEase(Ease::Linear);
     Step(0.5f);
+    EXPECT_EQ(txt->fontSize(), 36);
     EXPECT_FLOAT_EQ(img->color().r, 0.5f);
     EXPECT_FLOAT_EQ(txt->color().a, 0.5f);
     EXPECT_FLOAT_EQ(group->alpha(), 0.75f);
@@ -97,7 +99,8 @@ TEST_F(UiTweening, TypingRevealsCharactersAndKeepsTagsWhole) {
     for (const auto& c : cases)
         EXPECT_EQ(UiTweens::TypedText(c.from, c.to, c.f, c.rich), c.expected) << c.to << " @" << c.f;
     EXPECT_EQ(UiTweens::TypedText("", "<i>x</i>", 1, true), "<i>x</i>");
-    EXPECT_EQ(UiTweens::TypedText("", "abcd", 0.5f, true, [](size_t n) { return std::string(n, '*'); }), "ab**");
+    EXPECT_EQ(UiTweens::TypedText("", "abcd", 0.5f, true, [](size_t n) { return std::string(n, '*'); }),
+              "ab**");
 
     auto* txt = Make<Text>();
     txt->SetText("old");

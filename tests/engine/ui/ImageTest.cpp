@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextCache.h"
 
 using namespace engine;
 
@@ -84,13 +85,18 @@ TEST_F(ImageTest, SlicedKeepsCornersAndRawImageShowsItsUvRect) {
 
     // Left half red, right half green; the uv rect picks the right half.
     std::vector<uint8_t> px;
-    for (int x = 0; x < 4; ++x) px.insert(px.end(), {uint8_t(x < 2 ? 255 : 0), uint8_t(x < 2 ? 0 : 255), 0, 255});
+    for (int x = 0; x < 4; ++x)
+        px.insert(px.end(), {uint8_t(x < 2 ? 255 : 0), uint8_t(x < 2 ? 0 : 255), 0, 255});
     Node* r = Rect("Raw", 0, 0, 100, 100);
     RawImage* raw = r->AddComponent<RawImage>();
     raw->SetTexture(Texture::FromPixels(4, 1, std::move(px)));
     EXPECT_EQ(At(10, 50), kRed);
     raw->SetUvRect({0.5f, 0, 0.5f, 1});
     EXPECT_EQ(At(10, 50), (Color32{0, 255, 0, 255}));
+    // Past the right edge the texture repeats: green then red again.
+    raw->SetUvRect({0.5f, 0, 1, 1});
+    EXPECT_EQ(At(25, 50), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(At(75, 50), kRed);
 }
 
 TEST_F(ImageTest, HigherSortOrderDrawsOnTopAndCatchesFirst) {
@@ -154,4 +160,57 @@ TEST_F(ImageTest, ScrollbarsFollowTheContentAndDriveIt) {
     Frames(1);
     EXPECT_FLOAT_EQ(content->rectTransform()->anchoredPosition().y, 1200 - s->scrollSensitivity);
     EXPECT_NEAR(bar->value(), s->scrollSensitivity / 1200, 1e-4);
+}
+
+TEST(ImageFill, RadialSweepsFromTheirOrigins) {
+    struct Case {
+        Image::FillMethod method;
+        int origin;
+        bool clockwise;
+        float amount, u, v;  // a point of the rect, fractions from the bottom-left
+        bool covered;
+    };
+    using M = Image::FillMethod;
+    const Case cases[] = {
+        {M::Radial360, 0, true, 0.25f, 0.25f, 0.25f, true},  // from the bottom, clockwise: left side first
+        {M::Radial360, 0, true, 0.25f, 0.75f, 0.25f, false},
+        {M::Radial360, 0, false, 0.25f, 0.75f, 0.25f, true},  // anticlockwise: right side first
+        {M::Radial360, 1, true, 0.5f, 0.5f, 0.1f, true},      // from the right, clockwise: the lower half
+        {M::Radial360, 1, true, 0.5f, 0.5f, 0.9f, false},
+        {M::Radial180, 0, true, 0.5f, 0.2f, 0.5f, true},  // from the left along the bottom edge
+        {M::Radial180, 0, true, 0.5f, 0.8f, 0.5f, false},
+        {M::Radial90, 0, true, 0.5f, 0.2f, 0.8f, true},  // from the left edge about the corner
+        {M::Radial90, 0, true, 0.5f, 0.8f, 0.2f, false},
+        {M::Radial360, 2, true, 0, 0.5f, 0.9f, false},  // nothing at 0, everything at 1
+        {M::Radial360, 2, true, 1, 0.4f, 0.9f, true},
+    };
+    Image img;
+    for (const Case& c : cases) {
+        img.SetFillMethod(c.method);
+        img.SetFillOrigin(c.origin);
+        img.SetFillClockwise(c.clockwise);
+        img.SetFillAmount(c.amount);
+        EXPECT_EQ(img.FillCovers(c.u, c.v), c.covered)
+            << static_cast<int>(c.method) << " origin " << c.origin << " at " << c.u << "," << c.v;
+    }
+}
+
+TEST_F(ImageTest, PlainTextColourChangesReuseOneRenderedBlock) {
+    Node* n = Rect("Label", 0, 0, 300, 100);
+    Text* t = n->AddComponent<Text>();
+    t->SetText("■■■");
+    t->SetFontSize(60);
+    TextCache::Reset();
+    for (int i = 0; i <= 10; ++i) {
+        t->SetColor(Color::FromBytes(static_cast<uint8_t>(i * 25), 0, 255));
+        Render::Frame();
+    }
+    EXPECT_EQ(TextCache::Renders(), 1u);
+    Color32 p = At(30, 30);  // the last colour, through the glyph's own coverage
+    EXPECT_GT(p.r, 200);
+    EXPECT_GT(p.b, 200);
+    EXPECT_LT(p.g, 10);
+    t->SetText("<color=#00ff00>■</color>■");  // tags bake the colours in
+    EXPECT_GT(At(20, 30).g, 200);
+    EXPECT_EQ(TextCache::Renders(), 2u);
 }

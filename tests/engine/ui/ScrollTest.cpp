@@ -61,7 +61,7 @@ TEST_F(ScrollTest, ClampedStopsAtTheEdgesElasticSpringsBack) {
     RectTransform* content = s->content();
     Frames(1);
     EXPECT_FLOAT_EQ(s->verticalNormalizedPosition(), 1);  // at the top
-    Drag(300, 300, 0, 200);  // pulling down at the top: nothing moves
+    Drag(300, 300, 0, 200);                               // pulling down at the top: nothing moves
     EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0);
     Drag(300, 450, 0, -2000);  // far up: stops at the bottom edge
     Frames(30);
