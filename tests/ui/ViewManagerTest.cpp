@@ -247,7 +247,7 @@ TEST_F(UiFrameTest, WorkPageCountsAsOnTopOnlyWithNoActiveChildOfTheWindowLayer) 
     EXPECT_FALSE(ViewManager::IsWorkViewOnTop());
 }
 
-TEST_F(UiFrameTest, CanvasMatchesHeightFromTheDesignAspectAndDebugHidesTheBlackMasks) {
+TEST_F(UiFrameTest, CanvasMatchesHeightFromTheDesignRatioAndDebugHidesTheBlackMasks) {
     struct Case {
         int w, h;
         float match;
