@@ -9,7 +9,9 @@
 //    animation ends (its callback is called then);
 //  - an open while the close animation runs (see PrepareOpen) cancels the close and restores the
 //    scale, so the window stays open;
-//  - windows that must work while the game is frozen (time scale 0) set `unscaledAni`;
+//  - windows that must work while the game is frozen (time scale 0) animate on unscaled time
+//    (`unscaledAni`; the window manager sets it for the network-time error window and the
+//    mini-game pause popup whatever their layouts say);
 //  - a window that becomes active without animating shows at scale 1.
 //
 // Bindings: a window class finds the children its layout made in Bind(), through BindNode and
