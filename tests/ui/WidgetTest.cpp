@@ -142,6 +142,27 @@ TEST_F(WidgetTest, RedPointPopsHidesAndStaysShownWhenShownDuringItsFade) {
     EXPECT_FALSE(red->IsShown());
 }
 
+TEST_F(WidgetTest, LayoutBarsAndDotsDrawFromTheirEdgeAndStartHidden) {
+    ProgressBar* h = UILayout::Bar("h", canvas, {0, 0}, {300, 24}, ProgressBarMode::HORIZONTAL);
+    ProgressBar* v = UILayout::Bar("v", canvas, {0, 0}, {24, 200}, ProgressBarMode::VERTICAL);
+    ProgressBar* f = UILayout::Bar("f", canvas, {0, 0}, {300, 24}, ProgressBarMode::FILLED);
+    h->SetProgress(0.5f);
+    v->SetProgress(0.25f);
+    f->SetProgress(0.75f);
+    engine::RectTransform* hb = h->barImage->rectTransform();
+    EXPECT_FLOAT_EQ(hb->size().x, 150);
+    EXPECT_FLOAT_EQ(hb->size().y, 24);
+    EXPECT_FLOAT_EQ(hb->rectInParent().x, h->node()->rectTransform()->rect().x);  // from the left edge
+    EXPECT_FLOAT_EQ(v->barImage->rectTransform()->size().y, 50);
+    EXPECT_FLOAT_EQ(f->barImage->fillAmount(), 0.75f);
+    EXPECT_FLOAT_EQ(f->barImage->rectTransform()->size().x, 300);
+
+    UIRedPoint* dot = UILayout::RedDot("dot", canvas, {100, 100});
+    EXPECT_FALSE(dot->IsShown());
+    dot->ShowOrHide(true, false);
+    EXPECT_TRUE(engine::Driver::Shown("#dot"));
+}
+
 TEST_F(WidgetTest, SetImageTrimsLineBreaksAndCallsBackEvenWhenTheImageIsGone) {
     engine::Image* a = MakeImage("a");
     engine::Image* b = MakeImage("b");
