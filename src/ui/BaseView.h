@@ -14,6 +14,8 @@
 //    mini-game pause popup whatever their layouts say);
 //  - a window that becomes active without animating shows at scale 1.
 //
+// A window class that overrides one form of Close adds `using BaseView::Close;` to keep the other.
+//
 // Bindings: a window class finds the children its layout made in Bind(), through BindNode and
 // BindComponent; a missing child is logged and listed in missingBindings().
 
@@ -111,6 +113,7 @@ protected:
     bool animatesAsPopup() const { return viewLayer == ViewLayer::Window && IsWindowOpenAni; }
 
 private:
+    void CloseImpl(ViewAction callBack, bool bClean);
     void Missing(const std::string& what);
     void StartCloseAni(ViewAction callBack);
     void StopSequence();

@@ -197,6 +197,27 @@ TEST_F(UiFrameTest, MaskTapClosesOnlyATopViewThatAllowsIt) {
     EXPECT_FALSE(Mask()->activeSelf());
 }
 
+class KeepOpenView : public ProbeView {
+public:
+    using BaseView::Close;
+    int closes = 0;
+    void Close(bool) override { ++closes; }
+};
+
+TEST_F(UiFrameTest, MaskTapRunsAWindowsOwnClose) {
+    ViewLayouts::Add(VT::TaskView, [](engine::Node& root) {
+        root.AddComponent<engine::RectTransform>()->StretchToParent();
+        root.AddComponent<KeepOpenView>()->isMask = true;
+    });
+    Open(VT::TaskView);
+    engine::EventSystem::SendClick(Mask());
+    driver->Step();
+    auto* v = dynamic_cast<KeepOpenView*>(ViewManager::GetView(VT::TaskView));
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->closes, 1);
+    EXPECT_TRUE(ViewManager::IsViewOpened(VT::TaskView));
+}
+
 TEST_F(UiFrameTest, OpensWhileTheLayoutLoadsAreReplayedInOrder) {
     AddProbe(VT::TaskView);
     ViewManager::OpenView(VT::TaskView, {1});
