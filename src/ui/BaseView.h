@@ -30,7 +30,9 @@
 #include "engine/tween/Sequence.h"
 #include "ui/ViewType.h"
 
-// A window's payload: an array of boxed values whose layout the window defines.
+// A window's payload: an array of boxed values whose layout the window defines. Texts are boxed as
+// std::string, numbers as int, actions as ViewAction (a bare lambda is not an action); nullptr or an
+// empty box stands for "none".
 using ViewData = std::vector<std::any>;
 using ViewAction = std::function<void()>;
 
