@@ -83,6 +83,9 @@ class SkeletonGraphic : public Graphic, public SkeletonPlayer {
 public:
     SkeletonGraphic() { SetRaycastTarget(false); }
     HM_CLONEABLE(SkeletonGraphic)
+    // Layouts size it to the skeleton's placeholder size.
+    float preferredWidth() const override { return skeletonData() ? skeletonData()->size.x : -1; }
+    float preferredHeight() const override { return skeletonData() ? skeletonData()->size.y : -1; }
 
 protected:
     void Awake() override { PlayerAwake(); }

@@ -88,6 +88,27 @@ TEST_F(Skeletons, SwappingDataReinitialisesAndDropsHandlers) {
     EXPECT_FALSE(oldHandler);
 }
 
+TEST_F(Skeletons, SwappingDataFromInsideAnEventIsSafe) {
+    SkeletonGraphic* g = MakeDoor();
+    auto mine = std::make_shared<SkeletonData>();  // held by nobody but the skeleton
+    mine->name = "mine";
+    mine->animations.push_back(
+        {"burst", 1, false, {{0.1f, "a", 0, 0, ""}, {0.2f, "b", 0, 0, ""}, {0.3f, "c", 0, 0, ""}}});
+    g->SetSkeletonData(mine);
+    mine.reset();
+    int events = 0;
+    g->animationState()->SetAnimation(0, "burst", false);
+    g->animationState()->Event = [&](TrackEntry&, const ClipEvent&) {
+        ++events;
+        auto other = std::make_shared<SkeletonData>();
+        other->name = "other";
+        g->SetSkeletonData(other);
+    };
+    g->animationState()->Update(0.5f);
+    EXPECT_EQ(events, 1);
+    EXPECT_EQ(g->skeletonData()->name, "other");
+}
+
 TEST_F(Skeletons, ReinitialisingFromInsideACompletionIsSafe) {
     SkeletonGraphic* g = MakeDoor();
     int plays = 0;
