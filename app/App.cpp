@@ -16,6 +16,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/testing/Demos.h"
 #include "engine/testing/Driver.h"
+#include "engine/ui/UiDemo.h"
 
 namespace fs = std::filesystem;
 
@@ -47,6 +48,7 @@ private:
 // What the program shows: the named demo, else the game. Until the game's boot exists, the
 // engine's test scene stands in for it.
 bool StartContent(const std::string& demo, std::string& error) {
+    engine::UiDemo::Register();
     std::string name = demo.empty() ? "scene" : demo;
     if (engine::Demos::Build(name)) return true;
     std::string names;
@@ -89,6 +91,7 @@ int RunGame(const CommandLine& cl, engine::RenderBackend backend) {
     engine::EngineOptions o;
     o.backend = backend;
     o.renderEveryFrame = !cl.headless;
+    o.silentAudio = cl.headless;
     if (!engine::Engine::Start(o)) {
         return Fail(cl.headless ? "cannot start the offscreen renderer" : "cannot open the game window");
     }

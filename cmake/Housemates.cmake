@@ -50,7 +50,7 @@ function(hm_add_tests root)
     gtest_discover_tests(${name}
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
       DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" TIMEOUT 120)
+      PROPERTIES TIMEOUT 120)
   endforeach()
 endfunction()
 

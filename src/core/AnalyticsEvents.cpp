@@ -7,7 +7,9 @@ namespace {
 constexpr const char* kRewardVideo = "激励视频";
 constexpr const char* kGeneralPosition = "通用 ";
 
-AnalyticsEvent Make(const char* name, ordered_json params) { return {name, std::move(params)}; }
+AnalyticsEvent Make(const char* name, ordered_json params) {
+    return {name, std::move(params)};
+}
 
 ordered_json VideoButton(const std::string& placement) {
     return {{"ad_type", kRewardVideo},
@@ -16,7 +18,9 @@ ordered_json VideoButton(const std::string& placement) {
             {"rit_id", placement}};
 }
 
-const char* Result(bool success) { return success ? "成功" : "失败"; }
+const char* Result(bool success) {
+    return success ? "成功" : "失败";
+}
 
 }  // namespace
 
@@ -24,7 +28,9 @@ std::string AnalyticsEvent::Text() const {
     return params.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-AnalyticsEvent AnalyticsEvents::Login() { return Make("pelago_game_login", {{"logintype", "Android登录"}}); }
+AnalyticsEvent AnalyticsEvents::Login() {
+    return Make("pelago_game_login", {{"logintype", "Android登录"}});
+}
 
 AnalyticsEvent AnalyticsEvents::Logout(int64_t onlineSeconds) {
     return Make("pelago_game_logout", {{"onlinetime", onlineSeconds}});
@@ -35,7 +41,8 @@ AnalyticsEvent AnalyticsEvents::GameInit(int initId, const std::string& initName
 }
 
 AnalyticsEvent AnalyticsEvents::Guide(int guideId, const std::string& guideDesc) {
-    return Make("pelago_game_guide", {{"guideid", guideId}, {"guidedesc", guideDesc}, {"growth_deepevent", 1}});
+    return Make("pelago_game_guide",
+                {{"guideid", guideId}, {"guidedesc", guideDesc}, {"growth_deepevent", 1}});
 }
 
 AnalyticsEvent AnalyticsEvents::ButtonShow(const std::string& placement) {
@@ -47,12 +54,14 @@ AnalyticsEvent AnalyticsEvents::ButtonClick(const std::string& placement) {
 }
 
 AnalyticsEvent AnalyticsEvents::JobLinkClick(const std::string& jobName) {
-    return Make("pelago_game_button_click",
-                {{"ad_type", "打工限制跳转"}, {"ad_position", 0}, {"ad_position_type", jobName}, {"rit_id", 0}});
+    return Make(
+        "pelago_game_button_click",
+        {{"ad_type", "打工限制跳转"}, {"ad_position", 0}, {"ad_position_type", jobName}, {"rit_id", 0}});
 }
 
 AnalyticsEvent AnalyticsEvents::Request(const std::string& placement) {
-    return Make("pelago_game_request", {{"ad_type", kRewardVideo}, {"rit_id", placement}, {"result", "成功"}});
+    return Make("pelago_game_request",
+                {{"ad_type", kRewardVideo}, {"rit_id", placement}, {"result", "成功"}});
 }
 
 AnalyticsEvent AnalyticsEvents::Send(const std::string& placement, bool success) {

@@ -16,8 +16,8 @@ struct AnalyticsEvent {
 
 class AnalyticsEvents {
 public:
-    static AnalyticsEvent Login();                                  // pelago_game_login
-    static AnalyticsEvent Logout(int64_t onlineSeconds);            // pelago_game_logout
+    static AnalyticsEvent Login();                        // pelago_game_login
+    static AnalyticsEvent Logout(int64_t onlineSeconds);  // pelago_game_logout
     static AnalyticsEvent GameInit(int initId, const std::string& initName, int initResult);
     static AnalyticsEvent Guide(int guideId, const std::string& guideDesc);
     static AnalyticsEvent ButtonShow(const std::string& placement);

@@ -32,7 +32,9 @@ void AnalyticsSink::Configure(const nlohmann::json& settings, const std::filesys
     if (on != a->end() && on->is_boolean() && on->get<bool>()) FileSlot() = dataDir / kFileName;
 }
 
-const std::filesystem::path& AnalyticsSink::File() { return FileSlot(); }
+const std::filesystem::path& AnalyticsSink::File() {
+    return FileSlot();
+}
 
 void AnalyticsSink::Send(const AnalyticsEvent& event) {
     if (GameConfig::instance.Debug) engine::Log::Info("analytics " + event.name + " " + event.Text());

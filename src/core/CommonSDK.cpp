@@ -2,15 +2,17 @@
 
 #include "core/AnalyticsEvents.h"
 #include "core/AnalyticsSink.h"
+#include "core/GameHooks.h"
+#include "core/PlayerPrefsManager.h"
 #include "engine/core/Log.h"
-
-CommonSDK::VideoCounters CommonSDK::counters;
 
 namespace {
 
 constexpr int kTaskWatchVideo = 23;  // TaskType.Task23: rewarded videos watched
 
-void LogOnEvent(const AnalyticsEvent& e) { engine::Log::Debug("Drusk--onEvent-----" + e.name + " ->" + e.Text()); }
+void LogOnEvent(const AnalyticsEvent& e) {
+    engine::Log::Debug("Drusk--onEvent-----" + e.name + " ->" + e.Text());
+}
 
 }  // namespace
 
@@ -21,11 +23,12 @@ void CommonSDK::Init(const std::function<void()>& callBack) {
 void CommonSDK::CreateRewardVideo(const std::function<void(bool)>& callBack, const std::string& /*strParam1*/,
                                   const std::string& /*strParam2*/) {
     engine::Log::Info("默认成功");
-    if (counters.secretaryAdCount) counters.secretaryAdCount();
+    PlayerPrefsManager::userData.secretaryData.ADCount += 1;
     if (callBack) callBack(true);
-    if (counters.advertisingTime) counters.advertisingTime();
-    if (counters.clickAdvertisingTime) counters.clickAdvertisingTime();
-    if (counters.addTaskCount) counters.addTaskCount(kTaskWatchVideo, 0, 1);
+    PlayerPrefsManager::userData.advertisingTime += 1;
+    PlayerPrefsManager::userData.clickAdvertisingTime += 1;
+    GameHooks::AddTaskCount(kTaskWatchVideo, 0, 1);
+    PlayerPrefsManager::Save();  // the counters are part of the record
 }
 
 void CommonSDK::OnCreateRewardVideoCb(bool /*bSuc*/) {}
@@ -41,17 +44,25 @@ void CommonSDK::ReportGuidEvent(int guidId, const std::string& guideDesc) {
     AnalyticsSink::Send(AnalyticsEvents::Guide(guidId, guideDesc));
 }
 
-void CommonSDK::ShowVideoButton(const std::string& param) { AnalyticsSink::Send(AnalyticsEvents::ButtonShow(param)); }
+void CommonSDK::ShowVideoButton(const std::string& param) {
+    AnalyticsSink::Send(AnalyticsEvents::ButtonShow(param));
+}
 
-void CommonSDK::VideoBtnClick(const std::string& param) { AnalyticsSink::Send(AnalyticsEvents::ButtonClick(param)); }
+void CommonSDK::VideoBtnClick(const std::string& param) {
+    AnalyticsSink::Send(AnalyticsEvents::ButtonClick(param));
+}
 
 void CommonSDK::ReportMiniGame(const std::string& gameName, const std::string& result) {
     AnalyticsSink::Send(AnalyticsEvents::MiniEnd(gameName, result));
 }
 
-void CommonSDK::ReportKuaiShou(const std::string& param) { AnalyticsSink::Send(AnalyticsEvents::KuaiShou(param)); }
+void CommonSDK::ReportKuaiShou(const std::string& param) {
+    AnalyticsSink::Send(AnalyticsEvents::KuaiShou(param));
+}
 
-void CommonSDK::ReportKuaiShou() { ReportKuaiShou("解锁二层 "); }
+void CommonSDK::ReportKuaiShou() {
+    ReportKuaiShou("解锁二层 ");
+}
 
 void CommonSDK::ReportTurnTableShow(const std::string& param) {
     auto e = AnalyticsEvents::TurnTableShow(param);

@@ -27,15 +27,4 @@ public:
     virtual void ReportTurnTableShow(const std::string& param);
     virtual void ReportTurnTableReward(const std::string& type, int id);
     virtual void ReportCaiDan(const std::string& name);
-
-    // What a watched video counts, in the order the desktop request applies them around the
-    // caller's callback. Wired by the boot to the save record and the task model; all optional.
-    struct VideoCounters {
-        std::function<void()> secretaryAdCount;      // secretaryData.ADCount += 1 (before the callback)
-        std::function<void()> advertisingTime;       // advertisingTime += 1
-        std::function<void()> clickAdvertisingTime;  // clickAdvertisingTime += 1
-        std::function<void(int type, int value1, int value2)> addTaskCount;  // TaskProxy.AddTaskCount
-    };
-    static VideoCounters counters;
-    static void Reset() { counters = VideoCounters{}; }
 };

@@ -2,7 +2,7 @@
 
 #include "core/GameHooks.h"
 #include "core/ListenerManager.h"
-#include "core/MathHelper.h"
+#include "core/ObjPool.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/ScheduleHelper.h"
 #include "core/TimeHelper.h"
@@ -14,7 +14,7 @@ void CoreRuntime::Reset() {
     ScheduleHelper::Reset();
     ListenerManager::Reset();
     GameHooks::Reset();
-    MathHelper::Reset();
+    ObjPool::Reset();
     PlayerPrefsManager::userData =
         UserData{};  // built on the reset clock: the placeholder of a fresh process
 }

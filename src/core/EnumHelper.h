@@ -1,5 +1,5 @@
 #pragma once
-// Enum values by name. An enum takes part by specialising EnumNames with its name table:
+// Enum values by name. An enum joins in by giving EnumNames its name table:
 //
 //   template <> struct EnumNames<ViewType> {
 //       static std::span<const EnumEntry<ViewType>> Entries();

@@ -14,7 +14,8 @@ void Read(const nlohmann::json& obj, const char* key, T& field) {
     if (it == obj.end()) return;
     bool fits = std::is_same_v<T, bool> ? it->is_boolean() : it->is_number();
     if (!fits) {
-        engine::Log::Error(std::string("settings: gameConfig.") + key + " has the wrong type, kept the default");
+        engine::Log::Error(std::string("settings: gameConfig.") + key +
+                           " has the wrong type, kept the default");
         return;
     }
     field = it->get<T>();
@@ -40,4 +41,6 @@ void GameConfig::Apply(const nlohmann::json& settings) {
     Read(*it, "talkSpeed", c.talkSpeed);
 }
 
-void GameConfig::Reset() { instance = GameConfig{}; }
+void GameConfig::Reset() {
+    instance = GameConfig{};
+}

@@ -6,14 +6,14 @@
 
 class GameConfig {
 public:
-    bool Debug = false;          // engine debug log; with isShowEventLog the FPS display and log panel;
-                                 // the debug panel opens; the window manager hides its black masks
-    bool Debug2 = false;         // the debug panel opens; the home screen's activity red dot is hidden
-    bool isShowEventLog = true;  // with Debug: FPS display and log panel; the monitor report logs its data
-    bool isGuide = true;         // false: every tutorial step counts as finished at each boot
-    bool isAdvert = false;       // read by the debug panel (grants on a fresh save, then hides itself)
-    bool passCheckFavor = false; // travel offers skip the companions' favour requirements
-    float talkSpeed = 0;         // seconds per character of typed event dialogue lines
+    bool Debug = false;           // engine debug log; with isShowEventLog the FPS display and log panel;
+                                  // the debug panel opens; the window manager hides its black masks
+    bool Debug2 = false;          // the debug panel opens; the home screen's activity red dot is hidden
+    bool isShowEventLog = true;   // with Debug: FPS display and log panel; the monitor report logs its data
+    bool isGuide = true;          // false: every tutorial step counts as finished at each boot
+    bool isAdvert = false;        // read by the debug panel (grants on a fresh save, then hides itself)
+    bool passCheckFavor = false;  // travel offers skip the companions' favour requirements
+    float talkSpeed = 0;          // seconds per character of typed event dialogue lines
 
     static constexpr int maxSignDay = 7;  // days in one daily sign-in round
 

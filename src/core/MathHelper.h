@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/core/Screen.h"
 #include "engine/random/Random.h"
 
 class MathHelper {
@@ -23,14 +24,10 @@ public:
         return (num - min) * ((newMax - newMin) / (max - min)) + newMin;
     }
 
-    // A length given at the design resolution, scaled to the screen width. The screen size is set by
-    // whoever owns the window (the design size until then).
-    static float DesignSizeToRealitySizeValue(float value) { return value * screenWidth_ / designWidth; }
-    static void SetScreenSize(float width, float height) {
-        screenWidth_ = width;
-        screenHeight_ = height;
+    // A length given at the design resolution, scaled to the screen width.
+    static float DesignSizeToRealitySizeValue(float value) {
+        return value * static_cast<float>(engine::Screen::width()) / designWidth;
     }
-    static float ScreenHeight() { return screenHeight_; }
 
     // The point at fraction t of a straight line from start to end, lifted in y by
     // 4 * (height * t - height * t^2): 0 at both ends, `height` at t = 0.5. V has x, y (and z).
@@ -56,10 +53,4 @@ public:
         }
         return out;
     }
-
-    static void Reset() { SetScreenSize(designWidth, designHeight); }
-
-private:
-    static inline float screenWidth_ = designWidth;
-    static inline float screenHeight_ = designHeight;
 };

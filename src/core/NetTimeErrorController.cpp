@@ -11,12 +11,15 @@ constexpr const char* kTimeOutOp = "NetTimeErrorView::NetTimeRequestTimeOut";
 NetTimeErrorController::NetTimeErrorController(std::function<void()> closeWithCleanUp)
     : close_(std::move(closeWithCleanUp)) {}
 
-NetTimeErrorController::~NetTimeErrorController() { OnDisable(); }
+NetTimeErrorController::~NetTimeErrorController() {
+    OnDisable();
+}
 
 void NetTimeErrorController::OnEnable() {
     if (!listening_) {
         listening_ = true;
-        ListenerManager::Add(GEventType::NetTimeOK, {{this, kOkOp}, [this](const EventArgs& a) { NetTimeOKCB(a); }});
+        ListenerManager::Add(GEventType::NetTimeOK,
+                             {{this, kOkOp}, [this](const EventArgs& a) { NetTimeOKCB(a); }});
         ListenerManager::Add(GEventType::NetTimeRequestTimeOut,
                              {{this, kTimeOutOp}, [this](const EventArgs& a) { NetTimeRequestTimeOut(a); }});
     }
@@ -30,7 +33,9 @@ void NetTimeErrorController::OnDisable() {
     ListenerManager::Remove(GEventType::NetTimeRequestTimeOut, CallbackKey{this, kTimeOutOp});
 }
 
-void NetTimeErrorController::OnWindowOpenAniEnd() { TimeScaleReasons::Hold(TimeScaleReasons::NetTimeError); }
+void NetTimeErrorController::OnWindowOpenAniEnd() {
+    TimeScaleReasons::Hold(TimeScaleReasons::NetTimeError);
+}
 
 void NetTimeErrorController::OnTryBtnClick() {
     if (_isTry) return;
@@ -44,4 +49,6 @@ void NetTimeErrorController::NetTimeOKCB(const EventArgs&) {
     if (close_) close_();
 }
 
-void NetTimeErrorController::NetTimeRequestTimeOut(const EventArgs&) { _isTry = false; }
+void NetTimeErrorController::NetTimeRequestTimeOut(const EventArgs&) {
+    _isTry = false;
+}

@@ -31,22 +31,40 @@ void Platform::CreateRewardVideo(const std::function<void(bool)>& callBack, cons
     Sdk().CreateRewardVideo(callBack, strParam1, strParam2);
 }
 
-void Platform::OnCreateRewardVideoCb(bool bSuc) { Sdk().OnCreateRewardVideoCb(bSuc); }
+void Platform::OnCreateRewardVideoCb(bool bSuc) {
+    Sdk().OnCreateRewardVideoCb(bSuc);
+}
 
 void Platform::ReportGameInit(int initId, const std::string& initName, int initResult) {
     Sdk().ReportGameInit(initId, initName, initResult);
 }
-void Platform::ReportGameGuide(int id, const std::string& desc) { Sdk().ReportGuidEvent(id, desc); }
-void Platform::ShowVideoButton(const std::string& param) { Sdk().ShowVideoButton(param); }
-void Platform::VideoBtnClick(const std::string& param) { Sdk().VideoBtnClick(param); }
+void Platform::ReportGameGuide(int id, const std::string& desc) {
+    Sdk().ReportGuidEvent(id, desc);
+}
+void Platform::ShowVideoButton(const std::string& param) {
+    Sdk().ShowVideoButton(param);
+}
+void Platform::VideoBtnClick(const std::string& param) {
+    Sdk().VideoBtnClick(param);
+}
 void Platform::ReportMiniGame(const std::string& gameName, const std::string& result) {
     Sdk().ReportMiniGame(gameName, result);
 }
-void Platform::ReportKuaiShou(const std::string& param) { Sdk().ReportKuaiShou(param); }
-void Platform::ReportKuaiShou() { Sdk().ReportKuaiShou(); }
-void Platform::ReportTurnTableShow(const std::string& param) { Sdk().ReportTurnTableShow(param); }
-void Platform::ReportTurnTableReward(const std::string& type, int id) { Sdk().ReportTurnTableReward(type, id); }
-void Platform::ReportCaiDan(const std::string& name) { Sdk().ReportCaiDan(name); }
+void Platform::ReportKuaiShou(const std::string& param) {
+    Sdk().ReportKuaiShou(param);
+}
+void Platform::ReportKuaiShou() {
+    Sdk().ReportKuaiShou();
+}
+void Platform::ReportTurnTableShow(const std::string& param) {
+    Sdk().ReportTurnTableShow(param);
+}
+void Platform::ReportTurnTableReward(const std::string& type, int id) {
+    Sdk().ReportTurnTableReward(type, id);
+}
+void Platform::ReportCaiDan(const std::string& name) {
+    Sdk().ReportCaiDan(name);
+}
 
 void Platform::ReportMontitor(const std::optional<std::string>& EventName,
                               const std::optional<std::string>& paramJson) {
@@ -54,7 +72,8 @@ void Platform::ReportMontitor(const std::optional<std::string>& EventName,
         engine::Log::Info("ReportMontitor-----------参数错误-----------------------------------");
         return;
     }
-    if (GameConfig::instance.isShowEventLog) engine::Log::Info("事件名：" + *EventName + "数据：" + *paramJson);
+    if (GameConfig::instance.isShowEventLog)
+        engine::Log::Info("事件名：" + *EventName + "数据：" + *paramJson);
     Sdk().ReportMontitor(*EventName, *paramJson);
 }
 
@@ -69,8 +88,12 @@ std::string Platform::FormatString(std::string desc) {
     return desc;
 }
 
-bool Platform::isLongScreen(float width, float height) { return width > 0 && height / width > 1.7777778f; }
-bool Platform::isLongScreen() { return isLongScreen(screenW_, screenH_); }
+bool Platform::isLongScreen(float width, float height) {
+    return width > 0 && height / width > 1.7777778f;
+}
+bool Platform::isLongScreen() {
+    return isLongScreen(screenW_, screenH_);
+}
 void Platform::SetScreenSize(float width, float height) {
     screenW_ = width;
     screenH_ = height;
@@ -93,5 +116,4 @@ void Platform::Reset() {
     startTime = 0;
     screenW_ = 720;
     screenH_ = 1280;
-    CommonSDK::Reset();
 }

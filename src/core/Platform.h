@@ -53,8 +53,8 @@ public:
     static constexpr float kVideoGateSeconds = 3.0f;
 
     static inline std::unique_ptr<CommonSDK> commonSDK;  // the wrapper chosen by Init
-    static inline bool isCanClick = true;                 // a video request is accepted
-    static inline float startTime = 0;                    // scaled seconds since the gate closed
+    static inline bool isCanClick = true;                // a video request is accepted
+    static inline float startTime = 0;                   // scaled seconds since the gate closed
 
     // Chooses and starts the wrapper, and hooks the gate timer into the frame (Update phase).
     static void Init(const std::function<void()>& callBack);
@@ -62,7 +62,8 @@ public:
     // Requests a rewarded video. Inside the gate the request is dropped: no report, no callback.
     static void CreateRewardVideo(const std::function<void(bool)>& callBack, const std::string& strParam1,
                                   const std::string& strParam2);
-    static void CreateRewardVideo(const std::function<void(bool)>& callBack, const VideoPlacement& placement) {
+    static void CreateRewardVideo(const std::function<void(bool)>& callBack,
+                                  const VideoPlacement& placement) {
         CreateRewardVideo(callBack, placement.name, placement.sceneId);
     }
     static void OnCreateRewardVideoCb(bool bSuc);

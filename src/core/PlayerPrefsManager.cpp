@@ -6,6 +6,7 @@
 #include "core/ScheduleHelper.h"
 #include "core/TimeHelper.h"
 #include "core/VitalityProxy.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -17,6 +18,8 @@ const CallbackKey kStartKey{nullptr, "PlayerPrefsManager::StartSecondUpdate"};
 struct ManagerState {
     int saveTimer = 0;
     int tickTimer = 0;
+    int focusListener = 0;
+    int pauseListener = 0;
     bool writeFailing = false;  // log a failing store once per failure streak
 };
 
@@ -72,6 +75,14 @@ void PlayerPrefsManager::Init() {
     GameHooks::RunInits();
     ScheduleHelper::UnSchedule(State().saveTimer);
     State().saveTimer = ScheduleHelper::Schedule(DoSave, 0.1f, ScheduleHelper::Repeatforever, 0);
+    engine::Application::RemoveListener(State().focusListener);
+    engine::Application::RemoveListener(State().pauseListener);
+    State().focusListener = engine::Application::AddFocusListener([](bool focused) {
+        if (!focused) WriteSaveToFile();
+    });
+    State().pauseListener = engine::Application::AddPauseListener([](bool paused) {
+        if (paused) WriteSaveToFile();
+    });
     userData.IsNewPlayer = false;
     Save();
     StartSecondUpdate();
@@ -174,6 +185,8 @@ void PlayerPrefsManager::Reset() {
     ScheduleHelper::UnSchedule(State().saveTimer);
     ScheduleHelper::UnSchedule(State().tickTimer);
     ListenerManager::Remove(GEventType::NetTimeOK, kStartKey);
+    if (State().focusListener) engine::Application::RemoveListener(State().focusListener);
+    if (State().pauseListener) engine::Application::RemoveListener(State().pauseListener);
     State() = ManagerState{};
     userData = UserData{};
     needSave = false;

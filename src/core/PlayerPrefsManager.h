@@ -11,6 +11,9 @@
 // The last good record is kept: every record that loads is copied to "userDataKey_backup"; a stored
 // text that cannot be read is kept under "userDataKey_unreadable" and the backup is loaded in its
 // place. Only when neither gives a record does a new one start.
+//
+// There is no second, encrypted save-file store: the key-value store is the only one, and no
+// password or key is kept in the code.
 
 #include <string>
 
@@ -33,7 +36,8 @@ public:
 
     static void Save() { needSave = true; }
     static void DoSave();  // the save timer's action: writes the record when dirty
-    // Focus loss and pause: writes a pending save and flushes the store.
+    // Writes a pending save and flushes the store. Init hooks it to the application's focus loss and
+    // pause; the app calls OnApplicationQuit when it ends.
     static void WriteSaveToFile();
     static void OnApplicationQuit();
 

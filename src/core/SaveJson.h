@@ -3,8 +3,8 @@
 // Fields(self, visit) that calls visit("name", field) for every field in stored order; the member
 // names are the save keys. Reading is forgiving (engine/storage/Json.h): a missing or null member
 // keeps the field's default, unknown members are ignored, a member of the wrong type keeps the
-// default and logs. An optional field is written as null when absent. Members are written in
-// field order when the target is nlohmann::ordered_json.
+// default and logs. An optional field is written as null when absent. The stored text itself
+// is written by SaveJsonWriter.h, members in field order.
 //
 //   struct ItemInfo {
 //       int Id = 0;

@@ -1,13 +1,14 @@
 #include "core/TimeHelper.h"
 
+#include <strings.h>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <strings.h>
 
 #include <nlohmann/json.hpp>
 
 #include "core/ListenerManager.h"
+#include "core/PlayerPrefsManager.h"
 #include "core/ScheduleHelper.h"
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
@@ -23,7 +24,6 @@ TimeReply EngineFetch(const std::string& url, int timeoutMs) {
     engine::HttpRequest request;
     request.url = url;
     request.timeoutMs = timeoutMs;
-    request.maxResponseBytes = 2 * 1024 * 1024;  // only the headers matter
     engine::HttpResponse response = engine::Http::Get(request);
     TimeReply reply;
     reply.ok = response.ok;
@@ -75,6 +75,16 @@ bool TimeHelper::GetBeiJingTime(bool /*isInit*/) {
     return false;
 }
 
+bool TimeHelper::OnFocusGained() {
+    if (!IsTimeOK) return false;
+    GetBeiJingTime(false);
+    return true;
+}
+
+int64_t TimeHelper::PlaySecondsSinceRead() {
+    return PlayerPrefsManager::userData.gameCostTime - startTime;
+}
+
 bool TimeHelper::GetNetDateTime() {
     if (timePage_.empty()) {
         engine::Log::Error("获取网络时间错误");
@@ -97,7 +107,7 @@ bool TimeHelper::GetNetDateTime() {
     int64_t local = *utc + engine::DeviceClock::Current().UtcOffsetSeconds();
     netTimeStamp = static_cast<double>(local);
     engine::Log::Info("获取网络时间成功：" + DateTime::FromSecondsSinceEpoch(local).LongText());
-    startTime = hooks.playSeconds ? hooks.playSeconds() : 0;
+    startTime = PlayerPrefsManager::userData.gameCostTime;
     return true;
 }
 
@@ -106,7 +116,9 @@ double TimeHelper::GetNowDay() {
     return std::floor(netTimeStamp / 86400);
 }
 
-std::string TimeHelper::GetNowTimeString() { return StampText(netTimeStamp); }
+std::string TimeHelper::GetNowTimeString() {
+    return StampText(netTimeStamp);
+}
 
 double TimeHelper::GetTimeDifference_Minute(const std::string& lastTime) {
     return netTimeStamp - ParseStamp(lastTime);

@@ -18,8 +18,8 @@
 
 // What one request of the time page brought back.
 struct TimeReply {
-    bool ok = false;    // a response arrived
-    std::string error;  // why not, when !ok
+    bool ok = false;                                           // a response arrived
+    std::string error;                                         // why not, when !ok
     std::vector<std::pair<std::string, std::string>> headers;  // in the order received
 };
 
@@ -27,16 +27,23 @@ class TimeHelper {
 public:
     static constexpr int kRequestTimeoutMs = 3000;
 
-    static inline bool IsTimeOK = false;       // set by the first successful read; never cleared
-    static inline double netTimeStamp = 0;     // the clock in whole seconds
-    static inline int64_t startTime = 0;       // play seconds at the last successful read
-    static const DateTime originDateTime;      // 1970-01-01 00:00:00
+    static inline bool IsTimeOK = false;    // set by the first successful read; never cleared
+    static inline double netTimeStamp = 0;  // the clock in whole seconds
+    static inline int64_t startTime = 0;    // play seconds at the last successful read
+    static const DateTime originDateTime;   // 1970-01-01 00:00:00
 
     // Reads the clock. On success: the first success of the process starts the one-second advance
     // (ScheduleHelper, scaled time), IsTimeOK is set, NetTimeOK is raised and the after-read hook
     // runs. On failure (no network, no usable answer): NetTimeRequestTimeOut is raised and the error
     // window is asked for. `isInit` is true for the boot's read. Returns whether the read succeeded.
     static bool GetBeiJingTime(bool isInit);
+    // The game regained focus: once the clock is valid, read it again (a failure shows the error
+    // window and leaves the old value running). Returns whether the clock was valid, which is
+    // when the boot restarts its travel and random-event ticks, whatever the re-read gave.
+    static bool OnFocusGained();
+    // Play seconds since the last successful read (the logout report's online time).
+    static int64_t PlaySecondsSinceRead();
+    // One request; sets netTimeStamp and startTime on success.
     static bool GetNetDateTime();
     static void secondeUpdate() { netTimeStamp += 1; }
 
@@ -72,9 +79,8 @@ public:
 
     // Callbacks to parts of the game that answer a read and do not listen to its events. Optional.
     struct Hooks {
-        std::function<void()> openErrorView;   // show (or bring to front) the network-time error window
-        std::function<void()> afterTimeOK;     // after NetTimeOK: the promote model's InitTime
-        std::function<int64_t()> playSeconds;  // UserData.gameCostTime
+        std::function<void()> openErrorView;  // show (or bring to front) the network-time error window
+        std::function<void()> afterTimeOK;    // after NetTimeOK: the promote model's InitTime
     };
     static Hooks hooks;
 

@@ -17,4 +17,6 @@ void TimeScaleReasons::Reset() {
     Apply();
 }
 
-void TimeScaleReasons::Apply() { engine::Time::setTimeScale(held_ ? 0.f : 1.f); }
+void TimeScaleReasons::Apply() {
+    engine::Time::setTimeScale(held_ ? 0.f : 1.f);
+}

@@ -1,12 +1,12 @@
 #include "core/UserData.h"
 
+#include "core/SaveJsonWriter.h"
 #include "core/TimeHelper.h"
 
 UserData::UserData() : markDay(TimeHelper::GetNowDay()) {}
 
 std::string UserData::ToJson() const {
-    nlohmann::ordered_json j = *this;
-    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return save_json::WriteText(*this);
 }
 
 std::optional<UserData> UserData::FromJson(const std::string& text) {

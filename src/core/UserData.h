@@ -1,5 +1,5 @@
 #pragma once
-// The single save record: every piece of player state that outlives the process. Stored whole as one
+// The single save record: everything of the player that outlives the process. Stored whole as one
 // JSON object under "userDataKey"; the member names are the field names below, in this order.
 // Maps are kept as parallel key and value lists (ListHelper) or lists of small records. Network
 // stamps are the clock as decimal text (TimeHelper::GetNowTimeString); lastGetVitalityTime alone is

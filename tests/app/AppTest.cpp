@@ -71,4 +71,17 @@ TEST_F(AppTest, ScriptExitCodeFollowsItsExpectations) {
     EXPECT_NE(err.find("bad.txt:2: expect-shown #Ghost"), std::string::npos) << err;
 }
 
+TEST_F(AppTest, ScriptTapsGoThroughTheUiEventSystem) {
+    std::ofstream(dir / "ui.txt") << "frames 2\n"
+                                     "expect-text #ProgressLabel 30%\n"
+                                     "tap #AddButton\n"
+                                     "expect-text #ProgressLabel 40%\n"
+                                     "press #AddButton\n"
+                                     "expect-text #ProgressLabel 40%\n"
+                                     "release #AddButton\n"
+                                     "expect-text #ProgressLabel 50%\n";
+    std::string err;
+    EXPECT_EQ(Run({"--headless", "--demo", "ui", "--script", (dir / "ui.txt").string()}, &err), 0) << err;
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,9 +10,12 @@
 #include "core/EnumHelper.h"
 #include "core/ListHelper.h"
 #include "core/MathHelper.h"
+#include "core/RandomString.h"
 #include "core/RandomWeightHelper.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/random/Random.h"
+#include "engine/time/DeviceClock.h"
 
 namespace {
 
@@ -102,9 +107,9 @@ TEST(MathHelperTest, Clamps) {
     EXPECT_FLOAT_EQ(MathHelper::InArea(0.5f, 1.0f, 2.0f), 1.0f);
     EXPECT_FLOAT_EQ(MathHelper::MappingRange(5, 0, 10, 100, 200), 150);
     EXPECT_FLOAT_EQ(MathHelper::MappingRange(20, 0, 10, 0, 1), 2);  // not clamped
-    MathHelper::SetScreenSize(1080, 1920);
+    engine::Screen::SetSize(1080, 1920);
     EXPECT_FLOAT_EQ(MathHelper::DesignSizeToRealitySizeValue(100), 150);
-    MathHelper::Reset();
+    engine::Screen::Reset();
 }
 
 TEST(MathHelperTest, ParabolaPeaksAtHalf) {
@@ -172,6 +177,30 @@ TEST(RandomWeightHelperTest, DrawFollowsWeights) {
     EXPECT_EQ(hits[1], 0);
     EXPECT_NEAR(hits[0], 2000, 200);
     EXPECT_NEAR(hits[2], 6000, 200);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RandomStringTest, AlphabetRangesAndForm) {
+    for (char c : RandomString::Chars(40, false, RandomString::CharType::Num))
+        EXPECT_TRUE(c >= '0' && c <= '9');
+    for (char c : RandomString::Chars(40, false, RandomString::CharType::Char))
+        EXPECT_TRUE(c >= 'B' && c <= 'Z');
+    std::string s = RandomString::Chars(40, true, RandomString::CharType::NumChar);
+    EXPECT_EQ(s.size(), 40u);
+    for (char c : s) EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'));
+
+    auto clock = std::make_shared<engine::FakeDeviceClock>(1766841962, 0);
+    engine::DeviceClock::Set(clock);
+    std::string text = RandomString::CreateRandomString();
+    EXPECT_EQ(text.substr(0, 10), "1766841962");
+    EXPECT_EQ(text.size(), 14u);
+    auto list = RandomString::GetRandomString(3);
+    EXPECT_EQ(list.size(), 4u);
+    EXPECT_EQ(std::set<std::string>(list.begin(), list.end()).size(), 4u);
+    engine::DeviceClock::Set(nullptr);
 }
 
 }  // namespace

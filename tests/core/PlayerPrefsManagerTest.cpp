@@ -13,6 +13,7 @@
 #include "core/PlayerPrefsManager.h"
 #include "core/TimeHelper.h"
 #include "core/VitalityProxy.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/loop/FrameHooks.h"
 #include "engine/storage/KeyValueStore.h"
@@ -50,6 +51,7 @@ protected:
         CoreRuntime::Reset();
         engine::FrameHooks::Clear();
         engine::Time::Reset();
+        engine::Application::Reset();
         engine::KeyValueStore::SetDefault(nullptr);
     }
     void OpenStore() {
@@ -134,8 +136,13 @@ TEST_F(PlayerPrefsManagerTest, FocusLossPauseAndQuitWriteThePendingSave) {
     PlayerPrefsManager::Init();
     Step(0.02f);
     PlayerPrefsManager::AddDiamond(3);
-    PlayerPrefsManager::WriteSaveToFile();
+    engine::Application::SetFocus(false);
     EXPECT_EQ(UserData::FromJson(Stored())->diamond, 3);
+    engine::Application::SetFocus(true);
+    PlayerPrefsManager::AddDiamond(2);
+    engine::Application::SetPause(true);
+    EXPECT_EQ(UserData::FromJson(Stored())->diamond, 5);
+    engine::Application::SetPause(false);
     PlayerPrefsManager::SetMoney(40);
     PlayerPrefsManager::OnApplicationQuit();
     EXPECT_EQ(UserData::FromJson(Stored())->money, 40);
@@ -188,7 +195,7 @@ TEST_F(PlayerPrefsManagerTest, LastGoodRecordIsKept) {
     EXPECT_EQ(PlayerPrefsManager::userData.money, 77);
     EXPECT_EQ(UserData::FromJson(Store().GetString(PlayerPrefsManager::backupKey))->money, 77);
 
-    // A damaged record: kept for inspection, the backup loads in its place and is written back.
+    // A damaged record: kept aside, the backup loads in its place and is written back.
     ResetModules();
     OpenStore();
     Store().SetString(PlayerPrefsManager::userDataKey, "{\"money\": 12, trunc");

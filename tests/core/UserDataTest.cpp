@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,30 @@ TEST_F(UserDataTest, JsonHasEveryKeyInOrderAndRoundTrips) {
     EXPECT_TRUE(UserData::FromJson(UserData().ToJson())->ToJson() == UserData().ToJson());
     EXPECT_TRUE(j.contains("travelingData"));
     EXPECT_FALSE(nlohmann::json::parse(UserData().ToJson())["travelingData"].is_object());
+}
+
+TEST_F(UserDataTest, WriterAgreesWithTheJsonLibrary) {
+    UserData d;
+    d.money = 0.1 + 0.2;
+    d.diamond = 1e300;
+    d.gameCostTime = -2147483647 - 1;
+    d.deviceID = "quote\" back\\ tab\t nl\n ctl\x01 中文 \xF0\x9F\x98\x80";
+    d.codeGet = {"", "a/b"};
+    d.fixRandomEventPassBool = {true, false};
+    d.travelCellData = {{true, 0.1f}, {false, 3.0f}};
+    d.travelingData = TravelCellData{};
+    auto mine = nlohmann::json::parse(d.ToJson());
+    nlohmann::json library = d;  // the library's own writer over the same fields
+    EXPECT_EQ(mine, library);
+    EXPECT_EQ(UserData::FromJson(d.ToJson())->travelCellData[0].useTime, 0.1f);
+
+    d.deviceID = "bad \xC3\x28 \xED\xA0\x80 end \xE2\x82";  // invalid sequences and a cut one
+    d.money = std::nan("");
+    auto back = UserData::FromJson(d.ToJson());
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->deviceID,
+              "bad \xEF\xBF\xBD( \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD end \xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(back->money, 0);  // not a number: written as null, read back as the default
 }
 
 TEST_F(UserDataTest, ForgivingRead) {

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/Assets.h"
@@ -26,6 +28,7 @@ namespace {
 
 using audio_detail::Device;
 constexpr int kChannels = 32;
+constexpr int kFrequency = 44100;
 
 struct PendingLoad {
     int64_t frame;
@@ -49,33 +52,34 @@ AudioState& State() {
     return s;
 }
 
-// Length of a WAV file from its header, without an audio device; 0 for other formats.
+// Length of a WAV file from its header chunks, without an audio device; 0 for other formats.
 float WavLength(const std::filesystem::path& path) {
-    SDL_AudioSpec spec;
-    Uint8* buffer = nullptr;
-    Uint32 bytes = 0;
-    if (!SDL_LoadWAV(path.string().c_str(), &spec, &buffer, &bytes)) return 0;
-    SDL_FreeWAV(buffer);
-    int frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    return frame > 0 && spec.freq > 0 ? static_cast<float>(bytes / frame) / static_cast<float>(spec.freq) : 0;
-}
-
-std::shared_ptr<AudioClip> Decode(const std::string& address, const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        Log::Error("audio clip not found: " + address);
-        return nullptr;
+    std::ifstream in(path, std::ios::binary);
+    char riff[12];
+    if (!in.read(riff, 12) || std::string_view(riff, 4) != "RIFF" || std::string_view(riff + 8, 4) != "WAVE")
+        return 0;
+    uint32_t rate = 0, frameBytes = 0;
+    char head[8];
+    while (in.read(head, 8)) {
+        uint32_t size = static_cast<uint8_t>(head[4]) | static_cast<uint8_t>(head[5]) << 8 |
+                        static_cast<uint8_t>(head[6]) << 16 |
+                        static_cast<uint32_t>(static_cast<uint8_t>(head[7])) << 24;
+        std::string_view id(head, 4);
+        if (id == "fmt ") {
+            unsigned char fmt[16] = {};
+            if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return 0;
+            rate = fmt[4] | fmt[5] << 8 | fmt[6] << 16 | static_cast<uint32_t>(fmt[7]) << 24;
+            frameBytes = fmt[12] | fmt[13] << 8;  // block align: bytes per sample frame
+            in.seekg(size - 16 + (size & 1), std::ios::cur);
+        } else if (id == "data") {
+            return rate > 0 && frameBytes > 0
+                       ? static_cast<float>(size / frameBytes) / static_cast<float>(rate)
+                       : 0;
+        } else {
+            in.seekg(size + (size & 1), std::ios::cur);
+        }
     }
-    if (!Device().open) return std::make_shared<AudioClip>(address, WavLength(path), nullptr);
-    Mix_Chunk* chunk = Mix_LoadWAV(path.string().c_str());
-    if (!chunk) {
-        Log::Error("audio clip cannot be decoded: " + address + ": " + Mix_GetError());
-        return nullptr;
-    }
-    int frame = SDL_AUDIO_BITSIZE(Device().format) / 8 * Device().channels;
-    float length =
-        static_cast<float>(chunk->alen / static_cast<Uint32>(frame)) / static_cast<float>(Device().frequency);
-    return std::make_shared<AudioClip>(address, length, chunk);
+    return 0;
 }
 
 void StartHook() {
@@ -113,14 +117,17 @@ AudioBackend Audio::Init(bool silent) {
     }
     s.sdlAudioInit = true;
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // A fixed output format (SDL converts for the device), so clips can be resampled in it.
+    if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
         Log::Warning(std::string("audio: cannot open the device, playing silently: ") + Mix_GetError());
         CloseDevice();
         return AudioBackend::Silent;
     }
     auto& d = Device();
     d.open = true;
-    Mix_QuerySpec(&d.frequency, &d.format, &d.channels);
+    d.frequency = kFrequency;
+    d.format = AUDIO_S16SYS;
+    d.channels = 2;
     d.channelOwners.assign(static_cast<size_t>(Mix_AllocateChannels(kChannels)), nullptr);
     Mix_VolumeMusic(static_cast<int>(s.musicVolume * MIX_MAX_VOLUME));
     return AudioBackend::Device;
@@ -135,14 +142,12 @@ void Audio::LoadClip(const std::string& address, ClipCallback done) {
     std::shared_ptr<AudioClip> clip;
     if (auto it = s.clips.find(address); it != s.clips.end()) {
         clip = it->second;
+    } else if (auto path = Assets::Resolve(address); !path) {
+        Log::Warning("audio clip address refused: " + address);
+    } else if (std::error_code ec; !std::filesystem::is_regular_file(*path, ec)) {
+        Log::Warning("audio clip not found: " + address);
     } else {
-        auto path = Assets::Resolve(address);
-        if (!path) {
-            Log::Error("audio clip address refused: " + address);
-            return;
-        }
-        clip = Decode(address, *path);
-        if (!clip) return;
+        clip = std::make_shared<AudioClip>(address, path->string(), WavLength(*path));
         s.clips[address] = clip;
     }
     if (s.pending.empty()) StartHook();

@@ -4,8 +4,8 @@
 // the same behaviour without output, and headless runs ask for it directly. Never fatal.
 //
 // Clips (MP3, OGG, WAV) load by address; the callback runs on the main thread in a later frame (the
-// EarlyUpdate hook). Clips are cached and never released. A missing clip logs one line and never
-// calls back, so a missing sound is silent.
+// EarlyUpdate hook). Clips are cached and never released. A missing or refused clip logs one line
+// and calls back with null, so the caller can report it and stay silent.
 
 #include <functional>
 #include <memory>
@@ -31,6 +31,7 @@ public:
 
     // Music streams from its file; one track at a time. Volume is 0..1.
     static bool PlayMusic(const std::string& address, bool loop);
+    static bool PlayMusic(const AudioClip& clip, bool loop) { return PlayMusic(clip.address(), loop); }
     static void StopMusic();
     static bool IsMusicPlaying();
     static const std::string& MusicAddress();  // "" when none

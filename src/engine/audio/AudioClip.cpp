@@ -11,17 +11,32 @@
 
 namespace engine {
 
-AudioClip::AudioClip(std::string address, float lengthSeconds, Mix_Chunk* chunk)
-    : address_(std::move(address)), length_(lengthSeconds), chunk_(chunk) {}
+AudioClip::AudioClip(std::string address, std::string path, float lengthSeconds)
+    : address_(std::move(address)), path_(std::move(path)), length_(lengthSeconds) {}
 
 AudioClip::~AudioClip() {
     for (auto& [key, p] : pitched_) Mix_FreeChunk(p.chunk);  // does not own its samples
     if (chunk_) Mix_FreeChunk(chunk_);
 }
 
+bool AudioClip::Decode() {
+    if (tried_) return chunk_ != nullptr;
+    tried_ = true;
+    chunk_ = Mix_LoadWAV(path_.c_str());
+    if (!chunk_) {
+        Log::Error("audio clip cannot be decoded: " + address_ + ": " + Mix_GetError());
+        return false;
+    }
+    const auto& d = audio_detail::Device();
+    auto frame = static_cast<Uint32>(SDL_AUDIO_BITSIZE(d.format) / 8 * d.channels);
+    length_ = static_cast<float>(chunk_->alen / frame) / static_cast<float>(d.frequency);
+    return true;
+}
+
 Mix_Chunk* AudioClip::ChunkFor(float pitch) {
+    if (!audio_detail::Device().open || !Decode()) return nullptr;
     int key = static_cast<int>(std::lround(std::clamp(pitch, 0.05f, 8.0f) * 100));
-    if (key == 100 || !chunk_) return chunk_;
+    if (key == 100) return chunk_;
     if (auto it = pitched_.find(key); it != pitched_.end()) return it->second.chunk;
 
     // Playing samples made at rate F*p back at F shifts pitch and speed by p.

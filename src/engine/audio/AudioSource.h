@@ -1,17 +1,19 @@
 #pragma once
 // An effect source: one clip with volume, pitch and loop, played on a mixer channel. The silent
 // backend keeps the same state; a clip of known length "plays" for that long (pitch counted).
+// It is a component (switching it off stops it) and also works on its own, outside any node.
 
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 
-class AudioSource {
+class AudioSource : public Component {
 public:
     AudioSource() = default;
-    ~AudioSource();
+    ~AudioSource() override;
     AudioSource(const AudioSource&) = delete;
     AudioSource& operator=(const AudioSource&) = delete;
 
@@ -27,6 +29,9 @@ public:
     void Play();  // restarts when already playing; nothing without a clip
     void Stop();
     bool IsPlaying() const;
+
+protected:
+    void OnDisable() override { Stop(); }
 
 private:
     std::shared_ptr<AudioClip> clip_;

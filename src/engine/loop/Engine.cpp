@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -13,12 +15,18 @@
 
 namespace engine {
 
+namespace {
+std::vector<int> ownHooks;  // the hooks Start added; other services' hooks are theirs to remove
+}
+
 void Engine::ResetServices() {
-    Loop::ResetAll();  // the scene first: components may still talk to services while they go
+    Loop::ResetState();  // the scene first: components may still talk to services while they go
+    for (int id : ownHooks) FrameHooks::Remove(id);
+    ownHooks.clear();
     SpriteAssets::Reset();
     Render::Reset();
     Input::Reset();
-    FrameHooks::Clear();
+    Audio::Reset();
 }
 
 bool Engine::Start(const EngineOptions& options) {
@@ -30,11 +38,12 @@ bool Engine::Start(const EngineOptions& options) {
     ro.title = options.title;
     if (!Render::Init(ro)) return false;
     renderEveryFrame_ = options.renderEveryFrame;
-    FrameHooks::Add(FramePhase::OsEvents, [] {
+    Audio::Init(options.silentAudio);
+    ownHooks.push_back(FrameHooks::Add(FramePhase::OsEvents, [] {
         Input::PollOsEvents();
         if (Input::quitRequested()) Application::Quit();
-    });
-    if (renderEveryFrame_) FrameHooks::Add(FramePhase::Render, [] { Render::Frame(); });
+    }));
+    if (renderEveryFrame_) ownHooks.push_back(FrameHooks::Add(FramePhase::Render, [] { Render::Frame(); }));
     Input::AddFocusListener([](bool focused) { Application::SetFocus(focused); });
     Input::AddPauseListener([](bool paused) { Application::SetPause(paused); });
     running_ = true;
@@ -78,7 +87,14 @@ bool Engine::Screenshot(const std::string& file) {
         Log::Error("screenshot: no renderer");
         return false;
     }
-    if (!renderEveryFrame_ || r->backend() != RenderBackend::Window) Render::Frame();
+    if (r->backend() != RenderBackend::Offscreen) {
+        // Pictures come from the software renderer (deterministic): switch to it for the last frame.
+        RenderOptions o;
+        o.backend = RenderBackend::Offscreen;
+        if (!Render::Init(o)) return false;
+        r = Render::Get();
+    }
+    Render::Frame();
     if (!r->Screenshot(file)) {
         Log::Error("screenshot: could not write " + file);
         return false;

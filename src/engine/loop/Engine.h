@@ -1,7 +1,8 @@
 #pragma once
 // The running engine: picks the render backend, wires the platform into the frame loop (OS events
 // first, drawing in the Render phase, window focus and minimise as application focus and pause, the
-// window's close as a quit request) and runs frames, either paced in real time or with a fixed dt.
+// window's close as a quit request, audio on its device or silent) and runs frames, either paced in real time
+// or with a fixed dt.
 
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@ struct EngineOptions {
     std::string title = "Housemates";
     // Draw each frame. Headless runs may skip it and draw only when a screenshot is taken.
     bool renderEveryFrame = true;
+    bool silentAudio = false;  // headless runs: no audio device
 };
 
 class Engine {
@@ -33,11 +35,12 @@ public:
     // measured on the real clock.
     static void Run(std::optional<long> frames, std::optional<double> fixedDt);
 
-    // Draws the scene now (a screenshot of a run that skips drawing) and writes a PNG. False when
-    // the backend cannot take screenshots.
+    // Draws the scene now with the software renderer and writes a PNG (a window or none backend is
+    // replaced by the offscreen one, so call it after the last frame). False when it cannot.
     static bool Screenshot(const std::string& file);
 
-    // Every engine service back to its start state (tests, restarts).
+    // Every engine service back to its start state (tests, restarts). Frame hooks that other
+    // services added stay: each service removes its own in its Reset.
     static void ResetServices();
 
 private:

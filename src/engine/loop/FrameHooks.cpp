@@ -41,6 +41,13 @@ void FrameHooks::Remove(int id) {
     }
 }
 
+bool FrameHooks::Has(int id) {
+    for (auto& e : State().entries) {
+        if (e.id == id && e.hook) return true;
+    }
+    return false;
+}
+
 void FrameHooks::Run(FramePhase phase) {
     HookState& s = State();
     // Copy the ids first: a hook may add or remove hooks while the phase runs.

@@ -22,6 +22,7 @@ public:
     using Hook = std::function<void()>;
     static int Add(FramePhase phase, Hook hook, int order = 0);  // returns an id for Remove
     static void Remove(int id);
+    static bool Has(int id);  // still registered (a Clear drops every id)
     static void Run(FramePhase phase);
     static void Clear();  // drops every hook (tests, restarts)
 };

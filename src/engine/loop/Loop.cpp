@@ -82,8 +82,12 @@ void Loop::RunFrame(double realSeconds) {
 }
 
 void Loop::ResetAll() {
-    Scene::Reset();
+    ResetState();
     FrameHooks::Clear();
+}
+
+void Loop::ResetState() {
+    Scene::Reset();
     Assets::Reset();
     Time::Reset();
     Application::Reset();

@@ -13,8 +13,10 @@ class Loop {
 public:
     static void RunFrame(double realSeconds);
     static bool inFrame() { return inFrame_; }
-    // Puts every engine-core service back to its start state: the scene (with callbacks), frame
-    // time, hooks, assets, application state, screen and layers.
+    // Puts the engine-core state back to its start: the scene (with callbacks), frame time, assets,
+    // application state, screen and layers. Frame hooks stay: each service removes its own.
+    static void ResetState();
+    // ResetState and drops every frame hook too (unit tests of the engine core).
     static void ResetAll();
 
 private:

@@ -207,6 +207,18 @@ void PhysicsBody::AddForce(Vec2 force) {
 void PhysicsBody::SetFixedRotation(bool fixed) {
     body_->SetFixedRotation(fixed);
 }
+float PhysicsBody::drag() const {
+    return body_->GetLinearDamping();
+}
+void PhysicsBody::SetDrag(float drag) {
+    body_->SetLinearDamping(std::max(0.0f, drag));
+}
+float PhysicsBody::angularDrag() const {
+    return body_->GetAngularDamping();
+}
+void PhysicsBody::SetAngularDrag(float drag) {
+    body_->SetAngularDamping(std::max(0.0f, drag));
+}
 
 // The colliders give the centre and the shape of the inertia; the mass is the body's own setting.
 void PhysicsBody::ApplyMass() {

@@ -113,6 +113,10 @@ public:
     void AddImpulse(Vec2 impulse);  // changes the velocity by impulse / mass at once
     void AddForce(Vec2 force);      // over the next step
     void SetFixedRotation(bool fixed);
+    float drag() const;  // linear damping, per second
+    void SetDrag(float drag);
+    float angularDrag() const;
+    void SetAngularDrag(float drag);
 
     PhysicsCollider& AddBox(Vec2 size, Vec2 offset = {});
     PhysicsCollider& AddCircle(float radius, Vec2 offset = {});

@@ -120,12 +120,14 @@ void PhysicsWorld::Step(float dt) {
         if (it == bodies_.end()) continue;
         PhysicsBody& b = *it->second;
         b2Body* bb = b.body_;
-        bb->SetTransform(b.hasMove_ ? ToMetres(b.moveTarget_) : bb->GetPosition(),
-                         b.hasTurn_ ? b.turnTarget_ / kDegPerRad : bb->GetAngle());
-        if (b.type() != BodyType::Dynamic) {  // a kinematic body keeps the velocity it was given
-            bb->SetLinearVelocity(m.velocity);
-            bb->SetAngularVelocity(m.angular);
+        // A kinematic body lands exactly on its target; a dynamic one where the collisions let it.
+        if (b.type() != BodyType::Dynamic) {
+            bb->SetTransform(b.hasMove_ ? ToMetres(b.moveTarget_) : bb->GetPosition(),
+                             b.hasTurn_ ? b.turnTarget_ / kDegPerRad : bb->GetAngle());
         }
+        // The move does not keep it going: back to the velocity it had been given.
+        bb->SetLinearVelocity(m.velocity);
+        bb->SetAngularVelocity(m.angular);
         b.hasMove_ = b.hasTurn_ = false;
     }
     TrackTriggers();

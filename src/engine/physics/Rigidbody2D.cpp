@@ -50,6 +50,9 @@ void Rigidbody2D::Apply() {
     body_->SetGravityScale(gravityScale_);
     body_->SetMass(mass_);
     body_->SetFixedRotation(freezeRotation_);
+    body_->SetDrag(drag_);
+    body_->SetAngularDrag(angularDrag_);
+    body_->SetSimulated(simulated_);
 }
 
 void Rigidbody2D::SetBodyType(BodyType type) {
@@ -66,6 +69,18 @@ void Rigidbody2D::SetMass(float mass) {
 }
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
     freezeRotation_ = freeze;
+    Apply();
+}
+void Rigidbody2D::SetDrag(float drag) {
+    drag_ = drag;
+    Apply();
+}
+void Rigidbody2D::SetAngularDrag(float drag) {
+    angularDrag_ = drag;
+    Apply();
+}
+void Rigidbody2D::SetSimulated(bool on) {
+    simulated_ = on;
     Apply();
 }
 

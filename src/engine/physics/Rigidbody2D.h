@@ -29,6 +29,13 @@ public:
     void SetMass(float mass);
     bool freezeRotation() const { return freezeRotation_; }
     void SetFreezeRotation(bool freeze);
+    float drag() const { return drag_; }
+    void SetDrag(float drag);
+    float angularDrag() const { return angularDrag_; }
+    void SetAngularDrag(float drag);
+    // Off: the body and its colliders take no part in the simulation or in queries.
+    bool simulated() const { return simulated_; }
+    void SetSimulated(bool on);
 
     Vec2 velocity() const;
     void SetVelocity(Vec2 v);
@@ -55,6 +62,9 @@ private:
     float gravityScale_ = 1;
     float mass_ = 1;
     bool freezeRotation_ = false;
+    float drag_ = 0;
+    float angularDrag_ = 0.05f;
+    bool simulated_ = true;
     Vec2 velocity_;  // kept while there is no body
     float angular_ = 0;
     PhysicsBody* body_ = nullptr;

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteAssets.h"
+#include "engine/render/SpriteRenderer.h"
+
 namespace engine {
 namespace {
 
@@ -17,6 +21,7 @@ struct RenderState {
     std::vector<PassEntry> passes;  // sorted by order, then by id
     int nextId = 1;
     Color clear = Color::Black();
+    int worldPass = 0;
 };
 
 RenderState& State() {
@@ -27,9 +32,12 @@ RenderState& State() {
 }  // namespace
 
 bool Render::Init(const RenderOptions& options) {
-    State().renderer.reset();
-    State().renderer = CreateRenderer(options);
-    return State().renderer != nullptr;
+    RenderState& s = State();
+    s.renderer.reset();
+    s.renderer = CreateRenderer(options);
+    SpriteAssets::RegisterKind();
+    if (!s.worldPass) s.worldPass = AddPass(kWorldPass, [](Renderer& r) { SpriteRenderer::DrawWorld(r); });
+    return s.renderer != nullptr;
 }
 
 void Render::Shutdown() {
@@ -85,7 +93,9 @@ void Render::Reset() {
     RenderState& s = State();
     s.renderer.reset();
     s.passes.clear();
+    s.worldPass = 0;
     s.clear = Color::Black();
+    SortingLayers::Reset();
 }
 
 }  // namespace engine

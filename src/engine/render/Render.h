@@ -15,7 +15,9 @@ public:
     static constexpr int kWorldPass = 0;
     static constexpr int kUiPass = 1000;
 
-    static bool Init(const RenderOptions& options);  // replaces any current renderer
+    // Replaces any current renderer; adds the world pass (sprite renderers through the main camera)
+    // and registers sprites as an asset kind.
+    static bool Init(const RenderOptions& options);
     static void Shutdown();
     static Renderer* Get();  // null before Init
     // The current window-to-design mapping (the identity without a renderer).
@@ -27,7 +29,7 @@ public:
 
     static void SetClearColor(const Color& color);
     static void Frame();
-    static void Reset();  // shuts down and drops all passes (tests, restarts)
+    static void Reset();  // shuts down, drops all passes and the sorting layers (tests, restarts)
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@ Driver::Driver(RenderBackend backend) {
     EngineOptions o;
     o.backend = backend;
     o.renderEveryFrame = false;
+    o.silentAudio = true;
     ok_ = Engine::Start(o);
     clock_ = std::make_shared<FakeDeviceClock>(kDefaultUtc, 0);
     DeviceClock::Set(clock_);
@@ -95,7 +96,7 @@ std::optional<PointF> Driver::Centre(const Node& node) {
         Vec2 c = rt->ScreenRect().center();
         return PointF{c.x, c.y};
     }
-    Vec2 s = Screen::UiToScreen(node.transform()->position().xy());
+    Vec2 s = Screen::WorldToScreen(node.transform()->position());
     return PointF{s.x, s.y};
 }
 

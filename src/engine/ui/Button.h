@@ -11,7 +11,9 @@ public:
     HM_CLONEABLE(Button)
     UiEvent<> onClick;
     void OnPointerClick(PointerEventData& e) override;
-    void Press() { if (isActiveAndEnabled() && IsInteractable()) onClick.Invoke(); }
+    void Press() {
+        if (isActiveAndEnabled() && IsInteractable()) onClick.Invoke();
+    }
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@ struct CanvasState {
     std::vector<Handle<Canvas>> canvases;
     long serial = 0;
     int hookId = 0;
+    int layoutHookId = 0;
     int passId = 0;
 };
 
@@ -27,12 +28,16 @@ CanvasState& State() {
     return s;
 }
 
-// The UI takes pointer events in their frame phase and draws in the UI pass. Re-registered by every
-// new canvas, since a reset of the hooks or of the renderer drops them.
+// The UI takes pointer events in their frame phase, settles scalers and layouts after every update
+// (also on frames that are not drawn, so code reads current sizes headless) and draws in the UI
+// pass. Re-registered by every new canvas, since a reset of the hooks or of the renderer drops them.
 void EnsureHooks() {
     CanvasState& s = State();
     if (s.hookId) FrameHooks::Remove(s.hookId);
     s.hookId = FrameHooks::Add(FramePhase::PointerEvents, [] { EventSystem::Process(); });
+    if (s.layoutHookId) FrameHooks::Remove(s.layoutHookId);
+    s.layoutHookId = FrameHooks::Add(
+        FramePhase::AfterUpdate, [] { Canvas::RefreshAll(); }, 1000);
     if (s.passId) Render::RemovePass(s.passId);
     s.passId = Render::AddPass(Render::kUiPass, [](Renderer& r) { Canvas::DrawAll(r); });
 }
@@ -77,7 +82,9 @@ void Canvas::Awake() {
     EnsureHooks();
 }
 
-void Canvas::OnEnable() { Refresh(); }
+void Canvas::OnEnable() {
+    Refresh();
+}
 
 void Canvas::OnDestroy() {
     std::erase_if(State().canvases, [this](const Handle<Canvas>& h) { return !h || h.get() == this; });
@@ -147,6 +154,7 @@ void Canvas::DrawAll(Renderer& r) {
 void Canvas::Reset() {
     CanvasState& s = State();
     if (s.hookId) FrameHooks::Remove(s.hookId);
+    if (s.layoutHookId) FrameHooks::Remove(s.layoutHookId);
     if (s.passId) Render::RemovePass(s.passId);
     s = CanvasState{};
 }

@@ -10,8 +10,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 
 namespace engine {
 
@@ -46,8 +46,8 @@ public:
     struct Visit {
         Node* node;
         CanvasGroup::State group;
-        bool clipped;   // a mask above applies
-        RectF clip;     // design pixels
+        bool clipped;  // a mask above applies
+        RectF clip;    // design pixels
     };
     void Walk(const std::function<void(const Visit&)>& fn) const;
 

@@ -6,8 +6,8 @@
 namespace engine {
 
 struct CanvasScale {
-    float match = 1;           // 0 width, 1 height
-    float scaleFactor = 1;     // screen pixels per canvas unit
+    float match = 1;                   // 0 width, 1 height
+    float scaleFactor = 1;             // screen pixels per canvas unit
     float width = 720, height = 1280;  // canvas size in canvas units
 };
 

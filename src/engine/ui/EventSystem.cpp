@@ -101,20 +101,23 @@ void HandleDown(int id, Vec2 screen) {
     Node* hit = EventSystem::RaycastTop(screen);
     Place(p, screen);
     UpdateHover(p, hit);
-    if (Node* sel = s.selected.get(); sel && (!hit || !hit->IsChildOf(sel))) EventSystem::SetSelected(nullptr);
+    if (Node* sel = s.selected.get(); sel && (!hit || !hit->IsChildOf(sel)))
+        EventSystem::SetSelected(nullptr);
 
     p.data.pressPosition = p.data.position;
     p.data.eligibleForClick = true;
     p.rawPress = hit;
     PointerEventData& d = Sync(p);
-    Node* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, [&](auto& h) { h.OnPointerDown(d); });
+    Node* pressed =
+        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, [&](auto& h) { h.OnPointerDown(d); });
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     p.press = pressed;
     p.drag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
     p.down = true;
     Sync(p);
     if (Node* drag = p.drag.get())
-        ExecuteEvents::Execute<IInitializePotentialDragHandler>(drag, [&](auto& h) { h.OnInitializePotentialDrag(d); });
+        ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+            drag, [&](auto& h) { h.OnInitializePotentialDrag(d); });
 }
 
 void HandleMove(int id, Vec2 screen) {
@@ -164,7 +167,8 @@ void HandleUp(int id, Vec2 screen) {
     Sync(p);
     if (d.dragging && p.drag.get()) {
         ExecuteEvents::ExecuteHierarchy<IDropHandler>(hit, [&](auto& h) { h.OnDrop(d); });
-        if (Node* drag = p.drag.get()) ExecuteEvents::Execute<IEndDragHandler>(drag, [&](auto& h) { h.OnEndDrag(d); });
+        if (Node* drag = p.drag.get())
+            ExecuteEvents::Execute<IEndDragHandler>(drag, [&](auto& h) { h.OnEndDrag(d); });
     }
     d.dragging = false;
     d.eligibleForClick = false;
@@ -199,11 +203,16 @@ void EventSystem::Process() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
     }
+    if (Node* sel = s.selected.get())
+        ExecuteEvents::Execute<IUpdateSelectedHandler>(sel, [](auto& h) { h.OnUpdateSelected(); });
     auto events = Input::TakePointerEvents();
     if (events.empty()) return;
     Canvas::RefreshAll();
     for (const PointerEvent& e : events) {
         Vec2 at{e.position.x, e.position.y};
+        // Only fingers and the left mouse button press, click and drag the UI.
+        bool otherButton = e.pointerId == kMouseRight || e.pointerId == kMouseMiddle;
+        if (otherButton && e.type != PointerEventType::Scroll) continue;
         switch (e.type) {
             case PointerEventType::Down:
                 TouchEvent(e.pointerId, at, TouchPhase::Began);
@@ -276,7 +285,9 @@ bool EventSystem::SendClick(Node* node) {
     return true;
 }
 
-Node* EventSystem::selected() { return State().selected.get(); }
+Node* EventSystem::selected() {
+    return State().selected.get();
+}
 
 void EventSystem::SetSelected(Node* node) {
     EventState& s = State();
@@ -287,8 +298,24 @@ void EventSystem::SetSelected(Node* node) {
     if (node) ExecuteEvents::Execute<ISelectHandler>(node, [](auto& h) { h.OnSelect(); });
 }
 
-int EventSystem::touchCount() { return static_cast<int>(State().touches.size()); }
-const std::vector<Touch>& EventSystem::touches() { return State().touches; }
+bool EventSystem::SendMove(MoveDirection d) {
+    return ExecuteEvents::Execute<IMoveHandler>(selected(), [d](auto& h) { h.OnMove(d); });
+}
+
+bool EventSystem::SendSubmit() {
+    return ExecuteEvents::Execute<ISubmitHandler>(selected(), [](auto& h) { h.OnSubmit(); });
+}
+
+bool EventSystem::SendCancel() {
+    return ExecuteEvents::Execute<ICancelHandler>(selected(), [](auto& h) { h.OnCancel(); });
+}
+
+int EventSystem::touchCount() {
+    return static_cast<int>(State().touches.size());
+}
+const std::vector<Touch>& EventSystem::touches() {
+    return State().touches;
+}
 
 std::optional<PointerEventData> EventSystem::PointerData(int pointerId) {
     auto& ps = State().pointers;
@@ -297,6 +324,8 @@ std::optional<PointerEventData> EventSystem::PointerData(int pointerId) {
     return Sync(it->second);
 }
 
-void EventSystem::Reset() { State() = EventState{}; }
+void EventSystem::Reset() {
+    State() = EventState{};
+}
 
 }  // namespace engine

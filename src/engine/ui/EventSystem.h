@@ -27,9 +27,9 @@ enum class TouchPhase { Began, Moved, Stationary, Ended };
 
 struct Touch {
     int fingerId = 0;
-    Vec2 position;       // screen pixels, y up
-    Vec2 screenPosition; // y down
-    Vec2 deltaPosition;  // this frame, y up
+    Vec2 position;        // screen pixels, y up
+    Vec2 screenPosition;  // y down
+    Vec2 deltaPosition;   // this frame, y up
     TouchPhase phase = TouchPhase::Began;
 };
 
@@ -52,6 +52,11 @@ public:
     // The selected node (an input field being edited); pressing elsewhere deselects it.
     static Node* selected();
     static void SetSelected(Node* node);
+    // Navigation, submit and cancel go to the selected node (false when nothing handles them);
+    // the selected node also gets an update-selected event every processed frame.
+    static bool SendMove(MoveDirection direction);
+    static bool SendSubmit();
+    static bool SendCancel();
 
     static int touchCount();
     static const std::vector<Touch>& touches();

@@ -8,6 +8,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/LineBreaker.h"
+#include "engine/ui/TextCache.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
 namespace {
@@ -72,8 +74,12 @@ float Font::Advance(char32_t c) {
     return adv;
 }
 
-float Font::Height() const { return face_ ? static_cast<float>(TTF_FontHeight(face_)) : size_ * 1.25f; }
-float Font::Ascent() const { return face_ ? static_cast<float>(TTF_FontAscent(face_)) : size_ * 1.0f; }
+float Font::Height() const {
+    return face_ ? static_cast<float>(TTF_FontHeight(face_)) : size_ * 1.25f;
+}
+float Font::Ascent() const {
+    return face_ ? static_cast<float>(TTF_FontAscent(face_)) : size_ * 1.0f;
+}
 
 SDL_Surface* Font::Render(std::string_view utf8, Color color) const {
     if (!face_ || utf8.empty()) return nullptr;
@@ -85,9 +91,14 @@ SDL_Surface* Font::Render(std::string_view utf8, Color color) const {
 void FontLibrary::SetFacePath(const std::string& path) {
     Reset();
     State().path = path;
+    // Measured and rendered text of the old face no longer holds.
+    TextLayout::Reset();
+    TextCache::Reset();
 }
 
-const std::string& FontLibrary::FacePath() { return State().path; }
+const std::string& FontLibrary::FacePath() {
+    return State().path;
+}
 
 Font& FontLibrary::Get(int size, bool bold) {
     LibraryState& s = State();

@@ -24,8 +24,8 @@ public:
     Font& operator=(const Font&) = delete;
 
     int size() const { return size_; }
-    float Advance(char32_t c);   // horizontal advance of one character, in pixels
-    float Height() const;        // the line box of one line
+    float Advance(char32_t c);  // horizontal advance of one character, in pixels
+    float Height() const;       // the line box of one line
     float Ascent() const;
     bool HasFace() const { return face_ != nullptr; }
     // The string drawn in `color` (alpha ignored); an SDL surface the caller frees, or null.

@@ -14,7 +14,9 @@ std::unordered_map<uint64_t, std::shared_ptr<Texture>>& Silhouettes() {
 
 }  // namespace
 
-void ResetSilhouettes() { Silhouettes().clear(); }
+void ResetSilhouettes() {
+    Silhouettes().clear();
+}
 
 void Graphic::SetOutline(bool on, Color c, float size) {
     material_ = on ? UiMaterial::Outline : UiMaterial::Normal;
@@ -22,7 +24,9 @@ void Graphic::SetOutline(bool on, Color c, float size) {
     outlineSize_ = size;
 }
 
-RectTransform* Graphic::rectTransform() const { return node()->rectTransform(); }
+RectTransform* Graphic::rectTransform() const {
+    return node()->rectTransform();
+}
 
 bool Graphic::Raycast(Vec2 screen) const {
     const RectTransform* rt = rectTransform();
@@ -40,7 +44,8 @@ Color Graphic::DrawColor(const UiDrawContext& ctx) const {
     return c;
 }
 
-void DrawQuad(Renderer& r, const Texture* texture, const RectF& src, const UiQuad& quad, Color tint, bool gray) {
+void DrawQuad(Renderer& r, const Texture* texture, const RectF& src, const UiQuad& quad, Color tint,
+              bool gray) {
     if (tint.a <= 0 || quad.dst.Empty()) return;
     TextureDraw d;
     d.src = src;
@@ -48,6 +53,10 @@ void DrawQuad(Renderer& r, const Texture* texture, const RectF& src, const UiQua
     d.rotation = quad.rotation;
     d.tint = tint;
     d.gray = gray;
+    if (!texture && quad.rotation == 0) {
+        r.FillRect(quad.dst, gray ? tint.Grayscale() : tint);  // flat and upright: the fast path
+        return;
+    }
     if (!texture) {
         d.src = {};
         r.DrawTexture(*Texture::White(), d);

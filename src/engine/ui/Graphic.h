@@ -66,7 +66,8 @@ private:
 };
 
 // Draws `texture` (or a flat colour when null) into a quad, with the material of `g`.
-void DrawQuad(Renderer& r, const Texture* texture, const RectF& src, const UiQuad& quad, Color tint, bool gray);
+void DrawQuad(Renderer& r, const Texture* texture, const RectF& src, const UiQuad& quad, Color tint,
+              bool gray);
 // The shape of a texture in white with its alpha, for outlines (made once per texture, kept).
 std::shared_ptr<Texture> SilhouetteOf(const Texture& texture);
 

@@ -13,7 +13,9 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 
 // The sprite's texture region, or none for a flat quad.
-const Texture* TextureOf(const Sprite* s) { return s && s->texture ? s->texture.get() : nullptr; }
+const Texture* TextureOf(const Sprite* s) {
+    return s && s->texture ? s->texture.get() : nullptr;
+}
 
 // A radial fill: its centre (fractions of the rect), the direction it starts from and its sweep.
 struct Radial {
@@ -72,7 +74,8 @@ void Image::SetNativeSize() {
 
 Rect Image::DrawRect() const {
     Rect r = rectTransform()->rect();
-    if (!preserveAspect_ || !sprite_ || sprite_->width() <= 0 || sprite_->height() <= 0 || type_ == Type::Sliced)
+    if (!preserveAspect_ || !sprite_ || sprite_->width() <= 0 || sprite_->height() <= 0 ||
+        type_ == Type::Sliced)
         return r;
     float aspect = sprite_->width() / sprite_->height();
     if (r.width / std::max(r.height, 1e-6f) > aspect) {
@@ -117,11 +120,14 @@ void Image::OnDraw(UiDrawContext& ctx) {
         Color oc = outlineColor();
         oc.a *= tint.a;
         float d = outlineSize() / std::max(std::fabs(rectTransform()->lossyScale().x), 1e-6f);
-        static constexpr float kDirs[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+        static constexpr float kDirs[8][2] = {{1, 0}, {-1, 0}, {0, 1},  {0, -1},
+                                              {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
         for (auto& dir : kDirs) {
             Rect o{local.x + dir[0] * d, local.y + dir[1] * d, local.width, local.height};
-            if (type_ == Type::Filled) DrawFilled(ctx, o, oc, shape.get(), src, false);
-            else DrawSimple(ctx, o, oc, shape.get(), src, false);
+            if (type_ == Type::Filled)
+                DrawFilled(ctx, o, oc, shape.get(), src, false);
+            else
+                DrawSimple(ctx, o, oc, shape.get(), src, false);
         }
     }
     if (type_ == Type::Sliced && s && s->border.Any()) {
@@ -129,15 +135,19 @@ void Image::OnDraw(UiDrawContext& ctx) {
         DrawSpriteSliced(ctx.renderer, *s, q.dst, tint, grayDraw);
         return;
     }
-    if (type_ == Type::Filled) DrawFilled(ctx, local, tint, tex, src, grayDraw);
-    else DrawSimple(ctx, local, tint, tex, src, grayDraw);
+    if (type_ == Type::Filled)
+        DrawFilled(ctx, local, tint, tex, src, grayDraw);
+    else
+        DrawSimple(ctx, local, tint, tex, src, grayDraw);
 }
 
-void Image::DrawSimple(UiDrawContext& ctx, const Rect& local, Color tint, const Texture* tex, RectF src, bool gray) {
+void Image::DrawSimple(UiDrawContext& ctx, const Rect& local, Color tint, const Texture* tex, RectF src,
+                       bool gray) {
     DrawQuad(ctx.renderer, tex, src, LocalRectToScreen(*rectTransform(), local), tint, gray);
 }
 
-void Image::DrawFilled(UiDrawContext& ctx, const Rect& local, Color tint, const Texture* tex, RectF src, bool gray) {
+void Image::DrawFilled(UiDrawContext& ctx, const Rect& local, Color tint, const Texture* tex, RectF src,
+                       bool gray) {
     float a = fillAmount_;
     if (a <= 0) return;
     const RectTransform& rt = *rectTransform();
@@ -145,8 +155,9 @@ void Image::DrawFilled(UiDrawContext& ctx, const Rect& local, Color tint, const 
     auto part = [&](float u0, float v0, float u1, float v1, float pad = 0) {
         Rect l{local.x + local.width * u0, local.y + local.height * v0, local.width * (u1 - u0),
                local.height * (v1 - v0) + pad};
-        RectF sr = tex ? RectF{src.x + src.w * u0, src.y + src.h * (1 - v1), src.w * (u1 - u0), src.h * (v1 - v0)}
-                       : RectF{};
+        RectF sr =
+            tex ? RectF{src.x + src.w * u0, src.y + src.h * (1 - v1), src.w * (u1 - u0), src.h * (v1 - v0)}
+                : RectF{};
         if (tex) sr = AtLeastOneTexel(sr, src);
         DrawQuad(ctx.renderer, tex, sr, LocalRectToScreen(rt, l), tint, gray);
     };
@@ -177,20 +188,38 @@ void Image::DrawFilled(UiDrawContext& ctx, const Rect& local, Color tint, const 
 
 void RawImage::SetNativeSize() {
     if (!texture_ || !rectTransform()) return;
-    rectTransform()->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, texture_->width() * uv_.width);
-    rectTransform()->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, texture_->height() * uv_.height);
+    rectTransform()->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal,
+                                               texture_->width() * uv_.width);
+    rectTransform()->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical,
+                                               texture_->height() * uv_.height);
 }
 
 void RawImage::OnDraw(UiDrawContext& ctx) {
     Color tint = DrawColor(ctx);
     const Texture* tex = texture_.get();
-    RectF src{};
-    if (tex) {
-        float w = static_cast<float>(tex->width()), h = static_cast<float>(tex->height());
-        src = {uv_.x * w, (1 - uv_.y - uv_.height) * h, uv_.width * w, uv_.height * h};
+    bool gray = material() == UiMaterial::Gray;
+    const RectTransform& rt = *rectTransform();
+    Rect local = rt.rect();
+    if (!tex || uv_.width <= 0 || uv_.height <= 0) {
+        DrawQuad(ctx.renderer, tex, {}, LocalRectToScreen(rt, local), tint, gray);
+        return;
     }
-    DrawQuad(ctx.renderer, tex, src, LocalRectToScreen(*rectTransform(), rectTransform()->rect()), tint,
-             material() == UiMaterial::Gray);
+    // The texture repeats: a uv rect past 0..1 (a scrolling background) draws one piece per tile.
+    float w = static_cast<float>(tex->width()), h = static_cast<float>(tex->height());
+    float u0 = uv_.x, u1 = uv_.x + uv_.width, v0 = uv_.y, v1 = uv_.y + uv_.height;
+    int tiles = 0;
+    for (float cu = std::floor(u0); cu < u1 && tiles < 64; cu += 1) {
+        for (float cv = std::floor(v0); cv < v1 && tiles < 64; cv += 1, ++tiles) {
+            float a = std::max(u0, cu), b = std::min(u1, cu + 1), c = std::max(v0, cv),
+                  d = std::min(v1, cv + 1);
+            if (b <= a || d <= c) continue;
+            Rect piece{local.x + (a - u0) / uv_.width * local.width,
+                       local.y + (c - v0) / uv_.height * local.height, (b - a) / uv_.width * local.width,
+                       (d - c) / uv_.height * local.height};
+            RectF src{(a - cu) * w, (1 - (d - cv)) * h, (b - a) * w, (d - c) * h};
+            DrawQuad(ctx.renderer, tex, src, LocalRectToScreen(rt, piece), tint, gray);
+        }
+    }
 }
 
 }  // namespace engine

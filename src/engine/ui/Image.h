@@ -51,8 +51,10 @@ protected:
     void OnDraw(UiDrawContext& ctx) override;
 
 private:
-    void DrawSimple(UiDrawContext& ctx, const Rect& local, Color tint, const Texture* tex, RectF src, bool gray);
-    void DrawFilled(UiDrawContext& ctx, const Rect& local, Color tint, const Texture* tex, RectF src, bool gray);
+    void DrawSimple(UiDrawContext& ctx, const Rect& local, Color tint, const Texture* tex, RectF src,
+                    bool gray);
+    void DrawFilled(UiDrawContext& ctx, const Rect& local, Color tint, const Texture* tex, RectF src,
+                    bool gray);
     Rect DrawRect() const;
 
     std::shared_ptr<const Sprite> sprite_;

@@ -14,10 +14,20 @@ void InputField::OnCloned(const CloneMap& map) {
     placeholder_ = map.Map(placeholder_.get());
 }
 
-Text* InputField::textComponent() const { return static_cast<Text*>(textComp_.get()); }
-void InputField::SetTextComponent(Text* t) { textComp_ = t; Show(); }
-Graphic* InputField::placeholder() const { return static_cast<Graphic*>(placeholder_.get()); }
-void InputField::SetPlaceholder(Graphic* g) { placeholder_ = g; Show(); }
+Text* InputField::textComponent() const {
+    return static_cast<Text*>(textComp_.get());
+}
+void InputField::SetTextComponent(Text* t) {
+    textComp_ = t;
+    Show();
+}
+Graphic* InputField::placeholder() const {
+    return static_cast<Graphic*>(placeholder_.get());
+}
+void InputField::SetPlaceholder(Graphic* g) {
+    placeholder_ = g;
+    Show();
+}
 
 void InputField::SetCharacterLimit(int n) {
     limit_ = n < 0 ? 0 : n;
@@ -77,10 +87,14 @@ void InputField::Update() {
     for (const std::string& typed : Input::TakeTextInput()) Append(typed);
     for (const KeyEvent& k : Input::TakeKeyEvents()) {
         if (!k.down) continue;
-        if (k.key == Key::Backspace) Backspace();
-        else if (k.key == Key::Return && !multiLine_) DeactivateInputField();
-        else if (k.key == Key::Return) Append("\n");
-        else if (k.key == Key::Escape) DeactivateInputField();
+        if (k.key == Key::Backspace)
+            Backspace();
+        else if (k.key == Key::Return && !multiLine_)
+            DeactivateInputField();
+        else if (k.key == Key::Return)
+            Append("\n");
+        else if (k.key == Key::Escape)
+            DeactivateInputField();
         if (!focused_) break;
     }
 }

@@ -14,7 +14,10 @@ namespace engine {
 class Text;
 class Graphic;
 
-class InputField : public Selectable, public IPointerClickHandler, public ISelectHandler, public IDeselectHandler {
+class InputField : public Selectable,
+                   public IPointerClickHandler,
+                   public ISelectHandler,
+                   public IDeselectHandler {
 public:
     HM_CLONEABLE(InputField)
     void OnCloned(const CloneMap& map) override;

@@ -18,8 +18,10 @@ float Alignment(TextAnchor a, int axis) {
 // `pos` from that corner (down for the vertical axis), `size` long.
 void SetChildAlongAxis(RectTransform* rt, int axis, float pos, float size) {
     Vec2 mn = rt->anchorMin(), mx = rt->anchorMax();
-    if (axis == 0) mn.x = mx.x = 0;
-    else mn.y = mx.y = 1;
+    if (axis == 0)
+        mn.x = mx.x = 0;
+    else
+        mn.y = mx.y = 1;
     rt->SetAnchors(mn, mx);
     Vec2 sd = rt->sizeDelta(), ap = rt->anchoredPosition(), pv = rt->pivot();
     if (axis == 0) {
@@ -45,10 +47,11 @@ void Fit(Node* n) {
     const ContentSizeFitter::FitMode modes[2] = {f->horizontalFit, f->verticalFit};
     for (int axis = 0; axis < 2; ++axis) {
         if (modes[axis] == ContentSizeFitter::FitMode::Unconstrained) continue;
-        float size = modes[axis] == ContentSizeFitter::FitMode::MinSize ? LayoutUtility::GetMinSize(n, axis)
-                                                                         : LayoutUtility::GetPreferredSize(n, axis);
-        rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical,
-                                      size);
+        float size = modes[axis] == ContentSizeFitter::FitMode::MinSize
+                         ? LayoutUtility::GetMinSize(n, axis)
+                         : LayoutUtility::GetPreferredSize(n, axis);
+        rt->SetSizeWithCurrentAnchors(
+            axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
     }
 }
 
@@ -57,7 +60,9 @@ LayoutGroup* GroupOf(const Node* n) {
     return g && g->enabled() ? g : nullptr;
 }
 
-bool HasLayout(const Node* n) { return GroupOf(n) || n->GetComponent<ContentSizeFitter>(); }
+bool HasLayout(const Node* n) {
+    return GroupOf(n) || n->GetComponent<ContentSizeFitter>();
+}
 
 void Rebuild(Node* n) {
     if (!n->activeInHierarchy()) return;
@@ -81,7 +86,8 @@ std::vector<RectTransform*> LayoutGroup::Children() const {
     std::vector<RectTransform*> out;
     for (int i = 0; i < node()->childCount(); ++i) {
         Node* c = node()->GetChild(i);
-        if (c->activeSelf() && c->rectTransform() && !LayoutUtility::Ignored(c)) out.push_back(c->rectTransform());
+        if (c->activeSelf() && c->rectTransform() && !LayoutUtility::Ignored(c))
+            out.push_back(c->rectTransform());
     }
     return out;
 }
@@ -110,15 +116,18 @@ void HorizontalOrVerticalLayoutGroup::Arrange() {
     Rect r = self->rect();
     for (int axis = 0; axis < 2; ++axis) {
         bool along = (axis == 1) == vertical_;
-        float inner = (axis == 0 ? r.width - padding.left - padding.right : r.height - padding.top - padding.bottom);
+        float inner =
+            (axis == 0 ? r.width - padding.left - padding.right : r.height - padding.top - padding.bottom);
         float start = axis == 0 ? padding.left : padding.top;
         bool control = axis == 0 ? childControlWidth : childControlHeight;
         bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
         float align = Alignment(childAlignment, axis);
         if (!along) {
             for (RectTransform* rt : kids) {
-                float size = control ? (expand ? inner : std::min(inner, LayoutUtility::GetPreferredSize(rt->node(), axis)))
-                                     : CurrentSize(rt, axis);
+                float size =
+                    control ? (expand ? inner
+                                      : std::min(inner, LayoutUtility::GetPreferredSize(rt->node(), axis)))
+                            : CurrentSize(rt, axis);
                 if (control && !expand) size = std::max(size, LayoutUtility::GetMinSize(rt->node(), axis));
                 SetChildAlongAxis(rt, axis, start + (inner - size) * align, size);
             }
@@ -147,7 +156,7 @@ void HorizontalOrVerticalLayoutGroup::Arrange() {
             // Not controlling sizes: the spare room is shared out as space around each child.
             float each = extra / static_cast<float>(kids.size());
             for (size_t i = 0; i < kids.size(); ++i) {
-                SetChildAlongAxis(kids[i], axis, pos + (each) * 0.5f, sizes[i]);
+                SetChildAlongAxis(kids[i], axis, pos + each * align, sizes[i]);
                 pos += sizes[i] + each + spacing;
             }
             continue;
@@ -187,7 +196,8 @@ void GridLayoutGroup::Grid(int count, int& cols, int& rows) const {
 float GridLayoutGroup::PreferredSize(int axis) const {
     int count = static_cast<int>(Children().size()), cols = 1, rows = 1;
     Grid(count, cols, rows);
-    if (axis == 0) return padding.left + padding.right + cols * cellSize.x + std::max(0, cols - 1) * spacing.x;
+    if (axis == 0)
+        return padding.left + padding.right + cols * cellSize.x + std::max(0, cols - 1) * spacing.x;
     return padding.top + padding.bottom + rows * cellSize.y + std::max(0, rows - 1) * spacing.y;
 }
 
@@ -201,8 +211,10 @@ void GridLayoutGroup::Arrange() {
     Rect r = self->rect();
     float blockW = usedCols * cellSize.x + (usedCols - 1) * spacing.x;
     float blockH = usedRows * cellSize.y + (usedRows - 1) * spacing.y;
-    float x0 = padding.left + (r.width - padding.left - padding.right - blockW) * Alignment(childAlignment, 0);
-    float y0 = padding.top + (r.height - padding.top - padding.bottom - blockH) * Alignment(childAlignment, 1);
+    float x0 =
+        padding.left + (r.width - padding.left - padding.right - blockW) * Alignment(childAlignment, 0);
+    float y0 =
+        padding.top + (r.height - padding.top - padding.bottom - blockH) * Alignment(childAlignment, 1);
     for (int i = 0; i < count; ++i) {
         int col = startAxis == Axis::Horizontal ? i % cols : i / rows;
         int row = startAxis == Axis::Horizontal ? i / cols : i % rows;

@@ -7,7 +7,9 @@ constexpr std::u32string_view kClosing =
     U"，。！？、；：）」』】》〉”’…—～·%,.!?;:)]}>\u3009\u300B\uFF09\uFF3D\uFF5D\u30FC\u3001\u3002";
 constexpr std::u32string_view kOpening = U"（「『【《〈“‘([{<\uFF08\uFF3B\uFF5B";
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == 0x3000;
+}
 
 float Width(const std::vector<float>& adv, size_t b, size_t e) {
     float w = 0;
@@ -23,8 +25,12 @@ bool LineBreaker::IsCjk(char32_t c) {
            (c >= 0x20000 && c <= 0x2FFFF);
 }
 
-bool LineBreaker::IsLineStartForbidden(char32_t c) { return kClosing.find(c) != std::u32string_view::npos; }
-bool LineBreaker::IsLineEndForbidden(char32_t c) { return kOpening.find(c) != std::u32string_view::npos; }
+bool LineBreaker::IsLineStartForbidden(char32_t c) {
+    return kClosing.find(c) != std::u32string_view::npos;
+}
+bool LineBreaker::IsLineEndForbidden(char32_t c) {
+    return kOpening.find(c) != std::u32string_view::npos;
+}
 
 bool LineBreaker::CanBreakBefore(std::u32string_view chars, size_t i) {
     if (i == 0 || i >= chars.size()) return false;

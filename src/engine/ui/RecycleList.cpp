@@ -9,7 +9,9 @@
 
 namespace engine {
 
-ScrollRect* RecycleList::scrollRect() const { return node()->GetComponent<ScrollRect>(); }
+ScrollRect* RecycleList::scrollRect() const {
+    return node()->GetComponent<ScrollRect>();
+}
 
 Node* RecycleList::content() const {
     ScrollRect* s = scrollRect();
@@ -89,8 +91,10 @@ void RecycleList::SetScrollOffset(float offset) {
     offset = std::clamp(offset, 0.0f, maxOffset);
     RectTransform* rt = c->rectTransform();
     Vec2 p = rt->anchoredPosition();
-    if (vertical) p.y = offset;
-    else p.x = -offset;
+    if (vertical)
+        p.y = offset;
+    else
+        p.x = -offset;
     if (ScrollRect* s = scrollRect()) s->StopMovement();
     rt->SetAnchoredPosition(p);
     Refresh();
@@ -173,10 +177,12 @@ void RecycleList::Refresh() {
     refreshing_ = true;
     float from = scrollOffset() - extraMargin, to = scrollOffset() + viewLength() + extraMargin;
     // Rows [first, last] overlap the view: binary search on the row starts.
-    int first = static_cast<int>(std::upper_bound(offsets_.begin(), offsets_.end(), from) - offsets_.begin()) - 1;
+    int first =
+        static_cast<int>(std::upper_bound(offsets_.begin(), offsets_.end(), from) - offsets_.begin()) - 1;
     first = std::max(first, 0);
     while (first < count() && offsets_[first] + sizes_[first] < from) ++first;
-    int last = static_cast<int>(std::lower_bound(offsets_.begin(), offsets_.end(), to) - offsets_.begin()) - 1;
+    int last =
+        static_cast<int>(std::lower_bound(offsets_.begin(), offsets_.end(), to) - offsets_.begin()) - 1;
     last = std::min(last, count() - 1);
     for (size_t i = cells_.size(); i-- > 0;) {
         int idx = cells_[i].first;

@@ -33,8 +33,12 @@ public:
     HM_CLONEABLE(RecycleList)
     RecycleList() = default;
     RecycleList(const RecycleList& o)
-        : Component(o), vertical(o.vertical), spacing(o.spacing), paddingStart(o.paddingStart),
-          paddingEnd(o.paddingEnd), extraMargin(o.extraMargin) {}
+        : Component(o),
+          vertical(o.vertical),
+          spacing(o.spacing),
+          paddingStart(o.paddingStart),
+          paddingEnd(o.paddingEnd),
+          extraMargin(o.extraMargin) {}
 
     bool vertical = true;
     float spacing = 0;
@@ -50,17 +54,17 @@ public:
     // Re-reads the count and sizes; with keepPosition the scroll offset stays (clamped), else the
     // list goes back to the top. Every visible cell is asked for again.
     void ReloadData(bool keepPosition = true);
-    void JumpTo(int index);                      // the row's start at the top of the view
-    void ScrollTo(int index, float duration);    // the same, animated (unscaled time, eased out)
+    void JumpTo(int index);                    // the row's start at the top of the view
+    void ScrollTo(int index, float duration);  // the same, animated (unscaled time, eased out)
     bool scrolling() const { return animTime_ < animDuration_; }
     // Cells that exist now, by row.
     std::vector<std::pair<int, Node*>> VisibleCells() const;
     Node* CellAt(int index) const;
     Node* DequeueCell();
     int count() const { return static_cast<int>(offsets_.size()); }
-    float OffsetOf(int index) const;   // start of a row from the content's start
+    float OffsetOf(int index) const;  // start of a row from the content's start
     float contentLength() const { return length_; }
-    float scrollOffset() const;        // how far the content has moved from its start
+    float scrollOffset() const;  // how far the content has moved from its start
     // Brings cells in line with the scroll position now (also done after every move).
     void Refresh();
 

@@ -13,11 +13,11 @@
 namespace engine {
 
 struct RichRun {
-    std::string text;               // UTF-8; empty for a sprite
-    std::optional<Color> color;     // none: the text's own colour
-    std::optional<int> size;        // none: the text's own font size
+    std::string text;            // UTF-8; empty for a sprite
+    std::optional<Color> color;  // none: the text's own colour
+    std::optional<int> size;     // none: the text's own font size
     bool bold = false;
-    bool sprite = false;            // one sprite glyph: sheet + name
+    bool sprite = false;  // one sprite glyph: sheet + name
     std::string spriteSheet;
     std::string spriteName;
 };

@@ -12,7 +12,9 @@
 namespace engine {
 namespace {
 
-RectTransform* AsRect(Component* c) { return c ? static_cast<Transform*>(c)->asRect() : nullptr; }
+RectTransform* AsRect(Component* c) {
+    return c ? static_cast<Transform*>(c)->asRect() : nullptr;
+}
 
 // How far an over-stretched elastic content actually moves: less and less the further it is pulled.
 float RubberDelta(float over, float viewSize) {
@@ -35,8 +37,12 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return out;
 }
 
-float Axis(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
-void SetAxis(Vec2& v, int axis, float x) { (axis == 0 ? v.x : v.y) = x; }
+float Axis(Vec2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+void SetAxis(Vec2& v, int axis, float x) {
+    (axis == 0 ? v.x : v.y) = x;
+}
 
 }  // namespace
 
@@ -47,27 +53,37 @@ void ScrollRect::OnCloned(const CloneMap& map) {
     vbar_ = map.Map(vbar_.get());
 }
 
-RectTransform* ScrollRect::content() const { return AsRect(content_.get()); }
+RectTransform* ScrollRect::content() const {
+    return AsRect(content_.get());
+}
 RectTransform* ScrollRect::viewport() const {
     RectTransform* v = AsRect(viewport_.get());
     return v ? v : node()->rectTransform();
 }
-Scrollbar* ScrollRect::horizontalScrollbar() const { return static_cast<Scrollbar*>(hbar_.get()); }
-Scrollbar* ScrollRect::verticalScrollbar() const { return static_cast<Scrollbar*>(vbar_.get()); }
+Scrollbar* ScrollRect::horizontalScrollbar() const {
+    return static_cast<Scrollbar*>(hbar_.get());
+}
+Scrollbar* ScrollRect::verticalScrollbar() const {
+    return static_cast<Scrollbar*>(vbar_.get());
+}
 
 void ScrollRect::SetHorizontalScrollbar(Scrollbar* s) {
     hbar_ = s;
-    if (s) s->onValueChanged.AddListener([h = Handle<Component>(this)](float v) {
-        if (auto* self = static_cast<ScrollRect*>(h.get()); self && !self->updatingBars_) self->SetNormalized(0, v);
-    });
+    if (s)
+        s->onValueChanged.AddListener([h = Handle<Component>(this)](float v) {
+            if (auto* self = static_cast<ScrollRect*>(h.get()); self && !self->updatingBars_)
+                self->SetNormalized(0, v);
+        });
     UpdateScrollbars();
 }
 
 void ScrollRect::SetVerticalScrollbar(Scrollbar* s) {
     vbar_ = s;
-    if (s) s->onValueChanged.AddListener([h = Handle<Component>(this)](float v) {
-        if (auto* self = static_cast<ScrollRect*>(h.get()); self && !self->updatingBars_) self->SetNormalized(1, v);
-    });
+    if (s)
+        s->onValueChanged.AddListener([h = Handle<Component>(this)](float v) {
+            if (auto* self = static_cast<ScrollRect*>(h.get()); self && !self->updatingBars_)
+                self->SetNormalized(1, v);
+        });
     UpdateScrollbars();
 }
 
@@ -107,8 +123,10 @@ Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
         }
         float vmin = Axis(view.min(), axis), vmax = vmin + vsize;
         float mn = cmin + Axis(delta, axis), mx = mn + csize;
-        if (mn > vmin) SetAxis(offset, axis, vmin - mn);
-        else if (mx < vmax) SetAxis(offset, axis, vmax - mx);
+        if (mn > vmin)
+            SetAxis(offset, axis, vmin - mn);
+        else if (mx < vmax)
+            SetAxis(offset, axis, vmax - mx);
     }
     return offset;
 }
@@ -193,7 +211,9 @@ void ScrollRect::OnScroll(PointerEventData& e) {
     SetContentAnchoredPosition(pos);
 }
 
-void ScrollRect::LateUpdate() { Step(Time::unscaledDeltaTime()); }
+void ScrollRect::LateUpdate() {
+    Step(Time::unscaledDeltaTime());
+}
 
 void ScrollRect::Step(float dt) {
     RectTransform* c = content();

@@ -5,11 +5,11 @@
 // axis (0 left / bottom). Value-changed runs whenever the content moves; begin- and end-drag
 // listeners run around a drag. Optional scrollbars follow and drive the position.
 
-#include "engine/ui/PointerEventData.h"
-#include "engine/ui/UiEvent.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/UiEvent.h"
 
 namespace engine {
 
@@ -65,7 +65,10 @@ public:
     UiEvent<PointerEventData&> onBeginDrag;
     UiEvent<PointerEventData&> onEndDrag;
 
-    void OnInitializePotentialDrag(PointerEventData& e) override { velocity_ = {}; (void)e; }
+    void OnInitializePotentialDrag(PointerEventData& e) override {
+        velocity_ = {};
+        (void)e;
+    }
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;

@@ -12,7 +12,9 @@ void Selectable::SetInteractable(bool on) {
     ApplyTint();
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::Of(node()).interactable; }
+bool Selectable::IsInteractable() const {
+    return interactable_ && CanvasGroup::Of(node()).interactable;
+}
 
 void Selectable::SetTargetGraphic(Graphic* g) {
     target_ = g;

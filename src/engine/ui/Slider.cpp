@@ -9,8 +9,12 @@
 namespace engine {
 namespace {
 
-bool Horizontal(SliderDirection d) { return d == SliderDirection::LeftToRight || d == SliderDirection::RightToLeft; }
-bool Reversed(SliderDirection d) { return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom; }
+bool Horizontal(SliderDirection d) {
+    return d == SliderDirection::LeftToRight || d == SliderDirection::RightToLeft;
+}
+bool Reversed(SliderDirection d) {
+    return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom;
+}
 
 // Places `rt` to cover [from, to] of its parent along the direction's axis.
 void SetSpan(RectTransform* rt, SliderDirection d, float from, float to) {
@@ -37,12 +41,15 @@ void SetSpan(RectTransform* rt, SliderDirection d, float from, float to) {
 float Along(const RectTransform& area, SliderDirection d, Vec2 screen) {
     Vec2 local = ScreenToLocal(area, screen);
     Rect r = area.rect();
-    float t = Horizontal(d) ? (r.width > 0 ? (local.x - r.x) / r.width : 0) : (r.height > 0 ? (local.y - r.y) / r.height : 0);
+    float t = Horizontal(d) ? (r.width > 0 ? (local.x - r.x) / r.width : 0)
+                            : (r.height > 0 ? (local.y - r.y) / r.height : 0);
     t = std::clamp(t, 0.0f, 1.0f);
     return Reversed(d) ? 1 - t : t;
 }
 
-RectTransform* AsRect(Component* c) { return c ? static_cast<Transform*>(c)->asRect() : nullptr; }
+RectTransform* AsRect(Component* c) {
+    return c ? static_cast<Transform*>(c)->asRect() : nullptr;
+}
 
 }  // namespace
 
@@ -63,13 +70,27 @@ void Slider::SetWholeNumbers(bool on) {
     Set(value_, true);
 }
 
-float Slider::normalizedValue() const { return max_ == min_ ? 0 : (value_ - min_) / (max_ - min_); }
-void Slider::SetNormalizedValue(float t) { SetValue(min_ + (max_ - min_) * t); }
+float Slider::normalizedValue() const {
+    return max_ == min_ ? 0 : (value_ - min_) / (max_ - min_);
+}
+void Slider::SetNormalizedValue(float t) {
+    SetValue(min_ + (max_ - min_) * t);
+}
 
-RectTransform* Slider::fillRect() const { return AsRect(fill_.get()); }
-void Slider::SetFillRect(RectTransform* r) { fill_ = r; UpdateVisuals(); }
-RectTransform* Slider::handleRect() const { return AsRect(handle_.get()); }
-void Slider::SetHandleRect(RectTransform* r) { handle_ = r; UpdateVisuals(); }
+RectTransform* Slider::fillRect() const {
+    return AsRect(fill_.get());
+}
+void Slider::SetFillRect(RectTransform* r) {
+    fill_ = r;
+    UpdateVisuals();
+}
+RectTransform* Slider::handleRect() const {
+    return AsRect(handle_.get());
+}
+void Slider::SetHandleRect(RectTransform* r) {
+    handle_ = r;
+    UpdateVisuals();
+}
 
 void Slider::OnEnable() {
     Selectable::OnEnable();
@@ -93,7 +114,8 @@ void Slider::UpdateVisuals() {
 }
 
 void Slider::FromPointer(const PointerEventData& e) {
-    const RectTransform* area = handleRect() && handleRect()->parent() ? handleRect()->parent()->asRect() : nullptr;
+    const RectTransform* area =
+        handleRect() && handleRect()->parent() ? handleRect()->parent()->asRect() : nullptr;
     if (!area) area = node()->rectTransform();
     if (area) SetNormalizedValue(Along(*area, direction_, e.screenPosition));
 }
@@ -117,8 +139,13 @@ void Scrollbar::SetSize(float s) {
     UpdateVisuals();
 }
 
-RectTransform* Scrollbar::handleRect() const { return AsRect(handle_.get()); }
-void Scrollbar::SetHandleRect(RectTransform* r) { handle_ = r; UpdateVisuals(); }
+RectTransform* Scrollbar::handleRect() const {
+    return AsRect(handle_.get());
+}
+void Scrollbar::SetHandleRect(RectTransform* r) {
+    handle_ = r;
+    UpdateVisuals();
+}
 
 void Scrollbar::OnEnable() {
     Selectable::OnEnable();

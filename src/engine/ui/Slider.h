@@ -27,7 +27,10 @@ public:
     float normalizedValue() const;
     void SetNormalizedValue(float t);
     SliderDirection direction() const { return direction_; }
-    void SetDirection(SliderDirection d) { direction_ = d; UpdateVisuals(); }
+    void SetDirection(SliderDirection d) {
+        direction_ = d;
+        UpdateVisuals();
+    }
 
     RectTransform* fillRect() const;
     void SetFillRect(RectTransform* r);
@@ -54,7 +57,10 @@ private:
 };
 
 // A scrollbar: a handle whose size is the visible fraction and whose value (0..1) is its place.
-class Scrollbar : public Selectable, public IInitializePotentialDragHandler, public IBeginDragHandler, public IDragHandler {
+class Scrollbar : public Selectable,
+                  public IInitializePotentialDragHandler,
+                  public IBeginDragHandler,
+                  public IDragHandler {
 public:
     HM_CLONEABLE(Scrollbar)
     void OnCloned(const CloneMap& map) override;
@@ -67,7 +73,10 @@ public:
     int numberOfSteps() const { return steps_; }
     void SetNumberOfSteps(int n) { steps_ = n; }
     SliderDirection direction() const { return direction_; }
-    void SetDirection(SliderDirection d) { direction_ = d; UpdateVisuals(); }
+    void SetDirection(SliderDirection d) {
+        direction_ = d;
+        UpdateVisuals();
+    }
     RectTransform* handleRect() const;
     void SetHandleRect(RectTransform* r);
 

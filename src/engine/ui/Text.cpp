@@ -10,8 +10,8 @@ namespace engine {
 namespace {
 
 std::string DefaultSpriteAddress(const std::string& sheet, const std::string& name) {
-    return "Assets/AddressableAsset/SpriteText/" + (sheet.empty() ? std::string("default") : sheet) + "/" + name +
-           ".png";
+    return "Assets/AddressableAsset/SpriteText/" + (sheet.empty() ? std::string("default") : sheet) + "/" +
+           name + ".png";
 }
 
 Text::SpriteResolver& Resolver() {
@@ -19,33 +19,57 @@ Text::SpriteResolver& Resolver() {
     return r;
 }
 
-int Column(TextAnchor a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
-int Row(TextAnchor a) { return static_cast<int>(a) / 3; }     // 0 upper, 1 middle, 2 lower
+int Column(TextAnchor a) {
+    return static_cast<int>(a) % 3;
+}  // 0 left, 1 centre, 2 right
+int Row(TextAnchor a) {
+    return static_cast<int>(a) / 3;
+}  // 0 upper, 1 middle, 2 lower
 
-const Texture* BlockTexture(const RenderedText& block) { return block.texture.get(); }
+const Texture* BlockTexture(const RenderedText& block) {
+    return block.texture.get();
+}
 
 }  // namespace
 
-void Text::SetSpriteResolver(SpriteResolver r) { Resolver() = std::move(r); }
-void Text::ResetSpriteResolver() { Resolver() = DefaultSpriteAddress; }
+void Text::SetSpriteResolver(SpriteResolver r) {
+    Resolver() = std::move(r);
+}
+void Text::ResetSpriteResolver() {
+    Resolver() = DefaultSpriteAddress;
+}
+
+bool Text::BakesColors() const {
+    return richText_ && text_.find("<color") != std::string::npos;
+}
 
 TextSettings Text::Settings() const {
     TextSettings s;
     s.text = text_;
     s.fontSize = fontSize_;
     s.bold = bold_;
-    s.color = color();
-    s.color.a = 1;  // alpha is applied when drawing, so fades reuse the block
+    // A text in one colour is rendered white and tinted when drawn, so colour tweens and fades
+    // reuse one block; colour tags bake their colours (and the text's own) into the block.
+    s.color = BakesColors() ? color() : Color::White();
+    s.color.a = 1;
     s.rich = richText_;
     s.lineSpacing = lineSpacing_;
+    s.letterSpacing = spacing_;
     s.align = static_cast<HAlign>(Column(alignment_));
-    if (hWrap_ == HorizontalWrapMode::Wrap && rectTransform()) s.wrapWidth = std::max(1.0f, rectTransform()->rect().width);
+    if (hWrap_ == HorizontalWrapMode::Wrap && rectTransform())
+        s.wrapWidth = std::max(1.0f, rectTransform()->rect().width);
     return s;
 }
 
-float Text::preferredWidth() const { return TextLayout::PreferredWidth(Settings()); }
-float Text::preferredHeight() const { return TextLayout::PreferredHeight(Settings()); }
-int Text::lineCount() const { return TextLayout::Layout(Settings())->lineCount; }
+float Text::preferredWidth() const {
+    return TextLayout::PreferredWidth(Settings());
+}
+float Text::preferredHeight() const {
+    return TextLayout::PreferredHeight(Settings());
+}
+int Text::lineCount() const {
+    return TextLayout::Layout(Settings())->lineCount;
+}
 
 void Text::OnDraw(UiDrawContext& ctx) {
     if (text_.empty()) return;
@@ -67,18 +91,21 @@ void Text::OnDraw(UiDrawContext& ctx) {
     float w = static_cast<float>(block->width);
     int col = Column(alignment_), row = Row(alignment_);
     float x = col == 0 ? r.x : col == 1 ? r.x + std::floor((r.width - w) / 2) : r.x + r.width - w;
-    float top = row == 0 ? r.y + r.height : row == 1 ? r.y + r.height - std::floor((r.height - h) / 2) : r.y + h;
+    float top = row == 0   ? r.y + r.height
+                : row == 1 ? r.y + r.height - std::floor((r.height - h) / 2)
+                           : r.y + h;
     Rect local{x, top - h, w, h};
     RectF src{0, 0, w, h};
     const RectTransform& rt = *rectTransform();
     bool gray = material() == UiMaterial::Gray;
-    // The block carries the text's colours; the tint only adds the transition tint and the alpha.
-    Color blockTint = transitionTint();
+    // A baked block carries its colours: the tint only adds the transition tint and the alpha.
+    Color blockTint = BakesColors() ? transitionTint() : tint;
     blockTint.a = tint.a;
     if (const Outline* o = GetComponent<Outline>(); o && o->enabled()) {
-        auto shadow = TextCache::Get(s, o->effectColor());
+        auto shadow = BakesColors() ? TextCache::Get(s, Color::White()) : block;
         if (const Texture* tex = BlockTexture(*shadow)) {
-            Color oc{1, 1, 1, o->effectColor().a * tint.a};
+            Color oc = o->effectColor();
+            oc.a *= tint.a;
             Vec2 d = o->effectDistance();
             const float offs[4][2] = {{d.x, d.y}, {d.x, -d.y}, {-d.x, d.y}, {-d.x, -d.y}};
             for (auto& off : offs) {

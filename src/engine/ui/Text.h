@@ -12,7 +12,17 @@
 
 namespace engine {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 
@@ -31,6 +41,9 @@ public:
     void SetAlignment(TextAnchor a) { alignment_ = a; }
     float lineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(float s) { lineSpacing_ = s; }
+    // Extra space after each character (the letter-spacing effect), in pixels.
+    float characterSpacing() const { return spacing_; }
+    void SetCharacterSpacing(float px) { spacing_ = px; }
     bool richText() const { return richText_; }
     void SetRichText(bool on) { richText_ = on; }
     HorizontalWrapMode horizontalOverflow() const { return hWrap_; }
@@ -56,11 +69,13 @@ protected:
     void OnDraw(UiDrawContext& ctx) override;
 
 private:
+    bool BakesColors() const;
     std::string text_;
     int fontSize_ = 24;
     bool bold_ = false;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     float lineSpacing_ = 1;
+    float spacing_ = 0;
     bool richText_ = true;
     HorizontalWrapMode hWrap_ = HorizontalWrapMode::Wrap;
     VerticalWrapMode vWrap_ = VerticalWrapMode::Truncate;

@@ -13,6 +13,8 @@
 namespace engine {
 namespace {
 
+constexpr int kMaxSide = 4096;
+
 struct CacheState {
     size_t budget = TextCache::kDefaultBudget;
     size_t bytes = 0;
@@ -28,11 +30,14 @@ CacheState& State() {
 
 std::string KeyOf(const TextSettings& s, std::optional<Color> over) {
     char buf[96];
-    std::snprintf(buf, sizeof buf, "%d|%d|%d|%02x%02x%02x|%ld|%ld|%d|%d|", s.fontSize, s.bold, s.rich,
-                  ColorByte(s.color.r), ColorByte(s.color.g), ColorByte(s.color.b), std::lround(s.wrapWidth * 16),
-                  std::lround(s.lineSpacing * 1000), static_cast<int>(s.align), over ? 1 : 0);
+    std::snprintf(buf, sizeof buf, "%d|%d|%d|%02x%02x%02x|%ld|%ld|%d|%d|%ld|", s.fontSize, s.bold, s.rich,
+                  ColorByte(s.color.r), ColorByte(s.color.g), ColorByte(s.color.b),
+                  std::lround(s.wrapWidth * 16), std::lround(s.lineSpacing * 1000), static_cast<int>(s.align),
+                  over ? 1 : 0, std::lround(s.letterSpacing * 16));
     std::string k = buf;
-    if (over) k += std::to_string(ColorByte(over->r)) + "," + std::to_string(ColorByte(over->g)) + "," + std::to_string(ColorByte(over->b));
+    if (over)
+        k += std::to_string(ColorByte(over->r)) + "," + std::to_string(ColorByte(over->g)) + "," +
+             std::to_string(ColorByte(over->b));
     k += '|';
     k += s.text;
     return k;
@@ -41,10 +46,13 @@ std::string KeyOf(const TextSettings& s, std::optional<Color> over) {
 std::shared_ptr<RenderedText> Render(const TextSettings& s, std::optional<Color> over) {
     auto out = std::make_shared<RenderedText>();
     out->layout = TextLayout::Layout(s);
-    out->width = static_cast<int>(std::ceil(out->layout->width));
-    out->height = static_cast<int>(std::ceil(out->layout->height));
+    // A block is at most kMaxSide pixels a side (what any backend can hold as one texture); a longer
+    // text is cut there rather than failing to draw at all.
+    out->width = std::min(kMaxSide, static_cast<int>(std::ceil(out->layout->width)));
+    out->height = std::min(kMaxSide, static_cast<int>(std::ceil(out->layout->height)));
     if (out->width <= 0 || out->height <= 0) return out;
-    SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, out->width, out->height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* block =
+        SDL_CreateRGBSurfaceWithFormat(0, out->width, out->height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!block) return out;
     SDL_FillRect(block, nullptr, 0);
     for (const PlacedRun& run : out->layout->runs) {
@@ -53,7 +61,8 @@ std::shared_ptr<RenderedText> Render(const TextSettings& s, std::optional<Color>
         SDL_Surface* piece = font.Render(run.text, over.value_or(run.color));
         if (!piece) continue;
         SDL_SetSurfaceBlendMode(piece, SDL_BLENDMODE_NONE);
-        SDL_Rect dst{static_cast<int>(std::lround(run.x)), static_cast<int>(std::lround(run.y)), piece->w, piece->h};
+        SDL_Rect dst{static_cast<int>(std::lround(run.x)), static_cast<int>(std::lround(run.y)), piece->w,
+                     piece->h};
         SDL_BlitSurface(piece, nullptr, block, &dst);
         SDL_FreeSurface(piece);
     }
@@ -101,9 +110,15 @@ void TextCache::SetBudget(size_t bytes) {
     Evict(State());
 }
 
-size_t TextCache::Bytes() { return State().bytes; }
-size_t TextCache::Count() { return State().order.size(); }
-size_t TextCache::Renders() { return State().renders; }
+size_t TextCache::Bytes() {
+    return State().bytes;
+}
+size_t TextCache::Count() {
+    return State().order.size();
+}
+size_t TextCache::Renders() {
+    return State().renders;
+}
 
 void TextCache::Reset() {
     CacheState& c = State();

@@ -24,8 +24,9 @@ std::string KeyOf(const TextSettings& s) {
     k += std::to_string(s.fontSize) + ',' + (s.bold ? '1' : '0') + (s.rich ? '1' : '0') + ',' +
          std::to_string(ColorByte(s.color.r)) + ',' + std::to_string(ColorByte(s.color.g)) + ',' +
          std::to_string(ColorByte(s.color.b)) + ',' + std::to_string(ColorByte(s.color.a)) + ',' +
-         std::to_string(std::lround(s.wrapWidth * 16)) + ',' + std::to_string(std::lround(s.lineSpacing * 1000)) +
-         ',' + std::to_string(static_cast<int>(s.align));
+         std::to_string(std::lround(s.wrapWidth * 16)) + ',' +
+         std::to_string(std::lround(s.lineSpacing * 1000)) + ',' + std::to_string(static_cast<int>(s.align)) +
+         ',' + std::to_string(std::lround(s.letterSpacing * 16));
     return k;
 }
 
@@ -52,7 +53,7 @@ TextLayoutResult Compute(const TextSettings& s) {
         if (run.sprite) {
             chars.push_back(0xFFFC);
             info.push_back({0xFFFC, r});
-            adv.push_back(static_cast<float>(size));
+            adv.push_back(static_cast<float>(size) + s.letterSpacing);
             continue;
         }
         Font& font = FontLibrary::Get(size, s.bold || run.bold);
@@ -60,7 +61,7 @@ TextLayoutResult Compute(const TextSettings& s) {
             if (c == U'\r') continue;
             chars.push_back(c);
             info.push_back({c, r});
-            adv.push_back(font.Advance(c));
+            adv.push_back(c == U'\n' ? 0 : font.Advance(c) + s.letterSpacing);
         }
     }
     TextLayoutResult out;
@@ -79,13 +80,14 @@ TextLayoutResult Compute(const TextSettings& s) {
             ascent = std::max(ascent, f.Ascent());
             height = std::max(height, f.Height());
         }
-        float x = s.align == HAlign::Left ? 0
+        float x = s.align == HAlign::Left     ? 0
                   : s.align == HAlign::Center ? std::floor((out.width - line.width) / 2)
                                               : out.width - line.width;
         for (size_t k = line.begin; k < line.end;) {
             size_t r = info[k].run, e = k + 1;
             const RichRun& run = rich[r];
-            while (!run.sprite && e < line.end && info[e].run == r) ++e;
+            // Spaced text is placed character by character; plain runs go in one piece.
+            while (!run.sprite && s.letterSpacing == 0 && e < line.end && info[e].run == r) ++e;
             PlacedRun p;
             p.color = run.color.value_or(s.color);
             p.size = run.size.value_or(s.fontSize);
@@ -140,7 +142,9 @@ float TextLayout::PreferredWidth(const TextSettings& s) {
     return Layout(unwrapped)->width;
 }
 
-float TextLayout::PreferredHeight(const TextSettings& s) { return Layout(s)->height; }
+float TextLayout::PreferredHeight(const TextSettings& s) {
+    return Layout(s)->height;
+}
 
 void TextLayout::Reset() {
     Cache().order.clear();

@@ -22,6 +22,7 @@ struct TextSettings {
     float wrapWidth = 0;    // <= 0: no wrapping
     float lineSpacing = 1;  // multiplier of the line height
     HAlign align = HAlign::Left;
+    float letterSpacing = 0;  // extra pixels after every character
 
     bool operator==(const TextSettings&) const = default;
 };

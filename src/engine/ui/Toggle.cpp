@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Toggle::~Toggle() { SetGroup(nullptr); }
+Toggle::~Toggle() {
+    SetGroup(nullptr);
+}
 
 void Toggle::OnCloned(const CloneMap& map) {
     Selectable::OnCloned(map);
@@ -16,7 +18,9 @@ void Toggle::OnCloned(const CloneMap& map) {
     clonedGroup_ = nullptr;
 }
 
-Graphic* Toggle::graphic() const { return static_cast<Graphic*>(graphic_.get()); }
+Graphic* Toggle::graphic() const {
+    return static_cast<Graphic*>(graphic_.get());
+}
 
 void Toggle::SetGraphic(Graphic* g) {
     graphic_ = g;
@@ -36,7 +40,9 @@ void Toggle::OnEnable() {
     ShowGraphic();
 }
 
-void Toggle::OnDisable() { Selectable::OnDisable(); }
+void Toggle::OnDisable() {
+    Selectable::OnDisable();
+}
 
 void Toggle::ShowGraphic() {
     if (Graphic* g = graphic()) g->SetEnabled(isOn_);

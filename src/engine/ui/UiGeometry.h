@@ -10,8 +10,8 @@
 namespace engine {
 
 struct UiQuad {
-    RectF dst;            // unrotated destination, design pixels
-    float rotation = 0;   // degrees, clockwise on screen
+    RectF dst;           // unrotated destination, design pixels
+    float rotation = 0;  // degrees, clockwise on screen
 };
 
 UiQuad LocalRectToScreen(const RectTransform& rt, const Rect& local);

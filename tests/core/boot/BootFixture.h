@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "core/AnalyticsSink.h"
+#include "core/AudioManager.h"
+#include "core/CoreRuntime.h"
 #include "core/GameConfig.h"
-#include "core/ListenerManager.h"
+#include "core/LoadingController.h"
 #include "core/Platform.h"
-#include "core/ScheduleHelper.h"
 #include "core/TimeHelper.h"
 #include "core/TimeScaleReasons.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/loop/FrameHooks.h"
 #include "engine/net/Http.h"
@@ -18,13 +21,16 @@
 #include "engine/time/Time.h"
 
 inline void ResetBootServices() {
+    AudioManager::Reset();
+    LoadingController::Reset();
     TimeHelper::Reset();
     Platform::Reset();
     GameConfig::Reset();
     AnalyticsSink::Reset();
     TimeScaleReasons::Reset();
-    ListenerManager::Reset();
-    ScheduleHelper::Reset();
+    CoreRuntime::Reset();
+    engine::Audio::Reset();
+    engine::Assets::Reset();
     engine::Http::Reset();
     engine::Reachability::Reset();
     engine::FrameHooks::Clear();

@@ -8,6 +8,7 @@
 
 #include "BootFixture.h"
 #include "LoopbackServers.h"
+#include "core/PlayerPrefsManager.h"
 
 namespace {
 
@@ -21,10 +22,11 @@ protected:
         BootTest::SetUp();
         engine::Reachability::SetOverride(true);
         TimeHelper::hooks.openErrorView = [this] { ++errorViews; };
-        ListenerManager::Add(GEventType::NetTimeOK, {{this, "ok"}, [this](const EventArgs&) { reads.push_back(true); }});
+        ListenerManager::Add(GEventType::NetTimeOK,
+                             {{this, "ok"}, [this](const EventArgs&) { reads.push_back(true); }});
         ListenerManager::Add(GEventType::NetTimeRequestTimeOut,
                              {{this, "fail"}, [this](const EventArgs&) { reads.push_back(false); }});
-        TimeHelper::hooks.playSeconds = [] { return int64_t{4242}; };
+        PlayerPrefsManager::userData.gameCostTime = 4242;
     }
     void UseClock(int64_t offset) {
         engine::DeviceClock::Set(std::make_shared<engine::FakeDeviceClock>(0, offset));
@@ -64,7 +66,10 @@ TEST_F(NetClockTest, SystemClockFollowsTheTzVariable) {
     setenv("TZ", "CST-8", 1);
     tzset();
     bool ok = ReadFrom(page.Url());
-    if (old) setenv("TZ", saved.c_str(), 1); else unsetenv("TZ");
+    if (old)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
     tzset();
     ASSERT_TRUE(ok);
     EXPECT_EQ(TimeHelper::netTimeStamp, kUtc8Stamp);
@@ -80,7 +85,10 @@ TEST_F(NetClockTest, TheDateHeaderIsFoundWhateverItsCase) {
     const Case cases[] = {
         {"lower-case name", {{"date", kDate}}, true, kUtcStamp},
         {"upper-case name", {{"DATE", kDate}}, true, kUtcStamp},
-        {"two Date headers: the first", {{"Date", kDate}, {"Date", "Tue, 22 Dec 2026 16:00:00 GMT"}}, true, kUtcStamp},
+        {"two Date headers: the first",
+         {{"Date", kDate}, {"Date", "Tue, 22 Dec 2026 16:00:00 GMT"}},
+         true,
+         kUtcStamp},
         {"no Date header", {{"Server", "x"}}, false, 1000},
         {"garbage date", {{"Date", "yesterday-ish"}}, false, 1000},
         {"empty date", {{"Date", ""}}, false, 1000},

@@ -6,6 +6,8 @@
 
 #include "BootFixture.h"
 #include "core/NetTimeErrorController.h"
+#include "core/PlayerPrefsManager.h"
+#include "core/ScheduleHelper.h"
 
 namespace {
 
@@ -95,6 +97,30 @@ TEST_F(NetTimeErrorTest, ASuccessfulReadDoesNotUnpauseAPausedGame) {
     EXPECT_EQ(engine::Time::timeScale(), 0);  // the pause popup still holds the game
     TimeScaleReasons::Release(TimeScaleReasons::GamePaused);
     EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST_F(NetTimeErrorTest, TheFirstGoodReadStartsTheGameTick) {
+    PlayerPrefsManager::StartSecondUpdate();  // armed at boot, before the clock is valid
+    EXPECT_FALSE(TimeHelper::GetBeiJingTime(true));
+    EXPECT_FALSE(PlayerPrefsManager::IsTickRunning());
+    answers = true;
+    EXPECT_TRUE(TimeHelper::GetBeiJingTime(false));
+    EXPECT_TRUE(PlayerPrefsManager::IsTickRunning());
+}
+
+TEST_F(NetTimeErrorTest, FocusReReadsOnlyAValidClock) {
+    EXPECT_FALSE(TimeHelper::OnFocusGained());  // before the first read: nothing
+    EXPECT_EQ(requests, 0);
+    answers = true;
+    ASSERT_TRUE(TimeHelper::GetBeiJingTime(true));
+    answers = false;
+    TimeHelper::netTimeStamp += 50;
+    EXPECT_TRUE(TimeHelper::OnFocusGained());  // failed re-read: old value runs on, error window
+    EXPECT_EQ(requests, 2);
+    EXPECT_EQ(opens, 1);
+    EXPECT_EQ(TimeHelper::netTimeStamp, 1797868800 + 50);
+    PlayerPrefsManager::userData.gameCostTime = TimeHelper::startTime + 75;
+    EXPECT_EQ(TimeHelper::PlaySecondsSinceRead(), 75);
 }
 
 TEST_F(NetTimeErrorTest, AClosedWindowNoLongerListens) {

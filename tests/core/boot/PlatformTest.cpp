@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "BootFixture.h"
+#include "core/GameHooks.h"
 #include "core/NativeCallBack.h"
+#include "core/PlayerPrefsManager.h"
 
 namespace {
 
@@ -18,19 +20,29 @@ protected:
     }
 };
 
-TEST_F(PlatformTest, DesktopVideoSucceedsInsideTheCallInTheSpecifiedOrder) {
-    std::vector<std::string> order;
-    CommonSDK::counters.secretaryAdCount = [&] { order.push_back("ADCount"); };
-    CommonSDK::counters.advertisingTime = [&] { order.push_back("advertisingTime"); };
-    CommonSDK::counters.clickAdvertisingTime = [&] { order.push_back("clickAdvertisingTime"); };
-    CommonSDK::counters.addTaskCount = [&](int type, int v1, int v2) {
-        order.push_back("task " + std::to_string(type) + " " + std::to_string(v1) + " " + std::to_string(v2));
-    };
+TEST_F(PlatformTest, DesktopVideoSucceedsInsideTheCallCountingAroundIt) {
+    UserData& data = PlayerPrefsManager::userData;
+    std::vector<std::string> tasks;
+    GameHooks::SetTaskCounter([&](int type, int v1, int v2) {
+        tasks.push_back(std::to_string(type) + " " + std::to_string(v1) + " " + std::to_string(v2));
+    });
     engine::LogCapture log;
-    Platform::CreateRewardVideo([&](bool ok) { order.push_back(ok ? "callback true" : "callback false"); },
-                                VideoPlacements::Work);
-    EXPECT_EQ(order, (std::vector<std::string>{"ADCount", "callback true", "advertisingTime",
-                                                "clickAdvertisingTime", "task 23 0 1"}));
+    bool called = false;
+    Platform::CreateRewardVideo(
+        [&](bool ok) {
+            called = ok;
+            // Inside the request: the secretary's count is raised, the others and the task not yet.
+            EXPECT_EQ(data.secretaryData.ADCount, 1);
+            EXPECT_EQ(data.advertisingTime, 0);
+            EXPECT_EQ(data.clickAdvertisingTime, 0);
+            EXPECT_TRUE(tasks.empty());
+        },
+        VideoPlacements::Work);
+    EXPECT_TRUE(called);
+    EXPECT_EQ(data.advertisingTime, 1);
+    EXPECT_EQ(data.clickAdvertisingTime, 1);
+    EXPECT_EQ(tasks, std::vector<std::string>{"23 0 1"});
+    EXPECT_TRUE(PlayerPrefsManager::needSave);
     EXPECT_TRUE(log.Contains("默认成功"));
 }
 
@@ -63,8 +75,8 @@ TEST_F(PlatformTest, NativeMessageParsesBooleansOnly) {
         const char* text;
         std::optional<bool> value;
     };
-    const Case cases[] = {{"true", true}, {" FALSE\n", false}, {"True", true}, {"1", std::nullopt},
-                          {"", std::nullopt}, {"yes", std::nullopt}};
+    const Case cases[] = {{"true", true},      {" FALSE\n", false}, {"True", true},
+                          {"1", std::nullopt}, {"", std::nullopt},  {"yes", std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(NativeCallBack::ParseBool(c.text), c.value) << c.text;
     engine::LogCapture log;
     NativeCallBack::OnCreateRewardVideoCb("maybe");

@@ -13,6 +13,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
 #include "engine/loop/FrameHooks.h"
 #include "engine/time/Time.h"
 
@@ -94,18 +95,20 @@ TEST_F(AudioTest, FailingDeviceFallsBackToSilent) {
 
 TEST_F(AudioTest, ClipsLoadInALaterFrameAndAreCached) {
     engine::LogCapture log;
-    int calls = 0;
+    int calls = 0, nulls = 0;
     std::shared_ptr<AudioClip> first;
-    Audio::LoadClip("Assets/AddressableAsset/Audio/Click.wav", [&](std::shared_ptr<AudioClip> c) {
+    auto record = [&](std::shared_ptr<AudioClip> c) {
         ++calls;
-        first = c;
-    });
-    Audio::LoadClip("Assets/AddressableAsset/Audio/Missing.mp3",
-                    [&](std::shared_ptr<AudioClip>) { ++calls; });
-    Audio::LoadClip("Assets/AddressableAsset/../secret.wav", [&](std::shared_ptr<AudioClip>) { ++calls; });
+        if (!c) ++nulls;
+        if (c && !first) first = c;
+    };
+    Audio::LoadClip("Assets/AddressableAsset/Audio/Click.wav", record);
+    Audio::LoadClip("Assets/AddressableAsset/Audio/Missing.mp3", record);
+    Audio::LoadClip("Assets/AddressableAsset/../secret.wav", record);
     EXPECT_EQ(calls, 0);
     for (int i = 0; i < 3; ++i) Frame();
-    EXPECT_EQ(calls, 1);  // a missing or refused clip never calls back
+    EXPECT_EQ(calls, 3);  // once each; a missing or refused clip arrives as null
+    EXPECT_EQ(nulls, 2);
     ASSERT_TRUE(first);
     EXPECT_NEAR(first->length(), 0.5f, 0.01f);
     EXPECT_EQ(Load("Assets/AddressableAsset/Audio/Click.wav"), first);
@@ -142,6 +145,17 @@ TEST_F(AudioTest, SilentSourcePlaysForTheClipLengthScaledByPitch) {
         source.Stop();
         EXPECT_FALSE(source.IsPlaying());
     }
+    // As a component: switching its node off stops it.
+    engine::Node* holder = engine::Node::Create("[AudioManager]");
+    auto* onNode = holder->AddComponent<AudioSource>();
+    onNode->SetClip(clip);
+    onNode->SetLoop(true);
+    onNode->Play();
+    EXPECT_TRUE(onNode->IsPlaying());
+    holder->SetActive(false);
+    EXPECT_FALSE(onNode->IsPlaying());
+    engine::Node::DestroyImmediate(holder);
+
     AudioSource source;
     source.SetVolume(3);
     EXPECT_EQ(source.volume(), 1.0f);
@@ -172,8 +186,9 @@ TEST_F(AudioTest, PitchResamplesOnceAndCachesOnADevice) {
     if (Audio::Init(false) != AudioBackend::Device) GTEST_SKIP() << "no audio device here";
     auto clip = Load("Assets/AddressableAsset/Audio/Click.wav");
     ASSERT_TRUE(clip);
+    Mix_Chunk* normal = clip->ChunkFor(1);  // decoded on first use
+    ASSERT_NE(normal, nullptr);
     EXPECT_NEAR(clip->length(), 0.5f, 0.01f);
-    Mix_Chunk* normal = clip->ChunkFor(1);
     Mix_Chunk* high = clip->ChunkFor(2);
     ASSERT_NE(high, nullptr);
     EXPECT_NE(high, normal);

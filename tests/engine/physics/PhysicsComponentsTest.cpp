@@ -129,7 +129,18 @@ TEST_F(PhysicsComponentsTest, StepsFollowScaledTimeAndBodiesCanSwitchType) {
     EXPECT_NEAR(rb->velocity().y, 200, 1e-3f);
     Frames(3);
     EXPECT_GT(box->transform()->position().y, 300);
-    rb->SetEnabled(false);  // the collider stays, on a static body of its own
+    rb->SetSimulated(false);  // out of the world: no fall, no queries
+    float y = box->transform()->position().y;
+    Frames(10);
+    EXPECT_EQ(box->transform()->position().y, y);
+    EXPECT_EQ(Physics2D::OverlapPoint(box->transform()->position().xy()), nullptr);
+    rb->SetSimulated(true);
+    rb->SetGravityScale(0);
+    rb->SetVelocity({100, 0});
+    rb->SetDrag(5);
+    Frames(30);
+    EXPECT_LT(rb->velocity().x, 10);  // drag slows it down
+    rb->SetEnabled(false);            // the collider stays, on a static body of its own
     EXPECT_NE(Physics2D::OverlapPoint(box->transform()->position().xy()), nullptr);
 }
 

@@ -112,7 +112,7 @@ TEST(PhysicsWorld, TriggerExitsWhenAColliderIsDisabledOrItsBodyDestroyed) {
     EXPECT_EQ(exits, 2);
 }
 
-TEST(PhysicsWorld, OverlapPointRespectsLayersAndEnable) {
+TEST(PhysicsWorld, OverlapPointHonoursLayersAndEnable) {
     PhysicsWorld w;
     constexpr int kUi = 5, kPart = 8;
     PhysicsBody& part = w.CreateBody(BodyType::Static, {100, 100});
@@ -188,6 +188,19 @@ TEST(PhysicsWorld, BodiesSwitchTypeAndTakeVelocityImpulseAndMoves) {
     EXPECT_EQ(k.velocity(), (Vec2{0, 0}));  // the move does not keep it going
     w.Step(0.02f);
     EXPECT_NEAR(k.position().x, 30, 1e-3f);
+
+    // A dynamic body moved into a wall stops at the wall.
+    PhysicsBody& wall = w.CreateBody(BodyType::Static, {200, 0});
+    wall.AddBox({20, 400});
+    PhysicsBody& fish = w.CreateBody(BodyType::Dynamic, {150, 0});
+    fish.SetGravityScale(0);
+    fish.AddBox({20, 20});
+    for (int i = 0; i < 20; ++i) {
+        fish.MovePosition(fish.position() + Vec2{5, 0});
+        w.Step(0.02f);
+    }
+    EXPECT_LT(fish.position().x, 181);
+    EXPECT_GT(fish.position().x, 170);
 }
 
 TEST(PhysicsWorld, FixedStepsOnTheGivenTimeAndCallbacksMayDestroy) {

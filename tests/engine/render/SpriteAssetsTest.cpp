@@ -4,7 +4,6 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
-#include "engine/loop/FrameHooks.h"
 #include "engine/render/Render.h"
 #include "engine/render/SpriteAssets.h"
 #include "engine/time/Time.h"
@@ -16,21 +15,24 @@ namespace {
 class SpriteAssetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = std::filesystem::path(HM_BINARY_DIR) / "sprite_assets_test";
+        // One folder per test: CTest runs the cases in parallel processes.
+        root = std::filesystem::path(HM_BINARY_DIR) / "sprite_assets_test" /
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::create_directories(root / "UI");
         Assets::SetRoot(root);
         Time::Reset();
     }
     void TearDown() override {
         SpriteAssets::Reset();
-        FrameHooks::Clear();
+        Assets::Reset();
         Render::Reset();
         Assets::SetRoot("assets");
         std::filesystem::remove_all(root);
     }
     void Frame() {
         Time::BeginFrame(1.0 / 60);
-        FrameHooks::Run(FramePhase::EarlyUpdate);
+        Assets::Pump();
+        SpriteAssets::Pump();
     }
     std::filesystem::path root;
 };
@@ -55,6 +57,12 @@ TEST_F(SpriteAssetsTest, PngLoadsOnALaterFrame) {
     // Cached: the same sprite again, and an address without extension finds the PNG.
     EXPECT_EQ(SpriteAssets::Decode("Assets/AddressableAsset/UI/icon.png"), got);
     EXPECT_FALSE(SpriteAssets::Decode("UI/icon")->placeholder());
+    // The generic asset path hands out the same sprite.
+    SpriteAssets::RegisterKind();
+    std::shared_ptr<const Sprite> generic;
+    Assets::Load<Sprite>("Assets/AddressableAsset/UI/icon.png", [&](auto s) { generic = s; });
+    Frame();
+    EXPECT_EQ(generic, got);
 }
 
 TEST_F(SpriteAssetsTest, MissingFileIsAPlaceholderLoggedOnce) {

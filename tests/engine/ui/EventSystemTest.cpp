@@ -90,7 +90,10 @@ TEST_F(EventSystemTest, HiddenZeroScaleRaycastOffAndClippedNodesCatchNothing) {
     };
     const Case cases[] = {
         {"inactive", [](Node* n) { n->SetActive(false); }},
-        {"zero scale", [](Node* n) { n->transform()->SetLocalScale({0, 1, 1}); }},
+        {"zero scale",
+         [](Node* n) {
+             n->transform()->SetLocalScale({0, 1, 1});
+         }},
         {"raycast off", [](Node* n) { n->GetComponent<Image>()->SetRaycastTarget(false); }},
         {"clipped out", [viewport](Node* n) { n->SetParent(viewport, true); }},
     };
@@ -119,6 +122,8 @@ TEST_F(EventSystemTest, ClickNeedsDownAndUpOnTheSameObject) {
     EXPECT_EQ(a + b, 0);
     Tap(50, 50);
     EXPECT_EQ(a, 1);
+    Tap(50, 50, kMouseRight);  // other mouse buttons do not click
+    EXPECT_EQ(a, 1);
     // A press that turns into a drag of an outer handler no longer clicks.
     Probe* outer = canvas->node()->AddComponent<Probe>();
     Drag(50, 50, 0, 40);
@@ -135,7 +140,8 @@ TEST_F(EventSystemTest, EventOrderAndDragDeltasInPixelsAndCanvasUnits) {
     Probe* p = n->AddComponent<Probe>();
     Drag(100, 100, 60, -30, 3);
     // The press and the drag are the same node, so the release still clicks.
-    EXPECT_EQ(p->log, (std::vector<std::string>{"enter", "down", "begin", "up", "click", "drop", "end", "exit"}));
+    EXPECT_EQ(p->log,
+              (std::vector<std::string>{"enter", "down", "begin", "up", "click", "drop", "end", "exit"}));
     EXPECT_FLOAT_EQ(p->pixels.x, 60);
     EXPECT_FLOAT_EQ(p->pixels.y, 30);  // y up
     EXPECT_FLOAT_EQ(p->units.x, 40);
@@ -182,4 +188,38 @@ TEST_F(EventSystemTest, PointerOverUiTouchesRaycastAllAndSendClick) {
     b->SetInteractable(false);
     EventSystem::SendClick(b->node());
     EXPECT_EQ(clicks, 1);
+}
+
+namespace {
+
+class Keys : public Component,
+             public ISelectHandler,
+             public IDeselectHandler,
+             public ISubmitHandler,
+             public ICancelHandler,
+             public IMoveHandler {
+public:
+    std::vector<std::string> log;
+    void OnSelect() override { log.push_back("select"); }
+    void OnDeselect() override { log.push_back("deselect"); }
+    void OnSubmit() override { log.push_back("submit"); }
+    void OnCancel() override { log.push_back("cancel"); }
+    void OnMove(MoveDirection d) override { log.push_back(d == MoveDirection::Up ? "up" : "move"); }
+};
+
+}  // namespace
+
+TEST_F(EventSystemTest, SelectedNodeGetsNavigationAndLosesSelectionOnAPressElsewhere) {
+    Node* n = Rect("Field", 0, 0, 100, 100);
+    n->AddComponent<Image>();
+    Keys* k = n->AddComponent<Keys>();
+    EXPECT_FALSE(EventSystem::SendSubmit());
+    EventSystem::SetSelected(n);
+    EXPECT_TRUE(EventSystem::SendSubmit());
+    EventSystem::SendMove(MoveDirection::Up);
+    EventSystem::SendCancel();
+    Tap(50, 50);  // a press on it keeps it selected
+    Tap(500, 500);
+    EXPECT_EQ(EventSystem::selected(), nullptr);
+    EXPECT_EQ(k->log, (std::vector<std::string>{"select", "submit", "up", "cancel", "deselect"}));
 }

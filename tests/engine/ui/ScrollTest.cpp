@@ -61,7 +61,7 @@ TEST_F(ScrollTest, ClampedStopsAtTheEdgesElasticSpringsBack) {
     RectTransform* content = s->content();
     Frames(1);
     EXPECT_FLOAT_EQ(s->verticalNormalizedPosition(), 1);  // at the top
-    Drag(300, 300, 0, 200);  // pulling down at the top: nothing moves
+    Drag(300, 300, 0, 200);                               // pulling down at the top: nothing moves
     EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0);
     Drag(300, 450, 0, -2000);  // far up: stops at the bottom edge
     Frames(30);
@@ -148,4 +148,28 @@ TEST_F(ScrollTest, RecycleListShowsTheRightCellsAfterJumpAndReload) {
     Drag(300, 450, 0, -300, 5);
     Frames(60);
     EXPECT_GT(Indices(*list).front(), 60);
+}
+
+TEST_F(ScrollTest, HorizontalRecycleListRunsFromTheLeft) {
+    Node* view = Rect("Strip", 0, 0, 300, 100);
+    view->AddComponent<Image>();
+    Node* content = Rect("Content", 0, 0, 0, 100, view);
+    ScrollRect* s = view->AddComponent<ScrollRect>();
+    s->SetContent(content->rectTransform());
+    s->vertical = false;
+    RecycleList* list = view->AddComponent<RecycleList>();
+    list->vertical = false;
+    list->spacing = 10;
+    Rows rows;
+    rows.count = 30;
+    list->SetDataSource(&rows);
+    Frames(1);
+    EXPECT_EQ(Indices(*list), (std::vector<int>{0, 1, 2, 3}));  // 0-50, 60-110, 120-170, 180-330
+    list->JumpTo(10);
+    EXPECT_FLOAT_EQ(list->scrollOffset(), 150 + 9 * 50 + 10 * 10);
+    EXPECT_NEAR(list->CellAt(10)->rectTransform()->ScreenRect().x, 0, 0.01);
+    Drag(250, 50, -120, 0, 4);
+    s->StopMovement();
+    EXPECT_GT(list->scrollOffset(), 700 + 50);
+    EXPECT_GT(Indices(*list).front(), 10);
 }

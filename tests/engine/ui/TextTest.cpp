@@ -100,6 +100,17 @@ TEST(TextLayout, ChineseWithTheCjkFaceWrapsAtTheWidth) {
 
     s.lineSpacing = 2;
     EXPECT_NEAR(TextLayout::PreferredHeight(s), 5 * FontLibrary::Get(20).Height(), 0.5);
+
+    // Letter spacing widens every character and places them one by one.
+    TextSettings spaced;
+    spaced.text = "体力";
+    spaced.fontSize = 20;
+    float plain = TextLayout::PreferredWidth(spaced);
+    spaced.letterSpacing = 5;
+    EXPECT_NEAR(TextLayout::PreferredWidth(spaced), plain + 10, 0.01);
+    auto runs = TextLayout::Layout(spaced)->runs;
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_NEAR(runs[1].x, one + 5, 0.01);
 }
 
 TEST(TextCache, RendersChineseOnceAndEvictsByRenderedBytes) {

@@ -32,7 +32,8 @@ protected:
     }
 
     // A node under `parent` (the canvas when null) at x, y from the parent's top-left, w x h.
-    engine::Node* Rect(const std::string& name, float x, float y, float w, float h, engine::Node* parent = nullptr) {
+    engine::Node* Rect(const std::string& name, float x, float y, float w, float h,
+                       engine::Node* parent = nullptr) {
         engine::Node* n = engine::Node::CreateUI(name, parent ? parent : canvas->node());
         engine::RectTransform* rt = n->rectTransform();
         rt->SetAnchors({0, 1}, {0, 1});

@@ -77,10 +77,18 @@ TEST_F(WidgetTest, LayoutGroupsPlaceTheirChildren) {
     fit->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
     Node* r1 = Rect("R1", 0, 0, 80, 50, row);
     Node* r2 = Rect("R2", 0, 0, 120, 50, row);
-    Frames(1);
-    Canvas::RefreshAll();
+    Frames(1);  // frames settle layouts without drawing
     EXPECT_FLOAT_EQ(row->rectTransform()->rect().width, 210);
     EXPECT_EQ(TopLeft(r2).x, TopLeft(r1).x + 90);
+
+    // Expanding without controlling sizes: equal slots, each child at the start of its own.
+    Node* strip = Rect("Strip", 0, 800, 300, 50);
+    strip->AddComponent<HorizontalLayoutGroup>();
+    Node* s1 = Rect("S1", 0, 0, 50, 50, strip);
+    Node* s2 = Rect("S2", 0, 0, 50, 50, strip);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(strip->rectTransform());
+    EXPECT_EQ(TopLeft(s1).x, 0);
+    EXPECT_EQ(TopLeft(s2).x, 150);
 
     // A grid of three columns.
     Node* grid = Rect("Grid", 0, 0, 340, 400);
@@ -202,7 +210,8 @@ TEST_F(WidgetTest, TogglesSlidersAndInputFields) {
         toggles.push_back(t);
     }
     std::vector<std::pair<int, bool>> changes;
-    for (int i = 0; i < 3; ++i) toggles[i]->onValueChanged.AddListener([&changes, i](bool on) { changes.push_back({i, on}); });
+    for (int i = 0; i < 3; ++i)
+        toggles[i]->onValueChanged.AddListener([&changes, i](bool on) { changes.push_back({i, on}); });
     Tap(250, 50);
     EXPECT_TRUE(toggles[1]->isOn());
     EXPECT_FALSE(toggles[0]->isOn());
@@ -223,7 +232,7 @@ TEST_F(WidgetTest, TogglesSlidersAndInputFields) {
     slider->SetWholeNumbers(true);
     float last = -1;
     slider->onValueChanged.AddListener([&](float v) { last = v; });
-    Tap(200, 320);  // a quarter along
+    Tap(200, 320);                        // a quarter along
     EXPECT_FLOAT_EQ(slider->value(), 3);  // 2.5 rounds to a whole number
     EXPECT_FLOAT_EQ(last, 3);
     EXPECT_NEAR(fill->rectTransform()->rect().width, 120, 0.01);

@@ -1,0 +1,7 @@
+#include "core/ButtonClickSound.h"
+
+#include "core/AudioManager.h"
+
+void ButtonClickSound::ClickSound() const {
+    AudioManager::instance().PlaySound(SoundName);
+}

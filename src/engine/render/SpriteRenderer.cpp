@@ -1,0 +1,103 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Node.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/SortingLayers.h"
+
+namespace engine {
+namespace {
+
+struct RendererState {
+    std::vector<SpriteRenderer*> enabled;
+    uint64_t nextSeq = 1;
+};
+
+RendererState& State() {
+    static RendererState s;
+    return s;
+}
+
+// A quad that can't touch the design screen, whatever its rotation.
+bool OffScreen(const RectF& r) {
+    float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+    float radius = std::hypot(r.w, r.h) / 2;
+    return cx + radius < 0 || cy + radius < 0 || cx - radius > kDesignWidth || cy - radius > kDesignHeight;
+}
+
+}  // namespace
+
+TextureDraw SpriteRenderer::Placement(const Camera& camera) const {
+    TextureDraw d;
+    if (!sprite_) return d;
+    const Transform* t = transform();
+    Vec3 scale = t->lossyScale();
+    float toScreen = camera.pixelsPerUnit() / sprite_->pixelsPerUnit;
+    float w = sprite_->width() * std::fabs(scale.x) * toScreen;
+    float h = sprite_->height() * std::fabs(scale.y) * toScreen;
+    d.flipX = flipX_ != (scale.x < 0);
+    d.flipY = flipY_ != (scale.y < 0);
+    // The mirrored image has its pivot on the other side of the quad.
+    d.pivot = {d.flipX ? 1 - sprite_->pivot.x : sprite_->pivot.x,
+               d.flipY ? 1 - sprite_->pivot.y : sprite_->pivot.y};
+    Vec2 at = camera.WorldToScreenPoint(t->position());
+    d.dst = {at.x - d.pivot.x * w, at.y - d.pivot.y * h, w, h};
+    d.rotation = -t->rotation();  // world turns counter-clockwise (y up); the screen clockwise
+    d.tint = color_;
+    d.gray = gray_;
+    return d;
+}
+
+std::vector<SpriteRenderer*> SpriteRenderer::DrawOrder() {
+    struct Key {
+        int layer, order;
+        float z;
+        uint64_t seq;
+        SpriteRenderer* r;
+    };
+    std::vector<Key> keys;
+    for (SpriteRenderer* r : State().enabled) {
+        keys.push_back(
+            {SortingLayers::Rank(r->layer_), r->order_, r->transform()->position().z, r->enableSeq_, r});
+    }
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;  // farther from the camera first
+        return a.seq < b.seq;
+    });
+    std::vector<SpriteRenderer*> out;
+    out.reserve(keys.size());
+    for (auto& k : keys) out.push_back(k.r);
+    return out;
+}
+
+void SpriteRenderer::DrawWorld(Renderer& renderer) {
+    Camera* camera = Camera::main();
+    if (!camera) return;
+    for (SpriteRenderer* r : DrawOrder()) {
+        if (!r->sprite_ || !(camera->cullingMask() & (1u << (r->node()->layer() & 31)))) continue;
+        TextureDraw d = r->Placement(*camera);
+        if (OffScreen(d.dst)) continue;
+        DrawSprite(renderer, *r->sprite_, d);
+    }
+}
+
+void SpriteRenderer::OnEnable() {
+    enableSeq_ = State().nextSeq++;
+    State().enabled.push_back(this);
+}
+
+void SpriteRenderer::OnDisable() {
+    std::erase(State().enabled, this);
+}
+
+void SpriteRenderer::Reset() {
+    State() = {};
+}
+
+}  // namespace engine
