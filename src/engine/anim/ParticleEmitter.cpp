@@ -39,6 +39,10 @@ void ParticleEmitter::OnDisable() {
     std::erase(World().enabled, this);
 }
 
+ParticleEmitter::~ParticleEmitter() {
+    std::erase(World().enabled, this);
+}
+
 void ParticleEmitter::DrawWorld(Renderer& r) {
     Camera* cam = Camera::main();
     if (!cam) return;

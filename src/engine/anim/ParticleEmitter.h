@@ -28,6 +28,9 @@ struct Particle {
 class ParticleEmitter : public Component {
 public:
     HM_CLONEABLE(ParticleEmitter)
+    ParticleEmitter() = default;
+    ParticleEmitter(const ParticleEmitter&) = default;
+    ~ParticleEmitter() override;
 
     // Settings.
     bool playOnAwake = true;

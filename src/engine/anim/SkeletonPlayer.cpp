@@ -108,6 +108,10 @@ void SkeletonAnimation::OnDisable() {
     std::erase(World().enabled, this);
 }
 
+SkeletonAnimation::~SkeletonAnimation() {
+    std::erase(World().enabled, this);
+}
+
 RectF SkeletonAnimation::Placement(const Camera& camera) const {
     if (!skeletonData()) return {};
     Vec3 scale = transform()->lossyScale();

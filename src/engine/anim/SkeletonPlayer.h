@@ -76,6 +76,9 @@ class Camera;
 class SkeletonAnimation : public Component, public SkeletonPlayer {
 public:
     HM_CLONEABLE(SkeletonAnimation)
+    SkeletonAnimation() = default;
+    SkeletonAnimation(const SkeletonAnimation&) = default;
+    ~SkeletonAnimation() override;
     int sortingOrder = 0;
     int sortingLayer = 0;
     float pixelsPerUnit = 100;
