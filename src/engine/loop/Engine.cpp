@@ -7,11 +7,17 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/host/Host.h"
 #include "engine/input/Input.h"
 #include "engine/loop/FrameHooks.h"
 #include "engine/loop/Loop.h"
+#include "engine/net/Http.h"
+#include "engine/net/Reachability.h"
+#include "engine/path/GridGraph.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Render.h"
 #include "engine/render/SpriteAssets.h"
+#include "engine/ui/Ui.h"
 
 namespace engine {
 
@@ -23,10 +29,16 @@ void Engine::ResetServices() {
     Loop::ResetState();  // the scene first: components may still talk to services while they go
     for (int id : ownHooks) FrameHooks::Remove(id);
     ownHooks.clear();
+    Physics2D::Reset();  // after the scene: its bodies are gone
+    GridGraph::ResetMain();
+    Ui::Reset();
     SpriteAssets::Reset();
     Render::Reset();
     Input::Reset();
     Audio::Reset();
+    Http::Reset();
+    Reachability::Reset();
+    Host::Reset();
 }
 
 bool Engine::Start(const EngineOptions& options) {

@@ -1,21 +1,17 @@
 #include "engine/loop/FrameHooks.h"
 
-#include <algorithm>
-#include <vector>
+#include <array>
+
+#include "engine/core/OrderedCallbacks.h"
 
 namespace engine {
 namespace {
 
-struct Entry {
-    int id;
-    FramePhase phase;
-    int order;
-    FrameHooks::Hook hook;
-};
+constexpr size_t kPhases = static_cast<size_t>(FramePhase::Render) + 1;
 
 struct HookState {
     int nextId = 1;
-    std::vector<Entry> entries;  // sorted by (order, id) within a phase
+    std::array<OrderedCallbacks<>, kPhases> phases;
 };
 
 HookState& State() {
@@ -28,49 +24,27 @@ HookState& State() {
 int FrameHooks::Add(FramePhase phase, Hook hook, int order) {
     HookState& s = State();
     int id = s.nextId++;
-    s.entries.push_back({id, phase, order, std::move(hook)});
-    std::stable_sort(s.entries.begin(), s.entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.order < b.order; });
+    s.phases[static_cast<size_t>(phase)].Add(id, order, std::move(hook));
     return id;
 }
 
 void FrameHooks::Remove(int id) {
-    auto& e = State().entries;
-    for (auto& entry : e) {
-        if (entry.id == id) entry.hook = nullptr;  // dropped after the current run
+    for (auto& p : State().phases) {
+        if (p.Remove(id)) return;
     }
 }
 
 bool FrameHooks::Has(int id) {
-    for (auto& e : State().entries) {
-        if (e.id == id && e.hook) return true;
+    for (auto& p : State().phases) {
+        if (p.Has(id)) return true;
     }
     return false;
 }
 
-void FrameHooks::Run(FramePhase phase) {
-    HookState& s = State();
-    // Copy the ids first: a hook may add or remove hooks while the phase runs.
-    std::vector<int> ids;
-    for (auto& e : s.entries) {
-        if (e.phase == phase && e.hook) ids.push_back(e.id);
-    }
-    for (int id : ids) {
-        for (auto& e : s.entries) {
-            if (e.id == id) {
-                if (e.hook) {
-                    Hook h = e.hook;  // the entry may move if the hook adds hooks
-                    h();
-                }
-                break;
-            }
-        }
-    }
-    std::erase_if(s.entries, [](const Entry& e) { return !e.hook; });
-}
+void FrameHooks::Run(FramePhase phase) { State().phases[static_cast<size_t>(phase)].Run(); }
 
 void FrameHooks::Clear() {
-    State().entries.clear();
+    for (auto& p : State().phases) p.Clear();
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 
 namespace engine {
 
+// Render stays the last value: the hook store sizes itself by it.
 enum class FramePhase { EarlyUpdate, Update, AfterUpdate, OsEvents, PointerEvents, FixedUpdate, Render };
 
 class FrameHooks {

@@ -1,8 +1,6 @@
 #include "engine/render/Render.h"
 
-#include <algorithm>
-#include <vector>
-
+#include "engine/core/OrderedCallbacks.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteAssets.h"
 #include "engine/render/SpriteRenderer.h"
@@ -10,15 +8,9 @@
 namespace engine {
 namespace {
 
-struct PassEntry {
-    int id;
-    int order;
-    Render::Pass draw;
-};
-
 struct RenderState {
     std::unique_ptr<Renderer> renderer;
-    std::vector<PassEntry> passes;  // sorted by order, then by id
+    OrderedCallbacks<Renderer&> passes;
     int nextId = 1;
     Color clear = Color::Black();
     int worldPass = 0;
@@ -53,16 +45,12 @@ Letterbox Render::letterbox() {
 int Render::AddPass(int order, Pass draw) {
     RenderState& s = State();
     int id = s.nextId++;
-    s.passes.push_back({id, order, std::move(draw)});
-    std::stable_sort(s.passes.begin(), s.passes.end(),
-                     [](const PassEntry& a, const PassEntry& b) { return a.order < b.order; });
+    s.passes.Add(id, order, std::move(draw));
     return id;
 }
 
 void Render::RemovePass(int id) {
-    for (auto& p : State().passes) {
-        if (p.id == id) p.draw = nullptr;  // dropped after the current frame
-    }
+    State().passes.Remove(id);
 }
 
 void Render::SetClearColor(const Color& color) {
@@ -73,26 +61,15 @@ void Render::Frame() {
     RenderState& s = State();
     if (s.renderer) {
         s.renderer->BeginFrame(s.clear);
-        // By index: a pass may add passes (they are sorted in and run from the next frame).
-        std::vector<int> ids;
-        for (auto& p : s.passes) ids.push_back(p.id);
-        for (int id : ids) {
-            auto it = std::find_if(s.passes.begin(), s.passes.end(),
-                                   [&](const PassEntry& p) { return p.id == id; });
-            if (it != s.passes.end() && it->draw) {
-                Pass draw = it->draw;
-                draw(*s.renderer);
-            }
-        }
+        s.passes.Run(*s.renderer);  // a pass added by a pass runs from the next frame
         s.renderer->EndFrame();
     }
-    std::erase_if(s.passes, [](const PassEntry& p) { return !p.draw; });
 }
 
 void Render::Reset() {
     RenderState& s = State();
     s.renderer.reset();
-    s.passes.clear();
+    s.passes.Clear();
     s.worldPass = 0;
     s.clear = Color::Black();
     SortingLayers::Reset();

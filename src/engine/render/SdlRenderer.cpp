@@ -90,7 +90,8 @@ void SdlRenderer::DoDrawTexture(const Texture& texture, const TextureDraw& d) {
 
 void SdlRenderer::DoFillRect(const RectF& rect, const Color& color) {
     Color32 c = color.ToBytes();
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // Opaque fills need no blending (much cheaper on the software renderer).
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     RectF out = letterbox().DesignToOutput(rect);
     SDL_FRect r{out.x, out.y, out.w, out.h};

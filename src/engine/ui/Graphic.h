@@ -55,6 +55,12 @@ protected:
     virtual void OnDraw(UiDrawContext& ctx) = 0;
     // The colour to draw with: colour x transition tint x group alpha.
     Color DrawColor(const UiDrawContext& ctx) const;
+    // Drawing in the node's local space (y up, relative to the pivot), for graphics that build their
+    // own shapes: a rectangle (flat, or a texture region), a straight line of a width, a round dot.
+    void DrawLocalRect(UiDrawContext& ctx, const Rect& local, Color tint, const Texture* tex = nullptr,
+                       RectF src = {}) const;
+    void DrawLocalLine(UiDrawContext& ctx, Vec2 from, Vec2 to, float width, Color tint) const;
+    void DrawLocalDisc(UiDrawContext& ctx, Vec2 centre, float radius, Color tint) const;
 
 private:
     Color color_ = Color::White();

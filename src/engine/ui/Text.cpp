@@ -55,6 +55,7 @@ TextSettings Text::Settings() const {
     s.rich = richText_;
     s.lineSpacing = lineSpacing_;
     s.letterSpacing = spacing_;
+    s.maxVisibleCharacters = maxVisible_;
     s.align = static_cast<HAlign>(Column(alignment_));
     if (hWrap_ == HorizontalWrapMode::Wrap && rectTransform())
         s.wrapWidth = std::max(1.0f, rectTransform()->rect().width);

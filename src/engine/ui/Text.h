@@ -44,6 +44,9 @@ public:
     // Extra space after each character (the letter-spacing effect), in pixels.
     float characterSpacing() const { return spacing_; }
     void SetCharacterSpacing(float px) { spacing_ = px; }
+    // How many characters show (a typing effect); -1 all. Tags do not count.
+    int maxVisibleCharacters() const { return maxVisible_; }
+    void SetMaxVisibleCharacters(int n) { maxVisible_ = n < 0 ? -1 : n; }
     bool richText() const { return richText_; }
     void SetRichText(bool on) { richText_ = on; }
     HorizontalWrapMode horizontalOverflow() const { return hWrap_; }
@@ -76,6 +79,7 @@ private:
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     float lineSpacing_ = 1;
     float spacing_ = 0;
+    int maxVisible_ = -1;
     bool richText_ = true;
     HorizontalWrapMode hWrap_ = HorizontalWrapMode::Wrap;
     VerticalWrapMode vWrap_ = VerticalWrapMode::Truncate;

@@ -29,18 +29,11 @@ CacheState& State() {
 }
 
 std::string KeyOf(const TextSettings& s, std::optional<Color> over) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "%d|%d|%d|%02x%02x%02x|%ld|%ld|%d|%d|%ld|", s.fontSize, s.bold, s.rich,
-                  ColorByte(s.color.r), ColorByte(s.color.g), ColorByte(s.color.b),
-                  std::lround(s.wrapWidth * 16), std::lround(s.lineSpacing * 1000), static_cast<int>(s.align),
-                  over ? 1 : 0, std::lround(s.letterSpacing * 16));
-    std::string k = buf;
+    std::string k;
     if (over)
-        k += std::to_string(ColorByte(over->r)) + "," + std::to_string(ColorByte(over->g)) + "," +
-             std::to_string(ColorByte(over->b));
-    k += '|';
-    k += s.text;
-    return k;
+        k = std::to_string(ColorByte(over->r)) + "," + std::to_string(ColorByte(over->g)) + "," +
+            std::to_string(ColorByte(over->b));
+    return k + "|" + TextLayout::KeyOf(s);
 }
 
 std::shared_ptr<RenderedText> Render(const TextSettings& s, std::optional<Color> over) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <list>
 #include <unordered_map>
 
@@ -17,18 +18,6 @@ struct Char {
     char32_t cp;
     size_t run;
 };
-
-std::string KeyOf(const TextSettings& s) {
-    std::string k = s.text;
-    k += '\x1f';
-    k += std::to_string(s.fontSize) + ',' + (s.bold ? '1' : '0') + (s.rich ? '1' : '0') + ',' +
-         std::to_string(ColorByte(s.color.r)) + ',' + std::to_string(ColorByte(s.color.g)) + ',' +
-         std::to_string(ColorByte(s.color.b)) + ',' + std::to_string(ColorByte(s.color.a)) + ',' +
-         std::to_string(std::lround(s.wrapWidth * 16)) + ',' +
-         std::to_string(std::lround(s.lineSpacing * 1000)) + ',' + std::to_string(static_cast<int>(s.align)) +
-         ',' + std::to_string(std::lround(s.letterSpacing * 16));
-    return k;
-}
 
 // A small LRU of layouts; a window full of texts re-measures every frame without re-breaking.
 struct LayoutCache {
@@ -69,6 +58,10 @@ TextLayoutResult Compute(const TextSettings& s) {
     out.lineCount = static_cast<int>(lines.size());
     for (const LineRange& l : lines) out.width = std::max(out.width, l.width);
     Font& base = FontLibrary::Get(s.fontSize, s.bold);
+    // Index of the first hidden character (newlines count as characters of the text too).
+    size_t shown = s.maxVisibleCharacters < 0
+                       ? chars.size()
+                       : std::min(chars.size(), static_cast<size_t>(s.maxVisibleCharacters));
     float y = 0;
     for (size_t li = 0; li < lines.size(); ++li) {
         const LineRange& line = lines[li];
@@ -83,11 +76,13 @@ TextLayoutResult Compute(const TextSettings& s) {
         float x = s.align == HAlign::Left     ? 0
                   : s.align == HAlign::Center ? std::floor((out.width - line.width) / 2)
                                               : out.width - line.width;
-        for (size_t k = line.begin; k < line.end;) {
+        size_t lineEnd = line.end;
+        if (s.maxVisibleCharacters >= 0) lineEnd = std::min(lineEnd, std::max(line.begin, shown));
+        for (size_t k = line.begin; k < lineEnd;) {
             size_t r = info[k].run, e = k + 1;
             const RichRun& run = rich[r];
             // Spaced text is placed character by character; plain runs go in one piece.
-            while (!run.sprite && s.letterSpacing == 0 && e < line.end && info[e].run == r) ++e;
+            while (!run.sprite && s.letterSpacing == 0 && e < lineEnd && info[e].run == r) ++e;
             PlacedRun p;
             p.color = run.color.value_or(s.color);
             p.size = run.size.value_or(s.fontSize);
@@ -119,9 +114,19 @@ TextLayoutResult Compute(const TextSettings& s) {
 
 }  // namespace
 
+std::string TextLayout::KeyOf(const TextSettings& s) {
+    // Every setting that changes the layout or the pixels; the text last, as it is the longest.
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "%d|%d|%d|%02x%02x%02x%02x|%ld|%ld|%d|%ld|%d|", s.fontSize, s.bold, s.rich,
+                  ColorByte(s.color.r), ColorByte(s.color.g), ColorByte(s.color.b), ColorByte(s.color.a),
+                  std::lround(s.wrapWidth * 16), std::lround(s.lineSpacing * 1000), static_cast<int>(s.align),
+                  std::lround(s.letterSpacing * 16), s.maxVisibleCharacters);
+    return buf + s.text;
+}
+
 std::shared_ptr<const TextLayoutResult> TextLayout::Layout(const TextSettings& s) {
     LayoutCache& c = Cache();
-    std::string key = KeyOf(s);
+    std::string key = TextLayout::KeyOf(s);
     auto it = c.index.find(key);
     if (it != c.index.end()) {
         c.order.splice(c.order.begin(), c.order, it->second);

@@ -23,6 +23,9 @@ struct TextSettings {
     float lineSpacing = 1;  // multiplier of the line height
     HAlign align = HAlign::Left;
     float letterSpacing = 0;  // extra pixels after every character
+    // Characters shown, counted over the visible text (tags excluded); < 0 all. The lines stay
+    // where the whole text puts them, so a text typed in does not jump.
+    int maxVisibleCharacters = -1;
 
     bool operator==(const TextSettings&) const = default;
 };
@@ -47,6 +50,7 @@ struct TextLayoutResult {
 class TextLayout {
 public:
     static std::shared_ptr<const TextLayoutResult> Layout(const TextSettings& s);
+    static std::string KeyOf(const TextSettings& s);      // equal keys lay out and draw alike
     static float PreferredWidth(const TextSettings& s);   // widest line without wrapping
     static float PreferredHeight(const TextSettings& s);  // block height at s.wrapWidth
     static void Reset();

@@ -214,3 +214,28 @@ TEST_F(ImageTest, PlainTextColourChangesReuseOneRenderedBlock) {
     EXPECT_GT(At(20, 30).g, 200);
     EXPECT_EQ(TextCache::Renders(), 2u);
 }
+
+namespace {
+
+// A graphic of its own shapes: a line along the rect's diagonal and a dot at its centre.
+class Sketch : public Graphic {
+protected:
+    void OnDraw(UiDrawContext& ctx) override {
+        Rect r = rectTransform()->rect();
+        DrawLocalLine(ctx, r.min(), r.max(), 6, Color::FromBytes(0, 255, 0));
+        DrawLocalDisc(ctx, r.center(), 20, Color::FromBytes(0, 0, 255));
+        DrawLocalLine(ctx, {r.x, r.y + 2}, {r.x + r.width, r.y + 2}, 4, Color::FromBytes(255, 0, 0));
+    }
+};
+
+}  // namespace
+
+TEST_F(ImageTest, GraphicsDrawTheirOwnLinesAndDots) {
+    Rect("Sketch", 100, 100, 200, 200)->AddComponent<Sketch>();
+    EXPECT_EQ(At(150, 250), (Color32{0, 255, 0, 255}));  // on the rising diagonal (y down on screen)
+    EXPECT_EQ(At(150, 150), kBlack);
+    EXPECT_EQ(At(200, 200), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(At(212, 200), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(At(225, 200), kBlack);
+    EXPECT_EQ(At(200, 297), kRed);  // the flat line along the bottom edge
+}

@@ -111,6 +111,22 @@ TEST(TextLayout, ChineseWithTheCjkFaceWrapsAtTheWidth) {
     auto runs = TextLayout::Layout(spaced)->runs;
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_NEAR(runs[1].x, one + 5, 0.01);
+
+    // Typing in: only the first characters show, the block keeps the whole text's size and lines.
+    TextSettings typed = s;
+    typed.lineSpacing = 1;
+    typed.text = "<color=red>体力</color>值上限心情值上限";
+    typed.maxVisibleCharacters = 6;
+    auto full = TextLayout::Layout(s);
+    auto part = TextLayout::Layout(typed);
+    std::string visible;
+    for (const PlacedRun& r : part->runs) visible += r.text;
+    EXPECT_EQ(visible, "体力值上限心");
+    EXPECT_EQ(part->runs.back().y, part->runs.front().y + FontLibrary::Get(20).Height());  // second line
+    typed.maxVisibleCharacters = -1;
+    EXPECT_EQ(part->height, TextLayout::Layout(typed)->height);
+    typed.maxVisibleCharacters = 0;
+    EXPECT_TRUE(TextLayout::Layout(typed)->runs.empty());
 }
 
 TEST(TextCache, RendersChineseOnceAndEvictsByRenderedBytes) {
