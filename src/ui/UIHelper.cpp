@@ -64,7 +64,8 @@ std::string UIHelper::CurrencyNumFormat(double num, int pointNum) {
     size_t dot = text.find('.');
     std::string out = text.substr(0, dot);
     if (dot != std::string::npos && pointNum > 0) {
-        out += "." + text.substr(dot + 1, static_cast<size_t>(pointNum));
+        out += '.';
+        out += text.substr(dot + 1, static_cast<size_t>(pointNum));
     }
     return out + suffix;
 }
