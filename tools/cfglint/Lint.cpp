@@ -1,6 +1,9 @@
 #include "Lint.h"
 
 #include <cctype>
+#include <string>
+
+#include "ui/ViewType.h"
 
 namespace {
 
@@ -624,5 +627,22 @@ void Lint::Required(const std::vector<std::pair<std::string, int>>& ids) {
         if (c && c->mixedValue.size() < n)
             Problem(Where(Def<DisorderlyCfg>(), id, "mixedValue") + ": needs at least " + std::to_string(n) +
                     " values");
+    }
+}
+
+void Lint::ViewLinks() {
+    static const std::vector<std::pair<std::string_view, std::string_view>> columns = {
+        {"ItemCfg", "linkType"},   {"ItemCfg", "linkType2"}, {"LimitCfg", "linkType1"},
+        {"LimitCfg", "linkType2"}, {"TaskCfg", "linkType"},  {"RandomEventsCfg", "linkType"},
+        {"GameCfg", "GamePreset"},
+    };
+    for (const auto& [table, column] : columns) {
+        ForColumn(table, column, [&](const CfgTableDef& def, const BaseCfg& row, CfgFieldRef f) {
+            for (const std::string& name : AsStrings(f)) {
+                ViewType type{};
+                if (name.empty() || name == "0" || ViewTypeFromName(name, type)) continue;  // "0": no link
+                Problem(Where(def, row.Id, column) + ": \"" + name + "\" names no window");
+            }
+        });
     }
 }

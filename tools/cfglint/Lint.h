@@ -18,6 +18,7 @@ public:
     void ParallelLists();  // lists read by the same index have equal lengths
     void AddressNames();   // names used in asset addresses stay inside their folder
     void Placeholders();   // language texts use only {0} to {2}
+    void ViewLinks();      // window names in link columns and game presets are ViewType names
     void Required(const std::vector<std::pair<std::string, int>>& ids);  // ids the code relies on
 
     void Problem(std::string line) { problems_.push_back(std::move(line)); }
