@@ -216,7 +216,7 @@ void Buttons(engine::Node* panel, std::initializer_list<std::pair<const char*, c
 engine::Node* SlidingPanel(const char* name, engine::Node& root) {
     engine::Node* n = UILayout::Rect(name, &root, {0, 0}, {720, 1280});
     UILayout::Panel("Panel", n, {210, 0}, {300, 1240}, {0.1f, 0.1f, 0.15f, 0.85f});
-    UILayout::MakeButton("SwitchBtn", n, {30, 560}, {60, 120}, UILayout::kTitleBar, "GM");
+    UILayout::MakeButton("SwitchBtn", n, {30, 100}, {60, 120}, UILayout::kTitleBar, "GM");
     return n;
 }
 
