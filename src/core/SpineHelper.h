@@ -24,7 +24,7 @@ public:
 
     HM_CLONEABLE(SpineHelper)
     SpineHelper() = default;
-    SpineHelper(const SpineHelper& o) : Component(o), _skeleton(nullptr) {}
+    SpineHelper(const SpineHelper& o) : Component(o), _skeleton(o._skeleton) {}  // settings only
     void OnCloned(const engine::CloneMap& map) override { _skeleton = map.Map(_skeleton); }
 
     engine::SkeletonGraphic* _skeleton = nullptr;  // set by the layout, else the first one below at wake

@@ -315,3 +315,18 @@ TEST_F(SkeletonHelpers, OneShotParticlesDestroyTheirObjectWhenStoppedOrDisabled)
     Frames(1);
     EXPECT_EQ(h2.get(), nullptr);
 }
+
+TEST_F(SkeletonHelpers, CopiesOfATemplateDriveTheirOwnSkeletons) {
+    SpineHelper* ui = MakeUi();
+    ui->_skeleton = ui->node()->GetComponentInChildren<engine::SkeletonGraphic>(true);
+    Node* uiCopy = Node::Instantiate(*ui->node());
+    auto* uiHelper = uiCopy->GetComponent<SpineHelper>();
+    ASSERT_NE(uiHelper, nullptr);
+    EXPECT_TRUE(uiHelper->_skeleton->node()->IsChildOf(uiCopy));
+
+    SpriteSpineHelper* world = MakeWorld();
+    Node* worldCopy = Node::Instantiate(*world->node());
+    auto* worldHelper = worldCopy->GetComponent<SpriteSpineHelper>();
+    ASSERT_NE(worldHelper, nullptr);
+    EXPECT_EQ(worldHelper->_skeletonAnimation, worldCopy->GetComponent<engine::SkeletonAnimation>());
+}
