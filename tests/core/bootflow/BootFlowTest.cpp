@@ -88,15 +88,17 @@ TEST_F(BootFlow, ModelInitsRunInTheirOrderAndMissingOnesAreLoggedInPlace) {
         if (line.find(".Init skipped") != std::string_view::npos)
             journal.push_back(std::string(line.substr(0, line.find('.'))));
     });
+    GameConfig::instance.isGuide = false;  // every tutorial step is finished after the models are up
+    BootFeatures::calls.guideFinishAll = [this] { journal.push_back("guide finish all"); };
     Main::Boot();
     driver->Step(5);
     engine::Log::RemoveSink(sink);
     const std::vector<std::string> expected = {
-        "GuideProxy new",   "ItemProxy",      "HouseProxy new",  "TaskProxy",
-        "RoleProxy new",    "DecorateProxy",  "HouseworkProxy",  "UpgradeProxy",
-        "MemoryProxy",      "CommonProxy",    "LotteryProxy",    "ActivityLotteryProxy",
-        "RandomEventProxy", "CurrencyProxy",  "RoleRewardProxy", "SignProxy",
-        "OnLineProxy",      "PartyProxy new",
+        "GuideProxy new",   "ItemProxy",      "HouseProxy new",   "TaskProxy",
+        "RoleProxy new",    "DecorateProxy",  "HouseworkProxy",   "UpgradeProxy",
+        "MemoryProxy",      "CommonProxy",    "LotteryProxy",     "ActivityLotteryProxy",
+        "RandomEventProxy", "CurrencyProxy",  "RoleRewardProxy",  "SignProxy",
+        "OnLineProxy",      "PartyProxy new", "guide finish all",
     };
     std::vector<std::string> inits(journal.begin(),
                                    journal.begin() + std::min(journal.size(), expected.size()));
