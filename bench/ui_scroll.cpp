@@ -27,7 +27,7 @@ void ScrollList(benchmark::State& state, engine::RenderBackend backend) {
     long rows = 0;
     for (auto _ : state) {
         // Press in the list, drag 1,200 pixels up over 60 frames, release; then back to the top.
-        engine::PointF at{360, 1200};
+        engine::Vec2 at{360, 1200};
         engine::Input::InjectPointerDown(0, at);
         for (int f = 0; f < 60; ++f) {
             at.y -= 20;

@@ -14,12 +14,12 @@ namespace {
 constexpr size_t kMaxQueued = 4096;  // nobody consuming: the oldest events go
 
 struct Held {
-    PointF position;
+    Vec2 position;
 };
 
 struct Touch {
     int pointerId;
-    PointF position;
+    Vec2 position;
 };
 
 struct ListenerEntry {
@@ -34,7 +34,7 @@ struct InputState {
     std::vector<std::string> texts;
     std::map<int, Held> held;          // pointer id -> state, for presses that started in the design area
     std::map<int64_t, Touch> touches;  // OS finger id -> pointer
-    PointF mouse;
+    Vec2 mouse;
     bool textInput = false;
     bool focus = true;
     bool paused = false;
@@ -70,7 +70,7 @@ bool IsMouse(int id) {
 }
 
 // The pointer state machine shared by the OS path and injection.
-void PointerDown(int id, PointF p) {
+void PointerDown(int id, Vec2 p) {
     InputState& s = State();
     if (!Letterbox::InDesign(p) || s.held.count(id)) return;  // in the bars, or already down
     s.held[id] = {p};
@@ -83,7 +83,7 @@ void PointerDown(int id, PointF p) {
     Push(s.pointers, e);
 }
 
-void PointerMove(int id, PointF p) {
+void PointerMove(int id, Vec2 p) {
     InputState& s = State();
     PointerEvent e;
     e.type = PointerEventType::Move;
@@ -101,7 +101,7 @@ void PointerMove(int id, PointF p) {
     Push(s.pointers, e);
 }
 
-void PointerUp(int id, PointF p) {
+void PointerUp(int id, Vec2 p) {
     InputState& s = State();
     if (!s.held.erase(id)) return;  // its press was ignored
     PointerEvent e;
@@ -112,13 +112,27 @@ void PointerUp(int id, PointF p) {
     Push(s.pointers, e);
 }
 
-void Scroll(PointF p, PointF amount) {
+void Scroll(Vec2 p, Vec2 amount) {
     if (!Letterbox::InDesign(p)) return;
     PointerEvent e;
     e.type = PointerEventType::Scroll;
     e.pointerId = kMouseLeft;
     e.position = p;
     e.scroll = amount;
+    e.mouse = true;
+    Push(State().pointers, e);
+}
+
+// Ctrl+wheel on a desktop stands in for two fingers: each notch away from the user spreads them
+// by a tenth, towards the user brings them closer.
+void WheelPinch(Vec2 p, float notches) {
+    if (!Letterbox::InDesign(p) || notches == 0) return;
+    PointerEvent e;
+    e.type = PointerEventType::Pinch;
+    e.pointerId = kMouseLeft;
+    e.position = p;
+    e.pinchScale = std::pow(kWheelPinchStep, notches);
+    e.pinchDelta = kWheelPinchSpan * (e.pinchScale - 1);
     e.mouse = true;
     Push(State().pointers, e);
 }
@@ -133,11 +147,11 @@ int FreeTouchId() {
     return id;
 }
 
-float Distance(PointF a, PointF b) {
+float Distance(Vec2 a, Vec2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-void FingerDown(int64_t finger, PointF p) {
+void FingerDown(int64_t finger, Vec2 p) {
     InputState& s = State();
     if (s.touches.count(finger) || !Letterbox::InDesign(p)) return;
     int id = FreeTouchId();
@@ -145,7 +159,7 @@ void FingerDown(int64_t finger, PointF p) {
     PointerDown(id, p);
 }
 
-void FingerMove(int64_t finger, PointF p) {
+void FingerMove(int64_t finger, Vec2 p) {
     InputState& s = State();
     auto it = s.touches.find(finger);
     if (it == s.touches.end()) return;
@@ -154,7 +168,7 @@ void FingerMove(int64_t finger, PointF p) {
     for (auto& [f, t] : s.touches) {
         if (f != finger) other = &t;
     }
-    PointF before = it->second.position;
+    Vec2 before = it->second.position;
     it->second.position = p;
     PointerMove(it->second.pointerId, p);
     if (s.touches.size() != 2 || !other) return;
@@ -169,7 +183,7 @@ void FingerMove(int64_t finger, PointF p) {
     Push(s.pointers, e);
 }
 
-void FingerUp(int64_t finger, PointF p) {
+void FingerUp(int64_t finger, Vec2 p) {
     InputState& s = State();
     auto it = s.touches.find(finger);
     if (it == s.touches.end()) return;
@@ -185,7 +199,7 @@ void Notify(bool pause, bool value) {
     }
 }
 
-PointF FingerToDesign(const RawEvent& e) {
+Vec2 FingerToDesign(const RawEvent& e) {
     Letterbox l = Render::letterbox();
     return l.WindowToDesign({e.x * l.windowW, e.y * l.windowH});
 }
@@ -200,7 +214,7 @@ void Input::Feed(const RawEvent& e) {
     bool fingerEvent = e.type == RawEventType::FingerDown || e.type == RawEventType::FingerUp ||
                        e.type == RawEventType::FingerMove;
     if ((mouseEvent || fingerEvent) && e.synthetic) return;
-    PointF mouse = Render::letterbox().WindowToDesign({e.x, e.y});
+    Vec2 mouse = Render::letterbox().WindowToDesign({e.x, e.y});
     switch (e.type) {
         case RawEventType::MouseDown:
             s.mouse = mouse;
@@ -220,7 +234,11 @@ void Input::Feed(const RawEvent& e) {
             break;
         }
         case RawEventType::MouseWheel:
-            Scroll(mouse, {e.dx, e.dy});
+            if (e.ctrl) {
+                WheelPinch(mouse, e.dy);
+            } else {
+                Scroll(mouse, {e.dx, e.dy});
+            }
             break;
         case RawEventType::FingerDown:
             FingerDown(e.finger, FingerToDesign(e));
@@ -268,19 +286,19 @@ void Input::Feed(const RawEvent& e) {
     }
 }
 
-void Input::InjectPointerDown(int id, PointF p) {
+void Input::InjectPointerDown(int id, Vec2 p) {
     if (id < 0) State().mouse = p;
     PointerDown(id, p);
 }
-void Input::InjectPointerMove(int id, PointF p) {
+void Input::InjectPointerMove(int id, Vec2 p) {
     if (id < 0) State().mouse = p;
     PointerMove(id, p);
 }
-void Input::InjectPointerUp(int id, PointF p) {
+void Input::InjectPointerUp(int id, Vec2 p) {
     if (id < 0) State().mouse = p;
     PointerUp(id, p);
 }
-void Input::InjectScroll(PointF p, PointF amount) {
+void Input::InjectScroll(Vec2 p, Vec2 amount) {
     Scroll(p, amount);
 }
 
@@ -314,7 +332,7 @@ std::vector<std::string> Input::TakeTextInput() {
 bool Input::PointerHeld(int id) {
     return State().held.count(id) > 0;
 }
-std::optional<PointF> Input::PointerPosition(int id) {
+std::optional<Vec2> Input::PointerPosition(int id) {
     auto& held = State().held;
     auto it = held.find(id);
     if (it == held.end()) return std::nullopt;
@@ -323,7 +341,7 @@ std::optional<PointF> Input::PointerPosition(int id) {
 int Input::TouchCount() {
     return static_cast<int>(State().touches.size());
 }
-PointF Input::MousePosition() {
+Vec2 Input::MousePosition() {
     return State().mouse;
 }
 

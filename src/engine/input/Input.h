@@ -1,6 +1,7 @@
 #pragma once
 // Raw input: OS events become one pointer stream (mouse buttons and fingers as pointer ids, wheel
-// as scroll, two touches as pinch), key presses, text input, and application focus / pause.
+// as scroll, two touches or Ctrl+wheel as pinch), key presses, text input, and application focus /
+// pause.
 // One input path: mouse events come only from mice and finger events only from touch screens;
 // copies the OS makes from the other device are dropped, so nothing counts twice. Positions are in
 // design coordinates through the letterbox; a press in the letterbox bars is ignored, together with
@@ -23,10 +24,10 @@ public:
 
     // Synthetic input at design coordinates, through the same path as real input (test driver,
     // scripts).
-    static void InjectPointerDown(int pointerId, PointF design);
-    static void InjectPointerMove(int pointerId, PointF design);
-    static void InjectPointerUp(int pointerId, PointF design);
-    static void InjectScroll(PointF design, PointF amount);
+    static void InjectPointerDown(int pointerId, Vec2 design);
+    static void InjectPointerMove(int pointerId, Vec2 design);
+    static void InjectPointerUp(int pointerId, Vec2 design);
+    static void InjectScroll(Vec2 design, Vec2 amount);
     static void InjectKey(const std::string& name);  // a press and release
     static void InjectText(const std::string& text);
 
@@ -35,9 +36,9 @@ public:
     static std::vector<std::string> TakeTextInput();
 
     static bool PointerHeld(int pointerId);
-    static std::optional<PointF> PointerPosition(int pointerId);
+    static std::optional<Vec2> PointerPosition(int pointerId);
     static int TouchCount();
-    static PointF MousePosition();  // design coordinates of the last mouse position
+    static Vec2 MousePosition();  // design coordinates of the last mouse position
 
     // Text entry for input fields: text events are kept only while it is on.
     static void StartTextInput();

@@ -16,12 +16,16 @@ constexpr int kMouseMiddle = -3;
 
 enum class PointerEventType { Down, Move, Up, Scroll, Pinch };
 
+// Ctrl+wheel as a pinch: the scale per notch, and the finger span its delta is measured against.
+constexpr float kWheelPinchStep = 1.1f;
+constexpr float kWheelPinchSpan = 200;
+
 struct PointerEvent {
     PointerEventType type = PointerEventType::Move;
     int pointerId = kMouseLeft;
-    PointF position;       // design coordinates (Pinch: the centre of the two touches)
-    PointF delta;          // Move: change of position since the last event of this pointer
-    PointF scroll;         // Scroll: wheel amount, y > 0 away from the user (content moves down)
+    Vec2 position;         // design coordinates (Pinch: the centre of the two touches, or the mouse)
+    Vec2 delta;            // Move: change of position since the last event of this pointer
+    Vec2 scroll;           // Scroll: wheel amount, y > 0 away from the user (content moves down)
     float pinchScale = 1;  // Pinch: distance between the touches now / before
     float pinchDelta = 0;  // Pinch: change of that distance in design units
     bool pressed = false;  // Move: the pointer is held (false: a mouse hovering)
@@ -64,7 +68,7 @@ enum class RawEventType {
 struct RawEvent {
     RawEventType type = RawEventType::MouseMove;
     float x = 0, y = 0;      // mouse and wheel: window coordinates; finger: fraction of the window
-    float dx = 0, dy = 0;    // wheel: amount (y > 0 away from the user)
+    float dx = 0, dy = 0;    // wheel: amount (y > 0 away from the user); with ctrl a pinch
     int button = 1;          // mouse: 1 left, 2 middle, 3 right
     int64_t finger = 0;      // finger: the OS's finger id
     bool synthetic = false;  // made by the OS from the other device (mouse from touch, touch from mouse)

@@ -60,6 +60,7 @@ bool Translate(const SDL_Event& ev, RawEvent& out) {
             float flip = ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
             out.dx = ev.wheel.preciseX * flip, out.dy = ev.wheel.preciseY * flip;
             out.synthetic = ev.wheel.which == SDL_TOUCH_MOUSEID;
+            out.ctrl = (SDL_GetModState() & KMOD_CTRL) != 0;  // Ctrl+wheel zooms like a pinch
             return true;
         }
         case SDL_FINGERDOWN:

@@ -1,15 +1,15 @@
 #pragma once
-// Plain 2D geometry for drawing: points and axis-aligned rectangles (x, y is the top-left corner,
+// Plain 2D geometry for drawing: axis-aligned rectangles (x, y is the top-left corner,
 // y grows downwards, as on the screen).
 
 #include <algorithm>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 
-struct PointF {
-    float x = 0, y = 0;
-    bool operator==(const PointF&) const = default;
-};
+// Points are the engine's one 2D vector type; the old name stays for code written against it.
+using PointF = Vec2;
 
 struct RectF {
     float x = 0, y = 0, w = 0, h = 0;

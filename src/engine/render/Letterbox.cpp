@@ -24,26 +24,26 @@ RectF Letterbox::Viewport() const {
     return {(outputW - w) / 2, (outputH - h) / 2, w, h};
 }
 
-PointF Letterbox::WindowToOutput(PointF p) const {
+Vec2 Letterbox::WindowToOutput(Vec2 p) const {
     float sx = windowW > 0 ? outputW / windowW : 1;
     float sy = windowH > 0 ? outputH / windowH : 1;
     return {p.x * sx, p.y * sy};
 }
 
-PointF Letterbox::OutputToDesign(PointF p) const {
+Vec2 Letterbox::OutputToDesign(Vec2 p) const {
     RectF v = Viewport();
     float s = Scale();
     return {(p.x - v.x) / s, (p.y - v.y) / s};
 }
 
-PointF Letterbox::DesignToOutput(PointF p) const {
+Vec2 Letterbox::DesignToOutput(Vec2 p) const {
     RectF v = Viewport();
     float s = Scale();
     return {v.x + p.x * s, v.y + p.y * s};
 }
 
 RectF Letterbox::DesignToOutput(const RectF& r) const {
-    PointF o = DesignToOutput(PointF{r.x, r.y});
+    Vec2 o = DesignToOutput(Vec2{r.x, r.y});
     float s = Scale();
     return {o.x, o.y, r.w * s, r.h * s};
 }

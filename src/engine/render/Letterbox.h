@@ -21,12 +21,12 @@ struct Letterbox {
 
     float Scale() const;     // output pixels per design unit
     RectF Viewport() const;  // the design area in output pixels
-    PointF WindowToOutput(PointF window) const;
-    PointF OutputToDesign(PointF output) const;
-    PointF WindowToDesign(PointF window) const { return OutputToDesign(WindowToOutput(window)); }
-    PointF DesignToOutput(PointF design) const;
+    Vec2 WindowToOutput(Vec2 window) const;
+    Vec2 OutputToDesign(Vec2 output) const;
+    Vec2 WindowToDesign(Vec2 window) const { return OutputToDesign(WindowToOutput(window)); }
+    Vec2 DesignToOutput(Vec2 design) const;
     RectF DesignToOutput(const RectF& design) const;
-    static bool InDesign(PointF design) { return RectF{0, 0, kDesignWidth, kDesignHeight}.Contains(design); }
+    static bool InDesign(Vec2 design) { return RectF{0, 0, kDesignWidth, kDesignHeight}.Contains(design); }
 };
 
 }  // namespace engine

@@ -36,7 +36,7 @@ struct RenderOptions {
 struct TextureDraw {
     RectF src;  // texture pixels; empty means the whole texture
     RectF dst;
-    PointF pivot{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
     float rotation = 0;
     Color tint = Color::White();  // multiplies the texture; its alpha is the opacity
     bool flipX = false, flipY = false;

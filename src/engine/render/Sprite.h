@@ -19,7 +19,7 @@ struct Sprite {
     std::string address;
     std::shared_ptr<const Texture> texture;  // null: placeholder
     RectF rect;                              // region in texture pixels
-    PointF pivot{0.5f, 0.5f};                // fraction of the rect from its top-left corner
+    Vec2 pivot{0.5f, 0.5f};                // fraction of the rect from its top-left corner
     SpriteBorder border;
     float pixelsPerUnit = 100;  // world-space size: rect size / pixelsPerUnit
     Color placeholderColor = Color::White();

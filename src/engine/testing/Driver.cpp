@@ -91,13 +91,9 @@ bool Driver::Shown(const std::string& target) {
     return n && IsShown(*n);
 }
 
-std::optional<PointF> Driver::Centre(const Node& node) {
-    if (const RectTransform* rt = node.rectTransform()) {
-        Vec2 c = rt->ScreenRect().center();
-        return PointF{c.x, c.y};
-    }
-    Vec2 s = Screen::WorldToScreen(node.transform()->position());
-    return PointF{s.x, s.y};
+std::optional<Vec2> Driver::Centre(const Node& node) {
+    if (const RectTransform* rt = node.rectTransform()) return rt->ScreenRect().center();
+    return Screen::WorldToScreen(node.transform()->position());
 }
 
 namespace {
@@ -134,7 +130,7 @@ bool Driver::Pointer(const std::string& target, int phase) {
         Log::Error("driver: " + target + (n ? " is not shown" : " not found"));
         return false;
     }
-    PointF p = *Centre(*n);
+    Vec2 p = *Centre(*n);
     if (phase != 2) {
         Input::InjectPointerDown(0, p);
         Step();
@@ -162,7 +158,7 @@ bool Driver::Drag(const std::string& target, float dx, float dy, int steps) {
         Log::Error("driver: " + target + (n ? " is not shown" : " not found"));
         return false;
     }
-    PointF from = *Centre(*n);
+    Vec2 from = *Centre(*n);
     Input::InjectPointerDown(0, from);
     Step();
     steps = std::max(1, steps);

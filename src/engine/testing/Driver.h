@@ -53,7 +53,7 @@ public:
     // the parents and the node's own graphic).
     static bool Shown(const std::string& target);
     static bool IsShown(const Node& node);
-    static std::optional<PointF> Centre(const Node& node);
+    static std::optional<Vec2> Centre(const Node& node);
     // The subtree (every root when target is empty): one line per node, indented by depth:
     // name, active, shown and text.
     static std::string Tree(const std::string& target = "");

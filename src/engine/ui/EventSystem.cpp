@@ -25,6 +25,7 @@ struct EventState {
     std::map<int, Pointer> pointers;
     std::vector<Touch> touches;
     Handle<Node> selected;
+    PinchGesture pinch;
 };
 
 EventState& State() {
@@ -203,13 +204,14 @@ void EventSystem::Process() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
     }
+    s.pinch = {};
     if (Node* sel = s.selected.get())
         ExecuteEvents::Execute<IUpdateSelectedHandler>(sel, [](auto& h) { h.OnUpdateSelected(); });
     auto events = Input::TakePointerEvents();
     if (events.empty()) return;
     Canvas::RefreshAll();
     for (const PointerEvent& e : events) {
-        Vec2 at{e.position.x, e.position.y};
+        Vec2 at = e.position;
         // Only fingers and the left mouse button press, click and drag the UI.
         bool otherButton = e.pointerId == kMouseRight || e.pointerId == kMouseMiddle;
         if (otherButton && e.type != PointerEventType::Scroll) continue;
@@ -227,9 +229,13 @@ void EventSystem::Process() {
                 HandleUp(e.pointerId, at);
                 break;
             case PointerEventType::Scroll:
-                HandleScroll(at, {e.scroll.x, e.scroll.y});
+                HandleScroll(at, e.scroll);
                 break;
             case PointerEventType::Pinch:
+                s.pinch.active = true;
+                s.pinch.scale *= e.pinchScale;
+                s.pinch.delta += e.pinchDelta;
+                s.pinch.screenPosition = at;
                 break;
         }
     }
@@ -237,10 +243,9 @@ void EventSystem::Process() {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screen) {
     std::vector<RaycastResult> hits;
-    PointF pt{screen.x, screen.y};
     for (Canvas* c : Canvas::All()) {
         c->Walk([&](const Canvas::Visit& v) {
-            if (!v.group.blocksRaycasts || (v.clipped && !v.clip.Contains(pt))) return;
+            if (!v.group.blocksRaycasts || (v.clipped && !v.clip.Contains(screen))) return;
             for (Graphic* g : v.node->GetComponents<Graphic>()) {
                 if (g->enabled() && g->raycastTarget() && g->Raycast(screen))
                     hits.push_back({g, v.node, c->sortOrder()});
@@ -308,6 +313,10 @@ bool EventSystem::SendSubmit() {
 
 bool EventSystem::SendCancel() {
     return ExecuteEvents::Execute<ICancelHandler>(selected(), [](auto& h) { h.OnCancel(); });
+}
+
+const PinchGesture& EventSystem::pinch() {
+    return State().pinch;
 }
 
 int EventSystem::touchCount() {

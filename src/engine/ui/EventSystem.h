@@ -33,6 +33,14 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
+// The pinch of the frame (two fingers moving apart or together, or Ctrl+wheel on a desktop).
+struct PinchGesture {
+    bool active = false;  // a pinch happened this frame
+    float scale = 1;      // distance now over distance at the frame's start
+    float delta = 0;      // change of that distance, design pixels
+    Vec2 screenPosition;  // centre of the fingers (or the mouse), y down
+};
+
 class EventSystem {
 public:
     static constexpr float kDragThreshold = 10;  // pixels
@@ -58,6 +66,7 @@ public:
     static bool SendSubmit();
     static bool SendCancel();
 
+    static const PinchGesture& pinch();
     static int touchCount();
     static const std::vector<Touch>& touches();
     static std::optional<PointerEventData> PointerData(int pointerId);

@@ -45,7 +45,7 @@ TEST_F(InputTest, OnePathMouseAndItsSyntheticTouchCountOnce) {
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].type, PointerEventType::Down);
     EXPECT_EQ(events[0].pointerId, kMouseLeft);
-    EXPECT_EQ(events[0].position, (PointF{100, 200}));
+    EXPECT_EQ(events[0].position, (Vec2{100, 200}));
     EXPECT_EQ(events[1].type, PointerEventType::Up);
 
     // A touch with the mouse copy of it: the touch counts, as pointer 0.
@@ -55,7 +55,7 @@ TEST_F(InputTest, OnePathMouseAndItsSyntheticTouchCountOnce) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].pointerId, 0);
     EXPECT_FALSE(events[0].mouse);
-    EXPECT_EQ(events[0].position, (PointF{360, 640}));
+    EXPECT_EQ(events[0].position, (Vec2{360, 640}));
     EXPECT_EQ(Input::TouchCount(), 1);
 }
 
@@ -69,7 +69,7 @@ TEST_F(InputTest, PressInTheBarIsIgnoredWithItsGesture) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].type, PointerEventType::Move);
     EXPECT_FALSE(events[0].pressed);
-    EXPECT_EQ(events[0].position, (PointF{360, 640}));
+    EXPECT_EQ(events[0].position, (Vec2{360, 640}));
 
     // A press inside that is dragged into the bar keeps going until its release.
     Input::Feed(Mouse(RawEventType::MouseDown, 720, 640));
@@ -77,7 +77,7 @@ TEST_F(InputTest, PressInTheBarIsIgnoredWithItsGesture) {
     Input::Feed(Mouse(RawEventType::MouseUp, 200, 640));
     events = Input::TakePointerEvents();
     ASSERT_EQ(events.size(), 3u);
-    EXPECT_EQ(events[1].delta, (PointF{-520, 0}));
+    EXPECT_EQ(events[1].delta, (Vec2{-520, 0}));
     EXPECT_EQ(events[2].type, PointerEventType::Up);
 
     // Fingers and injected pointers take the same path.
@@ -98,8 +98,21 @@ TEST_F(InputTest, WheelPositionIsConvertedToDesign) {
     auto events = Input::TakePointerEvents();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].type, PointerEventType::Scroll);
-    EXPECT_EQ(events[0].position, (PointF{360, 640}));
-    EXPECT_EQ(events[0].scroll, (PointF{0, 1}));
+    EXPECT_EQ(events[0].position, (Vec2{360, 640}));
+    EXPECT_EQ(events[0].scroll, (Vec2{0, 1}));
+
+    // With Ctrl held the wheel pinches at the mouse instead of scrolling.
+    wheel.ctrl = true;
+    wheel.dy = -2;
+    Input::Feed(wheel);  // still over the bar: nothing
+    wheel.y = 1280;
+    Input::Feed(wheel);
+    events = Input::TakePointerEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, PointerEventType::Pinch);
+    EXPECT_EQ(events[0].position, (Vec2{360, 640}));
+    EXPECT_NEAR(events[0].pinchScale, 1 / (1.1f * 1.1f), 1e-4f);  // two notches towards the user
+    EXPECT_LT(events[0].pinchDelta, 0);
 }
 
 TEST_F(InputTest, TwoTouchesPinch) {

@@ -9,7 +9,7 @@ TEST(Letterbox, MapsWindowToDesign) {
         const char* name;
         Letterbox box;
         RectF viewport;
-        PointF window, design;
+        Vec2 window, design;
     };
     const Case cases[] = {
         {"exact", Letterbox::For(720, 1280), {0, 0, 720, 1280}, {360, 640}, {360, 640}},
@@ -38,7 +38,7 @@ TEST(Letterbox, MapsWindowToDesign) {
         EXPECT_NEAR(v.y, c.viewport.y, 0.01f);
         EXPECT_NEAR(v.w, c.viewport.w, 0.01f);
         EXPECT_NEAR(v.h, c.viewport.h, 0.01f);
-        PointF d = c.box.WindowToDesign(c.window);
+        Vec2 d = c.box.WindowToDesign(c.window);
         EXPECT_NEAR(d.x, c.design.x, 0.01f);
         EXPECT_NEAR(d.y, c.design.y, 0.01f);
     }

@@ -20,7 +20,7 @@ namespace {
 
 const Color32 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kBack{0, 0, 0, 255};
 
-std::shared_ptr<const Sprite> Solid(int w, int h, Color32 c, PointF pivot = {0.5f, 0.5f}) {
+std::shared_ptr<const Sprite> Solid(int w, int h, Color32 c, Vec2 pivot = {0.5f, 0.5f}) {
     std::vector<uint8_t> px;
     for (int i = 0; i < w * h; ++i) px.insert(px.end(), {c.r, c.g, c.b, c.a});
     auto s = std::make_shared<Sprite>(*Sprite::FromTexture(Texture::FromPixels(w, h, std::move(px))));

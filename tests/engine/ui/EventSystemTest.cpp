@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -188,6 +189,25 @@ TEST_F(EventSystemTest, PointerOverUiTouchesRaycastAllAndSendClick) {
     b->SetInteractable(false);
     EventSystem::SendClick(b->node());
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, PinchOfTheFrameFromCtrlWheel) {
+    RawEvent wheel;
+    wheel.type = RawEventType::MouseWheel;
+    wheel.x = 300, wheel.y = 500;
+    wheel.dy = 1;
+    wheel.ctrl = true;
+    Input::Feed(wheel);
+    Input::Feed(wheel);
+    Frames(1);
+    const PinchGesture& p = EventSystem::pinch();
+    EXPECT_TRUE(p.active);
+    EXPECT_NEAR(p.scale, 1.21f, 1e-4f);  // the frame's notches multiply
+    EXPECT_GT(p.delta, 0);
+    EXPECT_EQ(p.screenPosition, (Vec2{300, 500}));
+    Frames(1);
+    EXPECT_FALSE(EventSystem::pinch().active);
+    EXPECT_EQ(EventSystem::pinch().scale, 1);
 }
 
 namespace {
