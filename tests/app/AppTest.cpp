@@ -65,9 +65,9 @@ TEST_F(AppTest, StartUpErrorsAreOneLineAndNonZero) {
 TEST_F(AppTest, ScriptExitCodeFollowsItsExpectations) {
     std::ofstream(dir / "ok.txt") << "frames 2\nexpect-shown #Square\nexpect-hidden #Ghost\n";
     std::ofstream(dir / "bad.txt") << "frames 1\nexpect-shown #Ghost\n";
-    EXPECT_EQ(Run({"--headless", "--script", (dir / "ok.txt").string()}), 0);
+    EXPECT_EQ(Run({"--headless", "--demo", "scene", "--script", (dir / "ok.txt").string()}), 0);
     std::string err;
-    EXPECT_EQ(Run({"--headless", "--script", (dir / "bad.txt").string()}, &err), 1);
+    EXPECT_EQ(Run({"--headless", "--demo", "scene", "--script", (dir / "bad.txt").string()}, &err), 1);
     EXPECT_NE(err.find("bad.txt:2: expect-shown #Ghost"), std::string::npos) << err;
 }
 
