@@ -3,9 +3,10 @@
 //   cfglint [--shipped] [--require Table:Id]... [--overlay DIR]... ROOT
 //
 // Every table must exist and parse; repeated Ids and keys, references to missing rows, parallel
-// lists of unequal length, names that would leave their asset folder and placeholders other than
-// {0} to {2} are reported. --shipped also demands the ids the game's code relies on. An overlay
-// root's tables replace ROOT's (used by the linter's own broken fixtures). Exit 1 on any problem.
+// lists of unequal length, names that would leave their asset folder, link cells that name no
+// window and placeholders other than {0} to {2} are reported. --shipped also demands the ids the
+// game's code relies on. An overlay root's tables replace ROOT's (used by the linter's own broken
+// fixtures). Exit 1 on any problem.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
     lint.References();
     lint.ParallelLists();
     lint.AddressNames();
+    lint.LinkNames();
     lint.Placeholders();
     lint.Required(required);
     problems.insert(problems.end(), lint.Problems().begin(), lint.Problems().end());
