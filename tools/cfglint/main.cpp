@@ -49,10 +49,10 @@ int main(int argc, char** argv) {
         } else if (a == "--overlay" && i + 1 < argc) {
             roots.emplace_back(argv[++i]);
         } else if (a == "--require" && i + 1 < argc) {
-            std::string spec = argv[++i];
-            size_t colon = spec.find(':');
+            std::string req = argv[++i];
+            size_t colon = req.find(':');
             if (colon == std::string::npos) return Usage();
-            required.push_back({spec.substr(0, colon), std::stoi(spec.substr(colon + 1))});
+            required.push_back({req.substr(0, colon), std::stoi(req.substr(colon + 1))});
         } else if (!a.empty() && a[0] != '-' && !root) {
             root = a;
         } else {
