@@ -51,8 +51,9 @@ int main(int argc, char** argv) {
         } else if (a == "--require" && i + 1 < argc) {
             std::string req = argv[++i];
             size_t colon = req.find(':');
-            if (colon == std::string::npos) return Usage();
-            required.push_back({req.substr(0, colon), std::stoi(req.substr(colon + 1))});
+            int id = 0;
+            if (colon == std::string::npos || !CfgCell::ParseInt(req.substr(colon + 1), id)) return Usage();
+            required.push_back({req.substr(0, colon), id});
         } else if (!a.empty() && a[0] != '-' && !root) {
             root = a;
         } else {
