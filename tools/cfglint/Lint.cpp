@@ -5,6 +5,8 @@
 
 #include "ui/ViewType.h"
 
+#include "ui/ViewType.h"
+
 namespace {
 
 template <class T>
@@ -564,6 +566,33 @@ void Lint::AddressNames() {
     }
 }
 
+// ---- links to windows ----
+
+// The jump router and the memories album turn these cells into a ViewType by its exact name; "0"
+// means no link. A game's window cannot be "0": every replay opens one.
+void Lint::LinkNames() {
+    struct LinkColumn {
+        std::string_view table, column;
+        bool noneOk;
+    };
+    static const std::vector<LinkColumn> columns = {
+        {"ItemCfg", "linkType", true},    {"ItemCfg", "linkType2", true},
+        {"LimitCfg", "linkType1", true},  {"LimitCfg", "linkType2", true},
+        {"TaskCfg", "linkType", true},    {"RandomEventsCfg", "linkType", true},
+        {"GameCfg", "GamePreset", false},
+    };
+    for (const LinkColumn& link : columns) {
+        ForColumn(link.table, link.column, [&](const CfgTableDef& def, const BaseCfg& row, CfgFieldRef f) {
+            for (const std::string& name : AsStrings(f)) {
+                ViewType type{};
+                if ((link.noneOk && name == "0") || ViewTypeFromName(name, type)) continue;
+                Problem(Where(def, row.Id, link.column) + ": \"" + name + "\" is no window type (ViewType)" +
+                        (link.noneOk ? " and not \"0\"" : ""));
+            }
+        });
+    }
+}
+
 // ---- placeholders ----
 
 void Lint::Placeholders() {
@@ -630,19 +659,3 @@ void Lint::Required(const std::vector<std::pair<std::string, int>>& ids) {
     }
 }
 
-void Lint::ViewLinks() {
-    static const std::vector<std::pair<std::string_view, std::string_view>> columns = {
-        {"ItemCfg", "linkType"},   {"ItemCfg", "linkType2"}, {"LimitCfg", "linkType1"},
-        {"LimitCfg", "linkType2"}, {"TaskCfg", "linkType"},  {"RandomEventsCfg", "linkType"},
-        {"GameCfg", "GamePreset"},
-    };
-    for (const auto& [table, column] : columns) {
-        ForColumn(table, column, [&](const CfgTableDef& def, const BaseCfg& row, CfgFieldRef f) {
-            for (const std::string& name : AsStrings(f)) {
-                ViewType type{};
-                if (name.empty() || name == "0" || ViewTypeFromName(name, type)) continue;  // "0": no link
-                Problem(Where(def, row.Id, column) + ": \"" + name + "\" names no window");
-            }
-        });
-    }
-}
