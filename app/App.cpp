@@ -10,6 +10,7 @@
 #include "core/AnalyticsSink.h"
 #include "core/GameConfig.h"
 #include "core/Main.h"
+#include "core/PlayerPrefsManager.h"
 #include "core/TimeHelper.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -88,6 +89,7 @@ int RunScript(const CommandLine& cl, engine::RenderBackend backend) {
     ScriptRunner runner(driver, std::cout, cl.dt.value_or(engine::Driver::kDefaultDt));
     std::string failure;
     bool ok = runner.Run(in, cl.script, failure);
+    PlayerPrefsManager::OnApplicationQuit();  // the pending save, written at once
     if (!ok) std::fprintf(stderr, "housemates: script failed: %s\n", failure.c_str());
     if (Main::Failed()) return Fail(TablesFailed());
     if (ok && !cl.screenshot.empty() && !driver.Screenshot(cl.screenshot)) {
@@ -110,6 +112,7 @@ int RunGame(const CommandLine& cl, engine::RenderBackend backend) {
         return Fail(error, 2);
     }
     engine::Engine::Run(cl.frames, cl.dt);
+    PlayerPrefsManager::OnApplicationQuit();  // the pending save, written at once
     int code = Main::Failed() ? Fail(TablesFailed()) : 0;
     if (!cl.screenshot.empty() && !engine::Engine::Screenshot(cl.screenshot)) {
         code = Fail("cannot write screenshot " + cl.screenshot);
