@@ -9,6 +9,8 @@
 #include "Settings.h"
 #include "core/AnalyticsSink.h"
 #include "core/GameConfig.h"
+#include "core/Main.h"
+#include "core/PlayerPrefsManager.h"
 #include "core/TimeHelper.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -45,22 +47,31 @@ private:
     int id_ = 0;
 };
 
-// What the program shows: the named demo, else the game. Until the game's boot exists, the
-// engine's test scene stands in for it.
-bool StartContent(const std::string& demo, const nlohmann::json& settings, std::string& error) {
+// What the program shows: the named demo, else the game. A headless game run quits when the
+// content tables fail, so its exit code tells. The engine's switches from the settings go first.
+bool StartContent(const std::string& demo, const nlohmann::json& settings, bool headless,
+                  std::string& error) {
     Settings::ApplyToEngine(settings);
     engine::UiDemo::Register();
-    std::string name = demo.empty() ? "scene" : demo;
-    if (engine::Demos::Build(name)) return true;
+    if (demo.empty()) {
+        Main::Boot({.quitOnTableFailure = headless});
+        return true;
+    }
+    if (engine::Demos::Build(demo)) return true;
     std::string names;
     for (auto& n : engine::Demos::Names()) names += (names.empty() ? "" : ", ") + n;
     error = "unknown demo " + demo + " (known: " + names + ")";
     return false;
 }
 
+std::string TablesFailed() {
+    return "the content tables failed to load: " + Main::FailureMessage();
+}
+
 void ApplySettings(const nlohmann::json& settings, const fs::path& dataDir) {
     GameConfig::Apply(settings);
     TimeHelper::Configure(settings);
+    Main::Configure(settings);
     AnalyticsSink::Configure(settings, dataDir);
     if (GameConfig::instance.Debug && engine::Log::Level() == engine::LogLevel::Info)
         engine::Log::SetDebug(true);
@@ -69,6 +80,7 @@ void ApplySettings(const nlohmann::json& settings, const fs::path& dataDir) {
 void ResetGameConfig() {
     GameConfig::Reset();
     AnalyticsSink::Reset();
+    Main::Reset();
 }
 
 int RunScript(const CommandLine& cl, const nlohmann::json& settings, engine::RenderBackend backend) {
@@ -77,11 +89,13 @@ int RunScript(const CommandLine& cl, const nlohmann::json& settings, engine::Ren
     engine::Driver driver(backend);
     if (!driver.ok()) return Fail("cannot start the renderer");
     std::string error;
-    if (!StartContent(cl.demo, settings, error)) return Fail(error, 2);
+    if (!StartContent(cl.demo, settings, true, error)) return Fail(error, 2);
     ScriptRunner runner(driver, std::cout, cl.dt.value_or(engine::Driver::kDefaultDt));
     std::string failure;
     bool ok = runner.Run(in, cl.script, failure);
+    PlayerPrefsManager::OnApplicationQuit();  // the pending save, written at once
     if (!ok) std::fprintf(stderr, "housemates: script failed: %s\n", failure.c_str());
+    if (Main::Failed()) return Fail(TablesFailed());
     if (ok && !cl.screenshot.empty() && !driver.Screenshot(cl.screenshot)) {
         return Fail("cannot write screenshot " + cl.screenshot);
     }
@@ -97,12 +111,13 @@ int RunGame(const CommandLine& cl, const nlohmann::json& settings, engine::Rende
         return Fail(cl.headless ? "cannot start the offscreen renderer" : "cannot open the game window");
     }
     std::string error;
-    if (!StartContent(cl.demo, settings, error)) {
+    if (!StartContent(cl.demo, settings, cl.headless, error)) {
         engine::Engine::Shutdown();
         return Fail(error, 2);
     }
     engine::Engine::Run(cl.frames, cl.dt);
-    int code = 0;
+    PlayerPrefsManager::OnApplicationQuit();  // the pending save, written at once
+    int code = Main::Failed() ? Fail(TablesFailed()) : 0;
     if (!cl.screenshot.empty() && !engine::Engine::Screenshot(cl.screenshot)) {
         code = Fail("cannot write screenshot " + cl.screenshot);
     }

@@ -3,13 +3,13 @@
 
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Screen.h"
 #include "engine/random/Random.h"
 
 class MathHelper {
 public:
-    static constexpr float designWidth = 720;
-    static constexpr float designHeight = 1280;
+    static constexpr engine::Vec2 designSize{720, 1280};  // design resolution, width x height
 
     // val raised to min, then lowered to max (so max wins when min > max).
     static int InArea(int val, int min, int max) {
@@ -26,7 +26,7 @@ public:
 
     // A length given at the design resolution, scaled to the screen width.
     static float DesignSizeToRealitySizeValue(float value) {
-        return value * static_cast<float>(engine::Screen::width()) / designWidth;
+        return value * static_cast<float>(engine::Screen::width()) / designSize.x;
     }
 
     // The point at fraction t of a straight line from start to end, lifted in y by

@@ -6,6 +6,7 @@
 #include "core/ListenerManager.h"
 #include "core/PlayerPrefsManager.h"
 #include "core/ScheduleHelper.h"
+#include "core/TimeHelper.h"
 #include "engine/core/Log.h"
 #include "engine/time/DeviceClock.h"
 
@@ -18,16 +19,6 @@ int& TimerId() {
 
 long long NowLocal() {
     return engine::DeviceClock::Current().NowLocalSeconds();
-}
-
-std::string FillZero(int time) {
-    std::string s = std::to_string(time);
-    return s.size() == 1 ? "0" + s : s;
-}
-
-// Total minutes and seconds, "62:05" for 3725 s.
-std::string FormatMinute(int time) {
-    return FillZero(time / 60) + ":" + FillZero(time % 60);
 }
 
 }  // namespace
@@ -84,7 +75,8 @@ void VitalityProxy::UpdataGetVitality() {
         int points = _cdSceond == 0 ? 0 : static_cast<int>(e / _cdSceond);
         PlayerPrefsManager::AddVitality(points, false, "");
     }
-    ListenerManager::Trigger(GEventType::VitalityTimeChange, {FormatMinute(static_cast<int>(_cdSceond - e))});
+    ListenerManager::Trigger(GEventType::VitalityTimeChange,
+                             {TimeHelper::GetFormatTimeMinute(static_cast<int>(_cdSceond - e))});
 }
 
 void VitalityProxy::Reset() {

@@ -32,10 +32,14 @@ void BaseView::OnClean() {
 }
 
 void BaseView::Close(bool bClean) {
-    Close(ViewAction{}, bClean);
+    CloseImpl(ViewAction{}, bClean);
 }
 
 void BaseView::Close(ViewAction callBack, bool bClean) {
+    CloseImpl(std::move(callBack), bClean);
+}
+
+void BaseView::CloseImpl(ViewAction callBack, bool bClean) {
     isClosing = true;
     _bClean = bClean;
     if (animatesAsPopup()) {

@@ -9,8 +9,12 @@
 //    animation ends (its callback is called then);
 //  - an open while the close animation runs (see PrepareOpen) cancels the close and restores the
 //    scale, so the window stays open;
-//  - windows that must work while the game is frozen (time scale 0) set `unscaledAni`;
+//  - windows that must work while the game is frozen (time scale 0) animate on unscaled time
+//    (`unscaledAni`; the window manager sets it for the network-time error window and the
+//    mini-game pause popup whatever their layouts say);
 //  - a window that becomes active without animating shows at scale 1.
+//
+// A window class that overrides one form of Close adds `using BaseView::Close;` to keep the other.
 //
 // Bindings: a window class finds the children its layout made in Bind(), through BindNode and
 // BindComponent; a missing child is logged and listed in missingBindings().
@@ -26,7 +30,9 @@
 #include "engine/tween/Sequence.h"
 #include "ui/ViewType.h"
 
-// A window's payload: an array of boxed values whose layout the window defines.
+// A window's payload: an array of boxed values whose layout the window defines. Texts are boxed as
+// std::string, numbers as int, actions as ViewAction (a bare lambda is not an action); nullptr or an
+// empty box stands for "none".
 using ViewData = std::vector<std::any>;
 using ViewAction = std::function<void()>;
 
@@ -109,6 +115,7 @@ protected:
     bool animatesAsPopup() const { return viewLayer == ViewLayer::Window && IsWindowOpenAni; }
 
 private:
+    void CloseImpl(ViewAction callBack, bool bClean);
     void Missing(const std::string& what);
     void StartCloseAni(ViewAction callBack);
     void StopSequence();

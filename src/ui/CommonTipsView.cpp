@@ -91,7 +91,8 @@ void CommonTipsView::BuildLayout(engine::Node& root) {
     UILayout::Label("TipsText", bg, {0, 60}, {540, 240}, "", 32);
     UILayout::MakeButton("okGo", bg, {-140, -150}, {230, 86}, UILayout::kConfirm, kOk, "OkBtnText");
     UILayout::MakeButton("cancelGo", bg, {140, -150}, {230, 86}, UILayout::kCancel, kCancel, "CancelBtnText");
-    engine::Node* ad = UILayout::MakeButton("adGo", bg, {140, -150}, {230, 86}, UILayout::kVideo, "", "")->node();
+    engine::Node* ad =
+        UILayout::MakeButton("adGo", bg, {140, -150}, {230, 86}, UILayout::kVideo, "", "")->node();
     engine::Node* can = UILayout::Panel("canClickAD", ad, {-80, 0}, {48, 48}, {1, 0.85f, 0.3f, 1})->node();
     engine::Image* cant = UILayout::Panel("cantClickAD", ad, {-80, 0}, {48, 48}, {0.6f, 0.6f, 0.6f, 1});
     cant->SetGray(true);

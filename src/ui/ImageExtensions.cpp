@@ -7,12 +7,13 @@
 namespace {
 
 constexpr std::array<const char*, 6> _equipBgResName = {
-    "gtzb_dida_white", "gtzb_dida_green", "gtzb_dida_blue", "gtzb_dida_purple", "gtzb_dida_orangr", "gtzb_dida_red",
+    "gtzb_dida_white",  "gtzb_dida_green",  "gtzb_dida_blue",
+    "gtzb_dida_purple", "gtzb_dida_orangr", "gtzb_dida_red",
 };
 
 constexpr std::array<const char*, 19> _attIconResName = {
-    "icon_gz",    "ic_tlmax",   "ic_xqmax",    "ic_hgd",      "ic_jsmax",    "ic_tl",       "ic_xq",
-    "ic_js",      "ic_hgdat",   "ic_hgdal",    "ic_hgddn",    "ic_hgdaw",    "ic_hgddo",    "ic_jyz",
+    "icon_gz",     "ic_tlmax",    "ic_xqmax",    "ic_hgd",      "ic_jsmax",    "ic_tl",    "ic_xq",
+    "ic_js",       "ic_hgdat",    "ic_hgdal",    "ic_hgddn",    "ic_hgdaw",    "ic_hgddo", "ic_jyz",
     "ic_hgdatmax", "ic_hgdalmax", "ic_hgddnmax", "ic_hgdawmax", "ic_hgddomax",
 };
 

@@ -12,7 +12,8 @@ void ItemInfoView::Bind() {
     imageIcon = BindComponent<engine::Image>("Bg/imageIcon");
     textName = BindComponent<engine::Text>("Bg/textName");
     textDesc = BindComponent<engine::Text>("Bg/textDesc");
-    if (auto* b = BindComponent<engine::Button>("Bg/btnClose")) b->onClick.AddListener([this] { OnBtnCloseClick(); });
+    if (auto* b = BindComponent<engine::Button>("Bg/btnClose"))
+        b->onClick.AddListener([this] { OnBtnCloseClick(); });
 }
 
 void ItemInfoView::OnOpen(const ViewData& data) {

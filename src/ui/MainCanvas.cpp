@@ -18,14 +18,15 @@ engine::Node* BuildToasts(engine::Node* canvas, ToastManager* toasts) {
     layout->childControlWidth = layout->childControlHeight = false;
     layout->childForceExpandWidth = layout->childForceExpandHeight = false;
 
-    engine::Image* card = UILayout::Panel("ToastItem", canvas, {0, 0}, {560, 120}, {0.15f, 0.12f, 0.12f, 0.85f});
+    engine::Image* card =
+        UILayout::Panel("ToastItem", canvas, {0, 0}, {560, 120}, {0.15f, 0.12f, 0.12f, 0.85f});
     card->SetRaycastTarget(false);
     engine::Node* tips = card->node();
     auto* item = tips->AddComponent<ToastItemCtl>();
     item->TitleText = UILayout::Label("ToastTitleText", tips, {0, 30}, {520, 44}, "提示", 28,
                                       engine::TextAnchor::MiddleCenter, {1, 0.85f, 0.4f, 1});
-    item->TipsText = UILayout::Label("ToastTipsText", tips, {0, -22}, {520, 56}, "", 30, engine::TextAnchor::MiddleCenter,
-                                     engine::Color::White());
+    item->TipsText = UILayout::Label("ToastTipsText", tips, {0, -22}, {520, 56}, "", 30,
+                                     engine::TextAnchor::MiddleCenter, engine::Color::White());
     tips->SetActive(false);
     toasts->toastLayoutGroup = group;
     toasts->tipsGo = tips;

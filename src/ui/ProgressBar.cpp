@@ -16,10 +16,13 @@ void ProgressBar::SetBarImage() {
     engine::RectTransform* rt = img->rectTransform();
     switch (mode) {
         case ProgressBarMode::HORIZONTAL:
-            if (rt) rt->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, totalLength * _progress);
+            if (rt)
+                rt->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
+                                              totalLength * _progress);
             break;
         case ProgressBarMode::VERTICAL:
-            if (rt) rt->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, totalLength * _progress);
+            if (rt)
+                rt->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, totalLength * _progress);
             break;
         case ProgressBarMode::FILLED:
             img->SetFillAmount(_progress);
@@ -27,7 +30,8 @@ void ProgressBar::SetBarImage() {
         case ProgressBarMode::NODES: {
             float n = static_cast<float>(nodeList.size());
             for (size_t i = 0; i < nodeList.size(); ++i) {
-                if (engine::Node* node = nodeList[i].get()) node->SetActive(_progress >= static_cast<float>(i) / n);
+                if (engine::Node* node = nodeList[i].get())
+                    node->SetActive(_progress >= static_cast<float>(i) / n);
             }
             break;
         }

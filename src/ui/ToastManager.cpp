@@ -9,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "ui/UIHooks.h"
 
-
 void ToastItemCtl::OnCloned(const engine::CloneMap& map) {
     TitleText = map.Map(TitleText);
     TipsText = map.Map(TipsText);
@@ -21,7 +20,8 @@ void ToastItemCtl::SetData(ToastEnum type, const std::string& tipsStr) {
     if (TitleText) TitleText->SetText(type == ToastEnum::TaskComplete ? "任务完成" : "提示");
     if (sequence_) sequence_->Kill();
     sequence_ = engine::Tweens::NewSequence();
-    sequence_->AppendInterval(kPauseSeconds).Append(engine::NodeTweens::ScaleY(transform(), 0, kShrinkSeconds));
+    sequence_->AppendInterval(kPauseSeconds)
+        .Append(engine::NodeTweens::ScaleY(transform(), 0, kShrinkSeconds));
     engine::Handle<engine::Component> self(this);
     sequence_->SetLink([self] { return static_cast<bool>(self); });
     sequence_->OnComplete([this] {

@@ -64,7 +64,8 @@ std::string UIHelper::CurrencyNumFormat(double num, int pointNum) {
     size_t dot = text.find('.');
     std::string out = text.substr(0, dot);
     if (dot != std::string::npos && pointNum > 0) {
-        out += "." + text.substr(dot + 1, static_cast<size_t>(pointNum));
+        out += '.';
+        out += text.substr(dot + 1, static_cast<size_t>(pointNum));
     }
     return out + suffix;
 }
@@ -105,7 +106,8 @@ std::string UIHelper::ColorToHex(engine::Color color) {
         return static_cast<unsigned>(std::clamp(v, 0.0, 255.0));
     };
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%02X%02X%02X%02X", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+    std::snprintf(buf, sizeof buf, "%02X%02X%02X%02X", byte(color.r), byte(color.g), byte(color.b),
+                  byte(color.a));
     return buf;
 }
 
@@ -116,7 +118,10 @@ engine::Color UIHelper::HexToColor(const std::string& hex) {
         unsigned b = 0;
         for (size_t k = 0; k < 2; ++k) {
             char c = hex[i * 2 + k];
-            int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+            int d = c >= '0' && c <= '9'   ? c - '0'
+                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                           : -1;
             if (d < 0) return engine::Color::White();
             b = b * 16 + static_cast<unsigned>(d);
         }

@@ -26,7 +26,8 @@ public:
 
     static constexpr const char* JobIconPath = "Assets/AddressableAsset/Views/Common/JobIcon/";
     static constexpr const char* EquipIconPatj = "Assets/AddressableAsset/Views/Common/EquipIcon/";
-    static constexpr const char* Path_Textures_practiseView = "Assets/AddressableAsset/Views/PractiseView/Textures/";
+    static constexpr const char* Path_Textures_practiseView =
+        "Assets/AddressableAsset/Views/PractiseView/Textures/";
     static constexpr const char* DogIconPatj = "Assets/AddressableAsset/Views/Common/DogIcon/";
     static constexpr const char* ItemIconPatj = "Assets/AddressableAsset/Views/Common/ItemIcon/";
     static constexpr const char* Path_Dog_Rank_Common = "Assets/AddressableAsset/Views/Common/DogRankBg/";
@@ -38,11 +39,15 @@ public:
     static constexpr const char* MemoryIconPath = "Assets/AddressableAsset/Views/MemoriesView/Texture/";
     static constexpr const char* ItemIconPath = "Assets/AddressableAsset/Views/Common/Icon/Item/";
     static constexpr const char* TaskViewPath = "Assets/AddressableAsset/Views/TaskView/Textures/";
-    static constexpr const char* MiniGamePopViewPath = "Assets/AddressableAsset/Views/MiniGamePopView/Textures/";
-    static constexpr const char* CommonJumpViewPath = "Assets/AddressableAsset/Views/CommonJumpView/Textuers/";
-    static constexpr const char* BottomNavigation = "Assets/AddressableAsset/Views/BottomNavigationBar/Textures/";
+    static constexpr const char* MiniGamePopViewPath =
+        "Assets/AddressableAsset/Views/MiniGamePopView/Textures/";
+    static constexpr const char* CommonJumpViewPath =
+        "Assets/AddressableAsset/Views/CommonJumpView/Textuers/";
+    static constexpr const char* BottomNavigation =
+        "Assets/AddressableAsset/Views/BottomNavigationBar/Textures/";
     static constexpr const char* SignViewPath = "Assets/AddressableAsset/Views/SignView/Textures/";
-    static constexpr const char* ActivityPath = "Assets/AddressableAsset/Views/ActivityLotteryView/Prefab/Texture/";
+    static constexpr const char* ActivityPath =
+        "Assets/AddressableAsset/Views/ActivityLotteryView/Prefab/Texture/";
     static constexpr const char* AttIconPath = "Assets/AddressableAsset/Views/Common/Icon/Att/";
 
     // Loads `path` (trailing CR and LF removed) + ".png" into the image on a later frame. When it

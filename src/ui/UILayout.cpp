@@ -3,6 +3,8 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "ui/ProgressBar.h"
+#include "ui/UIRedPoint.h"
 
 namespace UILayout {
 
@@ -49,6 +51,43 @@ engine::Button* MakeButton(const std::string& name, engine::Node* parent, engine
               engine::Color::White());
     }
     return b;
+}
+
+UIRedPoint* RedDot(const std::string& name, engine::Node* parent, engine::Vec2 pos, float size) {
+    engine::Image* img = Panel(name, parent, pos, {size, size}, {0.93f, 0.2f, 0.2f, 1});
+    img->SetRaycastTarget(false);
+    img->SetEnabled(false);
+    auto* dot = img->node()->AddComponent<UIRedPoint>();
+    dot->redPointImage = img;
+    return dot;
+}
+
+ProgressBar* Bar(const std::string& name, engine::Node* parent, engine::Vec2 pos, engine::Vec2 size,
+                 ProgressBarMode mode, engine::Color color) {
+    engine::Image* track = Panel(name, parent, pos, size, {0.25f, 0.2f, 0.2f, 0.8f});
+    track->SetRaycastTarget(false);
+    engine::Node* barNode = engine::Node::CreateUI("Bar", track->node());
+    engine::RectTransform* rt = barNode->rectTransform();
+    bool vertical = mode == ProgressBarMode::VERTICAL;
+    rt->SetAnchors({0, 0}, vertical ? engine::Vec2{1, 0} : engine::Vec2{0, 1});
+    rt->SetPivot({0, 0});
+    rt->SetAnchoredPosition({0, 0});
+    rt->SetSizeDelta(vertical ? engine::Vec2{0, size.y} : engine::Vec2{size.x, 0});
+    if (mode == ProgressBarMode::FILLED || mode == ProgressBarMode::NODES) rt->StretchToParent();
+    auto* img = barNode->AddComponent<engine::Image>();
+    img->SetColor(color);
+    img->SetRaycastTarget(false);
+    if (mode == ProgressBarMode::FILLED) {
+        img->SetType(engine::Image::Type::Filled);
+        img->SetFillMethod(engine::Image::FillMethod::Horizontal);
+        img->SetFillOrigin(0);
+    }
+    auto* bar = track->node()->AddComponent<ProgressBar>();
+    bar->barImage = img;
+    bar->mode = mode;
+    bar->totalLength = vertical ? size.y : size.x;
+    bar->SetProgress(0);
+    return bar;
 }
 
 }  // namespace UILayout

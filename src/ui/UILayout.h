@@ -14,6 +14,9 @@ class Node;
 class Image;
 class Button;
 }  // namespace engine
+class ProgressBar;
+class UIRedPoint;
+enum class ProgressBarMode : int;
 
 namespace UILayout {
 
@@ -37,10 +40,18 @@ engine::Image* Panel(const std::string& name, engine::Node* parent, engine::Vec2
 // A text; catches no touches.
 engine::Text* Label(const std::string& name, engine::Node* parent, engine::Vec2 pos, engine::Vec2 size,
                     const std::string& text, int fontSize = 30,
-                    engine::TextAnchor align = engine::TextAnchor::MiddleCenter, engine::Color color = kTextDark);
+                    engine::TextAnchor align = engine::TextAnchor::MiddleCenter,
+                    engine::Color color = kTextDark);
 // A button: an image of `color` with a centred caption child named `captionName` (none when empty).
 engine::Button* MakeButton(const std::string& name, engine::Node* parent, engine::Vec2 pos, engine::Vec2 size,
                            engine::Color color, const std::string& caption = "",
                            const std::string& captionName = "Text");
+
+// A red dot (hidden until shown) of `size` centred at `pos`.
+UIRedPoint* RedDot(const std::string& name, engine::Node* parent, engine::Vec2 pos, float size = 28);
+// A progress bar: a dark track named `name` with its bar image "Bar" over it. Filled bars fill from
+// the left; width and height bars grow from the left or bottom edge up to the track's length.
+ProgressBar* Bar(const std::string& name, engine::Node* parent, engine::Vec2 pos, engine::Vec2 size,
+                 ProgressBarMode mode, engine::Color color = kConfirm);
 
 }  // namespace UILayout

@@ -61,7 +61,8 @@ void UIRedPoint::Hide(bool playAni) {
     auto fade = engine::UiTweens::Fade(img, 0.0f, kAniSeconds);
     fade->OnComplete([this, dot] {
         if (dot) dot->SetEnabled(false);
-        std::erase_if(hideTweens_, [](const engine::TweenPtr& t) { return !t->IsActive() || t->IsComplete(); });
+        std::erase_if(hideTweens_,
+                      [](const engine::TweenPtr& t) { return !t->IsActive() || t->IsComplete(); });
     });
     hideTweens_.push_back(swell);
     hideTweens_.push_back(fade);

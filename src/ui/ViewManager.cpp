@@ -20,6 +20,12 @@ bool Active(const BaseView* v) {
     return v->node()->activeInHierarchy();
 }
 
+// Windows shown while the game stands at time scale 0: the network-time error window freezes the
+// game itself, and the mini-game pause popup opens on a paused game.
+bool RunsWhileFrozen(ViewType t) {
+    return t == ViewType::NetTimeErrorView || t == ViewType::MiniGamePauseView;
+}
+
 }  // namespace
 
 std::string ViewManager::GetPrefabPathByGViewType(ViewType viewType) {
@@ -58,8 +64,8 @@ void ViewManager::OpenView(ViewType viewType, const ViewData& data) {
     }
     loading_[viewType].push_back(data);
     int generation = generation_;
-    engine::Assets::LoadTemplate(address,
-                                 [viewType, generation](engine::Node* root) { OnLoaded(viewType, root, generation); });
+    engine::Assets::LoadTemplate(
+        address, [viewType, generation](engine::Node* root) { OnLoaded(viewType, root, generation); });
 }
 
 void ViewManager::OnLoaded(ViewType viewType, engine::Node* root, int generation) {
@@ -120,6 +126,7 @@ void ViewManager::OpenLoaded(ViewType viewType, BaseView* view, const ViewData& 
     }
     view->viewSiblingIndex = nSeqSeed_;
     view->viewType = viewType;
+    if (RunsWhileFrozen(viewType)) view->unscaledAni = true;
     if (!skipOpen) view->OnOpen(data);
     view->openCount += 1;
     view->node()->SetAsLastSibling();

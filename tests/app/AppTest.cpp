@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "App.h"
+#include "engine/storage/KeyValueStore.h"
 
 namespace fs = std::filesystem;
 
@@ -20,6 +21,10 @@ protected:
         fs::create_directories(dir);
         setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
         setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+        // The game reads the network time at boot: point it at a closed loopback port.
+        fs::create_directories(dir / "config" / "housemates");
+        std::ofstream(dir / "config" / "housemates" / "settings.json")
+            << R"({"timePageUrl": "http://127.0.0.1:1/"})";
     }
     int Run(std::vector<std::string> args, std::string* err = nullptr) {
         ::testing::internal::CaptureStderr();
@@ -36,6 +41,11 @@ TEST_F(AppTest, HeadlessFramesWriteTheScreenshotAndMakeTheDataFolder) {
     EXPECT_EQ(Run({"--headless", "--frames", "3", "--dt", "0.02", "--screenshot", png.string()}), 0);
     EXPECT_GT(fs::file_size(png), 100u);
     EXPECT_TRUE(fs::exists(dir / "data" / "housemates" / "save.db"));
+    // The boot made a new save record; quitting wrote it although the save timer never ran.
+    auto store = engine::KeyValueStore::Open((dir / "data" / "housemates" / "save.db").string());
+    ASSERT_TRUE(store);
+    EXPECT_NE(store->GetString("userDataKey").find("\"SaveFlag\":1"), std::string::npos);
+    store.reset();
     EXPECT_EQ(Run({"--headless", "--frames", "1", "--data-dir", (dir / "mine").string()}), 0);
     EXPECT_TRUE(fs::is_directory(dir / "mine"));
 }
@@ -65,9 +75,9 @@ TEST_F(AppTest, StartUpErrorsAreOneLineAndNonZero) {
 TEST_F(AppTest, ScriptExitCodeFollowsItsExpectations) {
     std::ofstream(dir / "ok.txt") << "frames 2\nexpect-shown #Square\nexpect-hidden #Ghost\n";
     std::ofstream(dir / "bad.txt") << "frames 1\nexpect-shown #Ghost\n";
-    EXPECT_EQ(Run({"--headless", "--script", (dir / "ok.txt").string()}), 0);
+    EXPECT_EQ(Run({"--headless", "--demo", "scene", "--script", (dir / "ok.txt").string()}), 0);
     std::string err;
-    EXPECT_EQ(Run({"--headless", "--script", (dir / "bad.txt").string()}, &err), 1);
+    EXPECT_EQ(Run({"--headless", "--demo", "scene", "--script", (dir / "bad.txt").string()}, &err), 1);
     EXPECT_NE(err.find("bad.txt:2: expect-shown #Ghost"), std::string::npos) << err;
 }
 

@@ -10,7 +10,8 @@ protected:
     void SetUp() override {
         UiFrameTest::SetUp();
         AddProbe(VT::TaskView, {.isMask = true, .ani = true});
-        AddProbe(VT::NetTimeErrorView, {.isMask = true, .ani = true, .unscaled = true});
+        AddProbe(VT::NetTimeErrorView, {.isMask = true, .ani = true});  // unscaled by its type
+        AddProbe(VT::GiftView, {.isMask = true, .ani = true, .unscaled = true});
         AddProbe(VT::LoadingView, {.layer = ViewLayer::Loading, .ani = true});
     }
     static constexpr double kDt = 0.02;
@@ -95,7 +96,9 @@ TEST_F(BaseViewAni, AtTimeScaleZeroOnlyUnscaledWindowsAnimate) {
     driver->SetTimeScale(0);
     Open(VT::TaskView);
     Open(VT::NetTimeErrorView);
+    Open(VT::GiftView);
     Seconds(0.5);
+    EXPECT_FLOAT_EQ(Probe(VT::GiftView)->scale(), 1.0f);
     EXPECT_FLOAT_EQ(Probe(VT::NetTimeErrorView)->scale(), 1.0f);
     EXPECT_EQ(Probe(VT::NetTimeErrorView)->openAniEnds, 1);
     EXPECT_LT(Probe(VT::TaskView)->scale(), 0.01f);

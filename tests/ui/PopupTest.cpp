@@ -17,7 +17,9 @@ protected:
         UiFrameTest::SetUp();
         ASSERT_TRUE(CfgManager::LoadFromRoot(std::string(HM_FIXTURES_DIR) + "/cfg"));
     }
-    static CommonTipsView* Tips() { return dynamic_cast<CommonTipsView*>(ViewManager::GetView(VT::CommonTipsView)); }
+    static CommonTipsView* Tips() {
+        return dynamic_cast<CommonTipsView*>(ViewManager::GetView(VT::CommonTipsView));
+    }
     void Settle() { driver->Advance(0.4); }
     static bool On(const std::string& target) { return Driver::Shown(target); }
 };
@@ -127,8 +129,8 @@ TEST_F(PopupTest, ExplainShowsTitleAndTextAndEmptyForMissingOnes) {
 // The tips, item-info and explanation popups opened over one another, tapped through by name.
 TEST_F(PopupTest, ScenarioTapsThroughThreeStackedPopups) {
     int confirmed = 0;
-    Open(VT::CommonTipsView, {std::string("要查看物品吗?"), ViewAction([&confirmed] { ++confirmed; }), nullptr,
-                              nullptr, nullptr, std::string("查看")});
+    Open(VT::CommonTipsView, {std::string("要查看物品吗?"), ViewAction([&confirmed] { ++confirmed; }),
+                              nullptr, nullptr, nullptr, std::string("查看")});
     Open(VT::ItemInfoView, {2});
     Open(VT::CommonExplainView, {std::string("钻石说明"), std::string("钻石可以购买稀有道具")});
     driver->Advance(0.4);

@@ -25,7 +25,7 @@ TEST_F(ToastTest, TipsToastsShowTogetherAndLiveTwoPointOneSeconds) {
 
     driver->Advance(0.25, 0.05);
     EXPECT_FLOAT_EQ(first->node()->transform()->localScale().y, 1.0f);  // grown in 0.2 s
-    driver->Advance(1.8, 0.05);  // 2.05 s
+    driver->Advance(1.8, 0.05);                                         // 2.05 s
     EXPECT_EQ(Shown(), 3u);
     driver->Advance(0.1, 0.05);  // 2.15 s
     EXPECT_EQ(Shown(), 0u);

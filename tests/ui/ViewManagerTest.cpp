@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "UiFrameFixture.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 
 namespace uiframe {
@@ -54,7 +56,8 @@ TEST_F(UiFrameTest, EveryRegisteredLayoutHasTheChildrenItsClassBinds) {
         auto* view = root->GetComponent<BaseView>();
         ASSERT_NE(view, nullptr) << address;
         root->SetParent(Layer(view->viewLayer), false);  // wakes: the class binds its children
-        EXPECT_TRUE(view->missingBindings().empty()) << ViewTypeName(type) << " lacks " << view->missingBindings()[0];
+        EXPECT_TRUE(view->missingBindings().empty())
+            << ViewTypeName(type) << " lacks " << view->missingBindings()[0];
         EXPECT_EQ(view->viewLayer, ViewLayer::Window) << ViewTypeName(type);
         EXPECT_TRUE(view->isMask) << ViewTypeName(type);
     }
@@ -125,9 +128,9 @@ TEST_F(UiFrameTest, TopMarksFollowOpensClosesAndCloseAllWindows) {
     Open(VT::MainFuncView);
     Open(VT::TaskView);
     Open(VT::GiftView);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"MainFuncView:OnOpen", "MainFuncView:OnTop", "TaskView:OnOpen",
-                                                   "TaskView:OnTop", "GiftView:OnOpen", "TaskView:OffTop",
-                                                   "GiftView:OnTop"}));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"MainFuncView:OnOpen", "MainFuncView:OnTop",
+                                                   "TaskView:OnOpen", "TaskView:OnTop", "GiftView:OnOpen",
+                                                   "TaskView:OffTop", "GiftView:OnTop"}));
     Journal().clear();
 
     // The hidden top keeps the mark: the layer has no top view until another open.
@@ -194,6 +197,27 @@ TEST_F(UiFrameTest, MaskTapClosesOnlyATopViewThatAllowsIt) {
     EXPECT_FALSE(Mask()->activeSelf());
 }
 
+class KeepOpenView : public ProbeView {
+public:
+    using BaseView::Close;
+    int closes = 0;
+    void Close(bool) override { ++closes; }
+};
+
+TEST_F(UiFrameTest, MaskTapRunsAWindowsOwnClose) {
+    ViewLayouts::Add(VT::TaskView, [](engine::Node& root) {
+        root.AddComponent<engine::RectTransform>()->StretchToParent();
+        root.AddComponent<KeepOpenView>()->isMask = true;
+    });
+    Open(VT::TaskView);
+    engine::EventSystem::SendClick(Mask());
+    driver->Step();
+    auto* v = dynamic_cast<KeepOpenView*>(ViewManager::GetView(VT::TaskView));
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->closes, 1);
+    EXPECT_TRUE(ViewManager::IsViewOpened(VT::TaskView));
+}
+
 TEST_F(UiFrameTest, OpensWhileTheLayoutLoadsAreReplayedInOrder) {
     AddProbe(VT::TaskView);
     ViewManager::OpenView(VT::TaskView, {1});
@@ -222,6 +246,49 @@ TEST_F(UiFrameTest, MissingLayoutsAndLayoutsWithoutAWindowClassAreReported) {
     EXPECT_TRUE(driver->log().Contains("界面未挂载BaseView脚本"));
     EXPECT_EQ(ViewManager::GetView(VT::SignView), nullptr);
     EXPECT_EQ(engine::Driver::Find("#SignView"), nullptr);
+}
+
+TEST_F(UiFrameTest, WorkPageCountsAsOnTopOnlyWithNoActiveChildOfTheWindowLayer) {
+    AddProbe(VT::MainFuncView, {.layer = ViewLayer::Content});
+    AddProbe(VT::TaskView);
+    bool workPage = true;
+    ViewManager::SetWorkPageActive([&workPage] { return workPage; });
+    EXPECT_FALSE(ViewManager::IsWorkViewOnTop());  // no pager yet
+    Open(VT::MainFuncView);
+    EXPECT_TRUE(ViewManager::IsWorkViewOnTop());
+    Open(VT::TaskView);
+    EXPECT_FALSE(ViewManager::IsWorkViewOnTop());
+    EXPECT_EQ(ViewManager::GetViewListByViewLayer(ViewLayer::Window, true).size(), 1u);
+    ViewManager::CloseView(VT::TaskView, false, true);
+    driver->Step();
+    EXPECT_TRUE(ViewManager::IsWorkViewOnTop());
+    EXPECT_TRUE(ViewManager::GetViewListByViewLayer(ViewLayer::Window, true).empty());
+    EXPECT_EQ(ViewManager::GetViewListByViewLayer(ViewLayer::Window, false).size(), 1u);
+    workPage = false;
+    EXPECT_FALSE(ViewManager::IsWorkViewOnTop());
+}
+
+TEST_F(UiFrameTest, CanvasMatchesHeightFromTheDesignRatioAndDebugHidesTheBlackMasks) {
+    struct Case {
+        int w, h;
+        float match;
+        bool debug;
+    } cases[] = {{1080, 1920, 1, false}, {1080, 2400, 0, true}, {1536, 2048, 1, false}};
+    for (const auto& c : cases) {
+        engine::Screen::SetSize(c.w, c.h);
+        GameConfig::instance.Debug = c.debug;
+        engine::Node* n = engine::Node::CreateDetached("OtherCanvas");
+        n->AddComponent<engine::RectTransform>();
+        auto* canvas = n->AddComponent<engine::Canvas>();
+        auto* vm = n->AddComponent<ViewManager>();
+        engine::Node* black = UILayout::Stretch("black", n);
+        vm->blackMaskLsit = {black};
+        n->SetParent(nullptr);
+        canvas->Refresh();
+        EXPECT_FLOAT_EQ(canvas->match(), c.match) << c.w << "x" << c.h;
+        EXPECT_EQ(black->activeSelf(), !c.debug);
+        engine::Node::DestroyImmediate(n);
+    }
 }
 
 }  // namespace

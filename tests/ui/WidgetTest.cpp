@@ -15,10 +15,20 @@ TEST(UIHelperFormat, CurrencyNumbers) {
         int points;
         const char* text;
     } cases[] = {
-        {9999, 1, "9999"},      {10000, 1, "1W"},      {999999, 1, "99.9W"},   {1234567, 1, "1.2B"},
-        {1000000, 2, "1B"},     {2345678, 2, "2.34B"}, {15000, 2, "1.5W"},     {-5, 1, "-5"},
-        {-123456, 1, "-123456"}, {12.5, 1, "12.5"},    {0, 1, "0"},            {19999, 1, "1.9W"},
-        {1e15, 1, "1000000000B"}, {123456789012, 2, "123456.78B"},
+        {9999, 1, "9999"},
+        {10000, 1, "1W"},
+        {999999, 1, "99.9W"},
+        {1234567, 1, "1.2B"},
+        {1000000, 2, "1B"},
+        {2345678, 2, "2.34B"},
+        {15000, 2, "1.5W"},
+        {-5, 1, "-5"},
+        {-123456, 1, "-123456"},
+        {12.5, 1, "12.5"},
+        {0, 1, "0"},
+        {19999, 1, "1.9W"},
+        {1e15, 1, "1000000000B"},
+        {123456789012, 2, "123456.78B"},
     };
     for (const auto& c : cases) EXPECT_EQ(UIHelper::CurrencyNumFormat(c.num, c.points), c.text) << c.num;
 }
@@ -78,7 +88,8 @@ TEST_F(WidgetTest, ProgressBarModes) {
         bar->barImage = img;
         bar->mode = c.mode;
         bar->totalLength = 200;
-        for (int k = 0; k < 5; ++k) bar->nodeList.emplace_back(UILayout::Rect("n" + std::to_string(k), img->node(), {}, {4, 4}));
+        for (int k = 0; k < 5; ++k)
+            bar->nodeList.emplace_back(UILayout::Rect("n" + std::to_string(k), img->node(), {}, {4, 4}));
         bar->SetProgress(c.set);
         EXPECT_FLOAT_EQ(bar->progress(), c.stored);
         EXPECT_FLOAT_EQ(img->rectTransform()->size().x, c.width);
@@ -131,19 +142,42 @@ TEST_F(WidgetTest, RedPointPopsHidesAndStaysShownWhenShownDuringItsFade) {
     EXPECT_FALSE(red->IsShown());
 }
 
+TEST_F(WidgetTest, LayoutBarsAndDotsDrawFromTheirEdgeAndStartHidden) {
+    ProgressBar* h = UILayout::Bar("h", canvas, {0, 0}, {300, 24}, ProgressBarMode::HORIZONTAL);
+    ProgressBar* v = UILayout::Bar("v", canvas, {0, 0}, {24, 200}, ProgressBarMode::VERTICAL);
+    ProgressBar* f = UILayout::Bar("f", canvas, {0, 0}, {300, 24}, ProgressBarMode::FILLED);
+    h->SetProgress(0.5f);
+    v->SetProgress(0.25f);
+    f->SetProgress(0.75f);
+    engine::RectTransform* hb = h->barImage->rectTransform();
+    EXPECT_FLOAT_EQ(hb->size().x, 150);
+    EXPECT_FLOAT_EQ(hb->size().y, 24);
+    EXPECT_FLOAT_EQ(hb->rectInParent().x, h->node()->rectTransform()->rect().x);  // from the left edge
+    EXPECT_FLOAT_EQ(v->barImage->rectTransform()->size().y, 50);
+    EXPECT_FLOAT_EQ(f->barImage->fillAmount(), 0.75f);
+    EXPECT_FLOAT_EQ(f->barImage->rectTransform()->size().x, 300);
+
+    UIRedPoint* dot = UILayout::RedDot("dot", canvas, {100, 100});
+    EXPECT_FALSE(dot->IsShown());
+    dot->ShowOrHide(true, false);
+    EXPECT_TRUE(engine::Driver::Shown("#dot"));
+}
+
 TEST_F(WidgetTest, SetImageTrimsLineBreaksAndCallsBackEvenWhenTheImageIsGone) {
     engine::Image* a = MakeImage("a");
     engine::Image* b = MakeImage("b");
     int calls = 0;
-    UIHelper::SetImage(a, "Assets/AddressableAsset/Views/Common/Icon/Att/ic_hgd\r\n", true, [&calls] { ++calls; });
+    UIHelper::SetImage(a, "Assets/AddressableAsset/Views/Common/Icon/Att/ic_hgd\r\n", true,
+                       [&calls] { ++calls; });
     ImageExtensions::SetAttIconBgByType(b, 4);
     engine::Image* gone = MakeImage("gone");
-    UIHelper::SetImage(gone, "Assets/AddressableAsset/Views/Common/Icon/Att/ic_tl", true, [&calls] { ++calls; });
+    UIHelper::SetImage(gone, "Assets/AddressableAsset/Views/Common/Icon/Att/ic_tl", true,
+                       [&calls] { ++calls; });
     engine::Node::Destroy(gone->node());
     driver->Step(2);
     EXPECT_EQ(calls, 2);
     ASSERT_NE(a->sprite(), nullptr);
-    EXPECT_EQ(a->sprite(), b->sprite());  // the same address
+    EXPECT_EQ(a->sprite(), b->sprite());                 // the same address
     EXPECT_FLOAT_EQ(a->rectTransform()->size().x, 100);  // a placeholder keeps the layout size
 
     engine::Image* c = MakeImage("c");

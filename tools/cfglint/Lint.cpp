@@ -1,6 +1,11 @@
 #include "Lint.h"
 
 #include <cctype>
+#include <string>
+
+#include "ui/ViewType.h"
+
+#include "ui/ViewType.h"
 
 namespace {
 
@@ -561,6 +566,33 @@ void Lint::AddressNames() {
     }
 }
 
+// ---- links to windows ----
+
+// The jump router and the memories album turn these cells into a ViewType by its exact name; "0"
+// means no link. A game's window cannot be "0": every replay opens one.
+void Lint::LinkNames() {
+    struct LinkColumn {
+        std::string_view table, column;
+        bool noneOk;
+    };
+    static const std::vector<LinkColumn> columns = {
+        {"ItemCfg", "linkType", true},    {"ItemCfg", "linkType2", true},
+        {"LimitCfg", "linkType1", true},  {"LimitCfg", "linkType2", true},
+        {"TaskCfg", "linkType", true},    {"RandomEventsCfg", "linkType", true},
+        {"GameCfg", "GamePreset", false},
+    };
+    for (const LinkColumn& link : columns) {
+        ForColumn(link.table, link.column, [&](const CfgTableDef& def, const BaseCfg& row, CfgFieldRef f) {
+            for (const std::string& name : AsStrings(f)) {
+                ViewType type{};
+                if ((link.noneOk && name == "0") || ViewTypeFromName(name, type)) continue;
+                Problem(Where(def, row.Id, link.column) + ": \"" + name + "\" is no window type (ViewType)" +
+                        (link.noneOk ? " and not \"0\"" : ""));
+            }
+        });
+    }
+}
+
 // ---- placeholders ----
 
 void Lint::Placeholders() {
@@ -626,3 +658,4 @@ void Lint::Required(const std::vector<std::pair<std::string, int>>& ids) {
                     " values");
     }
 }
+

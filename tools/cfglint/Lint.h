@@ -17,6 +17,7 @@ public:
     void References();     // every id that a cell names exists, with the sub-ids its readers use
     void ParallelLists();  // lists read by the same index have equal lengths
     void AddressNames();   // names used in asset addresses stay inside their folder
+    void LinkNames();      // link columns name a window type (ViewType), or "0" for none
     void Placeholders();   // language texts use only {0} to {2}
     void Required(const std::vector<std::pair<std::string, int>>& ids);  // ids the code relies on
 

@@ -3,9 +3,10 @@
 //   cfglint [--shipped] [--require Table:Id]... [--overlay DIR]... ROOT
 //
 // Every table must exist and parse; repeated Ids and keys, references to missing rows, parallel
-// lists of unequal length, names that would leave their asset folder and placeholders other than
-// {0} to {2} are reported. --shipped also demands the ids the game's code relies on. An overlay
-// root's tables replace ROOT's (used by the linter's own broken fixtures). Exit 1 on any problem.
+// lists of unequal length, names that would leave their asset folder, link cells that name no
+// window and placeholders other than {0} to {2} are reported. --shipped also demands the ids the
+// game's code relies on. An overlay root's tables replace ROOT's (used by the linter's own broken
+// fixtures). Exit 1 on any problem.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -48,10 +49,11 @@ int main(int argc, char** argv) {
         } else if (a == "--overlay" && i + 1 < argc) {
             roots.emplace_back(argv[++i]);
         } else if (a == "--require" && i + 1 < argc) {
-            std::string spec = argv[++i];
-            size_t colon = spec.find(':');
-            if (colon == std::string::npos) return Usage();
-            required.push_back({spec.substr(0, colon), std::stoi(spec.substr(colon + 1))});
+            std::string req = argv[++i];
+            size_t colon = req.find(':');
+            int id = 0;
+            if (colon == std::string::npos || !CfgCell::ParseInt(req.substr(colon + 1), id)) return Usage();
+            required.push_back({req.substr(0, colon), id});
         } else if (!a.empty() && a[0] != '-' && !root) {
             root = a;
         } else {
@@ -96,6 +98,7 @@ int main(int argc, char** argv) {
     lint.References();
     lint.ParallelLists();
     lint.AddressNames();
+    lint.LinkNames();
     lint.Placeholders();
     lint.Required(required);
     problems.insert(problems.end(), lint.Problems().begin(), lint.Problems().end());

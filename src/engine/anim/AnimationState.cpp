@@ -240,6 +240,7 @@ void AnimationState::ApplyEvents(TrackEntry& e, float trackBefore) {
 }
 
 void AnimationState::Update(float dt) {
+    SkeletonDataPtr keep = data_;  // a callback swapping the data must not free the clips walked here
     dt *= timeScale_;
     for (int i = 0; i < trackCount(); ++i) {
         TrackEntryPtr e = tracks_[i];

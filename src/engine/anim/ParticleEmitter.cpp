@@ -3,11 +3,57 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Node.h"
+#include "engine/core/Transform.h"
 #include "engine/random/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Render.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
 
 namespace engine {
+namespace {
+
+struct WorldEmitters {
+    std::vector<ParticleEmitter*> enabled;
+    std::weak_ptr<int> passToken;  // expires when the render passes are dropped
+};
+
+WorldEmitters& World() {
+    static WorldEmitters w;
+    return w;
+}
+
+}  // namespace
+
+void ParticleEmitter::OnEnable() {
+    World().enabled.push_back(this);
+    if (World().passToken.expired()) {
+        auto token = std::make_shared<int>(0);
+        World().passToken = token;
+        Render::AddPass(Render::kWorldPass + 2, [token](Renderer& r) { ParticleEmitter::DrawWorld(r); });
+    }
+}
+
+void ParticleEmitter::OnDisable() {
+    std::erase(World().enabled, this);
+}
+
+ParticleEmitter::~ParticleEmitter() {
+    std::erase(World().enabled, this);
+}
+
+void ParticleEmitter::DrawWorld(Renderer& r) {
+    Camera* cam = Camera::main();
+    if (!cam) return;
+    for (ParticleEmitter* e : World().enabled) {
+        if (e->node()->rectTransform() || e->particles_.empty())
+            continue;  // UI emitters draw with their canvas
+        if (!(cam->cullingMask() & (1u << (e->node()->layer() & 31)))) continue;
+        Vec2 at = cam->WorldToScreenPoint(e->transform()->position());
+        e->Draw(r, {at.x, at.y}, cam->pixelsPerUnit() / (e->pixelsPerUnit > 0 ? e->pixelsPerUnit : 100));
+    }
+}
 
 void ParticleEmitter::Awake() {
     if (playOnAwake) Play();

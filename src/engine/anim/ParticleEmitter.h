@@ -3,7 +3,9 @@
 // living `lifetime` seconds, leaving at a random speed and direction within a spread, pulled by
 // gravity, its colour and size blending from start to end over its life. A non-looping emitter emits
 // for `duration` seconds; once it emits no more and its last particle died it has stopped, and
-// `onStopped` runs (once per play). Positions are in the node's local space, y up.
+// `onStopped` runs (once per play). Positions are in pixels from the node, y up. On a UI node a
+// ParticleGraphic draws them; elsewhere they draw in the world through the main camera (at
+// `pixelsPerUnit`), in a pass after the world skeletons.
 
 #include <functional>
 #include <vector>
@@ -26,6 +28,9 @@ struct Particle {
 class ParticleEmitter : public Component {
 public:
     HM_CLONEABLE(ParticleEmitter)
+    ParticleEmitter() = default;
+    ParticleEmitter(const ParticleEmitter&) = default;
+    ~ParticleEmitter() override;
 
     // Settings.
     bool playOnAwake = true;
@@ -43,6 +48,7 @@ public:
     float startSize = 8, endSize = 4;
     int maxParticles = 200;
     bool unscaledTime = false;
+    float pixelsPerUnit = 100;
     std::function<void()> onStopped;
 
     void Play();                    // starts a run (from the beginning when already playing)
@@ -55,10 +61,13 @@ public:
     void Simulate(float dt);
     // Draws each particle as a square around origin + (x, -y) * scale (design coordinates).
     void Draw(Renderer& r, PointF origin, float scale = 1, const Color& tint = Color::White()) const;
+    static void DrawWorld(Renderer& r);  // every enabled emitter outside a canvas
 
 protected:
     void Awake() override;
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Emit(int count);

@@ -1,7 +1,14 @@
 #include "engine/anim/SkeletonPlayer.h"
 
+#include <algorithm>
+#include <cmath>
 #include "engine/anim/ClipFigure.h"
+
+#include "engine/core/Node.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Render.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -66,6 +73,72 @@ void SkeletonPlayer::DrawFigure(Renderer& r, const RectF& dst, const Color& tint
     if (!data_) return;
     ClipFigure::Draw(r, dst, *data_, state_ ? state_->ToString() : "<none>",
                      skeleton_ ? skeleton_->color * tint : tint);
+}
+
+namespace {
+
+struct WorldSkeletons {
+    std::vector<SkeletonAnimation*> enabled;
+    uint64_t nextSeq = 1;
+    std::weak_ptr<int> passToken;  // expires when the render passes are dropped
+};
+
+WorldSkeletons& World() {
+    static WorldSkeletons w;
+    return w;
+}
+
+void EnsureWorldPass() {
+    WorldSkeletons& w = World();
+    if (!w.passToken.expired()) return;
+    auto token = std::make_shared<int>(0);
+    w.passToken = token;
+    Render::AddPass(Render::kWorldPass + 1, [token](Renderer& r) { SkeletonAnimation::DrawWorld(r); });
+}
+
+}  // namespace
+
+void SkeletonAnimation::OnEnable() {
+    enableSeq_ = World().nextSeq++;
+    World().enabled.push_back(this);
+    EnsureWorldPass();
+}
+
+void SkeletonAnimation::OnDisable() {
+    std::erase(World().enabled, this);
+}
+
+SkeletonAnimation::~SkeletonAnimation() {
+    std::erase(World().enabled, this);
+}
+
+RectF SkeletonAnimation::Placement(const Camera& camera) const {
+    if (!skeletonData()) return {};
+    Vec3 scale = transform()->lossyScale();
+    float toScreen = camera.pixelsPerUnit() / (pixelsPerUnit > 0 ? pixelsPerUnit : 100);
+    float w = skeletonData()->size.x * std::fabs(scale.x) * toScreen;
+    float h = skeletonData()->size.y * std::fabs(scale.y) * toScreen;
+    Vec2 at = camera.WorldToScreenPoint(transform()->position());
+    return {at.x - w / 2, at.y - h, w, h};
+}
+
+std::vector<SkeletonAnimation*> SkeletonAnimation::DrawOrder() {
+    auto list = World().enabled;
+    std::stable_sort(list.begin(), list.end(), [](const SkeletonAnimation* a, const SkeletonAnimation* b) {
+        if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->enableSeq_ < b->enableSeq_;
+    });
+    return list;
+}
+
+void SkeletonAnimation::DrawWorld(Renderer& r) {
+    Camera* cam = Camera::main();
+    if (!cam) return;
+    for (SkeletonAnimation* s : DrawOrder()) {
+        if (!(cam->cullingMask() & (1u << (s->node()->layer() & 31)))) continue;
+        s->DrawFigure(r, s->Placement(*cam), s->color);
+    }
 }
 
 void SkeletonGraphic::OnDraw(UiDrawContext& ctx) {

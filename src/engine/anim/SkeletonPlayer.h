@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
@@ -66,16 +67,36 @@ private:
         std::make_shared<int>(0);  // a load finishing after destruction is dropped
 };
 
-// A skeleton in world space.
+class Camera;
+
+// A skeleton in world space. Its figure stands on the node's world position (bottom centre), the
+// clip data's size in pixels at `pixelsPerUnit`, times the world scale; skeletons draw through the
+// main camera in a pass right after the world sprites, by sorting layer, then sorting order, then
+// enable order. `color` tints it (hit flashes).
 class SkeletonAnimation : public Component, public SkeletonPlayer {
 public:
     HM_CLONEABLE(SkeletonAnimation)
+    SkeletonAnimation() = default;
+    SkeletonAnimation(const SkeletonAnimation&) = default;
+    ~SkeletonAnimation() override;
     int sortingOrder = 0;
     int sortingLayer = 0;
+    float pixelsPerUnit = 100;
+    Color color = Color::White();
+
+    // Where the figure lands on the design screen through `camera`.
+    RectF Placement(const Camera& camera) const;
+    static std::vector<SkeletonAnimation*> DrawOrder();
+    static void DrawWorld(Renderer& r);  // the skeletons' world pass
 
 protected:
     void Awake() override { PlayerAwake(); }
     void Update() override { PlayerUpdate(); }
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    uint64_t enableSeq_ = 0;
 };
 
 // A skeleton on a UI canvas: a graphic (colour, alpha, raycast target) drawn over its rect.
@@ -83,6 +104,9 @@ class SkeletonGraphic : public Graphic, public SkeletonPlayer {
 public:
     SkeletonGraphic() { SetRaycastTarget(false); }
     HM_CLONEABLE(SkeletonGraphic)
+    // Layouts size it to the skeleton's placeholder size.
+    float preferredWidth() const override { return skeletonData() ? skeletonData()->size.x : -1; }
+    float preferredHeight() const override { return skeletonData() ? skeletonData()->size.y : -1; }
 
 protected:
     void Awake() override { PlayerAwake(); }

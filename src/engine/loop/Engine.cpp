@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/anim/SkeletonData.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -18,6 +19,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Render.h"
 #include "engine/render/SpriteAssets.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
 
 namespace engine {
@@ -32,6 +34,8 @@ void Engine::ResetServices() {
     ownHooks.clear();
     Physics2D::Reset();  // after the scene: its bodies are gone
     GridGraph::ResetMain();
+    Tweens::Reset();
+    SkeletonData::Reset();
     Ui::Reset();
     SpriteAssets::Reset();
     Render::Reset();

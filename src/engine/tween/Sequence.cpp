@@ -145,8 +145,7 @@ void Sequence::Sweep(float to, int extraLoops, bool callbacks) {
                     }
                 }
             } else if (it.end > from || !it.tween->complete_) {
-                TweenPtr t = it.tween;
-                t->GotoPosition(to - it.start, callbacks, extraLoops);
+                it.tween->GotoPosition(to - it.start, callbacks, extraLoops);
                 if (moved()) return;
             }
         }

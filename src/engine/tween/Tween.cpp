@@ -153,6 +153,10 @@ void Tween::EnsureStarted(bool callbacks) {
 }
 
 void Tween::GotoPosition(double to, bool callbacks, int extraLoops) {
+    struct BusyScope {
+        BusyScope() { Tweens::Busy(1); }
+        ~BusyScope() { Tweens::Busy(-1); }
+    } busy;
     EnsureStarted(callbacks);
     if (!active_) return;
     uint32_t s = ++serial_;

@@ -13,6 +13,8 @@ struct State {
     std::vector<TweenPtr> live;     // top-level tweens in building order
     std::vector<TweenPtr> pending;  // built during an update; join after it
     bool updating = false;
+    int busy = 0;                     // tween moves on the stack
+    std::vector<TweenPtr> graveyard;  // dropped by a Reset while tweens ran; freed later
     int hookId = 0;
     std::weak_ptr<int> hookToken;  // expires when the frame hooks are cleared under us
     Ease defaultEase = Ease::OutQuad;
@@ -109,8 +111,10 @@ int Tweens::KillAll(bool complete) {
     return static_cast<int>(hit.size());
 }
 
-bool Tweens::IsTweening(const void* target) {
-    return !Matching([target](const Tween& t) { return t.Target() == target && t.IsPlaying(); }).empty();
+bool Tweens::IsTweening(const void* target, bool alsoPlaying) {
+    return !Matching([target, alsoPlaying](const Tween& t) {
+                return t.Target() == target && (!alsoPlaying || t.IsPlaying());
+            }).empty();
 }
 
 std::vector<TweenPtr> Tweens::TweensOf(const void* target) {
@@ -125,13 +129,22 @@ void Tweens::Update() {
     Update(Time::deltaTime(), Time::unscaledDeltaTime());
 }
 
+void Tweens::Busy(int delta) {
+    S().busy += delta;
+}
+
 void Tweens::Update(float dt, float unscaledDt) {
     State& s = S();
     if (s.updating) return;  // an update from inside a tween callback would step tweens twice
+    if (s.busy == 0) {
+        for (auto& t : s.graveyard) t->Release();
+        s.graveyard.clear();
+    }
     s.updating = true;
-    // Indexing, not iterators: callbacks may build tweens (they go to `pending`) or kill any tween.
+    // Callbacks may build tweens (they go to `pending`) or kill any tween (it is only marked), so
+    // `live` neither moves nor shrinks while it is walked.
     for (size_t i = 0; i < s.live.size(); ++i) {
-        TweenPtr t = s.live[i];
+        Tween* t = s.live[i].get();
         t->Step(t->UnscaledTime() ? unscaledDt : dt);
     }
     s.updating = false;
@@ -155,13 +168,18 @@ void Tweens::Install() {
 
 void Tweens::Reset() {
     State& s = S();
+    bool running = s.updating || s.busy > 0;  // tween code is on the stack: free nothing yet
     for (auto* list : {&s.live, &s.pending}) {
         for (auto& t : *list) {
             t->MarkDead(false);
-            if (!s.updating) t->Release();
+            if (!running) t->Release();
         }
     }
     if (!s.updating) {
+        if (running) {
+            for (auto* list : {&s.live, &s.pending})
+                for (auto& t : *list) s.graveyard.push_back(std::move(t));
+        }
         s.live.clear();
         s.pending.clear();
     }

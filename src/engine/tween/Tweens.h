@@ -86,7 +86,8 @@ public:
     static int Pause(const void* target);
     static int Play(const void* target);
     static int KillAll(bool complete = false);
-    static bool IsTweening(const void* target);
+    // A live tween has this target (and, when asked, is playing rather than paused or waiting complete).
+    static bool IsTweening(const void* target, bool alsoPlaying = false);
     static std::vector<TweenPtr> TweensOf(const void* target);
     static int ActiveCount();  // live top-level tweens
 
@@ -104,7 +105,9 @@ public:
     static float RandomRange(float lo, float hi);  // uniform, bounds included
 
 private:
+    friend class Tween;
     static void Register(const TweenPtr& t);
+    static void Busy(int delta);  // tween code on the stack: Reset must not free tweens yet
 
     template <class V>
     static TweenerPtr<V> Waypoints(std::function<V()> getter, std::function<void(const V&)> setter,

@@ -3,7 +3,9 @@
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/anim/ParticleGraphic.h"
 #include "engine/core/Node.h"
+#include "engine/loop/FrameHooks.h"
 #include "engine/random/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Render.h"
 #include "engine/ui/Canvas.h"
 #include "support/EngineFixture.h"
@@ -159,4 +161,25 @@ TEST_F(Particles, AParticleGraphicDrawsTheEmitterOnItsCanvas) {
             .value();
     EXPECT_EQ(c.g, 255);
     EXPECT_EQ(c.r, 0);
+}
+
+TEST_F(Particles, WorldEmittersDrawThroughTheMainCamera) {
+    ASSERT_TRUE(Render::Init({RenderBackend::Offscreen, 720, 1280}));
+    FrameHooks::Add(FramePhase::Render, [] { Render::Frame(); });
+    Node* cam = Node::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform()->SetPosition({0, 0, -10});
+    cam->AddComponent<Camera>()->SetOrthographicSize(6.4f);  // 100 design pixels per world unit
+    Node* n = Node::Create("fx");
+    n->transform()->SetPosition({-1, 1, 0});  // (260, 540) on screen
+    auto* e = n->AddComponent<ParticleEmitter>();
+    e->burst = 1;
+    e->rate = 0;
+    e->speedMin = e->speedMax = 0;
+    e->lifetime = 10;
+    e->startColor = e->endColor = {0, 0, 1, 1};
+    e->startSize = e->endSize = 10;
+    e->Play();  // it played on awake, before the settings above
+    Frames(1);
+    EXPECT_EQ(Render::Get()->ReadPixel(260, 540).value().b, 255);
 }

@@ -7,6 +7,8 @@
 #include "engine/anim/SkeletonPlayer.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Node.h"
+#include "engine/loop/FrameHooks.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Render.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
@@ -88,6 +90,27 @@ TEST_F(Skeletons, SwappingDataReinitialisesAndDropsHandlers) {
     EXPECT_FALSE(oldHandler);
 }
 
+TEST_F(Skeletons, SwappingDataFromInsideAnEventIsSafe) {
+    SkeletonGraphic* g = MakeDoor();
+    auto mine = std::make_shared<SkeletonData>();  // held by nobody but the skeleton
+    mine->name = "mine";
+    mine->animations.push_back(
+        {"burst", 1, false, {{0.1f, "a", 0, 0, ""}, {0.2f, "b", 0, 0, ""}, {0.3f, "c", 0, 0, ""}}});
+    g->SetSkeletonData(mine);
+    mine.reset();
+    int events = 0;
+    g->animationState()->SetAnimation(0, "burst", false);
+    g->animationState()->Event = [&](TrackEntry&, const ClipEvent&) {
+        ++events;
+        auto other = std::make_shared<SkeletonData>();
+        other->name = "other";
+        g->SetSkeletonData(other);
+    };
+    g->animationState()->Update(0.5f);
+    EXPECT_EQ(events, 1);
+    EXPECT_EQ(g->skeletonData()->name, "other");
+}
+
 TEST_F(Skeletons, ReinitialisingFromInsideACompletionIsSafe) {
     SkeletonGraphic* g = MakeDoor();
     int plays = 0;
@@ -152,4 +175,26 @@ TEST_F(Skeletons, AUiSkeletonDrawsWithItsCanvasTintedByItsColour) {
         r->ReadPixel(static_cast<int>(box.x + 4), static_cast<int>(box.y + box.height / 2)).value();
     EXPECT_NEAR(side.r, 0xA0 / 2, 3);  // half the door's colour over black
     EXPECT_NEAR(side.g, 0x52 / 2, 3);
+}
+
+TEST_F(Skeletons, AWorldSkeletonDrawsThroughTheMainCameraStandingOnItsPosition) {
+    ASSERT_TRUE(Render::Init({RenderBackend::Offscreen, 720, 1280}));
+    FrameHooks::Add(FramePhase::Render, [] { Render::Frame(); });
+    Node* cam = Node::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform()->SetPosition({0, 0, -10});
+    cam->AddComponent<Camera>()->SetOrthographicSize(6.4f);  // 100 design pixels per world unit
+    Node* n = Node::Create("npc");
+    n->transform()->SetPosition({1, 0, 0});  // 100 px right of the centre
+    auto* s = n->AddComponent<SkeletonAnimation>();
+    s->LoadSkeletonData(kDoor);
+    s->color = {1, 1, 1, 1};
+    Frames(2);
+    RectF at = s->Placement(*Camera::main());
+    EXPECT_FLOAT_EQ(at.x, 460 - 60);  // 120 x 240 px, bottom centre on (460, 640)
+    EXPECT_FLOAT_EQ(at.Bottom(), 640);
+    Color32 inside = Render::Get()->ReadPixel(405, 600).value();
+    EXPECT_NEAR(inside.r, 0xA0, 2);
+    Color32 below = Render::Get()->ReadPixel(460, 650).value();
+    EXPECT_NE(below.r, 0xA0);
 }

@@ -205,6 +205,10 @@ TEST_F(Tweening, ByTargetAndId) {
     Lin(c, 10, 1)->SetTarget(&other);
     Run(1, 0.5f);
     EXPECT_TRUE(Tweens::IsTweening(&target));
+    EXPECT_EQ(Tweens::Pause(&target), 2);
+    EXPECT_TRUE(Tweens::IsTweening(&target));
+    EXPECT_FALSE(Tweens::IsTweening(&target, true));
+    EXPECT_EQ(Tweens::Play(&target), 2);
     EXPECT_EQ(Tweens::Complete("pop"), 1);
     EXPECT_FLOAT_EQ(b, 10);
     EXPECT_EQ(Tweens::Kill(&target), 1);
@@ -281,4 +285,15 @@ TEST_F(Tweening, FloatAndDelayedCall) {
     EXPECT_EQ(calls, 1);
     ASSERT_EQ(steps.size(), 2u);
     EXPECT_FLOAT_EQ(steps[1], 0.4f);
+}
+
+TEST_F(Tweening, ResetFromACallbackOutsideTheUpdateIsSafe) {
+    float v = 0;
+    {
+        auto s = Tweens::NewSequence();
+        s->AppendCallback([] { Tweens::Reset(); }).Append(Lin(v, 10, 1)).AppendCallback([] {});
+        s->Complete();  // runs the callbacks now, not in an update; nobody else holds the sequence
+    }
+    Run(2);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
