@@ -32,9 +32,13 @@ bool SpineHelper::FindSkeleton() {
     return _skeleton != nullptr;
 }
 
-std::string SpineHelper::SkeletonName() const { return SpineNames::SkeletonName(_skeleton); }
+std::string SpineHelper::SkeletonName() const {
+    return SpineNames::SkeletonName(_skeleton);
+}
 
-std::string SpineHelper::CurStateName() const { return SpineNames::StateName(_skeleton); }
+std::string SpineHelper::CurStateName() const {
+    return SpineNames::StateName(_skeleton);
+}
 
 void SpineHelper::WarnMissingData() const {
     engine::Log::Warning("SpineHelper: the skeleton data of " + SkeletonName() + " is missing");

@@ -10,9 +10,13 @@
 #include "engine/core/Node.h"
 #include "engine/time/Time.h"
 
-std::string SpriteSpineHelper::SkeletonName() const { return SpineNames::SkeletonName(_skeletonAnimation); }
+std::string SpriteSpineHelper::SkeletonName() const {
+    return SpineNames::SkeletonName(_skeletonAnimation);
+}
 
-std::string SpriteSpineHelper::CurStateName() const { return SpineNames::StateName(_skeletonAnimation); }
+std::string SpriteSpineHelper::CurStateName() const {
+    return SpineNames::StateName(_skeletonAnimation);
+}
 
 std::string SpriteSpineHelper::ObjectPath() const {
     std::string path;
