@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
+#include "config/CfgFile.h"
 #include "config/TextFormat.h"
 #include "core/ScheduleHelper.h"
 #include "engine/assets/Assets.h"
@@ -36,14 +35,6 @@ void FillDefaultSources(CfgManager::LimitTextSources& s) {
     if (!s.mainChapterFinishNum) s.mainChapterFinishNum = [](int) { return 0; };
     if (!s.workLevel) s.workLevel = [](int) { return 1; };
     if (!s.secretaryLimitCount) s.secretaryLimitCount = CfgManager::DefaultSecretaryLimitCount;
-}
-
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    return buf.str();
 }
 
 void LogRepeats(const CfgTableDef& def, const CfgParseResult& r) {
@@ -159,7 +150,7 @@ bool CfgManager::LoadFromTexts(const TextSource& source, std::vector<std::string
 
 bool CfgManager::LoadFromRoot(const std::filesystem::path& root, std::vector<std::string>* errors) {
     const std::filesystem::path dir = root / "Cfg" / "Auto";
-    return LoadFromTexts([&](const CfgTableDef& def) { return ReadFile(dir / def.file); }, errors);
+    return LoadFromTexts([&](const CfgTableDef& def) { return CfgFile::Read(dir / def.file); }, errors);
 }
 
 void CfgManager::Reset() {

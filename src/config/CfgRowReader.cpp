@@ -105,24 +105,24 @@ void CfgRowReader::Read(std::string& out, const char* column) {
     out = std::string(Next(column));
 }
 
-void CfgRowReader::Read(std::vector<int>& out, const char* column) {
+template <class T>
+void CfgRowReader::ReadList(std::vector<T>& out, const char* column, bool (*parse)(std::string_view, T&),
+                            const char* why) {
     std::string_view cell = Next(column);
     out.clear();
     for (std::string_view part : CfgCell::Split(cell, '|')) {
-        int v = 0;
-        if (!CfgCell::ParseInt(part, v)) Fail(column, part, "list entry is not a 32-bit integer");
+        T v{};
+        if (!parse(part, v)) Fail(column, part, why);
         out.push_back(v);
     }
 }
 
+void CfgRowReader::Read(std::vector<int>& out, const char* column) {
+    ReadList(out, column, CfgCell::ParseInt, "list entry is not a 32-bit integer");
+}
+
 void CfgRowReader::Read(std::vector<float>& out, const char* column) {
-    std::string_view cell = Next(column);
-    out.clear();
-    for (std::string_view part : CfgCell::Split(cell, '|')) {
-        float v = 0;
-        if (!CfgCell::ParseFloat(part, v)) Fail(column, part, "list entry is not a number");
-        out.push_back(v);
-    }
+    ReadList(out, column, CfgCell::ParseFloat, "list entry is not a number");
 }
 
 void CfgRowReader::Read(std::vector<std::string>& out, const char* column) {

@@ -38,6 +38,10 @@ public:
 
 private:
     std::string_view Next(const char* column);
+    // A '|'-separated list cell, each part read by `parse`; a bad part fails with `why`.
+    template <class T>
+    void ReadList(std::vector<T>& out, const char* column, bool (*parse)(std::string_view, T&),
+                  const char* why);
     [[noreturn]] void Fail(const char* column, std::string_view text, const std::string& why) const;
 
     std::vector<std::string_view> cells_;

@@ -5,6 +5,7 @@
 #include "core/AudioManager.h"
 #include "core/BootFeatures.h"
 #include "core/ListenerManager.h"
+#include "core/SpineNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 
@@ -17,13 +18,6 @@ const std::map<std::string, std::string> kMusicSounds = {
 const std::map<std::string, int> kGuideSteps = {
     {"101", 10100}, {"102", 10200}, {"103", 10300}, {"104", 10400}, {"105", 10500},
 };
-
-std::string WithoutClone(std::string name) {
-    const std::string clone = "(Clone)";
-    for (auto at = name.find(clone); at != std::string::npos; at = name.find(clone))
-        name.erase(at, clone.size());
-    return name;
-}
 
 }  // namespace
 
@@ -39,12 +33,11 @@ bool SpineHelper::FindSkeleton() {
 }
 
 std::string SpineHelper::SkeletonName() const {
-    return _skeleton ? WithoutClone(_skeleton->node()->name()) : std::string();
+    return SpineNames::SkeletonName(_skeleton);
 }
 
 std::string SpineHelper::CurStateName() const {
-    if (!_skeleton || !_skeleton->animationState()) return "";
-    return _skeleton->animationState()->ToString();
+    return SpineNames::StateName(_skeleton);
 }
 
 void SpineHelper::WarnMissingData() const {

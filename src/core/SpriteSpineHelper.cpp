@@ -3,28 +3,19 @@
 #include <algorithm>
 
 #include "core/ScheduleHelper.h"
+#include "core/SpineNames.h"
 #include "core/TransformExtensions.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/time/Time.h"
 
-namespace {
-std::string WithoutClone(std::string name) {
-    const std::string clone = "(Clone)";
-    for (auto at = name.find(clone); at != std::string::npos; at = name.find(clone))
-        name.erase(at, clone.size());
-    return name;
-}
-}  // namespace
-
 std::string SpriteSpineHelper::SkeletonName() const {
-    return _skeletonAnimation ? WithoutClone(_skeletonAnimation->node()->name()) : std::string();
+    return SpineNames::SkeletonName(_skeletonAnimation);
 }
 
 std::string SpriteSpineHelper::CurStateName() const {
-    if (!_skeletonAnimation || !_skeletonAnimation->animationState()) return "";
-    return _skeletonAnimation->animationState()->ToString();
+    return SpineNames::StateName(_skeletonAnimation);
 }
 
 std::string SpriteSpineHelper::ObjectPath() const {

@@ -91,6 +91,10 @@ private:
         return !(r == fail);
     }
     static std::vector<Transform*> Children(Transform* t);
+    // Visitor of the searches by name: t itself when it carries that name.
+    static Transform* NamedAs(Transform* t, const std::string& name) {
+        return t->node()->name() == name ? t : nullptr;
+    }
     template <class T>
     static T* ComponentOf(Transform* found, Transform* root, const std::string& childName);
 };
@@ -133,18 +137,12 @@ T* TransformExtensions::ComponentOf(Transform* found, Transform* root, const std
 
 template <class T>
 T* TransformExtensions::FindComponent_BFS(Transform* trans, const std::string& childName) {
-    auto byName = [](Transform* t, const std::string& n) -> Transform* {
-        return t->node()->name() == n ? t : nullptr;
-    };
-    return ComponentOf<T>(BFSVisit<Transform*>(trans, byName, childName, nullptr), trans, childName);
+    return ComponentOf<T>(BFSVisit<Transform*>(trans, NamedAs, childName, nullptr), trans, childName);
 }
 
 template <class T>
 T* TransformExtensions::FindComponent_DFS(Transform* trans, const std::string& childName) {
-    auto byName = [](Transform* t, const std::string& n) -> Transform* {
-        return t->node()->name() == n ? t : nullptr;
-    };
-    return ComponentOf<T>(DFSVisit<Transform*>(trans, byName, childName, nullptr), trans, childName);
+    return ComponentOf<T>(DFSVisit<Transform*>(trans, NamedAs, childName, nullptr), trans, childName);
 }
 
 template <class T>

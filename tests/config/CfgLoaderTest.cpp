@@ -31,10 +31,7 @@ TEST_F(CfgTest, MissingTableNamesTheFileAndNeverCallsBack) {
     std::filesystem::remove(root / "Cfg" / "Auto" / "Gift.txt");
     Assets::SetRoot(root);
     engine::LogCapture log;
-    int calls = 0;
-    CfgManager::Init([&] { ++calls; });
-    Frames(10);
-    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(InitAndRun(10), 0);
     EXPECT_FALSE(CfgManager::IsLoaded());
     EXPECT_EQ(CfgManager::PendingTables(), std::vector<std::string>{"GiftCfg"});
     EXPECT_NE(CfgManager::LoadError().find("Gift.txt"), std::string::npos) << CfgManager::LoadError();
@@ -49,10 +46,7 @@ TEST_F(CfgTest, BadRowNamesLineCellAndTextAndNeverCallsBack) {
     }
     Assets::SetRoot(root);
     engine::LogCapture log;
-    int calls = 0;
-    CfgManager::Init([&] { ++calls; });
-    Frames(10);
-    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(InitAndRun(10), 0);
     const std::string expected = "Work.txt line 2, cell 5 (LockLimit) \"zero\": not a 32-bit integer";
     EXPECT_NE(CfgManager::LoadError().find(expected), std::string::npos) << CfgManager::LoadError();
     EXPECT_TRUE(log.Contains(expected));
@@ -95,10 +89,7 @@ namespace {
 TEST_F(CfgTest, BarrierRunsWhileTheTimeScaleIsZero) {
     engine::Assets::SetRoot(kCfgFixture);
     engine::Time::setTimeScale(0);
-    int calls = 0;
-    CfgManager::Init([&] { ++calls; });
-    Frames(3);
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(InitAndRun(3), 1);
 }
 
 }  // namespace

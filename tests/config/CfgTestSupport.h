@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 
+#include "config/CfgFile.h"
 #include "config/CfgManager.h"
 #include "core/ScheduleHelper.h"
 #include "engine/assets/Assets.h"
@@ -39,11 +41,16 @@ protected:
         for (int i = 0; i < n; ++i) engine::Loop::RunFrame(1.0 / 60);
     }
 
+    // Starts the load by address and runs `frames` frames; how often the load's callback ran.
+    static int InitAndRun(int frames) {
+        auto calls = std::make_shared<int>(0);
+        CfgManager::Init([calls] { ++*calls; });
+        Frames(frames);
+        return *calls;
+    }
+
     static std::string ReadFixture(const std::string& file) {
-        std::ifstream in(kCfgFixture / "Cfg" / "Auto" / file, std::ios::binary);
-        std::ostringstream buf;
-        buf << in.rdbuf();
-        return buf.str();
+        return CfgFile::Read(kCfgFixture / "Cfg" / "Auto" / file).value_or("");
     }
 
     // Loads the fixture set at once, with some files replaced by the given texts.

@@ -13,20 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "config/CfgFile.h"
 #include "config/CfgRowReader.h"
 #include "config/CfgSchema.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::optional<std::string> ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    return buf.str();
-}
 
 std::string Header(const CfgTableDef& def) {
     std::string h = "Id";
@@ -89,7 +82,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> stale;
     for (const CfgTableDef& def : CfgSchema::Tables()) {
         fs::path sp = src / (fs::path(def.file).stem().string() + ".tsv");
-        std::optional<std::string> source = ReadFile(sp);
+        std::optional<std::string> source = CfgFile::Read(sp);
         if (!source) {
             errors.push_back(sp.string() + ": missing source of " + def.name);
             continue;
@@ -98,7 +91,7 @@ int main(int argc, char** argv) {
         if (!text) continue;
         fs::path dp = dst / def.file;
         if (check) {
-            if (ReadFile(dp) != text) stale.push_back(dp.string());
+            if (CfgFile::Read(dp) != text) stale.push_back(dp.string());
             continue;
         }
         fs::create_directories(dst);

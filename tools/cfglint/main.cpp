@@ -8,27 +8,18 @@
 // game's code relies on. An overlay root's tables replace ROOT's (used by the linter's own broken
 // fixtures). Exit 1 on any problem.
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Lint.h"
+#include "config/CfgFile.h"
 #include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::optional<std::string> ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    return buf.str();
-}
 
 int Usage() {
     std::cerr << "usage: cfglint [--shipped] [--require Table:Id]... [--overlay DIR]... ROOT\n";
@@ -70,7 +61,7 @@ int main(int argc, char** argv) {
     engine::Log::SetEcho(false);
     auto source = [&](const CfgTableDef& def) -> std::optional<std::string> {
         for (const fs::path& r : roots) {
-            if (auto text = ReadFile(r / "Cfg" / "Auto" / def.file)) return text;
+            if (auto text = CfgFile::Read(r / "Cfg" / "Auto" / def.file)) return text;
         }
         return std::nullopt;
     };

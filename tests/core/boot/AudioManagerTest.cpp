@@ -5,37 +5,20 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 
 #include "BootFixture.h"
 #include "core/ButtonClickSound.h"
 #include "core/GameHooks.h"
 #include "core/PlayerPrefsManager.h"
+#include "support/WavFile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A mono 16-bit WAV of `seconds`, stored under the name the game asks for (".mp3").
+// A silent WAV of `seconds`, stored under the name the game asks for (".mp3").
 void WriteWav(const fs::path& path, float seconds) {
-    const uint32_t rate = 8000;
-    auto samples = static_cast<uint32_t>(seconds * rate);
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + samples * 2);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(samples * 2);
-    for (uint32_t i = 0; i < samples; ++i) u16(0);
+    hmtest::WriteWav(path, seconds, 8000);
 }
 
 class AudioManagerTest : public BootTest {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BootFlowFixture.h"
 #include "core/BootFeatures.h"
 #include "core/GameConfig.h"
 #include "core/ListenerManager.h"
@@ -34,13 +35,10 @@ namespace {
 const fs::path kCfgRoot = fs::path(HM_FIXTURES_DIR) / "cfg";
 const TimePageServer::Headers kDate = {{"Date", "Sun, 27 Dec 2026 06:00:00 GMT"}};
 
-class BootFlow : public ::testing::Test {
+class BootFlow : public BootDriverTest {
 protected:
     void SetUp() override {
-        engine::Log::SetEcho(false);
-        driver = std::make_unique<engine::Driver>(engine::RenderBackend::None);
-        Main::Reset();
-        BootFeatures::Reset();
+        BootDriverTest::SetUp();
         engine::Assets::SetRoot(kCfgRoot);
         engine::KeyValueStore::SetDefault(engine::KeyValueStore::Open(":memory:"));
         BootFeatures::calls.startTravelTick = [this] { journal.push_back("travel start"); };
@@ -49,12 +47,9 @@ protected:
         BootFeatures::calls.stopRandomEventTick = [this] { journal.push_back("random stop"); };
     }
     void TearDown() override {
-        driver.reset();
-        Main::Reset();
-        BootFeatures::Reset();
+        BootDriverTest::TearDown();
         engine::KeyValueStore::SetDefault(nullptr);
         engine::Assets::SetRoot("assets");
-        engine::Log::SetEcho(true);
     }
     // Boots and runs frames of `dt` until the loading window has started (the clock read is done).
     void BootToLoading(double dt = engine::Driver::kDefaultDt) {
@@ -69,7 +64,6 @@ protected:
                                                              }});
     }
 
-    std::unique_ptr<engine::Driver> driver;
     std::vector<std::string> journal;
 };
 

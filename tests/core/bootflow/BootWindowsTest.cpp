@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "BootFlowFixture.h"
 #include "config/CfgManager.h"
 #include "core/BootFeatures.h"
 #include "core/GMView.h"
@@ -27,13 +28,10 @@
 
 namespace {
 
-class BootWindows : public ::testing::Test {
+class BootWindows : public BootDriverTest {
 protected:
     void SetUp() override {
-        engine::Log::SetEcho(false);
-        driver = std::make_unique<engine::Driver>(engine::RenderBackend::None);
-        Main::Reset();
-        BootFeatures::Reset();
+        BootDriverTest::SetUp();
         ViewLayouts::Add(ViewType::LoadingView, &LoadingView::BuildLayout);
         ViewLayouts::Add(ViewType::NetTimeErrorView, &NetTimeErrorView::BuildLayout);
         ViewLayouts::Add(ViewType::GMView, &GMView::BuildLayout);
@@ -47,12 +45,6 @@ protected:
         };
         BootFeatures::calls.unlockHouse = [this] { grants.emplace_back("house", 0); };
     }
-    void TearDown() override {
-        driver.reset();
-        Main::Reset();
-        BootFeatures::Reset();
-        engine::Log::SetEcho(true);
-    }
     GMView* OpenPanel() {
         ViewManager::OpenView(ViewType::GMView);
         driver->Step(2);
@@ -60,7 +52,6 @@ protected:
     }
     static float X(engine::Node* n) { return n->transform()->localPosition().x; }
 
-    std::unique_ptr<engine::Driver> driver;
     std::vector<std::pair<std::string, int>> grants;
 };
 
