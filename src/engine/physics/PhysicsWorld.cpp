@@ -13,6 +13,19 @@ namespace {
 int ColliderId(b2Fixture* f) {
     return static_cast<int>(f->GetUserData().pointer);
 }
+
+// Every fixture whose bounding box overlaps the queried box.
+std::vector<b2Fixture*> FixturesIn(const b2World& world, const b2AABB& box) {
+    struct Query : b2QueryCallback {
+        std::vector<b2Fixture*> found;
+        bool ReportFixture(b2Fixture* x) override {
+            found.push_back(x);
+            return true;
+        }
+    } query;
+    world.QueryAABB(&query, box);
+    return std::move(query.found);
+}
 }  // namespace
 
 // Queues collision starts during a step; they are sent after it.
@@ -151,15 +164,7 @@ void PhysicsWorld::TrackTriggers() {
     for (auto& [id, c] : colliders_) {
         if (!c->trigger_ || !c->enabled_ || !c->body_->simulated()) continue;
         b2Fixture* f = c->fixture_;
-        struct Query : b2QueryCallback {
-            std::vector<b2Fixture*> found;
-            bool ReportFixture(b2Fixture* x) override {
-                found.push_back(x);
-                return true;
-            }
-        } query;
-        world_->QueryAABB(&query, f->GetAABB(0));
-        for (b2Fixture* g : query.found) {
+        for (b2Fixture* g : FixturesIn(*world_, f->GetAABB(0))) {
             PhysicsCollider* o = Find(ColliderId(g));
             if (!o || o == c || o->body_ == c->body_ || !o->enabled_ || !o->body_->simulated()) continue;
             if (c->body_->type() == BodyType::Static && o->body_->type() == BodyType::Static) continue;
@@ -213,20 +218,12 @@ PhysicsCollider* PhysicsWorld::OverlapPoint(Vec2 p, uint32_t layerMask) const {
 }
 
 std::vector<PhysicsCollider*> PhysicsWorld::OverlapPointAll(Vec2 p, uint32_t layerMask) const {
-    struct Query : b2QueryCallback {
-        std::vector<b2Fixture*> found;
-        bool ReportFixture(b2Fixture* x) override {
-            found.push_back(x);
-            return true;
-        }
-    } query;
     b2Vec2 m = ToMetres(p);
     b2AABB box;
     box.lowerBound = m - b2Vec2(0.001f, 0.001f);
     box.upperBound = m + b2Vec2(0.001f, 0.001f);
-    world_->QueryAABB(&query, box);
     std::vector<PhysicsCollider*> out;
-    for (b2Fixture* f : query.found) {
+    for (b2Fixture* f : FixturesIn(*world_, box)) {
         PhysicsCollider* c = Find(ColliderId(f));
         if (c && ((layerMask >> (c->layer & 31)) & 1u) && c->OverlapPoint(p)) out.push_back(c);
     }

@@ -27,29 +27,26 @@ float OutBounce(float t) {
     return n * t * t + 0.984375f;
 }
 
+// Phase shift of the elastic wave for amplitude a and period p; amplitudes below 1 are raised to 1.
+float ElasticShift(float& a, float p) {
+    if (a < 1) {
+        a = 1;
+        return p / 4;
+    }
+    return p / (2 * kPi) * std::asin(1 / a);
+}
+
 // Elastic ease-in with amplitude a and period p.
 float InElastic(float t, float a, float p) {
     if (t <= 0 || t >= 1) return t <= 0 ? 0 : 1;
-    float s;
-    if (a < 1) {
-        a = 1;
-        s = p / 4;
-    } else {
-        s = p / (2 * kPi) * std::asin(1 / a);
-    }
+    float s = ElasticShift(a, p);
     t -= 1;
     return -(a * std::pow(2.0f, 10 * t) * std::sin((t - s) * (2 * kPi) / p));
 }
 
 float OutElastic(float t, float a, float p) {
     if (t <= 0 || t >= 1) return t <= 0 ? 0 : 1;
-    float s;
-    if (a < 1) {
-        a = 1;
-        s = p / 4;
-    } else {
-        s = p / (2 * kPi) * std::asin(1 / a);
-    }
+    float s = ElasticShift(a, p);
     return a * std::pow(2.0f, -10 * t) * std::sin((t - s) * (2 * kPi) / p) + 1;
 }
 
