@@ -9,6 +9,7 @@
 #include "engine/render/Render.h"
 #include "engine/ui/Canvas.h"
 #include "support/EngineFixture.h"
+#include "support/RenderScene.h"
 
 using namespace engine;
 
@@ -151,10 +152,7 @@ TEST_F(Particles, AParticleGraphicDrawsTheEmitterOnItsCanvas) {
     e->startSize = e->endSize = 20;
     n->AddComponent<ParticleGraphic>();
     e->Play();
-    Canvas::RefreshAll();
-    r->BeginFrame(Color::Black());
-    Canvas::DrawAll(*r);
-    r->EndFrame();
+    hmtest::DrawCanvases(*r);
     Rect box = n->rectTransform()->ScreenRect();
     Color32 c =
         r->ReadPixel(static_cast<int>(box.x + box.width / 2), static_cast<int>(box.y + box.height / 2))
@@ -166,10 +164,7 @@ TEST_F(Particles, AParticleGraphicDrawsTheEmitterOnItsCanvas) {
 TEST_F(Particles, WorldEmittersDrawThroughTheMainCamera) {
     ASSERT_TRUE(Render::Init({RenderBackend::Offscreen, 720, 1280}));
     FrameHooks::Add(FramePhase::Render, [] { Render::Frame(); });
-    Node* cam = Node::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform()->SetPosition({0, 0, -10});
-    cam->AddComponent<Camera>()->SetOrthographicSize(6.4f);  // 100 design pixels per world unit
+    hmtest::AddMainCamera();
     Node* n = Node::Create("fx");
     n->transform()->SetPosition({-1, 1, 0});  // (260, 540) on screen
     auto* e = n->AddComponent<ParticleEmitter>();

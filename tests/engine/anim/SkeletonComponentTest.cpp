@@ -13,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "support/EngineFixture.h"
+#include "support/RenderScene.h"
 
 using namespace engine;
 
@@ -166,10 +167,7 @@ TEST_F(Skeletons, AUiSkeletonDrawsWithItsCanvasTintedByItsColour) {
     g->node()->SetParent(canvas->node(), false);
     g->rectTransform()->SetSizeDelta({200, 400});
     g->SetColor({1, 1, 1, 0.5f});
-    Canvas::RefreshAll();
-    r->BeginFrame(Color::Black());
-    Canvas::DrawAll(*r);
-    r->EndFrame();
+    hmtest::DrawCanvases(*r);
     Rect box = g->rectTransform()->ScreenRect();
     Color32 side =
         r->ReadPixel(static_cast<int>(box.x + 4), static_cast<int>(box.y + box.height / 2)).value();
@@ -180,10 +178,7 @@ TEST_F(Skeletons, AUiSkeletonDrawsWithItsCanvasTintedByItsColour) {
 TEST_F(Skeletons, AWorldSkeletonDrawsThroughTheMainCameraStandingOnItsPosition) {
     ASSERT_TRUE(Render::Init({RenderBackend::Offscreen, 720, 1280}));
     FrameHooks::Add(FramePhase::Render, [] { Render::Frame(); });
-    Node* cam = Node::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform()->SetPosition({0, 0, -10});
-    cam->AddComponent<Camera>()->SetOrthographicSize(6.4f);  // 100 design pixels per world unit
+    hmtest::AddMainCamera();
     Node* n = Node::Create("npc");
     n->transform()->SetPosition({1, 0, 0});  // 100 px right of the centre
     auto* s = n->AddComponent<SkeletonAnimation>();

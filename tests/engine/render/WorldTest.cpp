@@ -13,6 +13,7 @@
 #include "engine/render/SpriteAssets.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/EngineFixture.h"
+#include "support/RenderScene.h"
 
 using namespace engine;
 
@@ -34,11 +35,7 @@ protected:
         EngineTest::SetUp();
         ASSERT_TRUE(Render::Init({RenderBackend::Offscreen}));
         FrameHooks::Add(FramePhase::Render, [] { Render::Frame(); });
-        Node* cam = Node::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->transform()->SetPosition({0, 0, -10});
-        camera = cam->AddComponent<Camera>();
-        camera->SetOrthographicSize(6.4f);  // 100 design pixels per world unit
+        camera = hmtest::AddMainCamera();
     }
     void TearDown() override {
         Render::Reset();

@@ -1,24 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "TweenTestUtil.h"
 #include "engine/core/Node.h"
 #include "engine/tween/NodeTweens.h"
-#include "support/EngineFixture.h"
 
 using namespace engine;
 
-namespace {
-class NodeTweening : public hmtest::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Tweens::Reset();
-    }
-    void TearDown() override {
-        Tweens::Reset();
-        EngineTest::TearDown();
-    }
-};
-}  // namespace
+using NodeTweening = tweentest::SceneTweenTest;
 
 TEST_F(NodeTweening, MovesScalesAndRotatesThroughTheFrameLoop) {
     Node* n = Node::Create("box");

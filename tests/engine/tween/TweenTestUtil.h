@@ -1,11 +1,13 @@
 #pragma once
-// Shared helpers for the tween tests: a clean manager per test and fixed-step running.
+// Shared helpers for the tween tests: a clean manager per test and fixed-step running, bare or on
+// top of a fresh engine for the node and UI tweens.
 
 #include <gtest/gtest.h>
 
 #include "engine/loop/FrameHooks.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "support/EngineFixture.h"
 
 namespace tweentest {
 
@@ -27,6 +29,19 @@ protected:
         auto t = engine::Tweens::To<float>([&v] { return v; }, [&v](const float& x) { v = x; }, to, duration);
         t->SetEase(engine::Ease::Linear);
         return t;
+    }
+};
+
+// A fresh engine scene with an empty tween manager, for tweens that drive nodes and UI.
+class SceneTweenTest : public hmtest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Tweens::Reset();
+    }
+    void TearDown() override {
+        engine::Tweens::Reset();
+        EngineTest::TearDown();
     }
 };
 

@@ -1,26 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "TweenTestUtil.h"
 #include "engine/core/Node.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "support/EngineFixture.h"
 
 using namespace engine;
 
 namespace {
-class UiTweening : public hmtest::EngineTest {
+class UiTweening : public tweentest::SceneTweenTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Tweens::Reset();
-    }
-    void TearDown() override {
-        Tweens::Reset();
-        EngineTest::TearDown();
-    }
     template <class T>
     T* Make() {
         return Node::CreateUI("ui")->AddComponent<T>();
