@@ -12,10 +12,10 @@ namespace engine {
 class ClipFigure {
 public:
     // `clip` is what the state reports playing ("idle", "walk, wave" or "<none>").
-    static void Draw(Renderer& r, const RectF& dst, const SkeletonData& data, const std::string& clip,
+    static void Draw(Renderer& r, const Rect& dst, const SkeletonData& data, const std::string& clip,
                      const Color& tint = Color::White());
     // A rounded box: corner radius clamped to half the shorter side.
-    static void FillRounded(Renderer& r, const RectF& box, float radius, const Color& color);
+    static void FillRounded(Renderer& r, const Rect& box, float radius, const Color& color);
 };
 
 }  // namespace engine

@@ -69,7 +69,7 @@ void SkeletonPlayer::PlayerUpdate() {
     state_->Update(dt * timeScale);
 }
 
-void SkeletonPlayer::DrawFigure(Renderer& r, const RectF& dst, const Color& tint) const {
+void SkeletonPlayer::DrawFigure(Renderer& r, const Rect& dst, const Color& tint) const {
     if (!data_) return;
     ClipFigure::Draw(r, dst, *data_, state_ ? state_->ToString() : "<none>",
                      skeleton_ ? skeleton_->color * tint : tint);
@@ -112,7 +112,7 @@ SkeletonAnimation::~SkeletonAnimation() {
     std::erase(World().enabled, this);
 }
 
-RectF SkeletonAnimation::Placement(const Camera& camera) const {
+Rect SkeletonAnimation::Placement(const Camera& camera) const {
     if (!skeletonData()) return {};
     Vec3 scale = transform()->lossyScale();
     float toScreen = camera.pixelsPerUnit() / (pixelsPerUnit > 0 ? pixelsPerUnit : 100);
@@ -144,8 +144,7 @@ void SkeletonAnimation::DrawWorld(Renderer& r) {
 void SkeletonGraphic::OnDraw(UiDrawContext& ctx) {
     Color tint = DrawColor(ctx);
     if (tint.a <= 0 || !rectTransform()) return;
-    Rect r = rectTransform()->ScreenRect();
-    DrawFigure(ctx.renderer, {r.x, r.y, r.width, r.height}, tint);
+    DrawFigure(ctx.renderer, rectTransform()->ScreenRect(), tint);
 }
 
 }  // namespace engine

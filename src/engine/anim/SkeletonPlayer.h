@@ -52,7 +52,7 @@ public:
     std::string CurrentAnimationName() const;
 
     // Draws the placeholder figure into `dst` (design coordinates), tinted by `tint`.
-    void DrawFigure(Renderer& r, const RectF& dst, const Color& tint = Color::White()) const;
+    void DrawFigure(Renderer& r, const Rect& dst, const Color& tint = Color::White()) const;
 
 protected:
     void PlayerAwake();
@@ -85,7 +85,7 @@ public:
     Color color = Color::White();
 
     // Where the figure lands on the design screen through `camera`.
-    RectF Placement(const Camera& camera) const;
+    Rect Placement(const Camera& camera) const;
     static std::vector<SkeletonAnimation*> DrawOrder();
     static void DrawWorld(Renderer& r);  // the skeletons' world pass
 

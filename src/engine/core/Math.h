@@ -49,7 +49,8 @@ struct Vec3 {
     static float Distance(Vec3 a, Vec3 b) { return (a - b).Length(); }
 };
 
-// Axis-aligned rectangle: x, y is the minimum corner.
+// Axis-aligned rectangle: x, y is the minimum corner (the top-left one on screen, where y grows
+// downwards).
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
     constexpr Rect() = default;
@@ -58,8 +59,18 @@ struct Rect {
     constexpr Vec2 max() const { return {x + width, y + height}; }
     constexpr Vec2 size() const { return {width, height}; }
     constexpr Vec2 center() const { return {x + width / 2, y + height / 2}; }
+    constexpr float Right() const { return x + width; }
+    constexpr float Bottom() const { return y + height; }
+    constexpr bool Empty() const { return width <= 0 || height <= 0; }
+    // Half-open: the maximum edges are outside.
     constexpr bool Contains(Vec2 p) const {
         return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height;
+    }
+    // The overlap with `o`; zero-sized where they don't meet.
+    constexpr Rect Intersect(const Rect& o) const {
+        float l = std::max(x, o.x), t = std::max(y, o.y);
+        float r = std::min(Right(), o.Right()), b = std::min(Bottom(), o.Bottom());
+        return {l, t, std::max(0.0f, r - l), std::max(0.0f, b - t)};
     }
     constexpr bool operator==(const Rect&) const = default;
     static constexpr Rect MinMax(Vec2 lo, Vec2 hi) { return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}; }

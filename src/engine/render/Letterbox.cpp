@@ -18,7 +18,7 @@ float Letterbox::Scale() const {
     return s > 0 ? s : 1;
 }
 
-RectF Letterbox::Viewport() const {
+Rect Letterbox::Viewport() const {
     float s = Scale();
     float w = kDesignWidth * s, h = kDesignHeight * s;
     return {(outputW - w) / 2, (outputH - h) / 2, w, h};
@@ -31,21 +31,21 @@ Vec2 Letterbox::WindowToOutput(Vec2 p) const {
 }
 
 Vec2 Letterbox::OutputToDesign(Vec2 p) const {
-    RectF v = Viewport();
+    Rect v = Viewport();
     float s = Scale();
     return {(p.x - v.x) / s, (p.y - v.y) / s};
 }
 
 Vec2 Letterbox::DesignToOutput(Vec2 p) const {
-    RectF v = Viewport();
+    Rect v = Viewport();
     float s = Scale();
     return {v.x + p.x * s, v.y + p.y * s};
 }
 
-RectF Letterbox::DesignToOutput(const RectF& r) const {
+Rect Letterbox::DesignToOutput(const Rect& r) const {
     Vec2 o = DesignToOutput(Vec2{r.x, r.y});
     float s = Scale();
-    return {o.x, o.y, r.w * s, r.h * s};
+    return {o.x, o.y, r.width * s, r.height * s};
 }
 
 }  // namespace engine

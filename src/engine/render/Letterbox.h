@@ -19,14 +19,14 @@ struct Letterbox {
     // size when zero).
     static Letterbox For(float windowW, float windowH, float outputW = 0, float outputH = 0);
 
-    float Scale() const;     // output pixels per design unit
-    RectF Viewport() const;  // the design area in output pixels
+    float Scale() const;    // output pixels per design unit
+    Rect Viewport() const;  // the design area in output pixels
     Vec2 WindowToOutput(Vec2 window) const;
     Vec2 OutputToDesign(Vec2 output) const;
     Vec2 WindowToDesign(Vec2 window) const { return OutputToDesign(WindowToOutput(window)); }
     Vec2 DesignToOutput(Vec2 design) const;
-    RectF DesignToOutput(const RectF& design) const;
-    static bool InDesign(Vec2 design) { return RectF{0, 0, kDesignWidth, kDesignHeight}.Contains(design); }
+    Rect DesignToOutput(const Rect& design) const;
+    static bool InDesign(Vec2 design) { return Rect{0, 0, kDesignWidth, kDesignHeight}.Contains(design); }
 };
 
 }  // namespace engine

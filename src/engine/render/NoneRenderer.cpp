@@ -13,8 +13,8 @@ protected:
     void DoBeginFrame(const Color&) override {}
     void DoEndFrame() override {}
     void DoDrawTexture(const Texture&, const TextureDraw&) override {}
-    void DoFillRect(const RectF&, const Color&) override {}
-    void ApplyClip(const std::optional<RectF>&) override {}
+    void DoFillRect(const Rect&, const Color&) override {}
+    void ApplyClip(const std::optional<Rect>&) override {}
 };
 
 }  // namespace

@@ -8,9 +8,9 @@ namespace engine {
 namespace {
 
 // Bounds of a quad after rotation, for rejecting draws outside the clip.
-RectF RotatedBounds(const TextureDraw& d) {
+Rect RotatedBounds(const TextureDraw& d) {
     if (d.rotation == 0) return d.dst;
-    float px = d.dst.x + d.dst.w * d.pivot.x, py = d.dst.y + d.dst.h * d.pivot.y;
+    float px = d.dst.x + d.dst.width * d.pivot.x, py = d.dst.y + d.dst.height * d.pivot.y;
     float rad = d.rotation * 3.14159265f / 180.0f;
     float c = std::cos(rad), s = std::sin(rad);
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
@@ -41,7 +41,7 @@ void Renderer::EndFrame() {
     DoEndFrame();
 }
 
-bool Renderer::Clipped(const RectF& bounds) const {
+bool Renderer::Clipped(const Rect& bounds) const {
     if (clips_.empty()) return false;
     return clips_.back().Intersect(bounds).Empty();
 }
@@ -52,13 +52,13 @@ void Renderer::DrawTexture(const Texture& texture, const TextureDraw& draw) {
     DoDrawTexture(draw.gray ? *texture.Gray() : texture, draw);
 }
 
-void Renderer::FillRect(const RectF& rect, const Color& color) {
+void Renderer::FillRect(const Rect& rect, const Color& color) {
     if (color.a <= 0 || rect.Empty() || Clipped(rect)) return;
     ++stats_.drawCalls;
     DoFillRect(rect, color);
 }
 
-void Renderer::PushClip(const RectF& rect) {
+void Renderer::PushClip(const Rect& rect) {
     clips_.push_back(clips_.empty() ? rect : clips_.back().Intersect(rect));
     ApplyClip(clips_.back());
 }
@@ -72,7 +72,7 @@ void Renderer::PopClip() {
     ApplyClip(CurrentClip());
 }
 
-std::optional<RectF> Renderer::CurrentClip() const {
+std::optional<Rect> Renderer::CurrentClip() const {
     if (clips_.empty()) return std::nullopt;
     return clips_.back();
 }

@@ -34,8 +34,8 @@ struct RenderOptions {
 // `src` is the scale. The quad turns by `rotation` degrees (clockwise on screen) around `pivot`,
 // given as a fraction of `dst` (0,0 top-left, 1,1 bottom-right).
 struct TextureDraw {
-    RectF src;  // texture pixels; empty means the whole texture
-    RectF dst;
+    Rect src;  // texture pixels; empty means the whole texture
+    Rect dst;
     Vec2 pivot{0.5f, 0.5f};
     float rotation = 0;
     Color tint = Color::White();  // multiplies the texture; its alpha is the opacity
@@ -56,12 +56,12 @@ public:
     void EndFrame();
 
     void DrawTexture(const Texture& texture, const TextureDraw& draw);
-    void FillRect(const RectF& rect, const Color& color);
+    void FillRect(const Rect& rect, const Color& color);
 
     // Clip rectangles in design coordinates; each push intersects with the one below.
-    void PushClip(const RectF& rect);
+    void PushClip(const Rect& rect);
     void PopClip();
-    std::optional<RectF> CurrentClip() const;
+    std::optional<Rect> CurrentClip() const;
 
     virtual Letterbox letterbox() const = 0;
     const RenderStats& stats() const { return stats_; }
@@ -74,12 +74,12 @@ protected:
     virtual void DoBeginFrame(const Color& clear) = 0;
     virtual void DoEndFrame() = 0;
     virtual void DoDrawTexture(const Texture& texture, const TextureDraw& draw) = 0;
-    virtual void DoFillRect(const RectF& rect, const Color& color) = 0;
-    virtual void ApplyClip(const std::optional<RectF>& clip) = 0;
+    virtual void DoFillRect(const Rect& rect, const Color& color) = 0;
+    virtual void ApplyClip(const std::optional<Rect>& clip) = 0;
 
 private:
-    bool Clipped(const RectF& bounds) const;
-    std::vector<RectF> clips_;
+    bool Clipped(const Rect& bounds) const;
+    std::vector<Rect> clips_;
     RenderStats stats_;
 };
 

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-SDL_Rect ToPixels(const RectF& r) {
+SDL_Rect ToPixels(const Rect& r) {
     int l = static_cast<int>(std::lround(r.x)), t = static_cast<int>(std::lround(r.y));
     int rr = static_cast<int>(std::lround(r.Right())), b = static_cast<int>(std::lround(r.Bottom()));
     return {l, t, std::max(0, rr - l), std::max(0, b - t)};
@@ -68,8 +68,8 @@ void SdlRenderer::DoBeginFrame(const Color& clear) {
     SDL_RenderClear(renderer_);
     Color32 c = clear.ToBytes();
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    RectF v = letterbox().Viewport();
-    SDL_FRect fv{v.x, v.y, v.w, v.h};
+    Rect v = letterbox().Viewport();
+    SDL_FRect fv{v.x, v.y, v.width, v.height};
     SDL_RenderFillRectF(renderer_, &fv);
 }
 
@@ -79,26 +79,26 @@ void SdlRenderer::DoDrawTexture(const Texture& texture, const TextureDraw& d) {
     Color32 tint = d.tint.ToBytes();
     SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(t, tint.a);
-    RectF srcF = d.src.Empty() ? RectF{0, 0, float(texture.width()), float(texture.height())} : d.src;
+    Rect srcF = d.src.Empty() ? Rect{0, 0, float(texture.width()), float(texture.height())} : d.src;
     SDL_Rect src = ToPixels(srcF);
-    RectF out = letterbox().DesignToOutput(d.dst);
-    SDL_FRect dst{out.x, out.y, out.w, out.h};
-    SDL_FPoint centre{out.w * d.pivot.x, out.h * d.pivot.y};
+    Rect out = letterbox().DesignToOutput(d.dst);
+    SDL_FRect dst{out.x, out.y, out.width, out.height};
+    SDL_FPoint centre{out.width * d.pivot.x, out.height * d.pivot.y};
     int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(renderer_, t, &src, &dst, d.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
 }
 
-void SdlRenderer::DoFillRect(const RectF& rect, const Color& color) {
+void SdlRenderer::DoFillRect(const Rect& rect, const Color& color) {
     Color32 c = color.ToBytes();
     // Opaque fills need no blending (much cheaper on the software renderer).
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    RectF out = letterbox().DesignToOutput(rect);
-    SDL_FRect r{out.x, out.y, out.w, out.h};
+    Rect out = letterbox().DesignToOutput(rect);
+    SDL_FRect r{out.x, out.y, out.width, out.height};
     SDL_RenderFillRectF(renderer_, &r);
 }
 
-void SdlRenderer::ApplyClip(const std::optional<RectF>& clip) {
+void SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;

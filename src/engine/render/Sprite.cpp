@@ -44,7 +44,7 @@ void DrawSprite(Renderer& renderer, const Sprite& sprite, const TextureDraw& dra
     renderer.DrawTexture(*sprite.texture, d);
 }
 
-void DrawSpriteSliced(Renderer& renderer, const Sprite& sprite, const RectF& dst, const Color& tint,
+void DrawSpriteSliced(Renderer& renderer, const Sprite& sprite, const Rect& dst, const Color& tint,
                       bool gray) {
     const SpriteBorder& b = sprite.border;
     if (sprite.placeholder() || !b.Any()) {
@@ -56,9 +56,9 @@ void DrawSpriteSliced(Renderer& renderer, const Sprite& sprite, const RectF& dst
         return;
     }
     // Destination borders, shrunk when the target is smaller than both borders together.
-    float sx = b.left + b.right > dst.w ? dst.w / (b.left + b.right) : 1;
-    float sy = b.top + b.bottom > dst.h ? dst.h / (b.top + b.bottom) : 1;
-    const RectF& r = sprite.rect;
+    float sx = b.left + b.right > dst.width ? dst.width / (b.left + b.right) : 1;
+    float sy = b.top + b.bottom > dst.height ? dst.height / (b.top + b.bottom) : 1;
+    const Rect& r = sprite.rect;
     float srcX[4] = {r.x, r.x + b.left, r.Right() - b.right, r.Right()};
     float srcY[4] = {r.y, r.y + b.top, r.Bottom() - b.bottom, r.Bottom()};
     float dstX[4] = {dst.x, dst.x + b.left * sx, dst.Right() - b.right * sx, dst.Right()};

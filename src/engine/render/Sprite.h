@@ -18,15 +18,15 @@ struct SpriteBorder {  // in sprite pixels
 struct Sprite {
     std::string address;
     std::shared_ptr<const Texture> texture;  // null: placeholder
-    RectF rect;                              // region in texture pixels
-    Vec2 pivot{0.5f, 0.5f};                // fraction of the rect from its top-left corner
+    Rect rect;                               // region in texture pixels
+    Vec2 pivot{0.5f, 0.5f};                  // fraction of the rect from its top-left corner
     SpriteBorder border;
     float pixelsPerUnit = 100;  // world-space size: rect size / pixelsPerUnit
     Color placeholderColor = Color::White();
 
     bool placeholder() const { return !texture; }
-    float width() const { return rect.w; }
-    float height() const { return rect.h; }
+    float width() const { return rect.width; }
+    float height() const { return rect.height; }
 
     static std::shared_ptr<const Sprite> FromTexture(std::shared_ptr<const Texture> texture,
                                                      std::string address = {});
@@ -40,7 +40,7 @@ Color PlaceholderColor(const std::string& address);
 void DrawSprite(Renderer& renderer, const Sprite& sprite, const TextureDraw& draw);
 // Draws the sprite as nine slices: corners keep their size, edges and centre stretch. Borders that
 // don't fit in `dst` shrink in proportion. Without borders this is DrawSprite.
-void DrawSpriteSliced(Renderer& renderer, const Sprite& sprite, const RectF& dst, const Color& tint,
+void DrawSpriteSliced(Renderer& renderer, const Sprite& sprite, const Rect& dst, const Color& tint,
                       bool gray = false);
 
 }  // namespace engine

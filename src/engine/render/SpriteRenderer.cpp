@@ -23,9 +23,9 @@ RendererState& State() {
 }
 
 // A quad that can't touch the design screen, whatever its rotation.
-bool OffScreen(const RectF& r) {
-    float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
-    float radius = std::hypot(r.w, r.h) / 2;
+bool OffScreen(const Rect& r) {
+    float cx = r.x + r.width / 2, cy = r.y + r.height / 2;
+    float radius = std::hypot(r.width, r.height) / 2;
     return cx + radius < 0 || cy + radius < 0 || cx - radius > kDesignWidth || cy - radius > kDesignHeight;
 }
 

@@ -10,7 +10,7 @@ void ColorRect::OnEnable() {
         Rect s = node()->rectTransform() ? node()->rectTransform()->ScreenRect() : Rect();
         Vec3 scale = transform()->lossyScale();
         if (scale.x == 0 || scale.y == 0 || color.a <= 0) return;
-        r.FillRect({s.x, s.y, s.width, s.height}, color);
+        r.FillRect(s, color);
     });
 }
 

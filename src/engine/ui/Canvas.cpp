@@ -51,7 +51,7 @@ void WalkNode(Node* n, Canvas::Visit st, const std::function<void(const Canvas::
     fn(st);
     Mask* m = n->GetComponent<Mask>();
     if (m && m->enabled() && n->rectTransform()) {
-        RectF bounds = ScreenBounds(*n->rectTransform());
+        Rect bounds = n->rectTransform()->ScreenRect();
         st.clip = st.clipped ? st.clip.Intersect(bounds) : bounds;
         st.clipped = true;
     }

@@ -47,7 +47,7 @@ public:
         Node* node;
         CanvasGroup::State group;
         bool clipped;  // a mask above applies
-        RectF clip;    // design pixels
+        Rect clip;     // design pixels
     };
     void Walk(const std::function<void(const Visit&)>& fn) const;
 

@@ -58,7 +58,7 @@ void Graphic::Draw(UiDrawContext& ctx) {
 }
 
 void Graphic::DrawLocalRect(UiDrawContext& ctx, const Rect& local, Color tint, const Texture* tex,
-                            RectF src) const {
+                            Rect src) const {
     DrawQuad(ctx.renderer, tex, src, LocalRectToScreen(*rectTransform(), local), tint, gray());
 }
 
@@ -88,7 +88,7 @@ Color Graphic::DrawColor(const UiDrawContext& ctx) const {
     return c;
 }
 
-void DrawQuad(Renderer& r, const Texture* texture, const RectF& src, const UiQuad& quad, Color tint,
+void DrawQuad(Renderer& r, const Texture* texture, const Rect& src, const UiQuad& quad, Color tint,
               bool gray) {
     if (tint.a <= 0 || quad.dst.Empty()) return;
     TextureDraw d;

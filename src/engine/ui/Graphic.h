@@ -58,7 +58,7 @@ protected:
     // Drawing in the node's local space (y up, relative to the pivot), for graphics that build their
     // own shapes: a rectangle (flat, or a texture region), a straight line of a width, a round dot.
     void DrawLocalRect(UiDrawContext& ctx, const Rect& local, Color tint, const Texture* tex = nullptr,
-                       RectF src = {}) const;
+                       Rect src = {}) const;
     void DrawLocalLine(UiDrawContext& ctx, Vec2 from, Vec2 to, float width, Color tint) const;
     void DrawLocalDisc(UiDrawContext& ctx, Vec2 centre, float radius, Color tint) const;
 
@@ -72,7 +72,7 @@ private:
 };
 
 // Draws `texture` (or a flat colour when null) into a quad, with the material of `g`.
-void DrawQuad(Renderer& r, const Texture* texture, const RectF& src, const UiQuad& quad, Color tint,
+void DrawQuad(Renderer& r, const Texture* texture, const Rect& src, const UiQuad& quad, Color tint,
               bool gray);
 // The shape of a texture in white with its alpha, for outlines (made once per texture, kept).
 std::shared_ptr<Texture> SilhouetteOf(const Texture& texture);

@@ -44,15 +44,15 @@ Radial RadialFor(Image::FillMethod m, int origin) {
 
 // Source regions are whole texels when drawn: a thin slice of a small sprite keeps the one texel
 // under its middle instead of vanishing.
-RectF AtLeastOneTexel(RectF r, const RectF& bounds) {
+Rect AtLeastOneTexel(Rect r, const Rect& bounds) {
     auto widen = [](float& pos, float& len, float lo, float hi) {
         if (len >= 1) return;
         float mid = pos + len / 2;
         pos = std::clamp(std::floor(mid), lo, std::max(lo, hi - 1));
         len = 1;
     };
-    widen(r.x, r.w, bounds.x, bounds.Right());
-    widen(r.y, r.h, bounds.y, bounds.Bottom());
+    widen(r.x, r.width, bounds.x, bounds.Right());
+    widen(r.y, r.height, bounds.y, bounds.Bottom());
     return r;
 }
 
@@ -112,7 +112,7 @@ void Image::OnDraw(UiDrawContext& ctx) {
     const Sprite* s = sprite_.get();
     const Texture* tex = TextureOf(s);
     if (s && !tex) tint = tint * s->placeholderColor;
-    RectF src = tex ? s->rect : RectF{};
+    Rect src = tex ? s->rect : Rect{};
     Rect local = DrawRect();
     bool grayDraw = material() == UiMaterial::Gray;
     if (material() == UiMaterial::Outline && outlineSize() > 0) {
@@ -141,12 +141,12 @@ void Image::OnDraw(UiDrawContext& ctx) {
         DrawSimple(ctx, local, tint, tex, src, grayDraw);
 }
 
-void Image::DrawSimple(UiDrawContext& ctx, const Rect& local, Color tint, const Texture* tex, RectF src,
+void Image::DrawSimple(UiDrawContext& ctx, const Rect& local, Color tint, const Texture* tex, Rect src,
                        bool gray) {
     DrawQuad(ctx.renderer, tex, src, LocalRectToScreen(*rectTransform(), local), tint, gray);
 }
 
-void Image::DrawFilled(UiDrawContext& ctx, const Rect& local, Color tint, const Texture* tex, RectF src,
+void Image::DrawFilled(UiDrawContext& ctx, const Rect& local, Color tint, const Texture* tex, Rect src,
                        bool gray) {
     float a = fillAmount_;
     if (a <= 0) return;
@@ -155,9 +155,9 @@ void Image::DrawFilled(UiDrawContext& ctx, const Rect& local, Color tint, const 
     auto part = [&](float u0, float v0, float u1, float v1, float pad = 0) {
         Rect l{local.x + local.width * u0, local.y + local.height * v0, local.width * (u1 - u0),
                local.height * (v1 - v0) + pad};
-        RectF sr =
-            tex ? RectF{src.x + src.w * u0, src.y + src.h * (1 - v1), src.w * (u1 - u0), src.h * (v1 - v0)}
-                : RectF{};
+        Rect sr = tex ? Rect{src.x + src.width * u0, src.y + src.height * (1 - v1), src.width * (u1 - u0),
+                             src.height * (v1 - v0)}
+                      : Rect{};
         if (tex) sr = AtLeastOneTexel(sr, src);
         DrawQuad(ctx.renderer, tex, sr, LocalRectToScreen(rt, l), tint, gray);
     };
@@ -216,7 +216,7 @@ void RawImage::OnDraw(UiDrawContext& ctx) {
             Rect piece{local.x + (a - u0) / uv_.width * local.width,
                        local.y + (c - v0) / uv_.height * local.height, (b - a) / uv_.width * local.width,
                        (d - c) / uv_.height * local.height};
-            RectF src{(a - cu) * w, (1 - (d - cv)) * h, (b - a) * w, (d - c) * h};
+            Rect src{(a - cu) * w, (1 - (d - cv)) * h, (b - a) * w, (d - c) * h};
             DrawQuad(ctx.renderer, tex, src, LocalRectToScreen(rt, piece), tint, gray);
         }
     }

@@ -51,9 +51,9 @@ protected:
     void OnDraw(UiDrawContext& ctx) override;
 
 private:
-    void DrawSimple(UiDrawContext& ctx, const Rect& local, Color tint, const Texture* tex, RectF src,
+    void DrawSimple(UiDrawContext& ctx, const Rect& local, Color tint, const Texture* tex, Rect src,
                     bool gray);
-    void DrawFilled(UiDrawContext& ctx, const Rect& local, Color tint, const Texture* tex, RectF src,
+    void DrawFilled(UiDrawContext& ctx, const Rect& local, Color tint, const Texture* tex, Rect src,
                     bool gray);
     Rect DrawRect() const;
 

@@ -96,7 +96,7 @@ void Text::OnDraw(UiDrawContext& ctx) {
                 : row == 1 ? r.y + r.height - std::floor((r.height - h) / 2)
                            : r.y + h;
     Rect local{x, top - h, w, h};
-    RectF src{0, 0, w, h};
+    Rect src{0, 0, w, h};
     const RectTransform& rt = *rectTransform();
     bool gray = material() == UiMaterial::Gray;
     // A baked block carries its colours: the tint only adds the transition tint and the alpha.
@@ -124,7 +124,7 @@ void Text::OnDraw(UiDrawContext& ctx) {
         Rect l{local.x + run.x, top - run.y - run.height, run.width, run.height};
         const Texture* tex = sprite->texture.get();
         Color c = tex ? Color{1, 1, 1, tint.a} : sprite->placeholderColor * Color{1, 1, 1, tint.a};
-        DrawQuad(ctx.renderer, tex, tex ? sprite->rect : RectF{}, LocalRectToScreen(rt, l), c, gray);
+        DrawQuad(ctx.renderer, tex, tex ? sprite->rect : Rect{}, LocalRectToScreen(rt, l), c, gray);
     }
 }
 

@@ -14,11 +14,6 @@ UiQuad LocalRectToScreen(const RectTransform& rt, const Rect& local) {
     return {{c.x - w / 2, c.y - h / 2, w, h}, -rt.rotation()};
 }
 
-RectF ScreenBounds(const RectTransform& rt) {
-    Rect r = rt.ScreenRect();
-    return {r.x, r.y, r.width, r.height};
-}
-
 Vec2 ScreenToLocal(const RectTransform& rt, Vec2 screen) {
     return rt.InverseTransformPoint(Vec3(Screen::ScreenToUi(screen))).xy();
 }

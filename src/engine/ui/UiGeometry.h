@@ -10,12 +10,11 @@
 namespace engine {
 
 struct UiQuad {
-    RectF dst;           // unrotated destination, design pixels
+    Rect dst;            // unrotated destination, design pixels
     float rotation = 0;  // degrees, clockwise on screen
 };
 
 UiQuad LocalRectToScreen(const RectTransform& rt, const Rect& local);
-RectF ScreenBounds(const RectTransform& rt);  // bounding box of the world corners, design pixels
 // The local point under a screen point (design pixels, y down).
 Vec2 ScreenToLocal(const RectTransform& rt, Vec2 screen);
 bool ScaleIsZero(const Transform& t);

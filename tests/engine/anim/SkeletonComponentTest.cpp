@@ -185,7 +185,7 @@ TEST_F(Skeletons, AWorldSkeletonDrawsThroughTheMainCameraStandingOnItsPosition) 
     s->LoadSkeletonData(kDoor);
     s->color = {1, 1, 1, 1};
     Frames(2);
-    RectF at = s->Placement(*Camera::main());
+    Rect at = s->Placement(*Camera::main());
     EXPECT_FLOAT_EQ(at.x, 460 - 60);  // 120 x 240 px, bottom centre on (460, 640)
     EXPECT_FLOAT_EQ(at.Bottom(), 640);
     Color32 inside = Render::Get()->ReadPixel(405, 600).value();

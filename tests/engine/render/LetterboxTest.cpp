@@ -8,7 +8,7 @@ TEST(Letterbox, MapsWindowToDesign) {
     struct Case {
         const char* name;
         Letterbox box;
-        RectF viewport;
+        Rect viewport;
         Vec2 window, design;
     };
     const Case cases[] = {
@@ -33,11 +33,11 @@ TEST(Letterbox, MapsWindowToDesign) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RectF v = c.box.Viewport();
+        Rect v = c.box.Viewport();
         EXPECT_NEAR(v.x, c.viewport.x, 0.01f);
         EXPECT_NEAR(v.y, c.viewport.y, 0.01f);
-        EXPECT_NEAR(v.w, c.viewport.w, 0.01f);
-        EXPECT_NEAR(v.h, c.viewport.h, 0.01f);
+        EXPECT_NEAR(v.width, c.viewport.width, 0.01f);
+        EXPECT_NEAR(v.height, c.viewport.height, 0.01f);
         Vec2 d = c.box.WindowToDesign(c.window);
         EXPECT_NEAR(d.x, c.design.x, 0.01f);
         EXPECT_NEAR(d.y, c.design.y, 0.01f);

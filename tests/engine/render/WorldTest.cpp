@@ -107,12 +107,12 @@ TEST_F(WorldTest, PivotScaleFlipAndPlaceholder) {
     // Pivot at the top-left corner: the sprite hangs right and down from its position.
     auto* r = Add("corner", Solid(50, 30, kRed, {0, 0}), {0, 0, 0});
     TextureDraw d = r->Placement(*camera);
-    EXPECT_EQ(d.dst, (RectF{360, 640, 50, 30}));
+    EXPECT_EQ(d.dst, (Rect{360, 640, 50, 30}));
     // A negative x scale mirrors around the pivot, and scale doubles the size.
     r->transform()->SetLocalScale({-2, 2, 1});
     d = r->Placement(*camera);
     EXPECT_TRUE(d.flipX);
-    EXPECT_EQ(d.dst, (RectF{260, 640, 100, 60}));
+    EXPECT_EQ(d.dst, (Rect{260, 640, 100, 60}));
     r->transform()->SetLocalRotation(90);
     EXPECT_EQ(r->Placement(*camera).rotation, -90);
 
