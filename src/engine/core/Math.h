@@ -56,16 +56,14 @@ struct Rect {
     constexpr Rect() = default;
     constexpr Rect(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) {}
     constexpr Vec2 min() const { return {x, y}; }
-    constexpr Vec2 max() const { return {x + width, y + height}; }
+    constexpr Vec2 max() const { return {Right(), Bottom()}; }
     constexpr Vec2 size() const { return {width, height}; }
     constexpr Vec2 center() const { return {x + width / 2, y + height / 2}; }
     constexpr float Right() const { return x + width; }
     constexpr float Bottom() const { return y + height; }
     constexpr bool Empty() const { return width <= 0 || height <= 0; }
     // Half-open: the maximum edges are outside.
-    constexpr bool Contains(Vec2 p) const {
-        return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height;
-    }
+    constexpr bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < Right() && p.y < Bottom(); }
     // The overlap with `o`; zero-sized where they don't meet.
     constexpr Rect Intersect(const Rect& o) const {
         float l = std::max(x, o.x), t = std::max(y, o.y);
