@@ -28,6 +28,18 @@ ManagerState& State() {
     return s;
 }
 
+// Adds to a coin balance (never below 0), saves and raises `changed`; a gain also plays the reward
+// sound and counts for the coin-gain task of `coinId`.
+void AddCoin(double& balance, int addVal, GEventType changed, int coinId) {
+    balance = std::max(0.0, balance + addVal);
+    PlayerPrefsManager::Save();
+    ListenerManager::Trigger(changed);
+    if (addVal > 0) {
+        GameHooks::PlaySound("auto_reward");
+        GameHooks::AddTaskCount(kTaskCoinGain, coinId, addVal);
+    }
+}
+
 engine::KeyValueStore* Store() {
     return engine::KeyValueStore::Default();
 }
@@ -140,23 +152,11 @@ void PlayerPrefsManager::dayReset() {
 }
 
 void PlayerPrefsManager::AddMoney(int addVal, const std::string&) {
-    userData.money = std::max(0.0, userData.money + addVal);
-    Save();
-    ListenerManager::Trigger(GEventType::MoneyChange);
-    if (addVal > 0) {
-        GameHooks::PlaySound("auto_reward");
-        GameHooks::AddTaskCount(kTaskCoinGain, 1, addVal);
-    }
+    AddCoin(userData.money, addVal, GEventType::MoneyChange, 1);
 }
 
 void PlayerPrefsManager::AddDiamond(int addVal, const std::string&) {
-    userData.diamond = std::max(0.0, userData.diamond + addVal);
-    Save();
-    ListenerManager::Trigger(GEventType::DiamondChange);
-    if (addVal > 0) {
-        GameHooks::PlaySound("auto_reward");
-        GameHooks::AddTaskCount(kTaskCoinGain, 2, addVal);
-    }
+    AddCoin(userData.diamond, addVal, GEventType::DiamondChange, 2);
 }
 
 void PlayerPrefsManager::SetMoney(int val) {

@@ -53,12 +53,7 @@ void BaseView::CloseImpl(ViewAction callBack, bool bClean) {
 void BaseView::PlayBaseOpenAni() {
     if (_sequence) return;
     SetScale(0);
-    engine::Handle<engine::Node> self(node());
-    auto scale = engine::NodeTweens::Scale(transform(), 1.0f, kAniSeconds);
-    scale->SetEase(engine::Ease::OutBack);
-    _sequence = engine::Tweens::NewSequence();
-    closingAni_ = false;
-    _sequence->Append(scale).SetUpdate(unscaledAni).SetLink([self] { return static_cast<bool>(self); });
+    StartScaleSequence(1.0f, engine::Ease::OutBack, false);
     _sequence->OnComplete([this] {
         StopSequence();
         OnWindowOpenAniEnd();
@@ -82,13 +77,17 @@ void BaseView::PlayBaseCloseAni(ViewAction callBack) {
     StartCloseAni(std::move(callBack));
 }
 
-void BaseView::StartCloseAni(ViewAction callBack) {
+void BaseView::StartScaleSequence(float to, engine::Ease ease, bool closing) {
     engine::Handle<engine::Node> self(node());
-    auto scale = engine::NodeTweens::Scale(transform(), 0.0f, kAniSeconds);
-    scale->SetEase(engine::Ease::InBack);
+    auto scale = engine::NodeTweens::Scale(transform(), to, kAniSeconds);
+    scale->SetEase(ease);
     _sequence = engine::Tweens::NewSequence();
-    closingAni_ = true;
+    closingAni_ = closing;
     _sequence->Append(scale).SetUpdate(unscaledAni).SetLink([self] { return static_cast<bool>(self); });
+}
+
+void BaseView::StartCloseAni(ViewAction callBack) {
+    StartScaleSequence(0.0f, engine::Ease::InBack, true);
     _sequence->OnComplete([this, callBack = std::move(callBack)] {
         StopSequence();
         ViewManager::CloseView(viewType, _bClean, true);

@@ -27,6 +27,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 #include "ui/ViewType.h"
 
@@ -118,6 +119,8 @@ private:
     void CloseImpl(ViewAction callBack, bool bClean);
     void Missing(const std::string& what);
     void StartCloseAni(ViewAction callBack);
+    // A new sequence scaling the window to `to`, ending with the window.
+    void StartScaleSequence(float to, engine::Ease ease, bool closing);
     void StopSequence();
     void SetScale(float s);
 
