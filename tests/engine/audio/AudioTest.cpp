@@ -16,6 +16,7 @@
 #include "engine/core/Node.h"
 #include "engine/loop/FrameHooks.h"
 #include "engine/time/Time.h"
+#include "support/WavFile.h"
 
 namespace fs = std::filesystem;
 using engine::Audio;
@@ -25,26 +26,10 @@ using engine::AudioSource;
 
 namespace {
 
-// Writes a mono 16-bit PCM WAV tone of `seconds` at `rate`.
-void WriteWav(const fs::path& path, float seconds, int rate = 22050) {
-    auto samples = static_cast<uint32_t>(seconds * static_cast<float>(rate));
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + samples * 2);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(static_cast<uint32_t>(rate));
-    u32(static_cast<uint32_t>(rate) * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(samples * 2);
-    for (uint32_t i = 0; i < samples; ++i)
-        u16(static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(i * 0.1))));
+// A mono 16-bit PCM WAV tone of `seconds` at 22050 samples a second.
+void WriteWav(const fs::path& path, float seconds) {
+    hmtest::WriteWav(path, seconds, 22050,
+                     [](uint32_t i) { return static_cast<int16_t>(8000 * std::sin(i * 0.1)); });
 }
 
 class AudioTest : public ::testing::Test {
