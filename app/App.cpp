@@ -19,6 +19,7 @@
 #include "engine/testing/Demos.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/UiDemo.h"
+#include "ui/uiec/UIECDemo.h"
 
 namespace fs = std::filesystem;
 
@@ -53,6 +54,7 @@ bool StartContent(const std::string& demo, const nlohmann::json& settings, bool 
                   std::string& error) {
     Settings::ApplyToEngine(settings);
     engine::UiDemo::Register();
+    UIEC::UIECDemo::Register();
     if (demo.empty()) {
         Main::Boot({.quitOnTableFailure = headless});
         return true;
