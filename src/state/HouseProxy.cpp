@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "config/CfgManager.h"
-#include "core/PlayerPrefsManager.h"
-#include "core/ScheduleHelper.h"
+#include "core/save/PlayerPrefsManager.h"
+#include "core/time/ScheduleHelper.h"
 #include "engine/core/Log.h"
 
 namespace {

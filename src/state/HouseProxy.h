@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "config/CfgRows.h"
-#include "core/records/StateRecords.h"
+#include "core/save/records/StateRecords.h"
 #include "state/HouseSink.h"
 #include "state/LockEnum.h"
 #include "state/RoomMsg.h"

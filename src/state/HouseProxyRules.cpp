@@ -6,9 +6,9 @@
 
 #include "config/CfgManager.h"
 #include "config/TextFormat.h"
-#include "core/ListenerManager.h"
-#include "core/PlayerPrefsManager.h"
-#include "core/TimeHelper.h"
+#include "core/events/ListenerManager.h"
+#include "core/save/PlayerPrefsManager.h"
+#include "core/time/TimeHelper.h"
 #include "engine/core/Log.h"
 #include "state/HouseProxy.h"
 

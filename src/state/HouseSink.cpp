@@ -1,7 +1,7 @@
 #include "state/HouseSink.h"
 
-#include "core/GameHooks.h"
-#include "core/Platform.h"
+#include "core/runtime/GameHooks.h"
+#include "core/platform/Platform.h"
 
 HouseSink HouseSink::Defaults() {
     HouseSink s;

@@ -19,10 +19,10 @@
 
 #include "config/CfgFile.h"
 #include "config/CfgManager.h"
-#include "core/ListenerManager.h"
-#include "core/PlayerPrefsManager.h"
-#include "core/ScheduleHelper.h"
-#include "core/TimeHelper.h"
+#include "core/events/ListenerManager.h"
+#include "core/save/PlayerPrefsManager.h"
+#include "core/time/ScheduleHelper.h"
+#include "core/time/TimeHelper.h"
 #include "engine/core/Log.h"
 #include "state/HouseProxy.h"
 

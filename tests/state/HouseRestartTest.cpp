@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "HouseFixture.h"
-#include "core/CoreRuntime.h"
-#include "core/GameHooks.h"
+#include "core/runtime/CoreRuntime.h"
+#include "core/runtime/GameHooks.h"
 #include "engine/core/Application.h"
 #include "engine/loop/FrameHooks.h"
 #include "engine/storage/KeyValueStore.h"
