@@ -9,6 +9,7 @@
 #include "BootFixture.h"
 #include "core/ButtonClickSound.h"
 #include "core/GameHooks.h"
+#include "engine/assets/Assets.h"
 #include "core/PlayerPrefsManager.h"
 #include "support/WavFile.h"
 
@@ -40,6 +41,7 @@ protected:
     }
     static void FullFrame(double dt) {
         engine::Time::BeginFrame(dt);
+        engine::Assets::Pump();
         engine::FrameHooks::Run(engine::FramePhase::EarlyUpdate);
         engine::FrameHooks::Run(engine::FramePhase::Update);
     }
