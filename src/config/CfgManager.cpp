@@ -6,7 +6,7 @@
 
 #include "config/CfgFile.h"
 #include "config/TextFormat.h"
-#include "core/ScheduleHelper.h"
+#include "core/time/ScheduleHelper.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 
