@@ -40,14 +40,15 @@ void BaseView::Close(ViewAction callBack, bool bClean) {
 }
 
 void BaseView::CloseImpl(ViewAction callBack, bool bClean) {
+    _bClean = bClean || (CloseUnderWay() && _bClean);
     isClosing = true;
-    _bClean = bClean;
+    if (callBack) closeCallBacks_.push_back(std::move(callBack));
     if (animatesAsPopup()) {
-        PlayBaseCloseAni(std::move(callBack));
+        PlayBaseCloseAni(nullptr);
         return;
     }
     ViewManager::CloseView(viewType, bClean, true);
-    if (callBack) callBack();
+    RunCloseCallBacks();
 }
 
 void BaseView::PlayBaseOpenAni() {
@@ -59,22 +60,18 @@ void BaseView::PlayBaseOpenAni() {
         OnWindowOpenAniEnd();
         if (pendingClose_) {
             pendingClose_ = false;
-            StartCloseAni(std::move(pendingCallBack_));
-            pendingCallBack_ = nullptr;
+            StartCloseAni();
         }
     });
 }
 
 void BaseView::PlayBaseCloseAni(ViewAction callBack) {
-    if (_sequence) {
-        // During the open animation the close waits for its end; during a close it is dropped.
-        if (!closingAni_) {
-            pendingClose_ = true;
-            pendingCallBack_ = std::move(callBack);
-        }
-        return;
-    }
-    StartCloseAni(std::move(callBack));
+    if (callBack) closeCallBacks_.push_back(std::move(callBack));
+    if (!_sequence) {
+        StartCloseAni();
+    } else if (!closingAni_) {
+        pendingClose_ = true;  // carried out when the open animation ends
+    }                          // else it joins the running close
 }
 
 void BaseView::StartScaleSequence(float to, engine::Ease ease, bool closing) {
@@ -86,20 +83,26 @@ void BaseView::StartScaleSequence(float to, engine::Ease ease, bool closing) {
     _sequence->Append(scale).SetUpdate(unscaledAni).SetLink([self] { return static_cast<bool>(self); });
 }
 
-void BaseView::StartCloseAni(ViewAction callBack) {
+void BaseView::StartCloseAni() {
     StartScaleSequence(0.0f, engine::Ease::InBack, true);
-    _sequence->OnComplete([this, callBack = std::move(callBack)] {
+    _sequence->OnComplete([this] {
         StopSequence();
         ViewManager::CloseView(viewType, _bClean, true);
-        if (callBack) callBack();
+        RunCloseCallBacks();
         OnWindowCloseAniEnd();
     });
+}
+
+void BaseView::RunCloseCallBacks() {
+    // Taken first: a callback may close or open this window again.
+    std::vector<ViewAction> callBacks = std::move(closeCallBacks_);
+    closeCallBacks_.clear();
+    for (auto& cb : callBacks) cb();
 }
 
 void BaseView::PrepareOpen() {
     EnsureBound();
     pendingClose_ = false;
-    pendingCallBack_ = nullptr;
     if (IsCloseAnimating()) {
         _sequence->Kill();
         StopSequence();

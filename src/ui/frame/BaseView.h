@@ -6,9 +6,14 @@
 //
 // Animation rules:
 //  - a close asked for while the open animation runs is remembered and carried out when that
-//    animation ends (its callback is called then);
+//    animation ends;
+//  - a close asked for while the close animation runs joins it; a joined close cleans up when any
+//    of its requests asked for clean-up;
+//  - every close request's callback runs exactly once, in request order, when the window has
+//    closed (at the end of the close animation, or when the window manager cleans the window up
+//    first);
 //  - an open while the close animation runs (see PrepareOpen) cancels the close and restores the
-//    scale, so the window stays open;
+//    scale, so the window stays open; the callbacks then wait for the window's next close;
 //  - windows that must work while the game is frozen (time scale 0) animate on unscaled time
 //    (`unscaledAni`; the window manager sets it for the network-time error window and the
 //    mini-game pause popup whatever their layouts say);
@@ -92,6 +97,8 @@ public:
     // The window manager calls this before each OnOpen: binds the layout once and cancels a close
     // still pending or running.
     void PrepareOpen();
+    // Runs the callbacks of the close requests served by this close, in request order.
+    void RunCloseCallBacks();
 
     void EnsureBound();
     const std::vector<std::string>& missingBindings() const { return missing_; }
@@ -118,7 +125,8 @@ protected:
 private:
     void CloseImpl(ViewAction callBack, bool bClean);
     void Missing(const std::string& what);
-    void StartCloseAni(ViewAction callBack);
+    void StartCloseAni();
+    bool CloseUnderWay() const { return pendingClose_ || IsCloseAnimating(); }
     // A new sequence scaling the window to `to`, ending with the window.
     void StartScaleSequence(float to, engine::Ease ease, bool closing);
     void StopSequence();
@@ -129,7 +137,8 @@ private:
     bool _bClean = false;
     // A close asked for during the open animation, run when it ends.
     bool pendingClose_ = false;
-    ViewAction pendingCallBack_;
+    // Callbacks of the close requests not served yet, in request order.
+    std::vector<ViewAction> closeCallBacks_;
     bool bound_ = false;
     std::vector<std::string> missing_;
 };

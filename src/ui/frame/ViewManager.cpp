@@ -139,16 +139,19 @@ void ViewManager::CloseView(ViewType viewType, bool bClenaUp, bool bSortView) {
     BaseView* view = GetView(viewType);
     if (!view) return;
     ViewLayer layer = view->viewLayer;
+    engine::Handle<engine::Node> node(view->node());
     if (bClenaUp) {
         viewDictionary_.erase(viewType);
         if (curCententView_ == view) curCententView_ = nullptr;
-        engine::Handle<engine::Node> node(view->node());
         view->OnClean();
         if (node) node->SetActive(false);  // gone from the layer at once, removed at the frame's end
     } else {
         view->node()->SetActive(false);
     }
     if (bSortView) SortView(layer);
+    // A window cleaned up before its close animation ended animates no more: the close requests
+    // waiting on it are served now (Destroy is deferred, so the view is still there).
+    if (bClenaUp && node) view->RunCloseCallBacks();
 }
 
 void ViewManager::Forget(const BaseView* view) {

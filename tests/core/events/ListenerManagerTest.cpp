@@ -117,6 +117,17 @@ TEST_F(ListenerManagerTest, OnceHandlersAndReplacement) {
     EXPECT_EQ(calls, (std::vector<std::string>{"second", "keep", "once", "second", "keep"}));
 }
 
+TEST_F(ListenerManagerTest, ListenerRegisteredAgainKeepsItsPlaceInTheOrder) {
+    ListenerManager::Add(GEventType::Test, Rec("A"), &a);
+    ListenerManager::Add(GEventType::Test, Rec("B"), &b);
+    ListenerManager::Add(GEventType::Test, Rec("C"), &c);
+    ListenerManager::AddOnce(GEventType::Test, Rec("A"), &a);  // same handler: only the flag changes
+    ListenerManager::Add(GEventType::Test, Rec("B2"), &b);     // another handler, in B's place
+    ListenerManager::Trigger(GEventType::Test);
+    ListenerManager::Trigger(GEventType::Test);
+    EXPECT_EQ(calls, (std::vector<std::string>{"C", "B2", "A", "C", "B2"}));
+}
+
 TEST_F(ListenerManagerTest, ThrowingHandlerIsLoggedAndRaiseGoesOn) {
     engine::LogCapture log;
     ListenerManager::Add(GEventType::Test,

@@ -39,6 +39,7 @@ std::shared_ptr<const engine::SkeletonData> FigureData(const std::string& name) 
          {{0.1f, "GuideEnd", 0, 0, "103"},
           {0.2f, "zidan", 0, 0, ""},
           {0.3f, "music", 0, 0, "7"},
+          {0.35f, "music", 0, 0, "5"},
           {0.4f, "wink", 0, 0, "left"}}},
     };
     return d;
@@ -163,7 +164,10 @@ TEST_F(SkeletonHelpers, EventRouterEndsTutorialStepsRaisesBulletsAndLogsTheRest)
     EXPECT_EQ(steps, std::vector<int>{10300});
     EXPECT_EQ(bullets, 1);
     EXPECT_TRUE(log.Contains("figure event call back name = wink, string = left"));
-    EXPECT_FALSE(log.Contains("name = music"));  // "music" is routed, "7" plays nothing
+    EXPECT_FALSE(log.Contains("name = music"));  // "music" is routed to the audio manager:
+    // "5" asks for its sound (missing here, so the manager names it), "7" asks for none
+    EXPECT_EQ(log.Count("音频在Resource中不存在"), 1u);
+    EXPECT_EQ(log.Count("音频在Resource中不存在,请检查音频资源--path---kaimen"), 1u);
 }
 
 TEST_F(SkeletonHelpers, MissingSkeletonOrDataIsReportedAndSkipped) {
@@ -215,7 +219,7 @@ TEST_F(SkeletonHelpers, WorldPlayHidesAtTheEndOfTheFirstLoopWhenAsked) {
     h->Play("jump", false, nullptr, [&](const std::string& n) { events.push_back(n); });
     EXPECT_FLOAT_EQ(h->animationState->timeScale(), 2.f);  // -1 keeps it
     Frames(20, 1.0 / 30);
-    EXPECT_EQ(events, (std::vector<std::string>{"GuideEnd", "zidan", "music", "wink"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"GuideEnd", "zidan", "music", "music", "wink"}));
     EXPECT_TRUE(h->node()->activeSelf());
     EXPECT_EQ(h->GetCurAnimationName(), "jump");
 }

@@ -73,6 +73,71 @@ TEST_F(BaseViewAni, CloseDuringTheOpenAnimationIsCarriedOutAfterIt) {
     EXPECT_FLOAT_EQ(v->scale(), 1.0f);
 }
 
+// Close requests on an animated popup opened at time 0, each after `wait` seconds more: every
+// callback runs once, in request order, when the window has closed.
+TEST_F(BaseViewAni, EveryCloseCallbackRunsOnceInOrderAfterTheWindowClosed) {
+    struct Request {
+        double wait;
+        bool clean;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Request> requests;
+        bool cleaned;
+    } cases[] = {
+        {"during open", {{0.1, false}}, false},
+        {"twice during open", {{0.05, false}, {0.05, false}}, false},
+        {"during open, then during close", {{0.1, false}, {0.3, true}}, true},
+        {"during close", {{0.4, false}, {0.1, false}}, false},
+        {"twice during close", {{0.4, false}, {0.1, false}, {0.1, false}}, false},
+        {"during close with clean-up", {{0.4, false}, {0.1, true}}, true},
+        {"clean-up, then plain during close", {{0.4, true}, {0.1, false}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(VT::TaskView);
+        ProbeView* v = Probe(VT::TaskView);
+        engine::Handle<engine::Node> node(v->node());
+        std::vector<size_t> order;
+        int callsWhileShown = 0;
+        for (size_t i = 0; i < c.requests.size(); ++i) {
+            Seconds(c.requests[i].wait);
+            v->Close(
+                [&order, &callsWhileShown, i] {
+                    order.push_back(i);
+                    if (ViewManager::IsViewOpened(VT::TaskView)) ++callsWhileShown;
+                },
+                c.requests[i].clean);
+        }
+        EXPECT_TRUE(order.empty());
+        Seconds(1.0);
+        std::vector<size_t> expected(c.requests.size());
+        for (size_t i = 0; i < expected.size(); ++i) expected[i] = i;
+        EXPECT_EQ(order, expected);
+        EXPECT_EQ(callsWhileShown, 0);
+        EXPECT_FALSE(ViewManager::IsViewOpened(VT::TaskView));
+        EXPECT_EQ(ViewManager::GetView(VT::TaskView) == nullptr, c.cleaned);
+        EXPECT_EQ(static_cast<bool>(node), !c.cleaned);
+        if (node) {
+            EXPECT_EQ(v->closeAniEnds, 1);
+        }
+        ViewManager::CloseView(VT::TaskView, true, true);  // the next case starts from a fresh window
+        driver->Step();
+    }
+}
+
+TEST_F(BaseViewAni, CleanUpDuringTheCloseAnimationServesTheWaitingCallbacks) {
+    Open(VT::TaskView);
+    Seconds(0.4);
+    int called = 0;
+    Probe(VT::TaskView)->Close([&called] { ++called; }, false);
+    Seconds(0.1);
+    ViewManager::CloseView(VT::TaskView, true, true);
+    EXPECT_EQ(called, 1);
+    Seconds(0.5);
+    EXPECT_EQ(called, 1);
+}
+
 TEST_F(BaseViewAni, OpenDuringTheCloseAnimationCancelsTheClose) {
     Open(VT::TaskView);
     Seconds(0.4);
@@ -90,6 +155,12 @@ TEST_F(BaseViewAni, OpenDuringTheCloseAnimationCancelsTheClose) {
     EXPECT_FLOAT_EQ(v->scale(), 1.0f);
     EXPECT_EQ(called, 0);
     EXPECT_EQ(v->closeAniEnds, 0);
+
+    // The cancelled request's callback waits for the window's next close.
+    v->Close(false);
+    Seconds(0.4);
+    EXPECT_FALSE(ViewManager::IsViewOpened(VT::TaskView));
+    EXPECT_EQ(called, 1);
 }
 
 TEST_F(BaseViewAni, AtTimeScaleZeroOnlyUnscaledWindowsAnimate) {

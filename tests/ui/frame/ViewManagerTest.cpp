@@ -113,7 +113,6 @@ TEST_F(UiFrameTest, MaskLiesUnderTheHighestActiveMaskedPopup) {
     ViewManager::CloseView(VT::RoleView, false, true);
     driver->Step();
     EXPECT_EQ(Mask()->GetSiblingIndex() + 1, Index(VT::TaskView));
-    EXPECT_FALSE(ViewManager::IsWorkViewOnTop());  // the mask is an active child of the layer
 
     ViewManager::CloseView(VT::TaskView, false, true);
     driver->Step();
@@ -266,6 +265,21 @@ TEST_F(UiFrameTest, WorkPageCountsAsOnTopOnlyWithNoActiveChildOfTheWindowLayer) 
     EXPECT_EQ(ViewManager::GetViewListByViewLayer(ViewLayer::Window, false).size(), 1u);
     workPage = false;
     EXPECT_FALSE(ViewManager::IsWorkViewOnTop());
+}
+
+TEST_F(UiFrameTest, WorkPageIsNotOnTopWhileTheMaskStillShows) {
+    AddProbe(VT::MainFuncView, {.layer = ViewLayer::Content});
+    AddProbe(VT::TaskView, {.isMask = true});
+    ViewManager::SetWorkPageActive([] { return true; });
+    Open(VT::MainFuncView);
+    Open(VT::TaskView);
+    ViewManager::CloseView(VT::TaskView, false, true);  // the sort that hides the mask has not run
+    ASSERT_TRUE(Mask()->activeSelf());
+    EXPECT_FALSE(ViewManager::HasOpenWindows());
+    EXPECT_FALSE(ViewManager::IsWorkViewOnTop());
+    driver->Step();
+    EXPECT_FALSE(Mask()->activeSelf());
+    EXPECT_TRUE(ViewManager::IsWorkViewOnTop());
 }
 
 TEST_F(UiFrameTest, CanvasMatchesHeightFromTheDesignRatioAndDebugHidesTheBlackMasks) {
