@@ -116,7 +116,8 @@ TEST_F(BootFlow, SecondBootObjectDoesNothing) {
 
 TEST_F(BootFlow, ABrokenOrMissingTableStopsTheBootOnTheStartScreenWithItsMessage) {
     fs::path root = fs::path(HM_BINARY_DIR) / "bootflow_broken_cfg";
-    for (const char* file : {"Item.txt", "Activity.txt"}) {
+    // A bad row, a missing file, and a file that cannot be read (a folder stands in its place).
+    for (const char* file : {"Item.txt", "Activity.txt", "Gift.txt"}) {
         fs::remove_all(root);
         fs::copy(kCfgRoot, root, fs::copy_options::recursive);
         fs::path table = root / "Cfg" / "Auto" / file;
@@ -124,6 +125,7 @@ TEST_F(BootFlow, ABrokenOrMissingTableStopsTheBootOnTheStartScreenWithItsMessage
             std::ofstream(table, std::ios::app) << "\nnot-a-number\tbroken\n";
         } else {
             fs::remove(table);
+            if (std::string(file) == "Gift.txt") fs::create_directory(table);
         }
         engine::Assets::SetRoot(root);
         Main::Boot({.quitOnTableFailure = true});
@@ -131,6 +133,9 @@ TEST_F(BootFlow, ABrokenOrMissingTableStopsTheBootOnTheStartScreenWithItsMessage
         EXPECT_EQ(Main::Status(), BootStatus::TablesFailed) << file;
         EXPECT_TRUE(Main::Failed());
         EXPECT_NE(Main::FailureMessage().find(file), std::string::npos) << Main::FailureMessage();
+        if (std::string(file) == "Gift.txt") {
+            EXPECT_NE(Main::FailureMessage().find("cannot be read"), std::string::npos) << Main::FailureMessage();
+        }
         EXPECT_TRUE(engine::Driver::Shown("StartBG"));
         EXPECT_NE(engine::Driver::Text("StartBG/StartBGText").value_or("").find(file), std::string::npos);
         EXPECT_EQ(LoadingView::instance, nullptr);
