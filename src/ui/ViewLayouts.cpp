@@ -5,6 +5,7 @@
 #include "ui/CommonTipsView.h"
 #include "ui/ItemInfoView.h"
 #include "ui/ViewManager.h"
+#include "ui/common/AppCommentView.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ std::map<ViewType, ViewLayouts::Builder> Frame() {
         {ViewType::CommonTipsView, &CommonTipsView::BuildLayout},
         {ViewType::CommonExplainView, &CommonExplainView::BuildLayout},
         {ViewType::ItemInfoView, &ItemInfoView::BuildLayout},
+        {ViewType::AppCommentView, &AppCommentView::BuildLayout},
     };
 }
 
