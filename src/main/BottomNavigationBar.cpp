@@ -2,10 +2,10 @@
 
 #include "config/CfgManager.h"
 #include "config/TextFormat.h"
-#include "core/BootFeatures.h"
-#include "core/ListenerManager.h"
-#include "core/PlayerPrefsManager.h"
-#include "core/ScheduleHelper.h"
+#include "core/runtime/BootFeatures.h"
+#include "core/events/ListenerManager.h"
+#include "core/save/PlayerPrefsManager.h"
+#include "core/time/ScheduleHelper.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "engine/tween/NodeTweens.h"
@@ -17,12 +17,12 @@
 #include "main/MainFuncView.h"
 #include "main/MainHooks.h"
 #include "main/MainTexts.h"
-#include "ui/MainFuncChangeEventData.h"
-#include "ui/ToastManager.h"
-#include "ui/UIHooks.h"
-#include "ui/UILayout.h"
-#include "ui/UIRedPoint.h"
-#include "ui/ViewManager.h"
+#include "ui/frame/MainFuncChangeEventData.h"
+#include "ui/common/ToastManager.h"
+#include "ui/frame/UIHooks.h"
+#include "ui/frame/UILayout.h"
+#include "ui/widgets/UIRedPoint.h"
+#include "ui/frame/ViewManager.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/tween/Sequence.h"
-#include "ui/BaseView.h"
+#include "ui/frame/BaseView.h"
 
 namespace engine {
 class Text;

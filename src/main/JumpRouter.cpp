@@ -1,14 +1,14 @@
 #include "main/JumpRouter.h"
 
 #include "config/CfgManager.h"
-#include "core/ListenerManager.h"
-#include "core/PlayerPrefsManager.h"
-#include "core/ScheduleHelper.h"
+#include "core/events/ListenerManager.h"
+#include "core/save/PlayerPrefsManager.h"
+#include "core/time/ScheduleHelper.h"
 #include "engine/core/Log.h"
 #include "main/MainHooks.h"
-#include "ui/MainFuncChangeEventData.h"
-#include "ui/ToastManager.h"
-#include "ui/ViewManager.h"
+#include "ui/frame/MainFuncChangeEventData.h"
+#include "ui/common/ToastManager.h"
+#include "ui/frame/ViewManager.h"
 
 namespace {
 

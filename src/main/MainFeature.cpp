@@ -4,7 +4,7 @@
 #include "main/JumpRouter.h"
 #include "main/MainFuncView.h"
 #include "main/MainHooks.h"
-#include "ui/ViewLayouts.h"
+#include "ui/frame/ViewLayouts.h"
 
 namespace MainFeature {
 

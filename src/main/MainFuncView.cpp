@@ -1,15 +1,15 @@
 #include "main/MainFuncView.h"
 
 #include "config/CfgManager.h"
-#include "core/ListenerManager.h"
+#include "core/events/ListenerManager.h"
 #include "engine/core/Node.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "main/MainTexts.h"
-#include "ui/UILayout.h"
-#include "ui/ViewLayouts.h"
-#include "ui/ViewManager.h"
+#include "ui/frame/UILayout.h"
+#include "ui/frame/ViewLayouts.h"
+#include "ui/frame/ViewManager.h"
 
 namespace {
 

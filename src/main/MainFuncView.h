@@ -13,8 +13,8 @@
 #include <array>
 
 #include "engine/tween/Sequence.h"
-#include "ui/BaseView.h"
-#include "ui/MainFuncChangeEventData.h"
+#include "ui/frame/BaseView.h"
+#include "ui/frame/MainFuncChangeEventData.h"
 
 class MainFuncView : public BaseView {
 public:

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "config/CfgManager.h"
-#include "core/BootFeatures.h"
-#include "core/GameConfig.h"
-#include "core/ListenerManager.h"
-#include "core/PlayerPrefsManager.h"
-#include "core/ScheduleHelper.h"
+#include "core/runtime/BootFeatures.h"
+#include "core/platform/GameConfig.h"
+#include "core/events/ListenerManager.h"
+#include "core/save/PlayerPrefsManager.h"
+#include "core/time/ScheduleHelper.h"
 #include "engine/core/Log.h"
 #include "engine/testing/Driver.h"
 #include "engine/tween/Tweens.h"
@@ -25,13 +25,13 @@
 #include "main/MainFeature.h"
 #include "main/MainFuncView.h"
 #include "main/MainHooks.h"
-#include "ui/MainCanvas.h"
-#include "ui/MainFuncChangeEventData.h"
-#include "ui/ToastManager.h"
-#include "ui/UIHooks.h"
-#include "ui/UIRedPoint.h"
-#include "ui/ViewLayouts.h"
-#include "ui/ViewManager.h"
+#include "ui/frame/MainCanvas.h"
+#include "ui/frame/MainFuncChangeEventData.h"
+#include "ui/common/ToastManager.h"
+#include "ui/frame/UIHooks.h"
+#include "ui/widgets/UIRedPoint.h"
+#include "ui/frame/ViewLayouts.h"
+#include "ui/frame/ViewManager.h"
 
 namespace mainscreen {
 

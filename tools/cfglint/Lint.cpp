@@ -4,8 +4,8 @@
 #include <string>
 
 #include "main/MainTexts.h"
-#include "ui/ViewType.h"
 #include "ui/common/AppCommentView.h"
+#include "ui/frame/ViewType.h"
 
 namespace {
 

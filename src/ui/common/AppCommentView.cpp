@@ -1,12 +1,12 @@
 #include "ui/common/AppCommentView.h"
 
 #include "config/CfgManager.h"
-#include "core/PlayerPrefsManager.h"
+#include "core/save/PlayerPrefsManager.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "ui/PopupLayout.h"
-#include "ui/UILayout.h"
+#include "ui/common/PopupLayout.h"
+#include "ui/frame/UILayout.h"
 
 namespace {
 

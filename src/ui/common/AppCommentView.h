@@ -8,7 +8,7 @@
 #include <array>
 #include <functional>
 
-#include "ui/BaseView.h"
+#include "ui/frame/BaseView.h"
 
 class AppCommentView : public BaseView {
 public:
