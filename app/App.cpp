@@ -10,6 +10,7 @@
 #include "Settings.h"
 #include "core/platform/AnalyticsSink.h"
 #include "core/platform/GameConfig.h"
+#include "boot/GameReset.h"
 #include "boot/Main.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "core/time/TimeHelper.h"
@@ -20,7 +21,6 @@
 #include "engine/testing/Demos.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/UiDemo.h"
-#include "main/MainFeature.h"
 
 namespace fs = std::filesystem;
 
@@ -38,7 +38,6 @@ bool StartContent(const std::string& demo, const nlohmann::json& settings, bool 
     Settings::ApplyToEngine(settings);
     engine::UiDemo::Register();
     if (demo.empty()) {
-        MainFeature::Register();
         Main::Boot({.quitOnTableFailure = headless});
         return true;
     }
@@ -63,10 +62,7 @@ void ApplySettings(const nlohmann::json& settings, const fs::path& dataDir) {
 }
 
 void ResetGameConfig() {
-    GameConfig::Reset();
-    AnalyticsSink::Reset();
-    Main::Reset();
-    MainFeature::Reset();
+    GameReset::Run();
 }
 
 int RunScript(const CommandLine& cl, const nlohmann::json& settings, engine::RenderBackend backend) {

@@ -2,8 +2,8 @@
 
 #include "config/CfgManager.h"
 #include "config/TextFormat.h"
-#include "core/runtime/BootFeatures.h"
 #include "core/events/ListenerManager.h"
+#include "core/runtime/BootFeatures.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "core/time/ScheduleHelper.h"
 #include "engine/core/Log.h"
@@ -17,12 +17,12 @@
 #include "main/MainFuncView.h"
 #include "main/MainHooks.h"
 #include "main/MainTexts.h"
-#include "ui/frame/MainFuncChangeEventData.h"
 #include "ui/common/ToastManager.h"
+#include "ui/frame/MainFuncChangeEventData.h"
 #include "ui/frame/UIHooks.h"
 #include "ui/frame/UILayout.h"
-#include "ui/widgets/UIRedPoint.h"
 #include "ui/frame/ViewManager.h"
+#include "ui/widgets/UIRedPoint.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "core/time/ScheduleHelper.h"
 #include "engine/core/Log.h"
 #include "main/MainHooks.h"
-#include "ui/frame/MainFuncChangeEventData.h"
 #include "ui/common/ToastManager.h"
+#include "ui/frame/MainFuncChangeEventData.h"
 #include "ui/frame/ViewManager.h"
 
 namespace {

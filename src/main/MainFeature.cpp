@@ -1,5 +1,6 @@
 #include "main/MainFeature.h"
 
+#include "core/runtime/ResetList.h"
 #include "main/BottomNavigationBar.h"
 #include "main/JumpRouter.h"
 #include "main/MainFuncView.h"
@@ -12,6 +13,7 @@ void Register() {
     ViewLayouts::Add(ViewType::MainFuncView, &MainFuncView::BuildLayout);
     ViewLayouts::Add(ViewType::BottomNavigationBar, &BottomNavigationBar::BuildLayout);
     JumpRouter::Register();
+    ResetList::Add(&MainFeature::Reset);
 }
 
 void Reset() {

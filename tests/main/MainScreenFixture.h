@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "boot/GameReset.h"
 #include "config/CfgManager.h"
-#include "core/runtime/BootFeatures.h"
-#include "core/platform/GameConfig.h"
 #include "core/events/ListenerManager.h"
+#include "core/platform/GameConfig.h"
+#include "core/runtime/BootFeatures.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "core/time/ScheduleHelper.h"
 #include "engine/core/Log.h"
@@ -25,13 +26,13 @@
 #include "main/MainFeature.h"
 #include "main/MainFuncView.h"
 #include "main/MainHooks.h"
+#include "ui/common/ToastManager.h"
 #include "ui/frame/MainCanvas.h"
 #include "ui/frame/MainFuncChangeEventData.h"
-#include "ui/common/ToastManager.h"
 #include "ui/frame/UIHooks.h"
-#include "ui/widgets/UIRedPoint.h"
 #include "ui/frame/ViewLayouts.h"
 #include "ui/frame/ViewManager.h"
+#include "ui/widgets/UIRedPoint.h"
 
 namespace mainscreen {
 
@@ -67,18 +68,8 @@ protected:
     }
     static void ResetStatics() {
         engine::Tweens::Reset();
-        ScheduleHelper::Reset();
-        ListenerManager::Reset();
-        ViewManager::Reset();
-        ToastManager::Reset();
-        UIHooks::Reset();
-        ViewLayouts::Reset();
-        MainFeature::Reset();
-        BootFeatures::Reset();
-        CfgManager::Reset();
-        GameConfig::Reset();
+        GameReset::Run();
         engine::Ui::Reset();
-        PlayerPrefsManager::userData = UserData{};
     }
 
     // A probe layout under `type`: a window of `layer`; pages ignore the layer.

@@ -1,11 +1,11 @@
 #include "ui/frame/ViewLayouts.h"
 
 #include "engine/assets/Assets.h"
+#include "ui/common/AppCommentView.h"
 #include "ui/common/CommonExplainView.h"
 #include "ui/common/CommonTipsView.h"
 #include "ui/common/ItemInfoView.h"
 #include "ui/frame/ViewManager.h"
-#include "ui/common/AppCommentView.h"
 
 namespace {
 

@@ -14,12 +14,10 @@ protected:
     void SetUp() override {
         UiFrameTest::SetUp();
         ASSERT_TRUE(CfgManager::LoadFromRoot(HM_ASSETS_DIR));
-        PlayerPrefsManager::Reset();
         AppCommentView::goComment = [this] { ++storeVisits; };
     }
     void TearDown() override {
         AppCommentView::goComment = nullptr;
-        PlayerPrefsManager::Reset();
         UiFrameTest::TearDown();
     }
     static AppCommentView* View() {
