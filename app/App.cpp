@@ -1,22 +1,23 @@
 #include "App.h"
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <streambuf>
 #include <string>
 
 #include "CommandLine.h"
 #include "DataFolderLock.h"
+#include "LogFile.h"
 #include "QuitSignals.h"
 #include "ScriptRunner.h"
 #include "Settings.h"
-#include "core/AnalyticsSink.h"
-#include "core/GameConfig.h"
-#include "core/Main.h"
-#include "core/PlayerPrefsManager.h"
-#include "core/SaveStorage.h"
-#include "core/TimeHelper.h"
+#include "core/platform/AnalyticsSink.h"
+#include "core/platform/GameConfig.h"
+#include "boot/Main.h"
+#include "core/save/PlayerPrefsManager.h"
+#include "core/save/SaveStorage.h"
+#include "core/time/TimeHelper.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -25,7 +26,7 @@
 #include "engine/testing/Demos.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/UiDemo.h"
-#include "ui/ToastManager.h"
+#include "ui/common/ToastManager.h"
 
 namespace fs = std::filesystem;
 
@@ -35,24 +36,6 @@ int Fail(const std::string& line, int code = 1) {
     std::fprintf(stderr, "housemates: %s\n", line.c_str());
     return code;
 }
-
-// Appends every log line to housemates.log in the data folder (truncated at each start).
-class LogFile {
-public:
-    explicit LogFile(const fs::path& file) : out_(file, std::ios::trunc) {
-        if (!out_) return;
-        id_ = engine::Log::AddSink([this](engine::LogLevel l, std::string_view line) {
-            if (l >= engine::Log::Level()) out_ << line << '\n' << std::flush;
-        });
-    }
-    ~LogFile() {
-        if (id_) engine::Log::RemoveSink(id_);
-    }
-
-private:
-    std::ofstream out_;
-    int id_ = 0;
-};
 
 // Hands the script to the runner line by line, and ends it early once a quit signal has come.
 class ScriptLines : public std::streambuf {
@@ -132,11 +115,11 @@ void ResetGameConfig() {
 }
 
 int RunScript(const CommandLine& cl, const nlohmann::json& settings, engine::RenderBackend backend) {
-    std::ifstream in(cl.script);
-    if (!in) return Fail("cannot read script " + cl.script);
+    std::string text, error;
+    if (!ScriptRunner::ReadFile(cl.script, text, error)) return Fail(error);
+    std::istringstream in(text);
     engine::Driver driver(backend);
     if (!driver.ok()) return Fail("cannot start the renderer");
-    std::string error;
     if (!StartContent(cl.demo, settings, true, error)) return Fail(error, 2);
     FrameDuties duties;
     ScriptRunner runner(driver, std::cout, cl.dt.value_or(engine::Driver::kDefaultDt));
@@ -198,12 +181,12 @@ int RunHousemates(const std::vector<std::string>& args) {
 
     auto dataDir = Settings::PrepareDataDir(cl->dataDir, error);
     if (!dataDir) return Fail(error);
-    auto lock = DataFolderLock::Acquire(*dataDir, error);
+    auto lock = DataFolderLock::Acquire(*dataDir, error);  // before anything in the folder is touched
     if (!lock) return Fail(error);
+    LogFile logFile(*dataDir / "housemates.log");  // first, so the settings' log lines are kept
     auto settings = Settings::Load(fs::path(HM_ASSETS_DIR) / Settings::kFileName, Settings::UserCopy(),
                                    cl->settingsFile, error);
     if (!settings) return Fail(error);
-    LogFile logFile(*dataDir / "housemates.log");
 
     if (!SaveStorage::Open(*dataDir, error)) return Fail(error);
     engine::Assets::SetRoot(HM_ASSETS_DIR);

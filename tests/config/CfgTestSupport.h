@@ -13,7 +13,7 @@
 
 #include "config/CfgFile.h"
 #include "config/CfgManager.h"
-#include "core/ScheduleHelper.h"
+#include "core/time/ScheduleHelper.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Loop.h"

@@ -3,9 +3,9 @@
 #include <cctype>
 #include <string>
 
-#include "ui/ViewType.h"
+#include "ui/frame/ViewType.h"
 
-#include "ui/ViewType.h"
+#include "ui/frame/ViewType.h"
 
 namespace {
 
