@@ -14,6 +14,7 @@
 #include "Settings.h"
 #include "core/platform/AnalyticsSink.h"
 #include "core/platform/GameConfig.h"
+#include "boot/GameReset.h"
 #include "boot/Main.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "core/save/SaveStorage.h"
@@ -109,9 +110,7 @@ void ApplySettings(const nlohmann::json& settings, const fs::path& dataDir) {
 }
 
 void ResetGameConfig() {
-    GameConfig::Reset();
-    AnalyticsSink::Reset();
-    Main::Reset();
+    GameReset::Run();
 }
 
 int RunScript(const CommandLine& cl, const nlohmann::json& settings, engine::RenderBackend backend) {

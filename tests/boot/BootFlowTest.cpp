@@ -10,6 +10,7 @@
 
 #include "BootFlowFixture.h"
 #include "core/runtime/BootFeatures.h"
+#include "core/runtime/GameHooks.h"
 #include "core/platform/GameConfig.h"
 #include "core/events/ListenerManager.h"
 #include "boot/LoadingView.h"
@@ -71,10 +72,11 @@ protected:
 
 TEST_F(BootFlow, ModelInitsRunInTheirOrderAndMissingOnesAreLoggedInPlace) {
     TimeHelper::SetTimePage(RefusedUrl());
+    Main::Boot();  // registers the game's features; the models below stand in for theirs
     for (InitSlot slot :
          {InitSlot::PartyProxy, InitSlot::GuideProxy, InitSlot::RoleProxy, InitSlot::HouseProxy}) {
-        BootFeatures::ProvideInit(slot, [this, slot] {
-            journal.push_back(std::string(BootFeatures::InitName(slot)) +
+        GameHooks::SetInit(slot, [this, slot] {
+            journal.push_back(std::string(SlotName(slot)) +
                               (PlayerPrefsManager::userData.IsNewPlayer ? " new" : " old"));
         });
     }
@@ -84,7 +86,6 @@ TEST_F(BootFlow, ModelInitsRunInTheirOrderAndMissingOnesAreLoggedInPlace) {
     });
     GameConfig::instance.isGuide = false;  // every tutorial step is finished after the models are up
     BootFeatures::calls.guideFinishAll = [this] { journal.push_back("guide finish all"); };
-    Main::Boot();
     driver->Step(5);
     engine::Log::RemoveSink(sink);
     const std::vector<std::string> expected = {

@@ -8,7 +8,6 @@
 #include "core/save/SaveStorage.h"
 #include "core/time/ScheduleHelper.h"
 #include "core/time/TimeHelper.h"
-#include "state/VitalityProxy.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
@@ -300,7 +299,7 @@ void PlayerPrefsManager::SetMoney(int val) {
 
 void PlayerPrefsManager::AddVitality(int addVal, bool overMax, const std::string&) {
     int v = userData.vitality + addVal;
-    userData.vitality = overMax ? std::max(v, 0) : std::clamp(v, 0, std::max(0, VitalityProxy::MaxVal));
+    userData.vitality = overMax ? std::max(v, 0) : std::clamp(v, 0, std::max(0, vitalityMax));
     Save();
     ListenerManager::Trigger(GEventType::VitalityChange);
 }

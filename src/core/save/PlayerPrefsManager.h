@@ -57,7 +57,9 @@ public:
     static void AddMoney(int addVal, const std::string& reason = "");
     static void AddDiamond(int addVal, const std::string& reason = "");
     static void SetMoney(int val);
+    // Without overMax the result stays within 0..vitalityMax (the vitality model's MaxVal).
     static void AddVitality(int addVal, bool overMax, const std::string& reason = "");
+    static inline int vitalityMax = 1;
     static void SetIsFirstLogin(bool value);
 
     static bool IsTickRunning();

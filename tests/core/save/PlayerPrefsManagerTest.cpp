@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/runtime/CoreRuntime.h"
+#include "boot/GameReset.h"
+#include "state/StateFeature.h"
 #include "core/runtime/GameHooks.h"
 #include "core/events/ListenerManager.h"
 #include "core/save/PlayerPrefsManager.h"
@@ -49,8 +50,8 @@ protected:
 
     // What a process end does to the game's modules; the data folder stays.
     void ResetModules() {
-        TimeHelper::Reset();
-        CoreRuntime::Reset();
+        GameReset::Run();
+        StateFeature::Register();  // the vitality model, as the boot registers it
         engine::FrameHooks::Clear();
         engine::Time::Reset();
         engine::Application::Reset();
