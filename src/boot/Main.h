@@ -4,7 +4,7 @@
 //   engine settings -> content tables (CfgManager::Init, completion InitCfgCallback) -> FPS display
 //   and log panel (debug) -> ads/analytics facade
 //   tables loaded: save record load/create with the feature models' Inits in their fixed order
-//   (BootFeatures), the save timer, the game tick armed for the first valid clock -> tutorial
+//   (GameHooks; the features register at Main::Boot, GameFeatures), the save timer, the game tick armed for the first valid clock -> tutorial
 //   switch (CheckGuideAct) -> LoadCanvas
 //   canvas up: the first windows in order (missing ones skipped with one log line), the house scene
 //   after 1 s and the dress-up scene after 2 s (scaled), then the network-clock read (answered in a
@@ -66,9 +66,7 @@ public:
     void LoadHouseScene();
     void LoadDecorateScene();
 
-    // Everything a restart needs: the boot's own state and the static modules of the runtime it
-    // starts (clock, facade, audio, loading, switches, analytics, time scale, tables, windows).
-    // The settings must be applied again afterwards.
+    // The boot's own state; GameReset::Run resets it with everything else.
     static void Reset();
 
 protected:

@@ -12,6 +12,7 @@
 
 #include "BootFlowFixture.h"
 #include "core/runtime/BootFeatures.h"
+#include "core/runtime/GameHooks.h"
 #include "core/platform/GameConfig.h"
 #include "core/events/ListenerManager.h"
 #include "boot/LoadingView.h"
@@ -84,10 +85,11 @@ protected:
 
 TEST_F(BootFlow, ModelInitsRunInTheirOrderAndMissingOnesAreLoggedInPlace) {
     TimeHelper::SetTimePage(RefusedUrl());
+    Main::Boot();  // registers the game's features; the models below stand in for theirs
     for (InitSlot slot :
          {InitSlot::PartyProxy, InitSlot::GuideProxy, InitSlot::RoleProxy, InitSlot::HouseProxy}) {
-        BootFeatures::ProvideInit(slot, [this, slot] {
-            journal.push_back(std::string(BootFeatures::InitName(slot)) +
+        GameHooks::SetInit(slot, [this, slot] {
+            journal.push_back(std::string(SlotName(slot)) +
                               (PlayerPrefsManager::userData.IsNewPlayer ? " new" : " old"));
         });
     }
@@ -97,7 +99,6 @@ TEST_F(BootFlow, ModelInitsRunInTheirOrderAndMissingOnesAreLoggedInPlace) {
     });
     GameConfig::instance.isGuide = false;  // every tutorial step is finished after the models are up
     BootFeatures::calls.guideFinishAll = [this] { journal.push_back("guide finish all"); };
-    Main::Boot();
     driver->Step(5);
     engine::Log::RemoveSink(sink);
     const std::vector<std::string> expected = {
@@ -128,7 +129,8 @@ TEST_F(BootFlow, SecondBootObjectDoesNothing) {
 
 TEST_F(BootFlow, ABrokenOrMissingTableStopsTheBootOnTheStartScreenWithItsMessage) {
     fs::path root = fs::path(HM_BINARY_DIR) / "bootflow_broken_cfg";
-    for (const char* file : {"Item.txt", "Activity.txt"}) {
+    // A bad row, a missing file, and a file that cannot be read (a folder stands in its place).
+    for (const char* file : {"Item.txt", "Activity.txt", "Gift.txt"}) {
         fs::remove_all(root);
         fs::copy(kCfgRoot, root, fs::copy_options::recursive);
         fs::path table = root / "Cfg" / "Auto" / file;
@@ -136,6 +138,7 @@ TEST_F(BootFlow, ABrokenOrMissingTableStopsTheBootOnTheStartScreenWithItsMessage
             std::ofstream(table, std::ios::app) << "\nnot-a-number\tbroken\n";
         } else {
             fs::remove(table);
+            if (std::string(file) == "Gift.txt") fs::create_directory(table);
         }
         engine::Assets::SetRoot(root);
         Main::Boot({.quitOnTableFailure = true});
@@ -143,6 +146,9 @@ TEST_F(BootFlow, ABrokenOrMissingTableStopsTheBootOnTheStartScreenWithItsMessage
         EXPECT_EQ(Main::Status(), BootStatus::TablesFailed) << file;
         EXPECT_TRUE(Main::Failed());
         EXPECT_NE(Main::FailureMessage().find(file), std::string::npos) << Main::FailureMessage();
+        if (std::string(file) == "Gift.txt") {
+            EXPECT_NE(Main::FailureMessage().find("cannot be read"), std::string::npos) << Main::FailureMessage();
+        }
         EXPECT_TRUE(engine::Driver::Shown("StartBG"));
         EXPECT_NE(engine::Driver::Text("StartBG/StartBGText").value_or("").find(file), std::string::npos);
         EXPECT_EQ(LoadingView::instance, nullptr);
