@@ -10,6 +10,7 @@
 #include "core/audio/ButtonClickSound.h"
 #include "core/runtime/GameHooks.h"
 #include "core/save/PlayerPrefsManager.h"
+#include "engine/assets/Assets.h"
 #include "support/WavFile.h"
 
 namespace fs = std::filesystem;
@@ -40,6 +41,7 @@ protected:
     }
     static void FullFrame(double dt) {
         engine::Time::BeginFrame(dt);
+        engine::Assets::Pump();
         engine::FrameHooks::Run(engine::FramePhase::EarlyUpdate);
         engine::FrameHooks::Run(engine::FramePhase::Update);
     }
