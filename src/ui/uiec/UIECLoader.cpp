@@ -353,17 +353,16 @@ std::optional<UIECList> UIECLoader::ReadText(const std::string& text, const std:
 }
 
 void UIECLoader::Load(const std::string& address, engine::Node* root, Done done) {
-    if (!engine::Assets::Exists(address)) {
-        std::string error = address + ": no such chain description";
-        engine::Log::Error("[UIEC] " + error);
-        done(std::nullopt, error);
-        return;
-    }
     engine::Handle<engine::Node> keep(root);
-    engine::Assets::LoadText(address, [address, keep, done = std::move(done)](std::shared_ptr<const std::string> t) {
+    engine::Assets::LoadText(address, [address, keep, done = std::move(done)](const engine::Loaded<std::string>& t) {
         if (!keep) return;
         std::string error;
-        auto steps = ReadText(t ? *t : std::string(), address, keep.get(), error);
+        std::optional<UIECList> steps;
+        if (t) {
+            steps = ReadText(*t, address, keep.get(), error);
+        } else {
+            error = address + ": " + t.error;
+        }
         if (!steps) engine::Log::Error("[UIEC] " + error);
         done(std::move(steps), error);
     });

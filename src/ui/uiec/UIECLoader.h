@@ -47,7 +47,8 @@ public:
     static std::optional<UIECList> ReadText(const std::string& text, const std::string& file, engine::Node* root,
                                             std::string& error);
     // Reads the file at `address` in the background; `done` gets the steps, or nothing and the error
-    // line (also logged). `root` must still be there when the file arrives, else nothing is called.
+    // line (also logged; a missing file too). `root` must still be there when the file arrives, else
+    // nothing is called.
     using Done = std::function<void(std::optional<UIECList>, const std::string& error)>;
     static void Load(const std::string& address, engine::Node* root, Done done);
     // The description of `steps`, read back by Read to equal steps (node fields as paths below root).

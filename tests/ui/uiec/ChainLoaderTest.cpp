@@ -104,12 +104,13 @@ TEST_F(ChainTest, BadDescriptionsNameTheFileTheStepAndTheField) {
     EXPECT_FALSE(UIECLoader::Read({{"steps", {deep}}}, "f.json", root, error));
     EXPECT_NE(error.find("deeper than 8"), std::string::npos);
 
-    // A missing file reports at once.
+    // A missing file reports its address.
     engine::Assets::SetRoot(HM_ASSETS_DIR);
     bool called = false;
     UIECLoader::Load("Assets/AddressableAsset/UIEC/none.json", root, [&](auto steps, const std::string& e) {
         called = !steps && e.find("none.json") != std::string::npos;
     });
+    Frames(2);
     EXPECT_TRUE(called);
 }
 
