@@ -9,7 +9,8 @@
 #include "core/platform/AnalyticsSink.h"
 #include "core/audio/AudioManager.h"
 #include "core/runtime/BootFeatures.h"
-#include "core/runtime/CoreRuntime.h"
+#include "core/runtime/GameHooks.h"
+#include "boot/GameFeatures.h"
 #include "boot/GMView.h"
 #include "core/platform/GameConfig.h"
 #include "core/events/ListenerManager.h"
@@ -19,7 +20,7 @@
 #include "core/platform/Platform.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "core/time/ScheduleHelper.h"
-#include "core/util/SmallComponents.h"
+#include "boot/FPSDisplay.h"
 #include "core/time/TimeHelper.h"
 #include "core/time/TimeScaleReasons.h"
 #include "engine/assets/Assets.h"
@@ -132,6 +133,7 @@ void SkipCartoon() {
 
 Main* Main::Boot(const BootOptions& options) {
     options_ = options;
+    GameFeatures::RegisterAll();
     engine::Node* n = engine::Node::Create("Main");
     Main* m = n->AddComponent<Main>();
     m->StartBGobj = ScreenPanel("StartBG", -100, {0.98f, 0.86f, 0.72f, 1}, {0.36f, 0.22f, 0.23f, 1},
@@ -228,7 +230,7 @@ void Main::FailTables(const std::string& message) {
 
 void Main::InitCfgCallback() {
     if (status_ != BootStatus::LoadingTables) return;
-    BootFeatures::InstallInits();
+    GameHooks::FillMissingInits();
     PlayerPrefsManager::Init();
     CheckGuideAct();
     LoadCanvas();
@@ -327,16 +329,4 @@ void Main::Reset() {
     failure_.clear();
     options_ = {};
     PageUrls() = {};
-    ViewManager::Reset();
-    ViewLayouts::Reset();
-    ToastManager::Reset();
-    TimeHelper::Reset();
-    Platform::Reset();
-    AudioManager::Reset();
-    LoadingController::Reset();
-    GameConfig::Reset();
-    AnalyticsSink::Reset();
-    TimeScaleReasons::Reset();
-    CfgManager::Reset();
-    CoreRuntime::Reset();
 }

@@ -4,10 +4,11 @@
 //   engine settings -> content tables (CfgManager::Init, completion InitCfgCallback) -> FPS display
 //   and log panel (debug) -> ads/analytics facade
 //   tables loaded: save record load/create with the feature models' Inits in their fixed order
-//   (BootFeatures), the save timer, the game tick armed for the first valid clock -> tutorial
+//   (GameHooks; the features register at Main::Boot, GameFeatures), the save timer, the game tick armed for the first valid clock -> tutorial
 //   switch (CheckGuideAct) -> LoadCanvas
 //   canvas up: the first windows in order (missing ones skipped with one log line), the house scene
-//   after 1 s and the dress-up scene after 2 s (scaled), then the blocking network-clock read.
+//   after 1 s and the dress-up scene after 2 s (scaled), then the network-clock read (answered in a
+//   later frame; the frames keep running while it waits).
 // A content table that fails keeps the boot on the start background with the failure shown there;
 // Status() then reads TablesFailed (the app turns it into its exit code).
 // Focus gained re-reads the clock and restarts the travel and random-event ticks; focus lost sends
@@ -65,9 +66,7 @@ public:
     void LoadHouseScene();
     void LoadDecorateScene();
 
-    // Everything a restart needs: the boot's own state and the static modules of the runtime it
-    // starts (clock, facade, audio, loading, switches, analytics, time scale, tables, windows).
-    // The settings must be applied again afterwards.
+    // The boot's own state; GameReset::Run resets it with everything else.
     static void Reset();
 
 protected:

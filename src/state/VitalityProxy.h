@@ -6,9 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "core/save/PlayerPrefsManager.h"
+
 class VitalityProxy {
 public:
-    static inline int MaxVal = 1;
+    static inline int& MaxVal = PlayerPrefsManager::vitalityMax;  // the cap of AddVitality
     static inline int _cdSceond = 1;
 
     // On the run that created the record: stamps now and brings vitality to MaxVal. Then, every run,

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "core/runtime/BootFeatures.h"
+#include "boot/GameReset.h"
 #include "boot/Main.h"
 #include "engine/core/Log.h"
 #include "engine/testing/Driver.h"
@@ -15,13 +15,11 @@ protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
         driver = std::make_unique<engine::Driver>(engine::RenderBackend::None);
-        Main::Reset();
-        BootFeatures::Reset();
+        GameReset::Run();
     }
     void TearDown() override {
         driver.reset();
-        Main::Reset();
-        BootFeatures::Reset();
+        GameReset::Run();
         engine::Log::SetEcho(true);
     }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "config/CfgFile.h"
+#include "boot/GameReset.h"
 #include "config/CfgManager.h"
 #include "core/time/ScheduleHelper.h"
 #include "engine/assets/Assets.h"
@@ -32,8 +33,7 @@ protected:
         engine::Assets::SetRoot("assets");
     }
     static void Clean() {
-        CfgManager::Reset();
-        ScheduleHelper::Reset();
+        GameReset::Run();
         engine::Loop::ResetAll();
     }
 

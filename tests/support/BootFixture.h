@@ -5,7 +5,7 @@
 
 #include "core/platform/AnalyticsSink.h"
 #include "core/audio/AudioManager.h"
-#include "core/runtime/CoreRuntime.h"
+#include "boot/GameReset.h"
 #include "core/platform/GameConfig.h"
 #include "boot/LoadingController.h"
 #include "core/platform/Platform.h"
@@ -21,14 +21,7 @@
 #include "engine/time/Time.h"
 
 inline void ResetBootServices() {
-    AudioManager::Reset();
-    LoadingController::Reset();
-    TimeHelper::Reset();
-    Platform::Reset();
-    GameConfig::Reset();
-    AnalyticsSink::Reset();
-    TimeScaleReasons::Reset();
-    CoreRuntime::Reset();
+    GameReset::Run();
     engine::Audio::Reset();
     engine::Assets::Reset();
     engine::Http::Reset();

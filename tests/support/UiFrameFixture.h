@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/GameReset.h"
 #include "config/CfgManager.h"
 #include "core/platform/GameConfig.h"
 #include "core/events/ListenerManager.h"
@@ -87,14 +88,7 @@ protected:
     }
     static void ResetStatics() {
         engine::Tweens::Reset();
-        ScheduleHelper::Reset();
-        ListenerManager::Reset();
-        ViewManager::Reset();
-        ToastManager::Reset();
-        UIHooks::Reset();
-        ViewLayouts::Reset();
-        CfgManager::Reset();
-        GameConfig::Reset();
+        GameReset::Run();
         engine::Ui::Reset();
         Journal().clear();
     }

@@ -1,28 +1,14 @@
 #pragma once
-// What the boot and the core components need of the feature models, in one place. Core cannot
-// include the features (they sit above it), so the game's assembly hands them in here: each
-// feature model's Init by its slot of the fixed call order (GameHooks' InitSlot), and the few
-// feature operations that the boot, the loading window and the skeleton helpers call. Anything not
-// handed in is skipped: a missing Init with one log line when the boot reaches it, a missing call
-// silently.
+// The few feature operations that the boot, the loading window and the skeleton helpers call. Core
+// cannot include the features (they sit above it), so each feature sets its calls from its
+// registration file. A call not set is skipped silently.
 
 #include <functional>
 #include <string>
 
-#include "core/runtime/GameHooks.h"
 
 class BootFeatures {
 public:
-    // The feature models' Inits, in the boot's call order (InitSlot). Later features call
-    // ProvideInit for their slot before the boot's load step.
-    static void ProvideInit(InitSlot slot, GameHooks::Hook init);
-    static bool HasInit(InitSlot slot);
-    static const char* InitName(InitSlot slot);
-    // Puts every model Init into GameHooks: the provided ones, and for each missing one a hook that
-    // logs "<Name>.Init skipped: the model is not in this build". The audio-mute and vitality slots
-    // belong to core and are left as they are.
-    static void InstallInits();
-
     struct Calls {
         std::function<void(int step)> guideStepEnd;  // GuideProxy.StepEnd
         std::function<void()> guideFinishAll;        // StepEnd for every GuideStepEnum value, None included
@@ -49,5 +35,5 @@ public:
     };
     static Calls calls;
 
-    static void Reset();  // nothing provided
+    static void Reset();  // nothing set
 };

@@ -1,69 +1,34 @@
 #pragma once
-// Where the save manager calls into the feature models. The order of every call list is fixed here,
-// once: each feature model fills its own slot when the game is put together (the boot registers
-// them before PlayerPrefsManager::Init), and an empty slot is skipped. The vitality model is core's
-// own and fills its slot itself.
+// The one store of what the frame calls in the feature models. The call order of every list is
+// fixed in GameSlots.def; each feature fills its own slots from its registration file
+// (<Feature>Feature.cpp) when the boot registers the features, and an empty slot is skipped.
 //
-//   GameHooks::SetInit(InitSlot::HouseProxy, [] { HouseProxy::Init(); });
-//   GameHooks::SetSecond(SecondSlot::HouseProxy_SecondUpdate, [] { HouseProxy::SecondUpdate(); });
-//   GameHooks::SetDayReset(DayResetSlot::TaskProxy_DayReset, [] { TaskProxy::DayReset(); });
+//   GameHooks::SetInit(InitSlot::HouseProxy, &HouseProxy::Init);
+//   GameHooks::SetSecond(SecondSlot::HouseProxy_SecondUpdate, &HouseProxy::SecondUpdate);
+//   GameHooks::SetDayReset(DayResetSlot::TaskProxy_DayReset, &TaskProxy::DayReset);
 
 #include <functional>
 #include <string>
 
-// The boot's calls between loading the record and starting the save timer, in call order.
+#define HM_INIT_SLOT(name) name,
 enum class InitSlot {
-    AudioMute,  // applies UserData::isMuteAudio to the audio manager (volumes 0 when set)
-    GuideProxy,
-    ItemProxy,
-    HouseProxy,
-    TaskProxy,
-    RoleProxy,
-    DecorateProxy,
-    HouseworkProxy,
-    VitalityProxy,
-    UpgradeProxy,
-    MemoryProxy,
-    CommonProxy,
-    LotteryProxy,
-    ActivityLotteryProxy,
-    RandomEventProxy,
-    CurrencyProxy,
-    RoleRewardProxy,
-    SignProxy,
-    OnLineProxy,
-    PartyProxy,
+#include "core/runtime/GameSlots.def"
     Count
 };
-
-// The game tick's per-second hooks, in call order.
+#define HM_SECOND_SLOT(name) name,
 enum class SecondSlot {
-    RoleProxy_SecondUpdate,
-    HouseProxy_SecondUpdate,
-    LotteryProxy_RefreshLotteryColdTime,
-    LotteryProxy_RefreshTime,
-    RoleRewardProxy_InitRewardData,
-    RoleRewardProxy_RefreshTime,
-    UpgradeProxy_RefreshTime,
-    HouseworkProxy_SecondUpdate,
-    OnLineProxy_SecondUpdate,
-    PartyProxy_SecondUpdate,
+#include "core/runtime/GameSlots.def"
+    Count
+};
+#define HM_DAY_RESET_SLOT(name) name,
+enum class DayResetSlot {
+#include "core/runtime/GameSlots.def"
     Count
 };
 
-// The day reset's hooks, in call order.
-enum class DayResetSlot {
-    RoleProxy_DayReset,
-    LotteryProxy_DayReset,
-    TaskProxy_DayReset,
-    CurrencyProxy_DayReset,
-    HouseworkProxy_DayReset,
-    SignProxy_SetHavSign,  // SignProxy::SetHavSign(false)
-    OnLineProxy_DayReset,
-    PartyProxy_DayReset,
-    ActivityLotteryProxy_DayReset,
-    Count
-};
+const char* SlotName(InitSlot slot);
+const char* SlotName(SecondSlot slot);
+const char* SlotName(DayResetSlot slot);
 
 class GameHooks {
 public:
@@ -71,6 +36,11 @@ public:
     static void SetInit(InitSlot slot, Hook hook);
     static void SetSecond(SecondSlot slot, Hook hook);
     static void SetDayReset(DayResetSlot slot, Hook hook);
+    static bool HasInit(InitSlot slot);
+
+    // The boot's step before the record loads: every init slot still empty gets a hook that logs
+    // "<Name>.Init skipped: the model is not in this build", so a missing model shows in place.
+    static void FillMissingInits();
 
     // Calls out of the money operations: the sound of a gain, and the task counter
     // (TaskProxy::AddTaskCount(type, value1, value2)).
@@ -83,5 +53,5 @@ public:
     static void PlaySound(const std::string& name);
     static void AddTaskCount(int type, int value1, int value2);
 
-    static void Reset();  // empties every slot, then puts the vitality model back in its own
+    static void Reset();  // empties every slot
 };

@@ -4,90 +4,25 @@
 
 namespace {
 
-#define HM_VIEW(name)         \
-    EnumEntry<ViewType> {     \
-#name, ViewType::name \
-    }
-
+#define HM_VIEW(name, number) EnumEntry<ViewType>{#name, ViewType::name},
 constexpr std::array kViewTypes = {
-    HM_VIEW(MainFuncView),
-    HM_VIEW(MainView),
-    HM_VIEW(TopMsgBar),
-    HM_VIEW(BottomNavigationBar),
-    HM_VIEW(GMView),
-    HM_VIEW(LoadingView),
-    HM_VIEW(GuideView),
-    HM_VIEW(WorkView),
-    HM_VIEW(WorkingView),
-    HM_VIEW(BuildingUpgradeView),
-    HM_VIEW(RoomUpgradeView),
-    HM_VIEW(BuildingUnlockView),
-    HM_VIEW(UpgradeView),
-    HM_VIEW(WorkingPopView),
-    HM_VIEW(NetTimeErrorView),
-    HM_VIEW(MiniGameView),
-    HM_VIEW(MiniGamePopView),
-    HM_VIEW(MiniGame1View),
-    HM_VIEW(MiniGame2View),
-    HM_VIEW(MiniGame3View),
-    HM_VIEW(MiniGame4View),
-    HM_VIEW(MiniGame5View),
-    HM_VIEW(TravelSelectView),
-    HM_VIEW(MemoriesView),
-    HM_VIEW(TravelingView),
-    HM_VIEW(TravelResultView),
-    HM_VIEW(MiniGame6View),
-    HM_VIEW(MiniGame7View),
-    HM_VIEW(RoleView),
-    HM_VIEW(GiftView),
-    HM_VIEW(MiniGame8View),
-    HM_VIEW(LotteryView),
-    HM_VIEW(MiniGame9View),
-    HM_VIEW(MiniGame10View),
-    HM_VIEW(TaskView),
-    HM_VIEW(ShowLotteryResultView),
-    HM_VIEW(CarPopView),
-    HM_VIEW(RandomEventListView),
-    HM_VIEW(EventTalkView),
-    HM_VIEW(CommonRewardView),
-    HM_VIEW(CommonJumpView),
-    HM_VIEW(SettingView),
-    HM_VIEW(RandomEventsOptionsView),
-    HM_VIEW(SettingInfoView),
-    HM_VIEW(OpenCartoonView),
-    HM_VIEW(TravelPreView),
-    HM_VIEW(MiniGamePauseView),
-    HM_VIEW(MiniGame11View),
-    HM_VIEW(StartTipsView),
-    HM_VIEW(EndTipsView),
-    HM_VIEW(MiniGame12View),
-    HM_VIEW(ItemInfoView),
-    HM_VIEW(PhotoWallView),
-    HM_VIEW(AchievementView),
-    HM_VIEW(DecorateView),
-    HM_VIEW(PlacedRewardView),
-    HM_VIEW(CommonTipsView),
-    HM_VIEW(DecorateChangView),
-    HM_VIEW(RoleRewardTipsView),
-    HM_VIEW(SecretaryView),
-    HM_VIEW(FragmentSellView),
-    HM_VIEW(SignView),
-    HM_VIEW(OnLineView),
-    HM_VIEW(HappyClearanceView),
-    HM_VIEW(ActivityLotteryView),
-    HM_VIEW(TravelTeamSelectionView),
-    HM_VIEW(PartyView),
-    HM_VIEW(NewTravelingView),
-    HM_VIEW(SouvenirShopView),
-    HM_VIEW(PictureGameView),
-    HM_VIEW(CommonExplainView),
-    HM_VIEW(EatingGameView),
-    HM_VIEW(LotteryTipsView),
-    HM_VIEW(AppCommentView),
+#include "ui/frame/ViewTypes.def"
 };
 
-#undef HM_VIEW
+#define HM_VIEW(name, number)
+#define HM_EXTRA_VIEW(name, number) EnumEntry<ViewType>{#name, ViewType::name},
+constexpr std::array kExtraViews = {
+#include "ui/frame/ViewTypes.def"
+};
 
+// The table is indexed by value: the numbers run from 0 without gaps.
+constexpr bool NumbersAreIndexes() {
+    for (size_t i = 0; i < kViewTypes.size(); ++i) {
+        if (static_cast<size_t>(kViewTypes[i].value) != i) return false;
+    }
+    return true;
+}
+static_assert(NumbersAreIndexes());
 static_assert(kViewTypes.size() == kViewTypeCount);
 
 }  // namespace
@@ -99,7 +34,11 @@ std::span<const EnumEntry<ViewType>> EnumNames<ViewType>::Entries() {
 std::string_view ViewTypeName(ViewType type) {
     int i = static_cast<int>(type);
     // The table is in value order, so the value is its index.
-    return i >= 0 && i < kViewTypeCount ? kViewTypes[static_cast<size_t>(i)].name : std::string_view{};
+    if (i >= 0 && i < kViewTypeCount) return kViewTypes[static_cast<size_t>(i)].name;
+    for (const auto& e : kExtraViews) {
+        if (e.value == type) return e.name;
+    }
+    return {};
 }
 
 bool ViewTypeFromName(std::string_view name, ViewType& out) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/runtime/BootFeatures.h"
-#include "core/runtime/CoreRuntime.h"
+#include "boot/GameReset.h"
 #include "core/events/ListenerManager.h"
 #include "core/skeleton/ParticleSystemStopCallBack.h"
 #include "core/skeleton/SpineHelper.h"
@@ -49,15 +49,13 @@ class SkeletonHelpers : public hmtest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        CoreRuntime::Reset();
-        BootFeatures::Reset();
+        GameReset::Run();
         engine::SkeletonData::Reset();
         engine::SkeletonData::Register(kFigure, FigureData("figure"));
         engine::SkeletonData::Register(kFigure2, FigureData("figure2"));
     }
     void TearDown() override {
-        CoreRuntime::Reset();
-        BootFeatures::Reset();
+        GameReset::Run();
         engine::SkeletonData::Reset();
         EngineTest::TearDown();
     }
