@@ -19,6 +19,7 @@
 #include "engine/testing/Demos.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/UiDemo.h"
+#include "state/StateFeature.h"
 
 namespace fs = std::filesystem;
 
@@ -54,6 +55,7 @@ bool StartContent(const std::string& demo, const nlohmann::json& settings, bool 
     Settings::ApplyToEngine(settings);
     engine::UiDemo::Register();
     if (demo.empty()) {
+        StateFeature::Register();
         Main::Boot({.quitOnTableFailure = headless});
         return true;
     }
@@ -81,6 +83,7 @@ void ResetGameConfig() {
     GameConfig::Reset();
     AnalyticsSink::Reset();
     Main::Reset();
+    StateFeature::Reset();
 }
 
 int RunScript(const CommandLine& cl, const nlohmann::json& settings, engine::RenderBackend backend) {
