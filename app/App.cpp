@@ -1,17 +1,19 @@
 #include "App.h"
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "CommandLine.h"
+#include "LogFile.h"
 #include "ScriptRunner.h"
 #include "Settings.h"
-#include "core/AnalyticsSink.h"
-#include "core/GameConfig.h"
-#include "core/Main.h"
-#include "core/PlayerPrefsManager.h"
-#include "core/TimeHelper.h"
+#include "core/platform/AnalyticsSink.h"
+#include "core/platform/GameConfig.h"
+#include "boot/GameReset.h"
+#include "boot/Main.h"
+#include "core/save/PlayerPrefsManager.h"
+#include "core/time/TimeHelper.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Engine.h"
@@ -19,7 +21,6 @@
 #include "engine/testing/Demos.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/UiDemo.h"
-#include "state/StateFeature.h"
 
 namespace fs = std::filesystem;
 
@@ -30,24 +31,6 @@ int Fail(const std::string& line, int code = 1) {
     return code;
 }
 
-// Appends every log line to housemates.log in the data folder (truncated at each start).
-class LogFile {
-public:
-    explicit LogFile(const fs::path& file) : out_(file, std::ios::trunc) {
-        if (!out_) return;
-        id_ = engine::Log::AddSink([this](engine::LogLevel l, std::string_view line) {
-            if (l >= engine::Log::Level()) out_ << line << '\n' << std::flush;
-        });
-    }
-    ~LogFile() {
-        if (id_) engine::Log::RemoveSink(id_);
-    }
-
-private:
-    std::ofstream out_;
-    int id_ = 0;
-};
-
 // What the program shows: the named demo, else the game. A headless game run quits when the
 // content tables fail, so its exit code tells. The engine's switches from the settings go first.
 bool StartContent(const std::string& demo, const nlohmann::json& settings, bool headless,
@@ -55,7 +38,6 @@ bool StartContent(const std::string& demo, const nlohmann::json& settings, bool 
     Settings::ApplyToEngine(settings);
     engine::UiDemo::Register();
     if (demo.empty()) {
-        StateFeature::Register();
         Main::Boot({.quitOnTableFailure = headless});
         return true;
     }
@@ -80,18 +62,15 @@ void ApplySettings(const nlohmann::json& settings, const fs::path& dataDir) {
 }
 
 void ResetGameConfig() {
-    GameConfig::Reset();
-    AnalyticsSink::Reset();
-    Main::Reset();
-    StateFeature::Reset();
+    GameReset::Run();
 }
 
 int RunScript(const CommandLine& cl, const nlohmann::json& settings, engine::RenderBackend backend) {
-    std::ifstream in(cl.script);
-    if (!in) return Fail("cannot read script " + cl.script);
+    std::string text, error;
+    if (!ScriptRunner::ReadFile(cl.script, text, error)) return Fail(error);
+    std::istringstream in(text);
     engine::Driver driver(backend);
     if (!driver.ok()) return Fail("cannot start the renderer");
-    std::string error;
     if (!StartContent(cl.demo, settings, true, error)) return Fail(error, 2);
     ScriptRunner runner(driver, std::cout, cl.dt.value_or(engine::Driver::kDefaultDt));
     std::string failure;
@@ -144,10 +123,10 @@ int RunHousemates(const std::vector<std::string>& args) {
 
     auto dataDir = Settings::PrepareDataDir(cl->dataDir, error);
     if (!dataDir) return Fail(error);
+    LogFile logFile(*dataDir / "housemates.log");  // first, so the settings' log lines are kept
     auto settings = Settings::Load(fs::path(HM_ASSETS_DIR) / Settings::kFileName, Settings::UserCopy(),
                                    cl->settingsFile, error);
     if (!settings) return Fail(error);
-    LogFile logFile(*dataDir / "housemates.log");
 
     auto store = engine::KeyValueStore::Open((*dataDir / "save.db").string());
     if (!store) return Fail("cannot open the save database in " + dataDir->string());

@@ -1,10 +1,16 @@
 #include "ScriptRunner.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "engine/core/Node.h"
+#include "engine/input/InputEvents.h"
 
 namespace {
 
@@ -68,6 +74,49 @@ std::string After(const std::string& rest, size_t n) {
 
 }  // namespace
 
+bool ScriptRunner::ReadFile(const std::string& path, std::string& text, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "cannot read script " + path + ": it is a folder";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read script " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    text.assign(kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) {
+        error = "cannot read script " + path + ": read error";
+        return false;
+    }
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+        error = "script " + path + " is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB";
+        return false;
+    }
+    return true;
+}
+
+std::string ScriptRunner::Shown(std::string_view text) {
+    size_t end = std::min(text.size(), kMaxShown);
+    while (end < text.size() && end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    std::string out;
+    for (char c : text.substr(0, end)) {
+        auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 && c != '\t') {
+            char esc[8];
+            std::snprintf(esc, sizeof esc, "\\x%02X", u);
+            out += esc;
+        } else {
+            out += c;
+        }
+    }
+    if (end < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
+}
+
 void ScriptRunner::Register(const std::string& name, Command command) {
     Extra()[name] = std::move(command);
 }
@@ -81,7 +130,7 @@ bool ScriptRunner::Run(std::istream& script, const std::string& name, std::strin
         bool quit = false;
         std::string err = RunLine(line, quit);
         if (!err.empty()) {
-            failure = name + ":" + std::to_string(no) + ": " + Trim(line) + ": " + err;
+            failure = Shown(name) + ":" + std::to_string(no) + ": " + Shown(Trim(line)) + ": " + Shown(err);
             return false;
         }
         if (quit) break;
@@ -105,11 +154,17 @@ std::string ScriptRunner::RunLine(const std::string& raw, bool& quit) {
     if (cmd == "advance" || cmd == "frames") {
         if (auto e = need(1); !e.empty()) return e;
         double v = 0;
-        if (!Number(a.words[0], v) || v < 0) return "not a number of at least 0: " + a.words[0];
-        if (cmd == "advance") {
+        bool advance = cmd == "advance";
+        double most = advance ? kMaxAdvanceSeconds : static_cast<double>(kMaxFrames);
+        if (!Number(a.words[0], v) || v < 0 || v > most)
+            return "not a number from 0 to " + std::to_string(static_cast<long>(most)) + ": " + a.words[0];
+        if (!advance && v != std::floor(v)) return "not a whole number: " + a.words[0];
+        double frames = advance ? std::ceil(v / dt_ - 1e-9) : v;
+        if (frames > static_cast<double>(kMaxFrames))
+            return "more than " + std::to_string(kMaxFrames) + " frames at dt " + std::to_string(dt_);
+        if (advance) {
             d.Advance(v, dt_);
         } else {
-            if (v != std::floor(v)) return "not a whole number: " + a.words[0];
             d.Step(static_cast<int>(v), dt_);
         }
         return {};
@@ -125,7 +180,10 @@ std::string ScriptRunner::RunLine(const std::string& raw, bool& quit) {
     if (cmd == "drag") {
         if (auto e = need(3); !e.empty()) return e;
         double dx = 0, dy = 0;
-        if (!Number(a.words[1], dx) || !Number(a.words[2], dy)) return "DX and DY are numbers";
+        if (!Number(a.words[1], dx) || !Number(a.words[2], dy) || std::abs(dx) > kMaxDragPixels ||
+            std::abs(dy) > kMaxDragPixels)
+            return "DX and DY are numbers from -" + std::to_string(static_cast<int>(kMaxDragPixels)) + " to " +
+                   std::to_string(static_cast<int>(kMaxDragPixels));
         if (!engine::Driver::Find(a.words[0])) return "no node " + a.words[0];
         if (!d.Drag(a.words[0], static_cast<float>(dx), static_cast<float>(dy)))
             return a.words[0] + " is not shown";
@@ -137,6 +195,7 @@ std::string ScriptRunner::RunLine(const std::string& raw, bool& quit) {
     }
     if (cmd == "key") {
         if (auto e = need(1); !e.empty()) return e;
+        if (engine::KeyFromName(a.words[0]) == engine::Key::Unknown) return "unknown key name " + a.words[0];
         d.Key(a.words[0]);
         return {};
     }

@@ -6,12 +6,15 @@
 //   type TEXT | key NAME | expect-shown TARGET | expect-hidden TARGET | expect-text TARGET TEXT
 //   tree [TARGET] | screenshot FILE | focus lost|gained | quit
 // TARGET is a path "a/b/c" from a root or "#Name" (see engine::Driver). The run stops at the first
-// line that fails; its message names the file and line.
+// line that fails; its message names the file and line. Numbers are range-checked (an advance of
+// at most a day and at most kMaxFrames frames), key names must be known, and a failure message
+// quotes at most kMaxShown bytes of the line and of any text, with control characters escaped.
 
 #include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/testing/Driver.h"
@@ -28,6 +31,18 @@ public:
     // Later features add their own commands (for example setting the fake device clock).
     static void Register(const std::string& name, Command command);
     static void Unregister(const std::string& name);
+
+    static constexpr size_t kMaxScriptBytes = 16 * 1024 * 1024;
+    static constexpr long kMaxFrames = 10'000'000;
+    static constexpr double kMaxAdvanceSeconds = 86400;
+    static constexpr double kMaxDragPixels = 10000;
+    static constexpr size_t kMaxShown = 200;
+
+    // The script file's text, or false with `error` set (missing, a folder, a read error, too big).
+    static bool ReadFile(const std::string& path, std::string& text, std::string& error);
+    // `text` as a failure message quotes it: at most kMaxShown bytes (whole UTF-8 characters), control
+    // characters as \xNN, and the full length when cut.
+    static std::string Shown(std::string_view text);
 
     ScriptRunner(engine::Driver& driver, std::ostream& out, double dt)
         : driver_(driver), out_(out), dt_(dt) {}

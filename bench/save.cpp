@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/PlayerPrefsManager.h"
-#include "core/UserData.h"
+#include "core/save/PlayerPrefsManager.h"
+#include "core/save/UserData.h"
 #include "engine/core/Log.h"
 #include "engine/storage/KeyValueStore.h"
 

@@ -6,7 +6,7 @@
 
 #include "config/CfgFile.h"
 #include "config/TextFormat.h"
-#include "core/ScheduleHelper.h"
+#include "core/time/ScheduleHelper.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 
@@ -60,14 +60,13 @@ void CfgManager::Init(std::function<void()> callback) {
     for (CfgTableId id : tasks) {
         const CfgTableDef& def = CfgSchema::Table(id);
         const std::string address = std::string(cfgPath) + def.file;
-        if (!engine::Assets::Exists(address)) {
-            std::string msg = "content table missing: " + def.file + " (" + address + ")";
-            engine::Log::Error(msg);
-            if (loadError_.empty()) loadError_ = msg;
-            continue;  // stays queued: the barrier never passes
-        }
-        engine::Assets::LoadText(address, [id, generation](std::shared_ptr<const std::string> text) {
-            if (generation == S().generation && text) OnTableText(id, *text);
+        engine::Assets::LoadText(address, [id, generation, address](const engine::Loaded<std::string>& text) {
+            if (generation != S().generation) return;
+            if (text) {
+                OnTableText(id, *text);
+            } else {
+                OnTableError(id, address, text);
+            }
         });
     }
     StartBarrier();
@@ -89,6 +88,16 @@ void CfgManager::OnTableText(CfgTableId id, const std::string& text) {
     s.present[Index(id)] = true;
     auto& q = s.loadCfgTaskList;
     q.erase(std::remove(q.begin(), q.end(), id), q.end());
+}
+
+// A table whose file cannot be had stays queued, so the barrier never passes; the first such
+// failure is the load error the start screen and a headless exit show.
+void CfgManager::OnTableError(CfgTableId id, const std::string& address, const engine::Loaded<std::string>& text) {
+    const std::string& file = CfgSchema::Table(id).file;
+    std::string msg = text.missing ? "content table missing: " + file + " (" + address + ")"
+                                   : "content table unreadable: " + file + ": " + text.error;
+    engine::Log::Error(msg);
+    if (loadError_.empty()) loadError_ = msg;
 }
 
 // The barrier is a timer of interval 0: it runs on every timer pass (once per frame, also while the

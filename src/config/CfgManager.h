@@ -17,6 +17,7 @@
 #include "config/CfgSchema.h"
 #include "config/CfgTable.h"
 #include "config/DisorderlyType.h"
+#include "engine/assets/Assets.h"
 
 // All rows of one table by Id, iterated in table order (GetCfgObj).
 template <class T>
@@ -155,6 +156,7 @@ private:
     static void ReportMiss(std::string_view typeName, const std::string& key);
     static std::string JoinKey(const std::vector<std::string>& parts);
     static void OnTableText(CfgTableId id, const std::string& text);
+    static void OnTableError(CfgTableId id, const std::string& address, const engine::Loaded<std::string>& text);
     static void StartBarrier();
     static void StopBarrier();
     static void BarrierCheck();

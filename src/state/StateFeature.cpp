@@ -1,34 +1,42 @@
 #include "state/StateFeature.h"
 
-#include "core/BootFeatures.h"
-#include "core/GameHooks.h"
+#include "core/runtime/BootFeatures.h"
+#include "core/runtime/GameHooks.h"
+#include "core/runtime/ResetList.h"
 #include "state/AttType.h"
 #include "state/CommonProxy.h"
 #include "state/CurrencyProxy.h"
+#include "state/HouseProxy.h"
 #include "state/ItemProxy.h"
 #include "state/RoleProxy.h"
-#include "ui/UIHooks.h"
+#include "state/StateHooks.h"
+#include "state/VitalityProxy.h"
+#include "ui/frame/UIHooks.h"
 
 void StateFeature::Register() {
-    Reset();
-    BootFeatures::ProvideInit(InitSlot::ItemProxy, [] { ItemProxy::Init(); });
-    BootFeatures::ProvideInit(InitSlot::RoleProxy, [] {
-        RoleProxy::Init();
-        GameHooks::SetSecond(SecondSlot::RoleProxy_SecondUpdate, [] { RoleProxy::SecondUpdate(); });
-        GameHooks::SetDayReset(DayResetSlot::RoleProxy_DayReset, [] { RoleProxy::DayReset(); });
-    });
-    BootFeatures::ProvideInit(InitSlot::CommonProxy, [] { CommonProxy::Init(); });
-    BootFeatures::ProvideInit(InitSlot::CurrencyProxy, [] {
-        CurrencyProxy::Init();
-        GameHooks::SetDayReset(DayResetSlot::CurrencyProxy_DayReset, [] { CurrencyProxy::DayReset(); });
-        UIHooks::moodRefillsLeft = [] { return CurrencyProxy::GetAttLimitTimes(static_cast<int>(AttType::Mood)); };
-        UIHooks::moodRefillsPerDay = [] {
-            return CurrencyProxy::GetAttDayLimitTimes(static_cast<int>(AttType::Mood));
-        };
-    });
-    BootFeatures::calls.roleTimeOk = [] { RoleProxy::TimeOkCB(); };
-    BootFeatures::calls.addItem = [](int id, int num) { ItemProxy::AddItem(id, num); };
+    GameHooks::SetInit(InitSlot::ItemProxy, &ItemProxy::Init);
+    GameHooks::SetInit(InitSlot::RoleProxy, &RoleProxy::Init);
+    GameHooks::SetInit(InitSlot::VitalityProxy, &VitalityProxy::Init);
+    GameHooks::SetInit(InitSlot::CommonProxy, &CommonProxy::Init);
+    GameHooks::SetInit(InitSlot::CurrencyProxy, &CurrencyProxy::Init);
+    GameHooks::SetSecond(SecondSlot::RoleProxy_SecondUpdate, &RoleProxy::SecondUpdate);
+    GameHooks::SetDayReset(DayResetSlot::RoleProxy_DayReset, &RoleProxy::DayReset);
+    GameHooks::SetDayReset(DayResetSlot::CurrencyProxy_DayReset, &CurrencyProxy::DayReset);
+    BootFeatures::calls.roleTimeOk = &RoleProxy::TimeOkCB;
+    BootFeatures::calls.addItem = &ItemProxy::AddItem;
     BootFeatures::calls.addAtt = [](int type, int value) { RoleProxy::AddAtt(AttOf(type), value, false); };
+    UIHooks::moodRefillsLeft = [] { return CurrencyProxy::GetAttLimitTimes(static_cast<int>(AttType::Mood)); };
+    UIHooks::moodRefillsPerDay = [] { return CurrencyProxy::GetAttDayLimitTimes(static_cast<int>(AttType::Mood)); };
+    ConnectHouse();
+    ResetList::Add(&StateFeature::Reset);
+}
+
+void StateFeature::ConnectHouse() {
+    HouseSink& s = HouseProxy::sink;
+    s.checkLimit = &CommonProxy::CheckLimit;
+    s.consumeEnough = [](int consumeId, int subId) { return CommonProxy::CheckConsumeEnough(consumeId, subId, false); };
+    s.changeAttByAttId = &RoleProxy::ChangeAttByAttId;
+    s.addItem = &ItemProxy::AddItem;
 }
 
 void StateFeature::Reset() {
@@ -36,4 +44,6 @@ void StateFeature::Reset() {
     RoleProxy::Reset();
     CommonProxy::Reset();
     CurrencyProxy::ResetModel();
+    VitalityProxy::Reset();
+    StateHooks::Reset();
 }

@@ -1,10 +1,11 @@
 #pragma once
-// Puts the player-state models into the game: their Inits in the boot's order, the attribute
-// regeneration tick, the day-reset refills, the start-button call, the debug shortcuts and the
-// values the UI frame asks of them.
+// Registration of the player-state models (see README.md in this folder): their Inits in the boot's
+// order, the attribute regeneration tick, the day-reset refills, the start-button call, the debug
+// shortcuts, the values the UI frame asks of them, and the house model's economy calls.
 
 class StateFeature {
 public:
     static void Register();
-    static void Reset();  // every model of this folder back to its start (tests, restarts)
+    static void ConnectHouse();  // points HouseProxy::sink's limit, cost, bundle and item calls here
+    static void Reset();
 };

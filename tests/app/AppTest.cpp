@@ -6,19 +6,16 @@
 
 #include "App.h"
 #include "engine/storage/KeyValueStore.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Runs the program in-process with the XDG folders inside the build tree.
+// Runs the program in-process with the XDG folders inside a fresh temporary folder.
 class AppTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::path(HM_BINARY_DIR) / "app_test" /
-              ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
         setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
         // The game reads the network time at boot: point it at a closed loopback port.
@@ -33,7 +30,8 @@ protected:
         if (err) *err = e;
         return code;
     }
-    fs::path dir;
+    hmtest::TempDir tmp{"app"};
+    const fs::path& dir = tmp.path();
 };
 
 TEST_F(AppTest, HeadlessFramesWriteTheScreenshotAndMakeTheDataFolder) {
@@ -62,6 +60,7 @@ TEST_F(AppTest, StartUpErrorsAreOneLineAndNonZero) {
         {{"--headless", "--frames", "1", "--settings", (dir / "none.json").string()}, 1, "cannot be read"},
         {{"--headless", "--frames", "1", "--demo", "nope"}, 2, "unknown demo nope"},
         {{"--headless", "--script", (dir / "none.txt").string()}, 1, "cannot read script"},
+        {{"--headless", "--script", dir.string()}, 1, "it is a folder"},
         {{"--frames", "x"}, 2, "whole number"},
     };
     for (auto& c : cases) {
@@ -70,6 +69,17 @@ TEST_F(AppTest, StartUpErrorsAreOneLineAndNonZero) {
         EXPECT_NE(err.find(c.expect), std::string::npos) << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     }
+}
+
+TEST_F(AppTest, TheLogFileMarksLevelsAndKeepsTheSettingsLines) {
+    std::ofstream(dir / "odd.json") << R"({"timePageUrl": "http://127.0.0.1:1/", "colour": "blue"})";
+    EXPECT_EQ(Run({"--headless", "--frames", "2", "--settings", (dir / "odd.json").string()}), 0);
+    std::ifstream in(dir / "data" / "housemates" / "housemates.log");
+    std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("[W] settings file " + (dir / "odd.json").string() + ": unknown key colour"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("\n[I] "), std::string::npos) << log;
 }
 
 TEST_F(AppTest, ScriptExitCodeFollowsItsExpectations) {

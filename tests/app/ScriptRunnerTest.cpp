@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "ScriptRunner.h"
+#include "support/TempDir.h"
 #include "engine/core/Node.h"
 #include "engine/time/Time.h"
 
@@ -70,12 +72,47 @@ TEST_F(ScriptTest, FirstFailingLineIsNamed) {
         {"drag #Title\n", "needs 3 argument"},
         {"focus maybe\n", "focus lost|gained"},
         {"jump high\n", "t.script:1: jump high: unknown command"},
+        // Numbers out of range fail instead of wrapping into no frames at all.
+        {"advance 40000000\n", "not a number from 0 to 86400"},
+        {"advance -1\n", "not a number from 0"},
+        {"frames 2147483648\n", "not a number from 0 to 10000000"},
+        {"frames 1e300\n", "not a number from 0"},
+        {"drag \"#Title Bar\" 1e9 0\n", "DX and DY are numbers from"},
+        {"key F13\n", "unknown key name F13"},
     };
     for (auto& c : cases) {
         std::string f;
         EXPECT_FALSE(Run(c.script, &f)) << c.script;
         EXPECT_NE(f.find(c.expect), std::string::npos) << f;
     }
+}
+
+TEST_F(ScriptTest, FailureMessagesAreCappedAndKeepEverythingAfterANul) {
+    std::string huge(10 * 1024 * 1024, 'x');
+    std::string f;
+    EXPECT_FALSE(Run("tap #" + huge + "\n", &f));
+    EXPECT_LT(f.size(), 3 * ScriptRunner::kMaxShown) << "the line and the reason are quoted capped";
+    EXPECT_NE(f.find("(10485765 bytes)"), std::string::npos) << f.substr(0, 300);
+
+    EXPECT_FALSE(Run(std::string("jump a\0b\n", 9), &f));
+    EXPECT_EQ(f, "t.script:1: jump a\\x00b: unknown command");
+
+    EXPECT_EQ(ScriptRunner::Shown(std::string(ScriptRunner::kMaxShown - 1, 'a') + "金"),
+              std::string(ScriptRunner::kMaxShown - 1, 'a') + "... (" +
+                  std::to_string(ScriptRunner::kMaxShown + 2) + " bytes)")
+        << "a cut never splits a character";
+}
+
+TEST(ScriptFileTest, UnreadableScriptsFail) {
+    hmtest::TempDir dir;
+    std::string text, error;
+    EXPECT_FALSE(ScriptRunner::ReadFile(dir.str(), text, error));
+    EXPECT_NE(error.find("it is a folder"), std::string::npos) << error;
+    EXPECT_FALSE(ScriptRunner::ReadFile((dir / "none.txt").string(), text, error));
+    EXPECT_NE(error.find("No such file"), std::string::npos) << error;
+    std::ofstream(dir / "ok.txt") << "frames 1\n";
+    ASSERT_TRUE(ScriptRunner::ReadFile((dir / "ok.txt").string(), text, error)) << error;
+    EXPECT_EQ(text, "frames 1\n");
 }
 
 TEST_F(ScriptTest, FeaturesAddCommands) {

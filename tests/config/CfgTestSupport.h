@@ -12,8 +12,9 @@
 #include <string>
 
 #include "config/CfgFile.h"
+#include "boot/GameReset.h"
 #include "config/CfgManager.h"
-#include "core/ScheduleHelper.h"
+#include "core/time/ScheduleHelper.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Loop.h"
@@ -32,8 +33,7 @@ protected:
         engine::Assets::SetRoot("assets");
     }
     static void Clean() {
-        CfgManager::Reset();
-        ScheduleHelper::Reset();
+        GameReset::Run();
         engine::Loop::ResetAll();
     }
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string>
 
-#include "ui/ViewType.h"
+#include "ui/frame/ViewType.h"
 
 namespace {
 

@@ -195,8 +195,11 @@ void SkeletonData::Load(const std::string& skeletonAddress, LoadCallback done) {
     const std::string suffix = "_SkeletonData";
     if (stem.size() > suffix.size() && stem.compare(stem.size() - suffix.size(), suffix.size(), suffix) == 0)
         stem.erase(stem.size() - suffix.size());
-    Assets::LoadJson(address, [address, stem, done](std::shared_ptr<const nlohmann::json> j) {
-        if (!j) return;
+    Assets::LoadJson(address, [address, stem, done](const Loaded<nlohmann::json>& j) {
+        if (!j) {
+            Log::Error("Clip data " + address + ": " + j.error);
+            return;
+        }
         std::string err;
         auto data = SkeletonData::FromJson(*j, stem, &err);
         if (!data) {

@@ -1,11 +1,14 @@
 #include "engine/assets/Assets.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
 
+#include "engine/assets/AssetWorkers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/time/Time.h"
@@ -14,21 +17,32 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kPrefix = "Assets/AddressableAsset/";
+using Key = std::pair<std::type_index, std::string>;  // kind and resolved file
 
-struct Pending {
+struct Waiter {
     int64_t frame;  // the frame it was asked for; it completes on a later one
-    std::function<void()> complete;
+    Assets::ErasedCallback done;
+};
+
+// A completion whose outcome is known, waiting for a later frame.
+struct Ready {
+    int64_t frame;
+    Assets::Erased asset;
+    Assets::Failure failure;
+    Assets::ErasedCallback done;
 };
 
 struct AssetState {
     std::filesystem::path root = "assets";
-    std::map<std::string, std::shared_ptr<const std::string>> files;  // by resolved path
-    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> decoded;
-    std::map<std::type_index,
-             std::function<std::shared_ptr<const void>(const std::string&, const std::string&)>>
-        kinds;
+    std::map<Key, Assets::Erased> cache;
+    std::map<Key, std::vector<Waiter>> inFlight;  // requests waiting for one piece of worker work
+    std::vector<Ready> ready;
+    std::map<std::type_index, Assets::ErasedDecoder> kinds;
     std::map<std::string, Assets::Builder> templates;  // by normalised address
-    std::vector<Pending> pending;
+    std::vector<std::pair<int64_t, std::function<void()>>> builds;  // template loads
+    Assets::Reader reader;
+    bool waitForLoads = true;
+    int generation = 0;  // bumps on Reset, so work of an earlier run is dropped
 };
 
 AssetState& State() {
@@ -42,42 +56,91 @@ std::string Relative(const std::string& address) {
     return std::string(rel);
 }
 
-// The bytes of an address, read once and cached; null (after one log line) when refused or absent.
-std::shared_ptr<const std::string> ReadCached(const std::string& address, std::string* key) {
-    AssetState& s = State();
-    auto path = Assets::Resolve(address);
-    if (!path) {
-        Log::Error("asset address refused: " + address);
-        return nullptr;
+bool ReadFile(const std::filesystem::path& file, std::string& bytes, std::string& error, bool& missing) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        missing = true;
+        error = "not found";
+        return false;
     }
-    *key = path->lexically_normal().string();
-    auto cached = s.files.find(*key);
-    if (cached != s.files.end()) return cached->second;
-    std::ifstream in(*path, std::ios::binary);
-    if (!in || std::filesystem::is_directory(*path)) {
-        Log::Error("asset not found: " + address);
-        return nullptr;
+    if (std::filesystem::is_directory(file, ec)) {
+        error = "cannot be read: it is a folder";
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = std::string("cannot be read: ") + std::strerror(errno);
+        return false;
     }
     std::ostringstream buf;
     buf << in.rdbuf();
-    auto bytes = std::make_shared<const std::string>(buf.str());
-    s.files[*key] = bytes;
-    return bytes;
+    if (in.bad()) {
+        error = std::string("cannot be read: ") + std::strerror(errno);
+        return false;
+    }
+    bytes = std::move(buf).str();
+    return true;
 }
 
-void Later(std::function<void()> complete) {
-    State().pending.push_back({Time::frameCount(), std::move(complete)});
+Assets::ErasedDecoder TextDecoder() {
+    return [](const std::string& bytes, const std::string&, std::string&) -> Assets::Erased {
+        return std::make_shared<const std::string>(bytes);
+    };
 }
 
 void RegisterBuiltIns() {
-    if (State().kinds.count(std::type_index(typeid(nlohmann::json)))) return;
-    Assets::RegisterKind<nlohmann::json>([](const std::string& bytes, const std::string& address) {
+    AssetState& s = State();
+    if (s.kinds.count(std::type_index(typeid(nlohmann::json)))) return;
+    s.kinds[std::type_index(typeid(std::string))] = TextDecoder();
+    s.kinds[std::type_index(typeid(nlohmann::json))] = [](const std::string& bytes, const std::string&,
+                                                          std::string& error) -> Assets::Erased {
         auto j = nlohmann::json::parse(bytes, nullptr, false);
         if (j.is_discarded()) {
-            Log::Error("asset is not valid JSON: " + address);
-            return std::shared_ptr<const nlohmann::json>();
+            error = "not valid JSON";
+            return nullptr;
         }
         return std::make_shared<const nlohmann::json>(std::move(j));
+    };
+}
+
+void Later(Assets::Erased asset, Assets::Failure failure, Assets::ErasedCallback done) {
+    State().ready.push_back({Time::frameCount(), std::move(asset), std::move(failure), std::move(done)});
+}
+
+// Main thread: the work for `key` has ended with `asset` or `failure`.
+void Finished(const Key& key, const Assets::Erased& asset, const Assets::Failure& failure) {
+    AssetState& s = State();
+    auto it = s.inFlight.find(key);
+    if (it == s.inFlight.end()) return;
+    std::vector<Waiter> waiters = std::move(it->second);
+    s.inFlight.erase(it);
+    if (asset) s.cache[key] = asset;
+    for (Waiter& w : waiters) {
+        if (w.frame < Time::frameCount()) {
+            w.done(asset, failure);  // may ask for more loads
+        } else {
+            Later(asset, failure, std::move(w.done));
+        }
+    }
+}
+
+void Start(const Key& key, const std::filesystem::path& file, const std::string& address,
+           Assets::ErasedDecoder decode) {
+    AssetState& s = State();
+    Assets::Reader reader = s.reader ? s.reader : Assets::Reader(ReadFile);
+    AssetWorkers::Submit(key.second, [key, file, address, decode = std::move(decode), reader,
+                                      generation = s.generation]() -> AssetWorkers::Finish {
+        std::string bytes;
+        Assets::Failure failure;
+        Assets::Erased asset;
+        if (reader(file, bytes, failure.error, failure.missing)) {
+            asset = decode(bytes, address, failure.error);
+            if (!asset && failure.error.empty()) failure.error = "cannot be decoded";
+        }
+        if (failure.error.empty() && !asset) failure.error = "cannot be read";
+        return [key, asset = std::move(asset), failure = std::move(failure), generation] {
+            if (generation == State().generation) Finished(key, asset, failure);
+        };
     });
 }
 
@@ -109,41 +172,51 @@ bool Assets::Exists(const std::string& address) {
     return p && std::filesystem::is_regular_file(*p, ec);
 }
 
-void Assets::LoadText(const std::string& address, TextCallback done) {
-    std::string key;
-    auto bytes = ReadCached(address, &key);
-    if (!bytes) return;
-    Later([bytes, done = std::move(done)] { done(bytes); });
-}
-
 void Assets::LoadJson(const std::string& address, JsonCallback done) {
     Load<nlohmann::json>(address, std::move(done));
 }
 
+void Assets::SetReader(Reader reader) {
+    State().reader = std::move(reader);
+}
+
+void Assets::SetWaitForLoads(bool wait) {
+    State().waitForLoads = wait;
+}
+
 void Assets::RegisterErased(std::type_index kind, ErasedDecoder decode) {
+    RegisterBuiltIns();
     State().kinds[kind] = std::move(decode);
 }
 
-void Assets::LoadErased(std::type_index kind, const std::string& address, std::function<void(Erased)> done) {
+Assets::Erased Assets::CachedErased(std::type_index kind, const std::string& address) {
+    auto path = Resolve(address);
+    if (!path) return nullptr;
+    auto it = State().cache.find({kind, path->lexically_normal().string()});
+    return it == State().cache.end() ? nullptr : it->second;
+}
+
+void Assets::LoadErased(std::type_index kind, const std::string& address, ErasedCallback done) {
     RegisterBuiltIns();
     AssetState& s = State();
-    auto decoder = s.kinds.find(kind);
-    if (decoder == s.kinds.end()) {
-        Log::Error("no loader for the kind of asset " + address);
+    auto path = Resolve(address);
+    if (!path) {
+        Later(nullptr, {"address refused: outside the asset folder", false}, std::move(done));
         return;
     }
-    std::string key;
-    auto bytes = ReadCached(address, &key);
-    if (!bytes) return;
-    auto& slot = s.decoded[{kind, key}];
-    if (!slot) {
-        slot = decoder->second(*bytes, address);
-        if (!slot) {
-            s.decoded.erase({kind, key});
-            return;  // the decoder logged why
-        }
+    auto decoder = s.kinds.find(kind);
+    if (decoder == s.kinds.end()) {
+        Later(nullptr, {"no loader for this kind of asset", false}, std::move(done));
+        return;
     }
-    Later([asset = slot, done = std::move(done)] { done(asset); });
+    Key key{kind, path->lexically_normal().string()};
+    if (auto hit = s.cache.find(key); hit != s.cache.end()) {
+        Later(hit->second, {}, std::move(done));
+        return;
+    }
+    auto [slot, first] = s.inFlight.try_emplace(key);
+    slot->second.push_back({Time::frameCount(), std::move(done)});
+    if (first) Start(key, *path, address, decoder->second);
 }
 
 void Assets::RegisterTemplate(const std::string& address, Builder build) {
@@ -171,29 +244,50 @@ void Assets::LoadTemplate(const std::string& address, std::function<void(Node*)>
         Log::Error("asset not found: " + address);
         return;
     }
-    Later([address, done = std::move(done)] {
+    State().builds.emplace_back(Time::frameCount(), [address, done = std::move(done)] {
         if (Node* n = BuildTemplate(address)) done(n);
     });
 }
 
 void Assets::Pump() {
     AssetState& s = State();
-    std::vector<Pending> due;
-    std::vector<Pending> later;
-    for (auto& p : s.pending) (p.frame < Time::frameCount() ? due : later).push_back(std::move(p));
-    s.pending = std::move(later);
-    for (auto& p : due) p.complete();  // may queue new loads
+    const int64_t now = Time::frameCount();
+    if (s.waitForLoads && !s.inFlight.empty()) AssetWorkers::WaitIdle();
+    // Outcomes known on an earlier frame first: they were asked for before anything in flight.
+    std::vector<Ready> due;
+    std::erase_if(s.ready, [&](Ready& r) {
+        if (r.frame >= now) return false;
+        due.push_back(std::move(r));
+        return true;
+    });
+    std::vector<std::function<void()>> builds;
+    std::erase_if(s.builds, [&](auto& b) {
+        if (b.first >= now) return false;
+        builds.push_back(std::move(b.second));
+        return true;
+    });
+    for (Ready& r : due) r.done(r.asset, r.failure);  // may queue new loads
+    for (auto& finish : AssetWorkers::Collect()) finish();
+    for (auto& build : builds) build();
 }
 
 size_t Assets::PendingCount() {
-    return State().pending.size();
+    const AssetState& s = State();
+    size_t n = s.ready.size() + s.builds.size();
+    for (const auto& [key, waiters] : s.inFlight) n += waiters.size();
+    return n;
 }
 
 void Assets::Reset() {
+    AssetWorkers::Cancel();
     AssetState& s = State();
-    s.files.clear();
-    s.decoded.clear();
-    s.pending.clear();
+    ++s.generation;
+    s.cache.clear();
+    s.inFlight.clear();
+    s.ready.clear();
+    s.builds.clear();
+    s.reader = nullptr;
+    s.waitForLoads = true;
 }
 
 void Assets::ResetRegistrations() {

@@ -4,12 +4,14 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
+#include <climits>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/AssetWorkers.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
@@ -52,34 +54,48 @@ AudioState& State() {
     return s;
 }
 
-// Length of a WAV file from its header chunks, without an audio device; 0 for other formats.
-float WavLength(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    char riff[12];
-    if (!in.read(riff, 12) || std::string_view(riff, 4) != "RIFF" || std::string_view(riff + 8, 4) != "WAVE")
-        return 0;
+// Length of WAV bytes from their header chunks, without an audio device; 0 for other formats.
+float WavLength(std::string_view b) {
+    auto u32 = [&](size_t at) {
+        return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) | static_cast<uint8_t>(b[at + 1]) << 8 |
+               static_cast<uint8_t>(b[at + 2]) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24;
+    };
+    if (b.size() < 12 || b.substr(0, 4) != "RIFF" || b.substr(8, 4) != "WAVE") return 0;
     uint32_t rate = 0, frameBytes = 0;
-    char head[8];
-    while (in.read(head, 8)) {
-        uint32_t size = static_cast<uint8_t>(head[4]) | static_cast<uint8_t>(head[5]) << 8 |
-                        static_cast<uint8_t>(head[6]) << 16 |
-                        static_cast<uint32_t>(static_cast<uint8_t>(head[7])) << 24;
-        std::string_view id(head, 4);
+    for (size_t at = 12; at + 8 <= b.size();) {
+        std::string_view id = b.substr(at, 4);
+        uint64_t size = u32(at + 4);
+        at += 8;
         if (id == "fmt ") {
-            unsigned char fmt[16] = {};
-            if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return 0;
-            rate = fmt[4] | fmt[5] << 8 | fmt[6] << 16 | static_cast<uint32_t>(fmt[7]) << 24;
-            frameBytes = fmt[12] | fmt[13] << 8;  // block align: bytes per sample frame
-            in.seekg(size - 16 + (size & 1), std::ios::cur);
+            if (size < 16 || at + 16 > b.size()) return 0;
+            rate = u32(at + 4);
+            frameBytes = static_cast<uint8_t>(b[at + 12]) | static_cast<uint8_t>(b[at + 13]) << 8;  // block align
         } else if (id == "data") {
             return rate > 0 && frameBytes > 0
                        ? static_cast<float>(size / frameBytes) / static_cast<float>(rate)
                        : 0;
-        } else {
-            in.seekg(size + (size & 1), std::ios::cur);
         }
+        at += size + (size & 1);
     }
     return 0;
+}
+
+// Set while the device is open: the workers then decode sounds into its format.
+std::atomic<bool> decodeForDevice{false};
+
+// Runs on an asset worker: the length, and with a device the samples in its format.
+std::shared_ptr<const DecodedSound> DecodeSound(const std::string& bytes, const std::string&, std::string& error) {
+    auto sound = std::make_shared<DecodedSound>();
+    sound->length = WavLength(bytes);
+    if (!decodeForDevice) return sound;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(std::min<size_t>(bytes.size(), INT32_MAX)));
+    sound->chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!sound->chunk) {
+        error = std::string("cannot be decoded: ") + Mix_GetError();
+        return nullptr;
+    }
+    sound->length = audio_detail::ChunkSeconds(*sound->chunk);
+    return sound;
 }
 
 void StartHook() {
@@ -103,6 +119,7 @@ void CloseDevice() {
     if (s.sdlAudioInit) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     s.sdlAudioInit = false;
     Device() = {};
+    decodeForDevice = false;
 }
 
 }  // namespace
@@ -129,6 +146,7 @@ AudioBackend Audio::Init(bool silent) {
     d.format = AUDIO_S16SYS;
     d.channels = 2;
     d.channelOwners.assign(static_cast<size_t>(Mix_AllocateChannels(kChannels)), nullptr);
+    decodeForDevice = true;
     Mix_VolumeMusic(static_cast<int>(s.musicVolume * MIX_MAX_VOLUME));
     return AudioBackend::Device;
 }
@@ -139,19 +157,26 @@ AudioBackend Audio::Backend() {
 
 void Audio::LoadClip(const std::string& address, ClipCallback done) {
     AudioState& s = State();
-    std::shared_ptr<AudioClip> clip;
     if (auto it = s.clips.find(address); it != s.clips.end()) {
-        clip = it->second;
-    } else if (auto path = Assets::Resolve(address); !path) {
-        Log::Warning("audio clip address refused: " + address);
-    } else if (std::error_code ec; !std::filesystem::is_regular_file(*path, ec)) {
-        Log::Warning("audio clip not found: " + address);
-    } else {
-        clip = std::make_shared<AudioClip>(address, path->string(), WavLength(*path));
-        s.clips[address] = clip;
+        // Known already: still a later frame, in order with the other requests.
+        if (s.pending.empty()) StartHook();
+        s.pending.push_back({Time::frameCount(), it->second, std::move(done)});
+        return;
     }
-    if (s.pending.empty()) StartHook();
-    s.pending.push_back({Time::frameCount(), std::move(clip), std::move(done)});
+    Assets::RegisterKind<DecodedSound>(DecodeSound);
+    Assets::Load<DecodedSound>(address, [address, done = std::move(done)](const Loaded<DecodedSound>& got) {
+        AudioState& s = State();
+        std::shared_ptr<AudioClip> clip;
+        if (auto it = s.clips.find(address); it != s.clips.end()) {
+            clip = it->second;
+        } else if (got) {
+            clip = std::make_shared<AudioClip>(address, Assets::Resolve(address)->string(), got.asset);
+            s.clips[address] = clip;
+        } else {
+            Log::Warning("audio clip " + (got.missing ? std::string("not found") : got.error) + ": " + address);
+        }
+        if (done) done(clip);
+    });
 }
 
 void Audio::Pump() {
@@ -224,6 +249,7 @@ float Audio::MusicVolume() {
 }
 
 void Audio::Reset() {
+    AssetWorkers::WaitIdle();  // no decode into the device's format is running while it closes
     CloseDevice();
     AudioState& s = State();
     if (s.hookId != 0) FrameHooks::Remove(s.hookId);

@@ -11,12 +11,30 @@
 
 namespace engine {
 
+namespace audio_detail {
+float ChunkSeconds(const Mix_Chunk& chunk) {
+    const auto& d = Device();
+    auto frame = static_cast<Uint32>(SDL_AUDIO_BITSIZE(d.format) / 8 * d.channels);
+    return frame == 0 || d.frequency <= 0 ? 0 : static_cast<float>(chunk.alen / frame) / static_cast<float>(d.frequency);
+}
+}  // namespace audio_detail
+
+DecodedSound::~DecodedSound() {
+    if (chunk) Mix_FreeChunk(chunk);
+}
+
 AudioClip::AudioClip(std::string address, std::string path, float lengthSeconds)
     : address_(std::move(address)), path_(std::move(path)), length_(lengthSeconds) {}
 
+AudioClip::AudioClip(std::string address, std::string path, std::shared_ptr<const DecodedSound> sound)
+    : address_(std::move(address)), path_(std::move(path)), length_(sound->length), sound_(std::move(sound)) {
+    chunk_ = sound_->chunk;
+    tried_ = chunk_ != nullptr;
+}
+
 AudioClip::~AudioClip() {
     for (auto& [key, p] : pitched_) Mix_FreeChunk(p.chunk);  // does not own its samples
-    if (chunk_) Mix_FreeChunk(chunk_);
+    if (chunk_ && (!sound_ || chunk_ != sound_->chunk)) Mix_FreeChunk(chunk_);
 }
 
 bool AudioClip::Decode() {
@@ -27,9 +45,7 @@ bool AudioClip::Decode() {
         Log::Error("audio clip cannot be decoded: " + address_ + ": " + Mix_GetError());
         return false;
     }
-    const auto& d = audio_detail::Device();
-    auto frame = static_cast<Uint32>(SDL_AUDIO_BITSIZE(d.format) / 8 * d.channels);
-    length_ = static_cast<float>(chunk_->alen / frame) / static_cast<float>(d.frequency);
+    length_ = audio_detail::ChunkSeconds(*chunk_);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// A loaded sound: its file, decoded into the device format the first time it plays on a device
-// (music streams from the file instead, so a music clip is never decoded), with a cache of
-// pitch-shifted copies. The silent backend only needs its length (read from WAV headers).
+// A loaded sound: its file, decoded into the device format by the asset workers when it loads with a
+// device open (else the first time it plays on one), with a cache of pitch-shifted copies. Music
+// streams from the file instead. The silent backend only needs its length (read from WAV headers).
 
 #include <map>
 #include <memory>
@@ -12,9 +12,20 @@ struct Mix_Chunk;
 
 namespace engine {
 
+// A sound file as the asset workers deliver it: its length and, with a device open, its samples.
+struct DecodedSound {
+    DecodedSound() = default;
+    DecodedSound(const DecodedSound&) = delete;
+    DecodedSound& operator=(const DecodedSound&) = delete;
+    ~DecodedSound();
+    Mix_Chunk* chunk = nullptr;  // owned; null on the silent backend
+    float length = 0;            // seconds; 0 while unknown (MP3/OGG without a device)
+};
+
 class AudioClip {
 public:
     AudioClip(std::string address, std::string path, float lengthSeconds);
+    AudioClip(std::string address, std::string path, std::shared_ptr<const DecodedSound> sound);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
@@ -39,6 +50,7 @@ private:
     std::string address_;
     std::string path_;
     float length_;
+    std::shared_ptr<const DecodedSound> sound_;  // owns chunk_ when it came decoded
     Mix_Chunk* chunk_ = nullptr;
     bool tried_ = false;
     std::map<int, Pitched> pitched_;  // by pitch in hundredths

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+struct Mix_Chunk;
+
 namespace engine::audio_detail {
 
 struct DeviceState {
@@ -16,5 +18,8 @@ struct DeviceState {
 };
 
 DeviceState& Device();
+
+// Seconds of samples in the open device's format.
+float ChunkSeconds(const Mix_Chunk& chunk);
 
 }  // namespace engine::audio_detail

@@ -18,7 +18,9 @@ LogState& State() {
     return s;
 }
 
-const char* Tag(LogLevel l) {
+}  // namespace
+
+const char* Log::LevelTag(LogLevel l) {
     switch (l) {
         case LogLevel::Debug:
             return "D";
@@ -32,13 +34,11 @@ const char* Tag(LogLevel l) {
     return "?";
 }
 
-}  // namespace
-
 void Log::Write(LogLevel level, std::string_view line) {
     LogState& s = State();
     for (auto& [id, sink] : s.sinks) sink(level, line);
     if (level < s.level || !s.echo) return;
-    std::fprintf(stderr, "[%s] %.*s\n", Tag(level), static_cast<int>(line.size()), line.data());
+    std::fprintf(stderr, "[%s] %.*s\n", LevelTag(level), static_cast<int>(line.size()), line.data());
 }
 
 void Log::SetLevel(LogLevel level) {

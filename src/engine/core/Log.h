@@ -29,6 +29,8 @@ public:
     static int AddSink(Sink sink);  // returns an id for RemoveSink
     static void RemoveSink(int id);
     static bool ParseLevel(std::string_view name, LogLevel& out);
+    // The mark a line carries on stderr and in the log file: "D", "I", "W" or "E".
+    static const char* LevelTag(LogLevel level);
 };
 
 // Collects every line written while it lives (all levels, whatever the level setting).

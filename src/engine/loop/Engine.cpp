@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/SkeletonData.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -54,6 +55,8 @@ bool Engine::Start(const EngineOptions& options) {
     ro.height = options.height;
     ro.title = options.title;
     if (!Render::Init(ro)) return false;
+    // A window runs in real time: loads complete when their work is done, never waited for.
+    Assets::SetWaitForLoads(options.backend != RenderBackend::Window);
     renderEveryFrame_ = options.renderEveryFrame;
     Audio::Init(options.silentAudio);
     ownHooks.push_back(FrameHooks::Add(FramePhase::OsEvents, [] {

@@ -5,12 +5,14 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/render/Texture.h"
 
 namespace engine {
 
 // Copies the surface's pixels, whatever its format, into a new texture. Null for an empty surface.
-std::shared_ptr<Texture> TextureFromSurface(SDL_Surface* surface);
+// A failure is logged, or only put in `error` when that is given (off the main thread).
+std::shared_ptr<Texture> TextureFromSurface(SDL_Surface* surface, std::string* error = nullptr);
 
 }  // namespace engine

@@ -1,26 +1,20 @@
 #include "engine/render/SpriteAssets.h"
 
+#include <SDL_image.h>
+
+#include <fstream>
 #include <map>
-#include <vector>
+#include <sstream>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
-#include "engine/loop/FrameHooks.h"
-#include "engine/time/Time.h"
 
 namespace engine {
 namespace {
 
-struct Pending {
-    int64_t frame;
-    std::shared_ptr<const Sprite> sprite;
-    SpriteAssets::Callback done;
-};
-
 struct SpriteState {
+    // Placeholders and sprites decoded at once; loaded sprites live in the Assets cache.
     std::map<std::string, std::shared_ptr<const Sprite>> cache;
-    std::vector<Pending> pending;
-    int hook = 0;  // the EarlyUpdate hook, there while loads are pending
 };
 
 SpriteState& State() {
@@ -28,69 +22,66 @@ SpriteState& State() {
     return s;
 }
 
-// Caches the sprite of a decoded image; an image that doesn't decode (it logged) is a placeholder.
-std::shared_ptr<const Sprite> Keep(const std::string& address, std::shared_ptr<Texture> texture) {
-    auto sprite = texture ? Sprite::FromTexture(std::move(texture), address) : Sprite::Placeholder(address);
-    return State().cache[address] = sprite;
+std::string WithExtension(const std::string& address) {
+    return std::filesystem::path(address).has_extension() ? address : address + ".png";
+}
+
+// The placeholder of an address whose image could not be had, logged once per address.
+std::shared_ptr<const Sprite> Placeholder(const std::string& address, const std::string& why) {
+    auto& slot = State().cache[address];
+    if (!slot) {
+        Log::Warning("sprite " + why + ", drawing a placeholder: " + address);
+        slot = Sprite::Placeholder(address);
+    }
+    return slot;
 }
 
 }  // namespace
 
 std::shared_ptr<const Sprite> SpriteAssets::Decode(const std::string& address) {
     SpriteState& s = State();
+    const std::string file = WithExtension(address);
     if (auto it = s.cache.find(address); it != s.cache.end()) return it->second;
-    auto path = Assets::Resolve(address);
-    if (!path) {
-        Log::Error("asset address refused: " + address);
-        return nullptr;
-    }
-    if (!path->has_extension()) path->replace_extension(".png");
+    if (auto loaded = Assets::Cached<Sprite>(file)) return loaded;
+    auto path = Assets::Resolve(file);
+    if (!path) return Placeholder(address, "address refused");
+    std::ifstream in(*path, std::ios::binary);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(*path, ec)) {
-        Log::Warning("sprite not found, drawing a placeholder: " + address);
-        return s.cache[address] = Sprite::Placeholder(address);
-    }
-    return Keep(address, Texture::FromFile(*path));
+    if (!in || std::filesystem::is_directory(*path, ec)) return Placeholder(address, "not found");
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    std::string error;
+    auto sprite = FromBytes(bytes.str(), address, error);
+    if (!sprite) return Placeholder(address, "cannot be decoded (" + error + ")");
+    return s.cache[address] = sprite;
 }
 
-std::shared_ptr<const Sprite> SpriteAssets::FromBytes(const std::string& bytes, const std::string& address) {
-    SpriteState& s = State();
-    if (auto it = s.cache.find(address); it != s.cache.end()) return it->second;
-    return Keep(address, Texture::FromMemory(bytes.data(), bytes.size()));
+std::shared_ptr<const Sprite> SpriteAssets::FromBytes(const std::string& bytes, const std::string& address,
+                                                      std::string& error) {
+    auto texture = Texture::Decode(bytes.data(), bytes.size(), error);
+    return texture ? Sprite::FromTexture(std::move(texture), address) : nullptr;
 }
 
 void SpriteAssets::RegisterKind() {
-    Assets::RegisterKind<Sprite>(
-        [](const std::string& bytes, const std::string& address) { return FromBytes(bytes, address); });
+    // Initialise the image formats here, on the main thread, so the workers only decode.
+    static const bool formats = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG), true);
+    (void)formats;
+    Assets::RegisterKind<Sprite>(FromBytes);
 }
 
 void SpriteAssets::Load(const std::string& address, Callback done) {
-    auto sprite = Decode(address);
-    if (!sprite) return;
-    SpriteState& s = State();
-    if (s.pending.empty()) {
-        FrameHooks::Remove(s.hook);
-        s.hook = FrameHooks::Add(FramePhase::EarlyUpdate, [] { Pump(); });
-    }
-    s.pending.push_back({Time::frameCount(), std::move(sprite), std::move(done)});
-}
-
-void SpriteAssets::Pump() {
-    SpriteState& s = State();
-    std::vector<Pending> due, later;
-    for (auto& p : s.pending) (p.frame < Time::frameCount() ? due : later).push_back(std::move(p));
-    s.pending = std::move(later);
-    for (auto& p : due) p.done(p.sprite);  // may queue new loads
-    if (s.pending.empty() && s.hook) {
-        FrameHooks::Remove(s.hook);
-        s.hook = 0;
-    }
+    RegisterKind();  // also without a renderer (tests), and after a reset of the registrations
+    Assets::Load<Sprite>(WithExtension(address), [address, done = std::move(done)](const Loaded<Sprite>& got) {
+        if (got) {
+            done(got.asset);
+        } else {
+            done(Placeholder(address, got.missing ? "not found" : got.error));
+        }
+    });
 }
 
 void SpriteAssets::Reset() {
-    SpriteState& s = State();
-    if (s.hook) FrameHooks::Remove(s.hook);
-    s = {};
+    State() = {};
 }
 
 }  // namespace engine

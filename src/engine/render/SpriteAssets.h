@@ -1,11 +1,11 @@
 #pragma once
 // Sprites by address: a PNG under the asset folder (addresses map as in Assets::Resolve; ".png" is
-// added when the address has no extension). Loads complete on a later frame on the main thread
-// (Pump hooks itself into the EarlyUpdate frame phase while loads are pending); sprites are cached
-// and never released. Assets::Load<Sprite> works too (Render::Init registers the kind), except that
-// it never calls back for a missing file.
-// An address without a readable image yields a placeholder sprite, with one log line per address.
-// An address outside the asset folder is refused: one log line and no callback.
+// added when the address has no extension). Loads go through Assets: the read and the decode run on
+// the asset workers, the callback runs on the main thread on a later frame, in request order for
+// one address; sprites are cached and never released. The texture's pixels are uploaded by the
+// renderer on the main thread at the first draw.
+// An address without a readable image (missing, unreadable, not an image, or outside the asset
+// folder) yields a placeholder sprite, with one log line per address.
 
 #include <functional>
 #include <memory>
@@ -19,15 +19,16 @@ class SpriteAssets {
 public:
     using Callback = std::function<void(std::shared_ptr<const Sprite>)>;
     static void Load(const std::string& address, Callback done);
-    // The sprite now (decoding it on first use); null only for a refused address.
+    // The sprite now, reading and decoding it on this thread when no load has brought it yet (rich
+    // text's inline sprites); a placeholder when there is no image.
     static std::shared_ptr<const Sprite> Decode(const std::string& address);
 
-    // The sprite of encoded image bytes (the decoder registered with Assets).
-    static std::shared_ptr<const Sprite> FromBytes(const std::string& bytes, const std::string& address);
+    // The sprite of encoded image bytes, or null with the reason in `error`. Safe on any thread.
+    static std::shared_ptr<const Sprite> FromBytes(const std::string& bytes, const std::string& address,
+                                                   std::string& error);
     static void RegisterKind();  // makes Assets::Load<Sprite> decode through FromBytes
 
-    static void Pump();   // runs the completions that are due
-    static void Reset();  // drops cache and pending loads
+    static void Reset();  // drops the placeholders and the sprites decoded at once
 };
 
 }  // namespace engine

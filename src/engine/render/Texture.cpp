@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <atomic>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -11,7 +12,7 @@ namespace engine {
 namespace {
 
 uint64_t NextId() {
-    static uint64_t next = 1;
+    static std::atomic<uint64_t> next{1};  // textures are also made on the asset workers
     return next++;
 }
 
@@ -42,13 +43,24 @@ std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
 }
 
 std::shared_ptr<Texture> Texture::FromMemory(const void* data, size_t size) {
+    std::string error;
+    auto tex = Decode(data, size, error);
+    if (!tex) Log::Error("image could not be decoded: " + error);
+    return tex;
+}
+
+std::shared_ptr<Texture> Texture::Decode(const void* data, size_t size, std::string& error) {
+    if (size > static_cast<size_t>(INT32_MAX)) {
+        error = "the file is too large";
+        return nullptr;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!s) {
-        Log::Error(std::string("image could not be decoded: ") + IMG_GetError());
+        error = IMG_GetError();
         return nullptr;
     }
-    auto tex = TextureFromSurface(s);
+    auto tex = TextureFromSurface(s, &error);
     SDL_FreeSurface(s);
     return tex;
 }
@@ -77,11 +89,19 @@ const std::shared_ptr<Texture>& Texture::Gray() const {
     return gray_;
 }
 
-std::shared_ptr<Texture> TextureFromSurface(SDL_Surface* surface) {
-    if (!surface || surface->w <= 0 || surface->h <= 0) return nullptr;
+std::shared_ptr<Texture> TextureFromSurface(SDL_Surface* surface, std::string* error) {
+    if (!surface || surface->w <= 0 || surface->h <= 0) {
+        if (error) *error = "the image is empty";
+        return nullptr;
+    }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) {
-        Log::Error(std::string("surface conversion failed: ") + SDL_GetError());
+        std::string why = std::string("surface conversion failed: ") + SDL_GetError();
+        if (error) {
+            *error = why;
+        } else {
+            Log::Error(why);
+        }
         return nullptr;
     }
     std::vector<uint8_t> px(static_cast<size_t>(rgba->w) * rgba->h * 4);

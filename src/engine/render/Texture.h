@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/Color.h"
@@ -20,6 +21,8 @@ public:
     // Decodes a PNG (or any format SDL_image reads). Null, with a log line, when it can't.
     static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file);
     static std::shared_ptr<Texture> FromMemory(const void* data, size_t size);
+    // As FromMemory, without logging: null with the reason in `error`. Safe on any thread.
+    static std::shared_ptr<Texture> Decode(const void* data, size_t size, std::string& error);
     // A shared 1x1 white texture (flat tinted quads, placeholders).
     static const std::shared_ptr<Texture>& White();
 

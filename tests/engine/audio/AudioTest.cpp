@@ -57,6 +57,7 @@ protected:
     }
     static void Frame(double dt = 1.0 / 60) {
         engine::Time::BeginFrame(dt);
+        engine::Assets::Pump();
         engine::FrameHooks::Run(engine::FramePhase::EarlyUpdate);
     }
     std::shared_ptr<AudioClip> Load(const std::string& address) {

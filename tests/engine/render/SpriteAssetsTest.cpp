@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -32,7 +33,6 @@ protected:
     void Frame() {
         Time::BeginFrame(1.0 / 60);
         Assets::Pump();
-        SpriteAssets::Pump();
     }
     std::filesystem::path root;
 };
@@ -60,7 +60,7 @@ TEST_F(SpriteAssetsTest, PngLoadsOnALaterFrame) {
     // The generic asset path hands out the same sprite.
     SpriteAssets::RegisterKind();
     std::shared_ptr<const Sprite> generic;
-    Assets::Load<Sprite>("Assets/AddressableAsset/UI/icon.png", [&](auto s) { generic = s; });
+    Assets::Load<Sprite>("Assets/AddressableAsset/UI/icon.png", [&](auto& s) { generic = s.asset; });
     Frame();
     EXPECT_EQ(generic, got);
 }
@@ -83,15 +83,18 @@ TEST_F(SpriteAssetsTest, MissingFileIsAPlaceholderLoggedOnce) {
     EXPECT_EQ(log.Count("UI/none.png"), 1u);
 }
 
-TEST_F(SpriteAssetsTest, AddressOutsideTheFolderIsRefused) {
+TEST_F(SpriteAssetsTest, UnusableFilesAndRefusedAddressesArePlaceholders) {
+    std::ofstream(root / "UI" / "text.png") << "not an image";
     LogCapture log;
-    bool called = false;
-    SpriteAssets::Load("Assets/AddressableAsset/../secret.png", [&](auto) { called = true; });
-    SpriteAssets::Load("/etc/passwd", [&](auto) { called = true; });
-    Frame();
-    Frame();
-    EXPECT_FALSE(called);
+    for (const char* address : {"Assets/AddressableAsset/../secret.png", "/etc/passwd", "UI/text.png"}) {
+        std::shared_ptr<const Sprite> got;
+        SpriteAssets::Load(address, [&](auto s) { got = s; });
+        Frame();
+        ASSERT_TRUE(got) << address;
+        EXPECT_TRUE(got->placeholder()) << address;
+    }
     EXPECT_EQ(log.Count("refused"), 2u);
+    EXPECT_EQ(log.Count("UI/text.png"), 1u);
 }
 
 }  // namespace

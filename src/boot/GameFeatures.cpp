@@ -1,0 +1,7 @@
+#include "boot/GameFeatures.h"
+
+#include "state/StateFeature.h"
+
+void GameFeatures::RegisterAll() {
+    StateFeature::Register();
+}

@@ -1,0 +1,46 @@
+#include "boot/GameReset.h"
+
+#include "boot/LoadingController.h"
+#include "boot/Main.h"
+#include "config/CfgManager.h"
+#include "core/audio/AudioManager.h"
+#include "core/events/ListenerManager.h"
+#include "core/platform/AnalyticsSink.h"
+#include "core/platform/GameConfig.h"
+#include "core/platform/Platform.h"
+#include "core/runtime/BootFeatures.h"
+#include "core/runtime/GameHooks.h"
+#include "core/runtime/ResetList.h"
+#include "core/save/PlayerPrefsManager.h"
+#include "core/time/ScheduleHelper.h"
+#include "core/time/TimeHelper.h"
+#include "core/time/TimeScaleReasons.h"
+#include "core/util/ObjPool.h"
+#include "ui/common/ToastManager.h"
+#include "ui/frame/UIHooks.h"
+#include "ui/frame/ViewLayouts.h"
+#include "ui/frame/ViewManager.h"
+
+void GameReset::Run() {
+    ResetList::RunAll();
+    Main::Reset();
+    LoadingController::Reset();
+    ViewManager::Reset();
+    ViewLayouts::Reset();
+    ToastManager::Reset();
+    UIHooks::Reset();
+    CfgManager::Reset();
+    TimeHelper::Reset();
+    Platform::Reset();
+    AudioManager::Reset();
+    GameConfig::Reset();
+    AnalyticsSink::Reset();
+    TimeScaleReasons::Reset();
+    PlayerPrefsManager::Reset();
+    ScheduleHelper::Reset();
+    ListenerManager::Reset();
+    GameHooks::Reset();
+    BootFeatures::Reset();
+    ObjPool::Reset();
+    PlayerPrefsManager::userData = UserData{};  // built on the reset clock: the placeholder of a fresh process
+}

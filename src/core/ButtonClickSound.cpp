@@ -1,7 +1,0 @@
-#include "core/ButtonClickSound.h"
-
-#include "core/AudioManager.h"
-
-void ButtonClickSound::ClickSound() const {
-    AudioManager::instance().PlaySound(SoundName);
-}

@@ -1,0 +1,39 @@
+#pragma once
+// The few feature operations that the boot, the loading window and the skeleton helpers call. Core
+// cannot include the features (they sit above it), so each feature sets its calls from its
+// registration file. A call not set is skipped silently.
+
+#include <functional>
+#include <string>
+
+
+class BootFeatures {
+public:
+    struct Calls {
+        std::function<void(int step)> guideStepEnd;  // GuideProxy.StepEnd
+        std::function<void()> guideFinishAll;        // StepEnd for every GuideStepEnum value, None included
+        std::function<bool()> guideIsAllEnd;         // GuideProxy.IsAllEnd
+        std::function<void()> roleTimeOk;            // RoleProxy.TimeOkCB
+        std::function<void()> startTravelTick;       // TravelCellDataProxy.StartUpdataTravelCellData
+        std::function<void()> stopTravelTick;        // TravelCellDataProxy.StopUpdataTravelCellData
+        std::function<void()> startRandomEventTick;  // RandomEventProxy.StartUpdataRandomEventData
+        std::function<void()> stopRandomEventTick;   // RandomEventProxy.StopUpdataRandomEventData
+        std::function<bool()> cartoonWindowExists;   // OpenCartoonView.instance is set
+        std::function<void()> playCartoon;           // OpenCartoonView.instance.PlayAni
+        std::function<void()> afterTimeOK;           // after each good clock read: UpgradeProxy.InitTime
+
+        // The debug panel's shortcuts.
+        std::function<void(int id, int num)> addItem;        // ItemProxy.AddItem
+        std::function<void()> unlockHouse;                   // HouseProxy.UnlockHouse
+        std::function<void(int attType, int value)> addAtt;  // RoleProxy.AddAtt(type, value, false)
+        std::function<void(int seconds)> addOnLineSecond;    // OnLineProxy.AddOnLineSecond
+        std::function<void()> addTravel;                     // TravelCellDataProxy.AddNewTravel
+        std::function<void()> mainTaskPass;                  // TaskProxy.MainPass
+        std::function<void()> maxHangupReward;               // WorkNodeProxy.SetMaxHangupReward
+        // The memories page, then the replay window of game index + 1 (MiniGamePopView.miniGameView).
+        std::function<void(int index)> openMiniGame;
+    };
+    static Calls calls;
+
+    static void Reset();  // nothing set
+};

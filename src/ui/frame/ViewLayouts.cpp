@@ -1,0 +1,43 @@
+#include "ui/frame/ViewLayouts.h"
+
+#include "engine/assets/Assets.h"
+#include "ui/common/CommonExplainView.h"
+#include "ui/common/CommonTipsView.h"
+#include "ui/common/ItemInfoView.h"
+#include "ui/frame/ViewManager.h"
+
+namespace {
+
+std::map<ViewType, ViewLayouts::Builder> Frame() {
+    return {
+        {ViewType::CommonTipsView, &CommonTipsView::BuildLayout},
+        {ViewType::CommonExplainView, &CommonExplainView::BuildLayout},
+        {ViewType::ItemInfoView, &ItemInfoView::BuildLayout},
+    };
+}
+
+std::map<ViewType, ViewLayouts::Builder>& Builders() {
+    static std::map<ViewType, ViewLayouts::Builder> builders = Frame();
+    return builders;
+}
+
+}  // namespace
+
+void ViewLayouts::Add(ViewType type, Builder build) {
+    Builders()[type] = build;
+    engine::Assets::RegisterTemplate(ViewManager::GetPrefabPathByGViewType(type), std::move(build));
+}
+
+void ViewLayouts::RegisterAll() {
+    for (auto& [type, build] : Builders()) {
+        engine::Assets::RegisterTemplate(ViewManager::GetPrefabPathByGViewType(type), build);
+    }
+}
+
+const std::map<ViewType, ViewLayouts::Builder>& ViewLayouts::All() {
+    return Builders();
+}
+
+void ViewLayouts::Reset() {
+    Builders() = Frame();
+}

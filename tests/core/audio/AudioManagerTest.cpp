@@ -1,0 +1,138 @@
+// The audio manager on the silent backend: the effect pool, missing clips, the clip cache, music
+// requests and volumes.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "support/BootFixture.h"
+#include "core/audio/ButtonClickSound.h"
+#include "core/runtime/GameHooks.h"
+#include "core/save/PlayerPrefsManager.h"
+#include "engine/assets/Assets.h"
+#include "support/WavFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A silent WAV of `seconds`, stored under the name the game asks for (".mp3").
+void WriteWav(const fs::path& path, float seconds) {
+    hmtest::WriteWav(path, seconds, 8000);
+}
+
+class AudioManagerTest : public BootTest {
+protected:
+    void SetUp() override {
+        BootTest::SetUp();
+        root = fs::path(HM_BINARY_DIR) / ("boot-audio-" + std::to_string(getpid()));
+        fs::create_directories(root / "Audio");
+        for (int i = 1; i <= 6; ++i) WriteWav(root / "Audio" / ("fx" + std::to_string(i) + ".mp3"), 0.1f * i);
+        WriteWav(root / "Audio" / "auto_Bgm.mp3", 1);
+        WriteWav(root / "Audio" / "auto_gameBgm.mp3", 1);
+        engine::Assets::SetRoot(root);
+        engine::Audio::Init(true);
+    }
+    static AudioManager& audio() { return AudioManager::instance(); }
+    void TearDown() override {
+        BootTest::TearDown();
+        fs::remove_all(root);
+    }
+    static void FullFrame(double dt) {
+        engine::Time::BeginFrame(dt);
+        engine::Assets::Pump();
+        engine::FrameHooks::Run(engine::FramePhase::EarlyUpdate);
+        engine::FrameHooks::Run(engine::FramePhase::Update);
+    }
+    fs::path root;
+};
+
+TEST_F(AudioManagerTest, SixEffectsAtOnceLeaveFiveIdleSources) {
+    std::vector<int> ended;
+    for (int i = 1; i <= 6; ++i)
+        audio().PlaySound("fx" + std::to_string(i), [&ended, i] { ended.push_back(i); });
+    EXPECT_EQ(audio().SourceCount(), 6u);  // taken before the clips arrive
+    EXPECT_EQ(audio().usedSoundAudioSourceList.size(), 6u);
+    for (int f = 0; f < 20; ++f) FullFrame(0.05);
+    EXPECT_EQ(ended, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(audio().unusedSoundAudioSourceList.size(), 5u);
+    EXPECT_EQ(audio().SourceCount(), 5u);  // the last to finish found the pool full
+    EXPECT_TRUE(audio().usedSoundAudioSourceList.empty());
+}
+
+TEST_F(AudioManagerTest, AMissingClipGivesItsSourceBack) {
+    engine::LogCapture log;
+    bool ended = false;
+    for (int i = 0; i < 10; ++i) audio().PlaySound("no_such_sound", [&] { ended = true; });
+    for (int f = 0; f < 5; ++f) FullFrame(0.05);
+    EXPECT_EQ(log.Count("音频在Resource中不存在,请检查音频资源--path---no_such_sound"), 10u);
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(audio().SourceCount(), 1u);
+    EXPECT_TRUE(audio().usedSoundAudioSourceList.empty());
+}
+
+TEST_F(AudioManagerTest, CachedClipsPlayInsideTheCallAndOneNameIsCachedOnce) {
+    audio().PlaySound("fx3");
+    audio().PlaySound("fx3");  // both in flight: both play, one cache entry
+    EXPECT_TRUE(audio().audioClipDict.empty());
+    FullFrame(0.01);
+    EXPECT_EQ(audio().audioClipDict.size(), 1u);
+    ASSERT_EQ(audio().usedSoundAudioSourceList.size(), 2u);
+    for (auto* s : audio().usedSoundAudioSourceList) EXPECT_TRUE(s->IsPlaying());
+    audio().PlaySound("fx3", 1.5f, nullptr);
+    auto* third = audio().usedSoundAudioSourceList.back();
+    EXPECT_TRUE(third->IsPlaying());  // before any frame
+    EXPECT_FLOAT_EQ(third->pitch(), 1.5f);
+}
+
+TEST_F(AudioManagerTest, TheLatestMusicRequestWinsAndAMissingOneIsSilence) {
+    audio().PlayBgm("auto_gameBgm", true);
+    audio().PlayBgm("auto_Bgm", true);
+    FullFrame(0.01);
+    EXPECT_EQ(engine::Audio::MusicAddress(), "Assets/AddressableAsset/Audio/auto_Bgm.mp3");
+    engine::LogCapture log;
+    audio().PlayBgm("auto_travelBgm", true);
+    EXPECT_TRUE(log.Contains("音频在Resource中不存在,请检查音频资源--path---auto_travelBgm"));
+    EXPECT_FALSE(engine::Audio::IsMusicPlaying());
+}
+
+TEST_F(AudioManagerTest, VolumesAreClampedAndReachEverySource) {
+    audio().PlaySound("fx6");
+    audio().PlaySound("fx1");
+    FullFrame(0.01);
+    audio().SetVolume(100, 100);  // the settings window's "on"
+    EXPECT_EQ(audio().musicVolume, 1);
+    EXPECT_EQ(audio().soundVolume, 1);
+    audio().SetVolume(0, -3);
+    EXPECT_EQ(engine::Audio::MusicVolume(), 0);
+    for (int f = 0; f < 4; ++f) FullFrame(0.05);  // fx1 has ended and is idle, fx6 still plays
+    ASSERT_EQ(audio().unusedSoundAudioSourceList.size(), 1u);
+    ASSERT_EQ(audio().usedSoundAudioSourceList.size(), 1u);
+    EXPECT_EQ(audio().unusedSoundAudioSourceList[0]->volume(), 0);
+    EXPECT_EQ(audio().usedSoundAudioSourceList[0]->volume(), 0);
+    audio().PlaySound("fx2");
+    FullFrame(0.01);
+    EXPECT_EQ(audio().usedSoundAudioSourceList.back()->volume(), 0);
+}
+
+TEST_F(AudioManagerTest, TheSaveManagersSlotsMuteAndPlay) {
+    AudioManager::RegisterHooks();
+    PlayerPrefsManager::userData.isMuteAudio = true;
+    GameHooks::RunInits();
+    EXPECT_EQ(audio().musicVolume, 0);
+    EXPECT_EQ(audio().soundVolume, 0);
+    GameHooks::PlaySound("fx1");
+    EXPECT_EQ(audio().usedSoundAudioSourceList.size(), 1u);
+}
+
+TEST_F(AudioManagerTest, ButtonClickPlaysItsSound) {
+    ButtonClickSound click;
+    click.SoundName = "fx2";
+    click.ClickSound();
+    FullFrame(0.01);
+    EXPECT_EQ(audio().audioClipDict.count("Assets/AddressableAsset/Audio/fx2.mp3"), 1u);
+    EXPECT_EQ(ButtonClickSound{}.SoundName, "Auto_Click");
+}
+
+}  // namespace

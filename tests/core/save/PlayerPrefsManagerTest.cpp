@@ -1,0 +1,348 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "boot/GameReset.h"
+#include "state/StateFeature.h"
+#include "core/runtime/GameHooks.h"
+#include "core/events/ListenerManager.h"
+#include "core/save/PlayerPrefsManager.h"
+#include "core/time/TimeHelper.h"
+#include "state/VitalityProxy.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/loop/FrameHooks.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/time/Time.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kDay = 86400;
+
+class PlayerPrefsManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        dir_ = fs::temp_directory_path() / ("hm_prefs_" + std::to_string(getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        engine::DeviceClock::Set(device_);
+        ResetModules();
+        OpenStore();
+    }
+    void TearDown() override {
+        ResetModules();
+        engine::DeviceClock::Set(nullptr);
+        fs::remove_all(dir_);
+        engine::Log::SetEcho(true);
+    }
+
+    // What a process end does to the game's modules; the data folder stays.
+    void ResetModules() {
+        GameReset::Run();
+        StateFeature::Register();  // the vitality model, as the boot registers it
+        engine::FrameHooks::Clear();
+        engine::Time::Reset();
+        engine::Application::Reset();
+        engine::KeyValueStore::SetDefault(nullptr);
+    }
+    void OpenStore() {
+        engine::KeyValueStore::SetDefault(engine::KeyValueStore::Open((dir_ / "save.db").string()));
+    }
+    engine::KeyValueStore& Store() { return *engine::KeyValueStore::Default(); }
+    std::string Stored() { return Store().GetString(PlayerPrefsManager::userDataKey); }
+
+    void Step(float dt, int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            engine::Time::BeginFrame(dt);
+            engine::FrameHooks::Run(engine::FramePhase::Update);
+        }
+    }
+    // Records the order of the tick's and the day reset's hooks.
+    void RecordHooks() {
+        GameHooks::SetSecond(SecondSlot::RoleProxy_SecondUpdate, [this] { order.push_back("role"); });
+        GameHooks::SetSecond(SecondSlot::PartyProxy_SecondUpdate, [this] { order.push_back("party"); });
+        GameHooks::SetDayReset(DayResetSlot::RoleProxy_DayReset, [this] { order.push_back("dayRole"); });
+        GameHooks::SetDayReset(DayResetSlot::ActivityLotteryProxy_DayReset,
+                               [this] { order.push_back("dayActivity"); });
+        ListenerManager::Add(GEventType::DayReset,
+                             {{this, "day"}, [this](const EventArgs&) { order.push_back("DayReset"); }});
+    }
+
+    static void SetClock(double stamp) {
+        TimeHelper::netTimeStamp = stamp;
+        TimeHelper::IsTimeOK = true;
+    }
+
+    fs::path dir_;
+    std::shared_ptr<engine::FakeDeviceClock> device_ =
+        std::make_shared<engine::FakeDeviceClock>(1'766'800'000, 0);
+    std::vector<std::string> order;
+};
+
+TEST_F(PlayerPrefsManagerTest, FirstBootCreatesAndWritesARecord) {
+    bool newDuringInit = false;
+    GameHooks::SetInit(InitSlot::GuideProxy,
+                       [&] { newDuringInit = PlayerPrefsManager::userData.IsNewPlayer; });
+    PlayerPrefsManager::Init();
+    EXPECT_TRUE(newDuringInit);
+    EXPECT_EQ(PlayerPrefsManager::userData.SaveFlag, 1);
+    EXPECT_FALSE(PlayerPrefsManager::userData.IsNewPlayer);
+    EXPECT_EQ(PlayerPrefsManager::userData.vitality, 1);  // the vitality model brings 10 down to its maximum
+    EXPECT_TRUE(Stored().empty());
+    Step(0.02f);
+    auto stored = UserData::FromJson(Stored());
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->SaveFlag, 1);
+    EXPECT_FALSE(stored->IsNewPlayer);
+}
+
+TEST_F(PlayerPrefsManagerTest, WriteBehindWritesOncePerPass) {
+    PlayerPrefsManager::Init();
+    Step(0.02f);
+    ASSERT_FALSE(Stored().empty());
+    std::vector<double> seen;
+    auto watch = [&] {
+        double money = UserData::FromJson(Stored())->money;
+        if (seen.empty() || seen.back() != money) seen.push_back(money);
+    };
+    watch();
+    Step(0.05f);  // the next pass is 0.1 s after the last
+    PlayerPrefsManager::AddMoney(5);
+    watch();
+    Step(0.02f);
+    PlayerPrefsManager::AddMoney(2);  // two saves within 0.1 s
+    for (int i = 0; i < 10; ++i) {
+        Step(0.02f);
+        watch();
+    }
+    EXPECT_EQ(seen, (std::vector<double>{0, 7}));
+
+    Store().DeleteKey(PlayerPrefsManager::userDataKey);
+    VitalityProxy::Reset();  // its refill marks the record dirty every second
+    Step(0.1f, 5);
+    EXPECT_TRUE(Stored().empty());  // nothing marked dirty, nothing written
+}
+
+TEST_F(PlayerPrefsManagerTest, FocusLossPauseAndQuitWriteThePendingSave) {
+    PlayerPrefsManager::Init();
+    Step(0.02f);
+    PlayerPrefsManager::AddDiamond(3);
+    engine::Application::SetFocus(false);
+    EXPECT_EQ(UserData::FromJson(Stored())->diamond, 3);
+    engine::Application::SetFocus(true);
+    PlayerPrefsManager::AddDiamond(2);
+    engine::Application::SetPause(true);
+    EXPECT_EQ(UserData::FromJson(Stored())->diamond, 5);
+    engine::Application::SetPause(false);
+    PlayerPrefsManager::SetMoney(40);
+    PlayerPrefsManager::OnApplicationQuit();
+    EXPECT_EQ(UserData::FromJson(Stored())->money, 40);
+    EXPECT_FALSE(PlayerPrefsManager::needSave);
+}
+
+TEST_F(PlayerPrefsManagerTest, MissingStoreIsLoggedAndTheWriteRetried) {
+    PlayerPrefsManager::Init();
+    auto store = engine::KeyValueStore::Open((dir_ / "save.db").string());
+    engine::KeyValueStore::SetDefault(nullptr);
+    engine::LogCapture log;
+    PlayerPrefsManager::AddMoney(9);
+    Step(0.1f, 3);
+    EXPECT_EQ(log.Count("could not be written"), 1u);  // once per failure streak
+    EXPECT_TRUE(PlayerPrefsManager::needSave);
+    engine::KeyValueStore::SetDefault(std::move(store));
+    Step(0.1f);
+    EXPECT_EQ(UserData::FromJson(Stored())->money, 9);
+}
+
+TEST_F(PlayerPrefsManagerTest, RestartKeepsAChangeMadeJustBeforeQuitting) {
+    // Run 1.
+    PlayerPrefsManager::Init();
+    Step(1.0f / 60, 30);
+    PlayerPrefsManager::Save();
+    while (PlayerPrefsManager::needSave) Step(1.0f / 60);  // a save pass has just run
+    PlayerPrefsManager::AddMoney(250);
+    Step(1.0f / 60, 3);  // 0.05 s: no save pass has come yet
+    ASSERT_EQ(UserData::FromJson(Stored())->money, 0);
+    PlayerPrefsManager::OnApplicationQuit();
+    ResetModules();
+    EXPECT_EQ(PlayerPrefsManager::userData.money, 0);
+
+    // Run 2 on the same data folder.
+    OpenStore();
+    bool newDuringInit = true;
+    GameHooks::SetInit(InitSlot::GuideProxy,
+                       [&] { newDuringInit = PlayerPrefsManager::userData.IsNewPlayer; });
+    PlayerPrefsManager::Init();
+    EXPECT_FALSE(newDuringInit);
+    EXPECT_EQ(PlayerPrefsManager::userData.money, 250);
+}
+
+TEST_F(PlayerPrefsManagerTest, LastGoodRecordIsKept) {
+    UserData good;
+    good.SaveFlag = 1;
+    good.money = 77;
+    Store().SetString(PlayerPrefsManager::userDataKey, good.ToJson());
+    PlayerPrefsManager::Init();
+    EXPECT_EQ(PlayerPrefsManager::userData.money, 77);
+    EXPECT_EQ(UserData::FromJson(Store().GetString(PlayerPrefsManager::backupKey))->money, 77);
+
+    // A damaged record: kept aside, the backup loads in its place and is written back.
+    ResetModules();
+    OpenStore();
+    Store().SetString(PlayerPrefsManager::userDataKey, "{\"money\": 12, trunc");
+    PlayerPrefsManager::Init();
+    EXPECT_EQ(PlayerPrefsManager::userData.money, 77);
+    EXPECT_EQ(Store().GetString(PlayerPrefsManager::unreadableKey), "{\"money\": 12, trunc");
+    Step(0.02f);
+    EXPECT_EQ(UserData::FromJson(Stored())->money, 77);
+
+    // Neither usable: a new record.
+    ResetModules();
+    OpenStore();
+    Store().SetString(PlayerPrefsManager::userDataKey, "garbage");
+    Store().SetString(PlayerPrefsManager::backupKey, "garbage too");
+    PlayerPrefsManager::Init();
+    EXPECT_EQ(PlayerPrefsManager::userData.money, 0);
+    EXPECT_EQ(PlayerPrefsManager::userData.SaveFlag, 1);
+}
+
+TEST_F(PlayerPrefsManagerTest, RecordWithoutSaveFlagIsReplaced) {
+    UserData old;
+    old.money = 500;  // SaveFlag 0
+    Store().SetString(PlayerPrefsManager::userDataKey, old.ToJson());
+    PlayerPrefsManager::Init();
+    EXPECT_EQ(PlayerPrefsManager::userData.money, 0);
+    EXPECT_EQ(PlayerPrefsManager::userData.SaveFlag, 1);
+}
+
+TEST_F(PlayerPrefsManagerTest, FirstTickOfANewRecordRunsTheDayResetBeforeTheHooks) {
+    RecordHooks();
+    PlayerPrefsManager::Init();  // clock not valid: markDay 0, tick waits for NetTimeOK
+    EXPECT_EQ(PlayerPrefsManager::userData.markDay, 0);
+    Step(0.5f, 4);
+    EXPECT_TRUE(order.empty());
+    EXPECT_FALSE(PlayerPrefsManager::IsTickRunning());
+
+    SetClock(20000 * kDay + 100);
+    ListenerManager::Trigger(GEventType::NetTimeOK);
+    ListenerManager::Trigger(GEventType::NetTimeOK);  // a later re-read: no second tick
+    Step(0.02f);
+    EXPECT_EQ(order, (std::vector<std::string>{"dayRole", "dayActivity", "DayReset", "role", "party"}));
+    EXPECT_EQ(PlayerPrefsManager::userData.markDay, 20000);
+    EXPECT_EQ(PlayerPrefsManager::userData.gameCostTime, 1);
+
+    order.clear();
+    Step(0.25f, 4);  // one more second: one tick, no reset
+    EXPECT_EQ(order, (std::vector<std::string>{"role", "party"}));
+    EXPECT_EQ(PlayerPrefsManager::userData.gameCostTime, 2);
+}
+
+TEST_F(PlayerPrefsManagerTest, SeveralMissedDaysGiveOneReset) {
+    SetClock(100 * kDay);
+    PlayerPrefsManager::Init();
+    RecordHooks();
+    Step(0.02f);  // first tick: same day, no reset
+    EXPECT_EQ(order, (std::vector<std::string>{"role", "party"}));
+    order.clear();
+    SetClock(103 * kDay + 5);
+    Step(0.25f, 4);
+    EXPECT_EQ(order, (std::vector<std::string>{"dayRole", "dayActivity", "DayReset", "role", "party"}));
+    EXPECT_EQ(PlayerPrefsManager::userData.markDay, 103);
+    order.clear();
+    Step(0.25f, 4);
+    EXPECT_EQ(order, (std::vector<std::string>{"role", "party"}));
+}
+
+TEST_F(PlayerPrefsManagerTest, TimeScaleZeroStopsTheTick) {
+    SetClock(100 * kDay);
+    PlayerPrefsManager::Init();
+    Step(0.02f);
+    int ticks = PlayerPrefsManager::userData.gameCostTime;
+    engine::Time::setTimeScale(0);
+    Step(0.5f, 6);
+    EXPECT_EQ(PlayerPrefsManager::userData.gameCostTime, ticks);
+}
+
+TEST_F(PlayerPrefsManagerTest, MoneyDiamondAndVitality) {
+    std::vector<std::string> sounds;
+    std::vector<std::vector<int>> counts;
+    int moneyEvents = 0, diamondEvents = 0, vitalityEvents = 0;
+    GameHooks::SetSoundPlayer([&](const std::string& s) { sounds.push_back(s); });
+    GameHooks::SetTaskCounter([&](int t, int a, int b) { counts.push_back({t, a, b}); });
+    ListenerManager::Add(GEventType::MoneyChange, {{this, "m"}, [&](const EventArgs&) { ++moneyEvents; }});
+    ListenerManager::Add(GEventType::DiamondChange,
+                         {{this, "d"}, [&](const EventArgs&) { ++diamondEvents; }});
+    ListenerManager::Add(GEventType::VitalityChange,
+                         {{this, "v"}, [&](const EventArgs&) { ++vitalityEvents; }});
+    PlayerPrefsManager::Init();
+    vitalityEvents = 0;
+    UserData& d = PlayerPrefsManager::userData;
+
+    PlayerPrefsManager::AddMoney(30);
+    PlayerPrefsManager::AddMoney(-100);  // a spend beyond the balance leaves 0
+    PlayerPrefsManager::AddMoney(0);
+    EXPECT_EQ(d.money, 0);
+    EXPECT_EQ(moneyEvents, 3);
+    PlayerPrefsManager::SetMoney(-5);
+    EXPECT_EQ(d.money, 0);
+    PlayerPrefsManager::SetMoney(12);
+    EXPECT_EQ(d.money, 12);
+    EXPECT_EQ(moneyEvents, 5);
+    PlayerPrefsManager::AddDiamond(4);
+    PlayerPrefsManager::AddDiamond(-9);
+    EXPECT_EQ(d.diamond, 0);
+    EXPECT_EQ(diamondEvents, 2);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"auto_reward", "auto_reward"}));  // gains only
+    EXPECT_EQ(counts, (std::vector<std::vector<int>>{{15, 1, 30}, {15, 2, 4}}));
+
+    PlayerPrefsManager::AddVitality(5, false);
+    EXPECT_EQ(d.vitality, VitalityProxy::MaxVal);
+    PlayerPrefsManager::AddVitality(5, true);
+    EXPECT_EQ(d.vitality, VitalityProxy::MaxVal + 5);
+    PlayerPrefsManager::AddVitality(-50, true);
+    EXPECT_EQ(d.vitality, 0);
+    EXPECT_EQ(vitalityEvents, 3);
+    PlayerPrefsManager::SetIsFirstLogin(false);
+    EXPECT_FALSE(d.isFirstLogin);
+}
+
+TEST_F(PlayerPrefsManagerTest, VitalityRefillsOnTheDeviceClock) {
+    std::vector<std::string> texts;
+    ListenerManager::Add(GEventType::VitalityTimeChange, {{this, "t"}, [&](const EventArgs& a) {
+                                                              texts.push_back(EventArg<std::string>(a, 0));
+                                                          }});
+    PlayerPrefsManager::Init();
+    UserData& d = PlayerPrefsManager::userData;
+    EXPECT_EQ(d.lastGetVitalityTime, VitalityProxy::FormatDateTime(1'766'800'000));
+    d.vitality = 0;
+    Step(0.1f);
+    EXPECT_EQ(d.vitality, 0);  // less than a second on the device clock
+    EXPECT_EQ(texts.back(), "00:01");
+    device_->Advance(3);
+    Step(0.1f);
+    EXPECT_EQ(d.vitality, 1);
+    EXPECT_EQ(d.lastGetVitalityTime, VitalityProxy::FormatDateTime(1'766'800'003));
+    d.lastGetVitalityTime = "yesterday-ish";  // unreadable: counting starts again from now
+    Step(0.1f);
+    EXPECT_EQ(d.lastGetVitalityTime, VitalityProxy::FormatDateTime(1'766'800'003));
+}
+
+TEST(VitalityProxyTest, DateTimeTextRoundTrips) {
+    EXPECT_EQ(VitalityProxy::FormatDateTime(0), "1970-01-01 00:00:00");
+    EXPECT_EQ(VitalityProxy::FormatDateTime(1'766'841'962), "2025-12-27 13:26:02");
+    EXPECT_EQ(VitalityProxy::ParseDateTime("2025-12-27 13:26:02"), 1'766'841'962);
+    EXPECT_FALSE(VitalityProxy::ParseDateTime("2025-02-30 10:00:00").has_value());
+    EXPECT_FALSE(VitalityProxy::ParseDateTime("2025-12-27 13:26:02x").has_value());
+}
+
+}  // namespace
