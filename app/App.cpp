@@ -3,9 +3,13 @@
 #include <cstdio>
 #include <iostream>
 #include <sstream>
+#include <streambuf>
+#include <string>
 
 #include "CommandLine.h"
+#include "DataFolderLock.h"
 #include "LogFile.h"
+#include "QuitSignals.h"
 #include "ScriptRunner.h"
 #include "Settings.h"
 #include "core/platform/AnalyticsSink.h"
@@ -13,14 +17,17 @@
 #include "boot/GameReset.h"
 #include "boot/Main.h"
 #include "core/save/PlayerPrefsManager.h"
+#include "core/save/SaveStorage.h"
 #include "core/time/TimeHelper.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Engine.h"
-#include "engine/storage/KeyValueStore.h"
+#include "engine/loop/FrameHooks.h"
 #include "engine/testing/Demos.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/UiDemo.h"
+#include "ui/common/ToastManager.h"
 
 namespace fs = std::filesystem;
 
@@ -30,6 +37,47 @@ int Fail(const std::string& line, int code = 1) {
     std::fprintf(stderr, "housemates: %s\n", line.c_str());
     return code;
 }
+
+// Hands the script to the runner line by line, and ends it early once a quit signal has come.
+class ScriptLines : public std::streambuf {
+public:
+    explicit ScriptLines(std::istream& in) : in_(in) {}
+
+protected:
+    int_type underflow() override {
+        if (QuitSignals::Received() || !std::getline(in_, line_)) return traits_type::eof();
+        line_ += '\n';
+        setg(line_.data(), line_.data(), line_.data() + line_.size());
+        return traits_type::to_int_type(line_[0]);
+    }
+
+private:
+    std::istream& in_;
+    std::string line_;
+};
+
+// Between frames: a quit signal becomes a quit request, and the save's messages for the player
+// become toasts once the main canvas (with its toasts) is up.
+class FrameDuties {
+public:
+    FrameDuties()
+        : id_(engine::FrameHooks::Add(
+              engine::FramePhase::OsEvents,
+              [] {
+                  if (QuitSignals::Received()) engine::Application::Quit();
+                  if (!ToastManager::instance()) return;
+                  for (const std::string& text : SaveStorage::TakeNotices()) {
+                      ToastManager::ShowToast(text, ToastEnum::Tips);
+                  }
+              },
+              1)) {}
+    ~FrameDuties() { engine::FrameHooks::Remove(id_); }
+    FrameDuties(const FrameDuties&) = delete;
+    FrameDuties& operator=(const FrameDuties&) = delete;
+
+private:
+    int id_;
+};
 
 // What the program shows: the named demo, else the game. A headless game run quits when the
 // content tables fail, so its exit code tells. The engine's switches from the settings go first.
@@ -72,11 +120,17 @@ int RunScript(const CommandLine& cl, const nlohmann::json& settings, engine::Ren
     engine::Driver driver(backend);
     if (!driver.ok()) return Fail("cannot start the renderer");
     if (!StartContent(cl.demo, settings, true, error)) return Fail(error, 2);
+    FrameDuties duties;
     ScriptRunner runner(driver, std::cout, cl.dt.value_or(engine::Driver::kDefaultDt));
+    ScriptLines lines(in);
+    std::istream script(&lines);
     std::string failure;
-    bool ok = runner.Run(in, cl.script, failure);
-    PlayerPrefsManager::OnApplicationQuit();  // the pending save, written at once
+    bool ok = runner.Run(script, cl.script, failure);
+    PlayerPrefsManager::OnApplicationQuit();  // the pending save, written and waited for
     if (!ok) std::fprintf(stderr, "housemates: script failed: %s\n", failure.c_str());
+    if (ok && QuitSignals::Received()) {
+        return Fail("script stopped by signal " + std::to_string(QuitSignals::Received()) + " before its end");
+    }
     if (Main::Failed()) return Fail(TablesFailed());
     if (ok && !cl.screenshot.empty() && !driver.Screenshot(cl.screenshot)) {
         return Fail("cannot write screenshot " + cl.screenshot);
@@ -97,8 +151,11 @@ int RunGame(const CommandLine& cl, const nlohmann::json& settings, engine::Rende
         engine::Engine::Shutdown();
         return Fail(error, 2);
     }
-    engine::Engine::Run(cl.frames, cl.dt);
-    PlayerPrefsManager::OnApplicationQuit();  // the pending save, written at once
+    {
+        FrameDuties duties;
+        engine::Engine::Run(cl.frames, cl.dt);
+    }
+    PlayerPrefsManager::OnApplicationQuit();  // the pending save, written and waited for
     int code = Main::Failed() ? Fail(TablesFailed()) : 0;
     if (!cl.screenshot.empty() && !engine::Engine::Screenshot(cl.screenshot)) {
         code = Fail("cannot write screenshot " + cl.screenshot);
@@ -123,14 +180,14 @@ int RunHousemates(const std::vector<std::string>& args) {
 
     auto dataDir = Settings::PrepareDataDir(cl->dataDir, error);
     if (!dataDir) return Fail(error);
+    auto lock = DataFolderLock::Acquire(*dataDir, error);  // before anything in the folder is touched
+    if (!lock) return Fail(error);
     LogFile logFile(*dataDir / "housemates.log");  // first, so the settings' log lines are kept
     auto settings = Settings::Load(fs::path(HM_ASSETS_DIR) / Settings::kFileName, Settings::UserCopy(),
                                    cl->settingsFile, error);
     if (!settings) return Fail(error);
 
-    auto store = engine::KeyValueStore::Open((*dataDir / "save.db").string());
-    if (!store) return Fail("cannot open the save database in " + dataDir->string());
-    engine::KeyValueStore::SetDefault(std::move(store));
+    if (!SaveStorage::Open(*dataDir, error)) return Fail(error);
     engine::Assets::SetRoot(HM_ASSETS_DIR);
     ApplySettings(*settings, *dataDir);
 
@@ -139,8 +196,10 @@ int RunHousemates(const std::vector<std::string>& args) {
                                     : (!cl->screenshot.empty() || !cl->script.empty())
                                         ? engine::RenderBackend::Offscreen
                                         : engine::RenderBackend::None;
+    QuitSignals::Install();
     int code = cl->script.empty() ? RunGame(*cl, *settings, backend) : RunScript(*cl, *settings, backend);
-    engine::KeyValueStore::SetDefault(nullptr);
+    SaveStorage::Close();
     ResetGameConfig();
+    QuitSignals::Uninstall();
     return code;
 }

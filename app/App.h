@@ -1,8 +1,9 @@
 #pragma once
-// The housemates program: command line, log level, data folder, settings, save store, engine start,
-// the content to show (a demo or the game), the frames, the screenshot and the script. Returns the
-// exit code: 0 on a clean quit (or a script whose every line held), 1 for a failed script line or
-// a start-up error (one line on stderr), 2 for a bad command line.
+// The housemates program: command line, log level, data folder (locked), settings, save store, quit
+// signals, engine start, the content to show (a demo or the game), the frames, the screenshot and
+// the script. Returns the exit code: 0 on a clean quit (or a script whose every line held), 1 for a
+// failed script line, a script cut short by a quit signal or a start-up error (one line on stderr),
+// 2 for a bad command line.
 
 #include <string>
 #include <vector>

@@ -199,6 +199,7 @@ void GMView::OnMaxHangupReward() {
 
 void GMView::OnAddADCount() {
     PlayerPrefsManager::userData.secretaryData.ADCount += 5;
+    PlayerPrefsManager::Save();
 }
 
 namespace {

@@ -6,7 +6,9 @@
 #include <filesystem>
 
 #include "HouseFixture.h"
-#include "core/runtime/CoreRuntime.h"
+#include "core/util/ObjPool.h"
+#include "core/time/ScheduleHelper.h"
+#include "state/StateFeature.h"
 #include "core/runtime/GameHooks.h"
 #include "engine/core/Application.h"
 #include "engine/loop/FrameHooks.h"
@@ -52,7 +54,13 @@ protected:
         PlayerPrefsManager::OnApplicationQuit();
         HouseProxy::Reset();
         TimeHelper::Reset();
-        CoreRuntime::Reset();
+        StateFeature::Reset();
+        PlayerPrefsManager::Reset();
+        ScheduleHelper::Reset();
+        ListenerManager::Reset();
+        GameHooks::Reset();
+        ObjPool::Reset();
+        PlayerPrefsManager::userData = UserData{};
         engine::FrameHooks::Clear();
         engine::Time::Reset();
         engine::Application::Reset();

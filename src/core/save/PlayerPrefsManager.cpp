@@ -1,25 +1,35 @@
 #include "core/save/PlayerPrefsManager.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "core/runtime/GameHooks.h"
+#include "core/save/SaveStorage.h"
 #include "core/time/ScheduleHelper.h"
 #include "core/time/TimeHelper.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/time/Time.h"
 
 namespace {
 
 constexpr int kTaskCoinGain = 15;  // TaskType::Task15, value1 = the coin id
 const CallbackKey kStartKey{nullptr, "PlayerPrefsManager::StartSecondUpdate"};
 
+constexpr double kNever = -1e18;
+
 struct ManagerState {
     int saveTimer = 0;
     int tickTimer = 0;
     int focusListener = 0;
     int pauseListener = 0;
-    bool writeFailing = false;  // log a failing store once per failure streak
+    bool writeFailing = false;   // the record's writes fail: logged and told once per streak
+    bool backupFailing = false;  // the backup's writes fail: logged once per streak
+    double lastAttempt = kNever;  // unscaled seconds since start (engine::Time)
+    double lastBackup = kNever;
 };
 
 ManagerState& State() {
@@ -43,6 +53,106 @@ engine::KeyValueStore* Store() {
     return engine::KeyValueStore::Default();
 }
 
+constexpr double kBackupEvery = 60;  // seconds
+constexpr double kRetryEvery = 1;
+const char* const kRecordSlot = "record";
+const char* const kBackupSlot = "backup";
+const std::string kFailingNotice = "存档保存失败，游戏进度暂存在内存中，正在重试";
+const std::string kRestoredNotice = "存档已损坏，已从最近的备份恢复";
+const std::string kLostNotice = "存档已损坏且没有可用的备份，已开始新的游戏";
+
+// True when `seconds` have passed since `since` (or the clock has been reset since).
+bool Elapsed(double since, double seconds) {
+    double now = engine::Time::realtimeSinceStartup();
+    return now - since >= seconds || now < since;
+}
+
+// A copy of the record that may be loaded, and where it came from (for the log).
+struct Copy {
+    std::string from;
+    std::string text;
+};
+
+// The valid copy with the most play time (the earliest in `copies` on a tie); logs the others.
+std::optional<UserData> Newest(const std::vector<Copy>& copies, std::string& from) {
+    std::optional<UserData> best;
+    for (const Copy& c : copies) {
+        if (c.text.empty()) continue;
+        std::string problem;
+        auto record = UserData::FromValidJson(c.text, problem);
+        if (!record) {
+            engine::Log::Error("PlayerPrefsManager: " + c.from + " is not valid (" + problem + ")");
+        } else if (!best || record->gameCostTime > best->gameCostTime) {
+            best = std::move(record);
+            from = c.from;
+        }
+    }
+    return best;
+}
+
+// Writes the record under the main key, off the frame thread.
+void SubmitRecord(engine::KeyValueStore& store, std::string text) {
+    store.Writer().Submit(kRecordSlot, [&store, text = std::move(text)] {
+        engine::StoreWrite w = store.Commit({{PlayerPrefsManager::userDataKey, text}});
+        if (w.ok()) return std::string();
+        return (w.status == engine::StoreWrite::Full ? "the disk is full: " : "") + w.error;
+    });
+}
+
+// Writes a record that validated as the backup: under the backup key and to the backup file.
+void SubmitBackup(engine::KeyValueStore& store, std::string text) {
+    State().lastBackup = engine::Time::realtimeSinceStartup();
+    store.Writer().Submit(kBackupSlot, [&store, text = std::move(text), file = SaveStorage::BackupFile()] {
+        engine::StoreWrite w = store.Commit({{PlayerPrefsManager::backupKey, text}});
+        std::string error = w.ok() ? "" : w.error;
+        if (!file.empty()) {
+            std::string fileError = engine::atomic_file::Write(file, text);
+            if (!fileError.empty()) error += (error.empty() ? "" : "; ") + fileError;
+        }
+        return error;
+    });
+}
+
+// Failure streaks of the writer: the first failure is logged and told, the end is logged.
+void OnWriteResult(const engine::BackgroundWriter::Result& r) {
+    bool record = r.slot == kRecordSlot;
+    bool& failing = record ? State().writeFailing : State().backupFailing;
+    if (r.error.empty()) {
+        if (failing) engine::Log::Info("PlayerPrefsManager: the " + r.slot + " is written again");
+        failing = false;
+        return;
+    }
+    if (record) PlayerPrefsManager::needSave = true;  // kept in memory; written on a later pass
+    if (failing) return;
+    failing = true;
+    engine::Log::Error("PlayerPrefsManager: the " + std::string(record ? "save record" : "backup") +
+                       " could not be written: " + r.error + "; trying again");
+    if (record) SaveStorage::Tell(kFailingNotice);
+}
+
+void CollectWriteResults() {
+    if (engine::KeyValueStore* store = Store()) {
+        for (const auto& r : store->Writer().TakeResults()) OnWriteResult(r);
+    }
+}
+
+// One save pass. While writes fail they are retried once a second, unless `now` (quit).
+void WritePending(bool now) {
+    CollectWriteResults();
+    if (!PlayerPrefsManager::needSave) return;
+    if (State().writeFailing && !now && !Elapsed(State().lastAttempt, kRetryEvery)) return;
+    State().lastAttempt = engine::Time::realtimeSinceStartup();
+    PlayerPrefsManager::needSave = false;
+    engine::KeyValueStore* store = Store();
+    if (!store) {
+        OnWriteResult({kRecordSlot, "no key-value store"});
+        return;
+    }
+    std::string text = PlayerPrefsManager::userData.ToJson();
+    if (Elapsed(State().lastBackup, kBackupEvery)) SubmitBackup(*store, text);
+    SubmitRecord(*store, std::move(text));
+}
+
 }  // namespace
 
 bool PlayerPrefsManager::GetSaveData() {
@@ -51,22 +161,49 @@ bool PlayerPrefsManager::GetSaveData() {
         engine::Log::Error("PlayerPrefsManager: no key-value store");
         return false;
     }
-    std::string text = store->GetString(userDataKey);
-    if (auto record = UserData::FromJson(text)) {
-        userData = std::move(*record);
-        store->SetString(backupKey, text);
-        return true;
-    }
-    if (!text.empty()) {
-        engine::Log::Error("PlayerPrefsManager: the stored record cannot be read; kept under " +
+    engine::StoreRead main = store->Read(userDataKey);
+    std::string problem;
+    if (main.status == engine::StoreRead::Found && !main.value.empty()) {
+        if (auto record = UserData::FromValidJson(main.value, problem)) {
+            userData = std::move(*record);
+            SubmitBackup(*store, main.value);
+            return true;
+        }
+        engine::Log::Error("PlayerPrefsManager: the stored record is not valid (" + problem + "); kept under " +
                            unreadableKey);
-        store->SetString(unreadableKey, text);
+        store->Writer().Submit("unreadable", [store, text = main.value] {
+            engine::StoreWrite w = store->Commit({{unreadableKey, text}});
+            return w.ok() ? std::string() : w.error;
+        });
+    } else if (main.status == engine::StoreRead::Failed) {
+        engine::Log::Error("PlayerPrefsManager: the stored record could not be read: " + main.error);
     }
-    if (auto backup = UserData::FromJson(store->GetString(backupKey))) {
-        engine::Log::Error("PlayerPrefsManager: loaded the last good record from " + backupKey);
-        userData = std::move(*backup);
-        Save();  // the main key gets a readable record again
+    bool lost = main.status == engine::StoreRead::Failed || !main.value.empty() || SaveStorage::Recovered();
+
+    std::vector<Copy> copies;
+    const auto& salvaged = SaveStorage::Salvaged();
+    for (size_t i = 0; i < salvaged.size(); ++i) {
+        copies.push_back({"copy " + std::to_string(i + 1) + " read from the damaged database", salvaged[i]});
+    }
+    engine::StoreRead backup = store->Read(backupKey);
+    if (backup.status == engine::StoreRead::Failed) engine::Log::Error("PlayerPrefsManager: " + backup.error);
+    copies.push_back({backupKey, backup.value});
+    if (const std::string& file = SaveStorage::BackupFile(); !file.empty()) {
+        std::string error;
+        copies.push_back({file, engine::atomic_file::Read(file, error).value_or("")});
+        if (!error.empty()) engine::Log::Error("PlayerPrefsManager: " + error);
+    }
+    std::string from;
+    if (auto record = Newest(copies, from)) {
+        engine::Log::Error("PlayerPrefsManager: loaded the last good record from " + from);
+        userData = std::move(*record);
+        Save();  // the main key gets a valid record again
+        if (lost) SaveStorage::Tell(kRestoredNotice);
         return true;
+    }
+    if (lost) {
+        engine::Log::Error("PlayerPrefsManager: no valid copy of the record is left; a new record is made");
+        SaveStorage::Tell(kLostNotice);
     }
     return false;
 }
@@ -100,26 +237,22 @@ void PlayerPrefsManager::Init() {
 }
 
 void PlayerPrefsManager::DoSave() {
-    if (!needSave) return;
-    needSave = false;
-    engine::KeyValueStore* store = Store();
-    bool ok = store && store->SetString(userDataKey, userData.ToJson());
-    if (ok) {
-        State().writeFailing = false;
-        return;
-    }
-    if (!State().writeFailing) engine::Log::Error("PlayerPrefsManager: the save record could not be written");
-    State().writeFailing = true;
-    needSave = true;  // try again on the next pass
+    WritePending(false);
 }
 
 void PlayerPrefsManager::WriteSaveToFile() {
-    DoSave();
-    if (engine::KeyValueStore* store = engine::KeyValueStore::Default()) store->Flush();
+    WritePending(true);
 }
 
 void PlayerPrefsManager::OnApplicationQuit() {
-    WriteSaveToFile();
+    engine::KeyValueStore* store = Store();
+    if (userData.SaveFlag != 0 && store) SubmitBackup(*store, userData.ToJson());
+    WritePending(true);
+    if (!store) return;
+    store->Writer().Wait();
+    CollectWriteResults();
+    if (State().writeFailing) engine::Log::Error("PlayerPrefsManager: the last changes could not be saved");
+    store->Flush();
 }
 
 void PlayerPrefsManager::StartSecondUpdate(const EventArgs&) {
@@ -186,7 +319,9 @@ void PlayerPrefsManager::Reset() {
     ListenerManager::Remove(GEventType::NetTimeOK, kStartKey);
     if (State().focusListener) engine::Application::RemoveListener(State().focusListener);
     if (State().pauseListener) engine::Application::RemoveListener(State().pauseListener);
+    if (engine::KeyValueStore* store = Store()) store->Writer().Wait();
     State() = ManagerState{};
+    SaveStorage::Reset();
     userData = UserData{};
     needSave = false;
 }

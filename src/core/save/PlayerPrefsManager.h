@@ -3,14 +3,20 @@
 // callers' backs, runs the one-second game tick with its day reset, and offers the money, diamond and
 // vitality operations every feature uses.
 //
-// Saving is write-behind: Save() only marks the record dirty; a 0.1 s timer writes the whole record
-// as JSON under "userDataKey" of the key-value store when it is dirty. The pending write is also
-// made (and the store flushed) when the game loses focus, is paused or quits (WriteSaveToFile,
-// OnApplicationQuit), so no change is lost at the end of a run. Failed writes are logged and retried.
+// Saving is write-behind: Save() only marks the record dirty; a 0.1 s timer serialises the whole
+// record as JSON on the main thread when it is dirty and hands the text to the store's writer thread,
+// which commits it under "userDataKey" (one transaction, synchronous=FULL; a newer record waiting
+// replaces an older one). Focus loss and pause hand the pending save over at once; quit (and the
+// quit signals, through the app) also waits for the writer, so no change is lost at the end of a run.
+// A failed write is logged and the player told once per failure streak; the record stays in memory
+// and is written again (once a second while writes fail).
 //
-// The last good record is kept: every record that loads is copied to "userDataKey_backup"; a stored
-// text that cannot be read is kept under "userDataKey_unreadable" and the backup is loaded in its
-// place. Only when neither gives a record does a new one start.
+// The last good record is kept twice: under "userDataKey_backup" and in the backup file outside the
+// database (SaveStorage), both written from a record that validated: at load, at most once a minute
+// while playing, and at quit. A stored record is trusted only when it validates
+// (UserData::FromValidJson); one that does not is kept under "userDataKey_unreadable" and the newest
+// valid copy loads in its place (the backup key, the backup file, or what could be read from a
+// damaged database). Only when no valid copy exists does a new record start. Every step is logged.
 //
 // There is no second, encrypted save-file store: the key-value store is the only one, and no
 // password or key is kept in the code.
@@ -35,9 +41,10 @@ public:
     static bool GetSaveData();
 
     static void Save() { needSave = true; }
-    static void DoSave();  // the save timer's action: writes the record when dirty
-    // Writes a pending save and flushes the store. Init hooks it to the application's focus loss and
-    // pause; the app calls OnApplicationQuit when it ends.
+    static void DoSave();  // the save timer's action: hands the record to the writer when dirty
+    // Hands a pending save to the writer at once. Init hooks it to the application's focus loss and
+    // pause. The app calls OnApplicationQuit when it ends: the backup and the pending save are
+    // written and waited for, and the store is checkpointed.
     static void WriteSaveToFile();
     static void OnApplicationQuit();
 

@@ -197,4 +197,9 @@ struct UserData {
     // Reads a record from JSON text: unknown members are ignored, missing or null ones keep the
     // new-record values. Nothing when the text is not a JSON object.
     static std::optional<UserData> FromJson(const std::string& text);
+    // Reads a record that can be trusted: the text is a JSON object, SaveFlag is a whole number
+    // other than 0, and every sub-record and list present has its shape (an object, an array; the
+    // same for their elements). A scalar member of the wrong type still keeps its default with a
+    // log line. Otherwise nothing, with `problem` saying why in a few words.
+    static std::optional<UserData> FromValidJson(const std::string& text, std::string& problem);
 };

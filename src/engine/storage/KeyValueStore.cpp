@@ -2,42 +2,83 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <ctime>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 
 #include "engine/core/Log.h"
 
+namespace fs = std::filesystem;
+
 namespace engine {
 
-// One connection and its prepared statements. Every statement runs in autocommit mode, so each
-// SetString or DeleteKey is a transaction of its own.
+namespace {
+
+constexpr int kBusyTimeoutMs = 2000;
+// The log is checkpointed every 100 pages and cut back to 1 MB after a checkpoint, so it stays
+// small however long the game runs (the default lets it reach about 4 MB).
+constexpr const char* kSetup[] = {
+    "PRAGMA journal_mode=WAL",
+    "PRAGMA synchronous=FULL",
+    "PRAGMA wal_autocheckpoint=100",
+    "PRAGMA journal_size_limit=1048576",
+    "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)",
+};
+
+StoreProblem ProblemOf(int code) {
+    switch (code & 0xff) {
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return StoreProblem::Unwritable;
+        default:
+            return StoreProblem::Damaged;
+    }
+}
+
+}  // namespace
+
+// One connection and its prepared statements, used under `mutex` only.
 struct KeyValueStore::Impl {
     sqlite3* db = nullptr;
     sqlite3_stmt* get = nullptr;
     sqlite3_stmt* set = nullptr;
     sqlite3_stmt* del = nullptr;
+    mutable std::mutex mutex;
 
     ~Impl() {
         for (sqlite3_stmt* s : {get, set, del}) sqlite3_finalize(s);
         if (db) sqlite3_close_v2(db);
     }
 
+    std::string Error() const { return db ? sqlite3_errmsg(db) : "no database"; }
+
     bool Fail(const std::string& what) const {
-        Log::Error("key-value store: " + what + ": " + (db ? sqlite3_errmsg(db) : "no database"));
+        Log::Error("key-value store: " + what + ": " + Error());
         return false;
     }
 
-    bool Exec(const char* sql) {
+    // Runs one statement; on failure returns its result code and sets `error`.
+    int Exec(const char* sql, std::string& error) {
         char* err = nullptr;
-        if (sqlite3_exec(db, sql, nullptr, nullptr, &err) == SQLITE_OK) return true;
-        Log::Error(std::string("key-value store: ") + sql + ": " + (err ? err : "error"));
+        int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
+        if (rc != SQLITE_OK) error = std::string(sql) + ": " + (err ? err : sqlite3_errstr(rc));
         sqlite3_free(err);
+        return rc;
+    }
+
+    bool ExecLogged(const char* sql) {
+        std::string error;
+        if (Exec(sql, error) == SQLITE_OK) return true;
+        Log::Error("key-value store: " + error);
         return false;
     }
 
-    bool Prepare(const char* sql, sqlite3_stmt** out) {
-        return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr) == SQLITE_OK ||
-               Fail("prepare");
+    int Prepare(const char* sql, sqlite3_stmt** out) {
+        return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr);
     }
 
     // Runs a statement bound to `key` (and `value`), stepping once. Returns the step result.
@@ -48,9 +89,43 @@ struct KeyValueStore::Impl {
         if (value) sqlite3_bind_text(s, 2, value->data(), static_cast<int>(value->size()), SQLITE_STATIC);
         return sqlite3_step(s);
     }
+
+    // The first row of a one-column query ("" when there is none); `rc` gets the step result.
+    std::string QueryText(const std::string& sql, int& rc) const {
+        sqlite3_stmt* s = nullptr;
+        rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr);
+        std::string out;
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(s);
+            if (rc == SQLITE_ROW) {
+                auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+                out = text ? text : "";
+            }
+        }
+        sqlite3_finalize(s);
+        return out;
+    }
 };
 
 namespace {
+
+// SQLite's quick check: "" when the file is sound, else its first findings on one line.
+std::string QuickCheck(sqlite3* db) {
+    sqlite3_stmt* s = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(3)", -1, &s, nullptr);
+    std::string found;
+    while (rc == SQLITE_OK && (rc = sqlite3_step(s)) == SQLITE_ROW) {
+        auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        std::string line = text ? text : "";
+        if (line != "ok") found += (found.empty() ? "" : "; ") + line;
+        rc = SQLITE_OK;
+    }
+    if (rc != SQLITE_DONE && found.empty()) found = sqlite3_errmsg(db);
+    sqlite3_finalize(s);
+    for (char& c : found) c = c == '\n' ? ' ' : c;
+    return found;
+}
+
 std::unique_ptr<KeyValueStore>& DefaultStore() {
     static std::unique_ptr<KeyValueStore> store;
     return store;
@@ -60,82 +135,174 @@ std::unique_ptr<KeyValueStore>& DefaultStore() {
 KeyValueStore::KeyValueStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 KeyValueStore::~KeyValueStore() = default;
 
-std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::string& path) {
+KeyValueStore::Opened KeyValueStore::OpenChecked(const std::string& path) {
+    Opened out;
+    auto fail = [&](StoreProblem problem, const std::string& error) {
+        out.problem = problem;
+        out.error = error;
+        return std::move(out);
+    };
     std::error_code ec;
-    auto parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    auto parent = fs::path(path).parent_path();
+    if (!parent.empty()) fs::create_directories(parent, ec);
+    if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0 && !ec) {
+        return fail(StoreProblem::Damaged, path + " is empty");  // we never leave a database empty
+    }
 
     auto impl = std::make_unique<Impl>();
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    if (sqlite3_open_v2(path.c_str(), &impl->db, flags, nullptr) != SQLITE_OK) {
-        impl->Fail("cannot open " + path);
-        return nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &impl->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return fail(ProblemOf(rc), "cannot open " + path + ": " + impl->Error());
+    sqlite3_extended_result_codes(impl->db, 1);
+    sqlite3_busy_timeout(impl->db, kBusyTimeoutMs);
+    if (sqlite3_db_readonly(impl->db, "main") == 1) {
+        return fail(StoreProblem::Unwritable, path + " cannot be written");
     }
-    sqlite3_busy_timeout(impl->db, 2000);
-    // WAL with a full sync on every commit: a write that returned true survives a crash or power cut.
-    bool ok =
-        impl->Exec("PRAGMA journal_mode=WAL") && impl->Exec("PRAGMA synchronous=FULL") &&
-        impl->Exec("CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)") &&
-        impl->Prepare("SELECT value FROM kv WHERE key = ?1", &impl->get) &&
-        impl->Prepare(
-            "INSERT INTO kv (key, value) VALUES (?1, ?2) "
-            "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-            &impl->set) &&
-        impl->Prepare("DELETE FROM kv WHERE key = ?1", &impl->del);
-    if (!ok) {
-        Log::Error("key-value store: cannot use " + path);
-        return nullptr;
+    std::string error;
+    for (const char* sql : kSetup) {
+        if ((rc = impl->Exec(sql, error)) != SQLITE_OK) return fail(ProblemOf(rc), path + ": " + error);
     }
-    return std::unique_ptr<KeyValueStore>(new KeyValueStore(std::move(impl)));
+    for (auto [sql, stmt] : {std::pair{"SELECT value FROM kv WHERE key = ?1", &impl->get},
+                             std::pair{"INSERT INTO kv (key, value) VALUES (?1, ?2) "
+                                       "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                                       &impl->set},
+                             std::pair{"DELETE FROM kv WHERE key = ?1", &impl->del}}) {
+        if ((rc = impl->Prepare(sql, stmt)) != SQLITE_OK) {
+            return fail(ProblemOf(rc), path + ": " + impl->Error());
+        }
+    }
+    std::string check = QuickCheck(impl->db);
+    out.store.reset(new KeyValueStore(std::move(impl)));
+    if (!check.empty()) {
+        out.problem = StoreProblem::Damaged;
+        out.error = path + " fails the quick check: " + check;
+    }
+    return out;
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::string& path) {
+    Opened opened = OpenChecked(path);
+    if (opened.problem == StoreProblem::None) return std::move(opened.store);
+    Log::Error("key-value store: " + opened.error);
+    return nullptr;
+}
+
+std::string KeyValueStore::MoveAside(const std::string& path, std::string& error) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string target = path + ".damaged-" + stamp;
+    std::error_code ec;
+    for (int n = 2; fs::exists(target, ec); ++n) target = path + ".damaged-" + stamp + "-" + std::to_string(n);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (!fs::exists(path + suffix, ec)) continue;
+        fs::rename(path + suffix, target + suffix, ec);
+        if (ec) {
+            error = "cannot move " + path + suffix + " aside: " + ec.message();
+            return "";
+        }
+    }
+    return target;
 }
 
 std::string KeyValueStore::GetString(const std::string& key, const std::string& fallback) const {
+    StoreRead r = Read(key);
+    if (r.status == StoreRead::Failed) Log::Error("key-value store: " + r.error);
+    return r.status == StoreRead::Found ? r.value : fallback;
+}
+
+StoreRead KeyValueStore::Read(const std::string& key) const {
+    std::lock_guard lock(impl_->mutex);
+    StoreRead out;
     int rc = impl_->Step(impl_->get, key);
-    std::string out = fallback;
     if (rc == SQLITE_ROW) {
+        out.status = StoreRead::Found;
         auto* text = reinterpret_cast<const char*>(sqlite3_column_text(impl_->get, 0));
-        out.assign(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(impl_->get, 0)));
+        out.value.assign(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(impl_->get, 0)));
     } else if (rc != SQLITE_DONE) {
-        impl_->Fail("read " + key);
+        out.status = StoreRead::Failed;
+        out.error = "read " + key + ": " + impl_->Error();
     }
     sqlite3_reset(impl_->get);
     return out;
 }
 
 bool KeyValueStore::HasKey(const std::string& key) const {
-    int rc = impl_->Step(impl_->get, key);
-    sqlite3_reset(impl_->get);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) impl_->Fail("read " + key);
-    return rc == SQLITE_ROW;
+    StoreRead r = Read(key);
+    if (r.status == StoreRead::Failed) Log::Error("key-value store: " + r.error);
+    return r.status == StoreRead::Found;
 }
 
 bool KeyValueStore::SetString(const std::string& key, const std::string& value) {
-    int rc = impl_->Step(impl_->set, key, &value);
-    sqlite3_reset(impl_->set);
-    sqlite3_clear_bindings(impl_->set);  // the value was bound without a copy
-    return rc == SQLITE_DONE || impl_->Fail("write " + key);
+    StoreWrite w = Commit({{key, value}});
+    if (!w.ok()) Log::Error("key-value store: write " + key + ": " + w.error);
+    return w.ok();
+}
+
+StoreWrite KeyValueStore::Commit(const std::vector<std::pair<std::string, std::string>>& entries) {
+    std::lock_guard lock(impl_->mutex);
+    StoreWrite out;
+    std::string error;
+    int rc = impl_->Exec("BEGIN IMMEDIATE", error);
+    for (size_t i = 0; rc == SQLITE_OK && i < entries.size(); ++i) {
+        int step = impl_->Step(impl_->set, entries[i].first, &entries[i].second);
+        sqlite3_clear_bindings(impl_->set);  // the value was bound without a copy
+        if (step != SQLITE_DONE) {
+            rc = step;
+            error = "write " + entries[i].first + ": " + impl_->Error();
+        }
+        sqlite3_reset(impl_->set);
+    }
+    if (rc == SQLITE_OK) rc = impl_->Exec("COMMIT", error);
+    if (rc == SQLITE_OK) return out;
+    if (!sqlite3_get_autocommit(impl_->db)) {
+        std::string ignored;
+        impl_->Exec("ROLLBACK", ignored);
+    }
+    out.error = error;
+    out.status = StoreWrite::Failed;
+    if ((rc & 0xff) == SQLITE_FULL) {
+        out.status = StoreWrite::Full;
+        std::string ignored;
+        impl_->Exec("PRAGMA wal_checkpoint(TRUNCATE)", ignored);  // gives the log's space back
+    }
+    return out;
 }
 
 bool KeyValueStore::DeleteKey(const std::string& key) {
+    std::lock_guard lock(impl_->mutex);
     int rc = impl_->Step(impl_->del, key);
     sqlite3_reset(impl_->del);
     return rc == SQLITE_DONE || impl_->Fail("delete " + key);
 }
 
 bool KeyValueStore::Flush() {
-    return impl_->Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    std::lock_guard lock(impl_->mutex);
+    return impl_->ExecLogged("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 bool KeyValueStore::IntegrityOk() const {
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(impl_->db, "PRAGMA integrity_check", -1, &s, nullptr) != SQLITE_OK) {
-        return impl_->Fail("integrity check");
+    std::lock_guard lock(impl_->mutex);
+    int rc = 0;
+    std::string result = impl_->QueryText("PRAGMA integrity_check", rc);
+    if (rc == SQLITE_ROW && result == "ok") return true;
+    Log::Error("key-value store: integrity check failed: " + (rc == SQLITE_ROW ? result : impl_->Error()));
+    return false;
+}
+
+std::string KeyValueStore::Pragma(const std::string& name) const {
+    for (char c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return "";
     }
-    bool ok = sqlite3_step(s) == SQLITE_ROW &&
-              std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))) == "ok";
-    sqlite3_finalize(s);
-    if (!ok) Log::Error("key-value store: integrity check failed");
-    return ok;
+    std::lock_guard lock(impl_->mutex);
+    int rc = 0;
+    return impl_->QueryText("PRAGMA " + name, rc);
+}
+
+bool KeyValueStore::LimitPages(long pages) {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->ExecLogged(("PRAGMA max_page_count=" + std::to_string(pages)).c_str());
 }
 
 KeyValueStore* KeyValueStore::Default() {

@@ -12,11 +12,13 @@
 #include "core/runtime/GameHooks.h"
 #include "core/events/ListenerManager.h"
 #include "core/save/PlayerPrefsManager.h"
+#include "core/save/SaveStorage.h"
 #include "core/time/TimeHelper.h"
 #include "state/VitalityProxy.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/loop/FrameHooks.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/Time.h"
@@ -59,7 +61,11 @@ protected:
         engine::KeyValueStore::SetDefault(engine::KeyValueStore::Open((dir_ / "save.db").string()));
     }
     engine::KeyValueStore& Store() { return *engine::KeyValueStore::Default(); }
-    std::string Stored() { return Store().GetString(PlayerPrefsManager::userDataKey); }
+    // What the store holds once its writer has written what it was given.
+    std::string Stored(const std::string& key = PlayerPrefsManager::userDataKey) {
+        Store().Writer().Wait();
+        return Store().GetString(key);
+    }
 
     void Step(float dt, int frames = 1) {
         for (int i = 0; i < frames; ++i) {
@@ -160,7 +166,7 @@ TEST_F(PlayerPrefsManagerTest, MissingStoreIsLoggedAndTheWriteRetried) {
     EXPECT_EQ(log.Count("could not be written"), 1u);  // once per failure streak
     EXPECT_TRUE(PlayerPrefsManager::needSave);
     engine::KeyValueStore::SetDefault(std::move(store));
-    Step(0.1f);
+    Step(0.1f, 10);  // while writes fail they are tried again once a second
     EXPECT_EQ(UserData::FromJson(Stored())->money, 9);
 }
 
@@ -194,7 +200,7 @@ TEST_F(PlayerPrefsManagerTest, LastGoodRecordIsKept) {
     Store().SetString(PlayerPrefsManager::userDataKey, good.ToJson());
     PlayerPrefsManager::Init();
     EXPECT_EQ(PlayerPrefsManager::userData.money, 77);
-    EXPECT_EQ(UserData::FromJson(Store().GetString(PlayerPrefsManager::backupKey))->money, 77);
+    EXPECT_EQ(UserData::FromJson(Stored(PlayerPrefsManager::backupKey))->money, 77);
 
     // A damaged record: kept aside, the backup loads in its place and is written back.
     ResetModules();
@@ -202,7 +208,7 @@ TEST_F(PlayerPrefsManagerTest, LastGoodRecordIsKept) {
     Store().SetString(PlayerPrefsManager::userDataKey, "{\"money\": 12, trunc");
     PlayerPrefsManager::Init();
     EXPECT_EQ(PlayerPrefsManager::userData.money, 77);
-    EXPECT_EQ(Store().GetString(PlayerPrefsManager::unreadableKey), "{\"money\": 12, trunc");
+    EXPECT_EQ(Stored(PlayerPrefsManager::unreadableKey), "{\"money\": 12, trunc");
     Step(0.02f);
     EXPECT_EQ(UserData::FromJson(Stored())->money, 77);
 
@@ -214,6 +220,105 @@ TEST_F(PlayerPrefsManagerTest, LastGoodRecordIsKept) {
     PlayerPrefsManager::Init();
     EXPECT_EQ(PlayerPrefsManager::userData.money, 0);
     EXPECT_EQ(PlayerPrefsManager::userData.SaveFlag, 1);
+}
+
+// A stored record that does not validate is kept aside and the backup loads; the backup survives.
+TEST_F(PlayerPrefsManagerTest, InvalidRecordsAreKeptAsideAndTheBackupLoads) {
+    UserData good;
+    good.SaveFlag = 1;
+    good.money = 77;
+    const std::string goodText = good.ToJson();
+    const std::pair<std::string, std::string> cases[] = {
+        {"{}", "SaveFlag missing"},
+        {"[]", "not a JSON object"},
+        {"null", "not a JSON object"},
+        {R"({"money": 5})", "SaveFlag missing"},
+        {R"({"SaveFlag": 0, "money": 5})", "SaveFlag is 0"},
+        {R"({"SaveFlag": "1", "money": 5})", "SaveFlag is not a whole number"},
+        {goodText.substr(0, goodText.size() / 2), "not JSON"},
+    };
+    for (const auto& [text, problem] : cases) {
+        ResetModules();
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        OpenStore();
+        Store().SetString(PlayerPrefsManager::userDataKey, text);
+        Store().SetString(PlayerPrefsManager::backupKey, goodText);
+        engine::LogCapture log;
+        PlayerPrefsManager::Init();
+        EXPECT_EQ(PlayerPrefsManager::userData.money, 77) << text;
+        EXPECT_TRUE(log.Contains("the stored record is not valid (" + problem)) << text;
+        EXPECT_TRUE(log.Contains("kept under userDataKey_unreadable")) << text;
+        EXPECT_TRUE(log.Contains("loaded the last good record from userDataKey_backup")) << text;
+        EXPECT_EQ(SaveStorage::TakeNotices().size(), 1u) << text;
+        PlayerPrefsManager::OnApplicationQuit();
+        EXPECT_EQ(Stored(PlayerPrefsManager::unreadableKey), text);
+        EXPECT_EQ(UserData::FromJson(Stored(PlayerPrefsManager::backupKey))->money, 77) << text;
+        EXPECT_EQ(UserData::FromJson(Stored())->money, 77) << text;
+    }
+
+    // No valid copy at all: a new record, said so, and the bad text still kept aside.
+    ResetModules();
+    OpenStore();
+    Store().SetString(PlayerPrefsManager::userDataKey, "{}");
+    Store().SetString(PlayerPrefsManager::backupKey, "{\"SaveFlag\": 0}");
+    engine::LogCapture log;
+    PlayerPrefsManager::Init();
+    EXPECT_EQ(PlayerPrefsManager::userData.money, 0);
+    EXPECT_EQ(PlayerPrefsManager::userData.SaveFlag, 1);
+    EXPECT_TRUE(log.Contains("userDataKey_backup is not valid (SaveFlag is 0)"));
+    EXPECT_TRUE(log.Contains("no valid copy of the record is left"));
+    EXPECT_EQ(SaveStorage::TakeNotices().size(), 1u);
+    EXPECT_EQ(Stored(PlayerPrefsManager::unreadableKey), "{}");
+}
+
+// The backup file outside the database: written at load, at most once a minute, and at quit; the
+// newest valid copy (the most play time) wins when the main record is bad.
+TEST_F(PlayerPrefsManagerTest, BackupFileFollowsThePlayAndTheNewestCopyLoads) {
+    const fs::path file = dir_ / "save-backup.json";
+    auto fileMoney = [&] {
+        Store().Writer().Wait();
+        std::string error;
+        auto text = engine::atomic_file::Read(file.string(), error);
+        return text ? UserData::FromJson(*text)->money : -1;
+    };
+    UserData good;
+    good.SaveFlag = 1;
+    good.money = 10;
+    Store().SetString(PlayerPrefsManager::userDataKey, good.ToJson());
+    SaveStorage::SetBackupFile(file.string());
+    PlayerPrefsManager::Init();
+    EXPECT_EQ(fileMoney(), 10);
+    PlayerPrefsManager::AddMoney(5);
+    Step(0.5f, 2);
+    EXPECT_EQ(UserData::FromJson(Stored())->money, 15);
+    EXPECT_EQ(fileMoney(), 10);  // not yet a minute
+    Step(0.25f, 250);
+    PlayerPrefsManager::AddMoney(1);
+    Step(0.25f);
+    EXPECT_EQ(fileMoney(), 16);
+    PlayerPrefsManager::AddMoney(1);
+    PlayerPrefsManager::OnApplicationQuit();
+    EXPECT_EQ(fileMoney(), 17);
+    EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+
+    // The main record is bad; the file has more play time than the backup key.
+    ResetModules();
+    OpenStore();
+    UserData older = good;
+    older.gameCostTime = 10;
+    older.money = 1;
+    UserData newer = good;
+    newer.gameCostTime = 50;
+    newer.money = 2;
+    Store().SetString(PlayerPrefsManager::userDataKey, "{\"SaveFlag\": 1, \"house\": []}");
+    Store().SetString(PlayerPrefsManager::backupKey, older.ToJson());
+    ASSERT_EQ(engine::atomic_file::Write(file.string(), newer.ToJson()), "");
+    SaveStorage::SetBackupFile(file.string());
+    engine::LogCapture log;
+    PlayerPrefsManager::Init();
+    EXPECT_EQ(PlayerPrefsManager::userData.money, 2);
+    EXPECT_TRUE(log.Contains("loaded the last good record from " + file.string()));
 }
 
 TEST_F(PlayerPrefsManagerTest, RecordWithoutSaveFlagIsReplaced) {

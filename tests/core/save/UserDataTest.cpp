@@ -210,4 +210,48 @@ TEST_F(UserDataTest, ForgivingRead) {
     engine::Log::SetEcho(true);
 }
 
+// Only a record that validates is trusted; the problem names what is wrong.
+TEST_F(UserDataTest, ValidRecordsOnly) {
+    engine::LogCapture log;
+    struct Case {
+        const char* text;
+        const char* problem;  // "" when valid
+    } cases[] = {
+        {"", "empty"},
+        {"{}", "SaveFlag missing"},
+        {"[]", "not a JSON object"},
+        {"null", "not a JSON object"},
+        {"{\"money\": 5}", "SaveFlag missing"},
+        {"{\"SaveFlag\": null}", "SaveFlag missing"},
+        {"{\"SaveFlag\": 0}", "SaveFlag is 0"},
+        {"{\"SaveFlag\": \"1\"}", "SaveFlag is not a whole number"},
+        {"{\"SaveFlag\": 1.5}", "SaveFlag is not a whole number"},
+        {"{\"SaveFlag\": true}", "SaveFlag is not a whole number"},
+        {"{\"SaveFlag\": 4294967296}", "SaveFlag is out of range"},
+        {"{\"SaveFlag\": 1, \"money\": 3", "not JSON (26 bytes)"},
+        {"{\"SaveFlag\": 1, \"house\": 5}", "record.house is not an object"},
+        {"{\"SaveFlag\": 1, \"itemList\": {}}", "record.itemList is not an array"},
+        {"{\"SaveFlag\": 1, \"itemList\": [{\"Id\": 2}, 17]}", "record.itemList[1] is not an object"},
+        {"{\"SaveFlag\": 1, \"house\": {\"RoomList\": [{\"ID\": 1}], \"PartList\": \"x\"}}",
+         "record.house.PartList is not an array"},
+        {"{\"SaveFlag\": 1, \"travelingData\": []}", "record.travelingData is not an object"},
+        {"{\"SaveFlag\": 1, \"travelingData\": null, \"house\": null, \"Guide\": [1, 2]}", ""},
+        {"{\"SaveFlag\": -3}", ""},
+    };
+    for (const Case& c : cases) {
+        std::string problem;
+        auto record = UserData::FromValidJson(c.text, problem);
+        EXPECT_EQ(record.has_value(), *c.problem == '\0') << c.text;
+        EXPECT_EQ(problem, c.problem) << c.text;
+    }
+    // A scalar of the wrong type keeps its default with a log line; the record is still trusted.
+    log.Clear();
+    std::string problem;
+    auto record = UserData::FromValidJson(R"({"SaveFlag": 1, "money": "lots", "diamond": 4})", problem);
+    ASSERT_TRUE(record.has_value()) << problem;
+    EXPECT_EQ(record->money, 0);
+    EXPECT_EQ(record->diamond, 4);
+    EXPECT_EQ(log.Count("\"money\" kept its default"), 1u);
+}
+
 }  // namespace

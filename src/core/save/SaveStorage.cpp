@@ -1,0 +1,88 @@
+#include "core/save/SaveStorage.h"
+
+#include <utility>
+
+#include "core/save/PlayerPrefsManager.h"
+#include "engine/core/Log.h"
+#include "engine/storage/KeyValueStore.h"
+
+namespace {
+
+struct StorageState {
+    std::string backupFile;
+    bool recovered = false;
+    std::vector<std::string> salvaged;
+    std::vector<std::string> notices;
+};
+
+StorageState& State() {
+    static StorageState s;
+    return s;
+}
+
+void Salvage(engine::KeyValueStore& damaged) {
+    for (const std::string& key : {PlayerPrefsManager::userDataKey, PlayerPrefsManager::backupKey}) {
+        engine::StoreRead r = damaged.Read(key);
+        if (r.status == engine::StoreRead::Found && !r.value.empty()) State().salvaged.push_back(r.value);
+    }
+}
+
+}  // namespace
+
+bool SaveStorage::Open(const std::filesystem::path& dataDir, std::string& error) {
+    const std::string path = (dataDir / kDatabase).string();
+    State().backupFile = (dataDir / kBackupFile).string();
+    auto opened = engine::KeyValueStore::OpenChecked(path);
+    if (opened.problem == engine::StoreProblem::Damaged) {
+        engine::Log::Error("SaveStorage: " + opened.error);
+        if (opened.store) Salvage(*opened.store);
+        opened.store.reset();
+        std::string moveError;
+        std::string moved = engine::KeyValueStore::MoveAside(path, moveError);
+        if (moved.empty()) {
+            error = "the save database " + path + " is damaged and " + moveError;
+            return false;
+        }
+        engine::Log::Error("SaveStorage: the damaged database was moved to " + moved +
+                           "; a new one is made and filled from the newest valid copy");
+        State().recovered = true;
+        opened = engine::KeyValueStore::OpenChecked(path);
+    }
+    if (opened.problem != engine::StoreProblem::None) {
+        error = opened.problem == engine::StoreProblem::Unwritable
+                    ? "the save database cannot be written: " + opened.error
+                    : "cannot make a new save database: " + opened.error;
+        return false;
+    }
+    engine::KeyValueStore::SetDefault(std::move(opened.store));
+    return true;
+}
+
+void SaveStorage::Close() {
+    if (engine::KeyValueStore* store = engine::KeyValueStore::Default()) store->Writer().Wait();
+    engine::KeyValueStore::SetDefault(nullptr);
+}
+
+const std::string& SaveStorage::BackupFile() {
+    return State().backupFile;
+}
+void SaveStorage::SetBackupFile(const std::string& path) {
+    State().backupFile = path;
+}
+bool SaveStorage::Recovered() {
+    return State().recovered;
+}
+const std::vector<std::string>& SaveStorage::Salvaged() {
+    return State().salvaged;
+}
+
+void SaveStorage::Tell(const std::string& text) {
+    State().notices.push_back(text);
+}
+std::vector<std::string> SaveStorage::TakeNotices() {
+    return std::exchange(State().notices, {});
+}
+
+void SaveStorage::Reset() {
+    State() = StorageState{};
+}
