@@ -5,8 +5,8 @@
 
 #include "config/CfgManager.h"
 #include "config/TextFormat.h"
-#include "core/PlayerPrefsManager.h"
-#include "core/RandomWeightHelper.h"
+#include "core/save/PlayerPrefsManager.h"
+#include "core/util/RandomWeightHelper.h"
 #include "engine/core/Log.h"
 #include "engine/random/Random.h"
 #include "state/AttType.h"

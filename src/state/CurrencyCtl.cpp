@@ -1,9 +1,9 @@
 #include "state/CurrencyCtl.h"
 
-#include "core/ListenerManager.h"
-#include "core/PlayerPrefsManager.h"
-#include "core/ScheduleHelper.h"
-#include "core/SpineHelper.h"
+#include "core/events/ListenerManager.h"
+#include "core/save/PlayerPrefsManager.h"
+#include "core/time/ScheduleHelper.h"
+#include "core/skeleton/SpineHelper.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -11,8 +11,8 @@
 #include "state/CurrencyProxy.h"
 #include "state/StateHooks.h"
 #include "state/StateSink.h"
-#include "ui/UIHelper.h"
-#include "ui/UILayout.h"
+#include "ui/frame/UIHelper.h"
+#include "ui/frame/UILayout.h"
 
 CurrencyCtl* CurrencyCtl::Create(const std::string& name, engine::Node* parent, CoinType type) {
     engine::Node* root = UILayout::Rect(name, parent, {0, 0}, {220, 60});

@@ -1,7 +1,7 @@
 #include "state/CurrencyProxy.h"
 
 #include "config/CfgManager.h"
-#include "core/PlayerPrefsManager.h"
+#include "core/save/PlayerPrefsManager.h"
 #include "state/AttType.h"
 #include "state/CommonProxy.h"
 #include "state/ItemType.h"

@@ -1,11 +1,11 @@
 // The game's sink: the window manager, the toasts, the audio manager and the ads facade.
-#include "core/AudioManager.h"
-#include "core/Platform.h"
+#include "core/audio/AudioManager.h"
+#include "core/platform/Platform.h"
 #include "engine/core/Log.h"
 #include "state/StateSink.h"
-#include "ui/ToastManager.h"
-#include "ui/ViewManager.h"
-#include "ui/ViewType.h"
+#include "ui/common/ToastManager.h"
+#include "ui/frame/ViewManager.h"
+#include "ui/frame/ViewType.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <unordered_map>
 
 #include "config/CfgManager.h"
-#include "core/GameHooks.h"
-#include "core/ListenerManager.h"
-#include "core/PlayerPrefsManager.h"
+#include "core/runtime/GameHooks.h"
+#include "core/events/ListenerManager.h"
+#include "core/save/PlayerPrefsManager.h"
 #include "state/IntConvert.h"
 #include "state/StateHooks.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "config/CfgManager.h"
-#include "core/PlayerPrefsManager.h"
-#include "core/ScheduleHelper.h"
-#include "core/TimeHelper.h"
+#include "core/save/PlayerPrefsManager.h"
+#include "core/time/ScheduleHelper.h"
+#include "core/time/TimeHelper.h"
 #include "engine/core/Log.h"
 #include "state/CommonProxy.h"
 #include "state/IntConvert.h"

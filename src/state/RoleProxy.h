@@ -18,8 +18,8 @@
 
 #include <string>
 
-#include "core/ListenerManager.h"
-#include "core/records/StateRecords.h"
+#include "core/events/ListenerManager.h"
+#include "core/save/records/StateRecords.h"
 #include "state/AttType.h"
 
 class RoleProxy {

@@ -1,7 +1,8 @@
 #pragma once
 // What the player-state models ask of the models above them (and of the house model beside them)
 // without including them: each answering model sets its entries when it registers, and until then
-// the default noted beside each entry holds. Notices (no answer) are called only when set.
+// the default noted beside each entry holds (a test sets an entry to drive the models without the
+// model behind it). Notices (no answer) are called only when set.
 //
 // The other seams of these models: the clock is TimeHelper::netTimeStamp and randomness is
 // engine::Random (tests set the one and seed the other); windows, toasts, sounds, videos and
@@ -14,7 +15,7 @@ public:
     // Tutorial (GuideProxy::IsEnd): the step is finished. Default: not finished.
     static inline std::function<bool(int step)> guideIsEnd;
 
-    // House (HouseProxy). Defaults: house level 0, no progress, no records.
+    // House. Defaults: the house model (HouseProxy) answers.
     static inline std::function<int()> nextUnlockFloor;
     static inline std::function<int(int floorId)> floorPercent;  // build progress in whole percent
     static inline std::function<int(int partId)> partLevel;         // -1 without a record
@@ -42,11 +43,11 @@ public:
 
     // The calls, with their defaults.
     static bool GuideIsEnd(int step) { return guideIsEnd && guideIsEnd(step); }
-    static int NextUnlockFloor() { return nextUnlockFloor ? nextUnlockFloor() : 0; }
-    static int FloorPercent(int id) { return floorPercent ? floorPercent(id) : 0; }
-    static int PartLevel(int id) { return partLevel ? partLevel(id) : -1; }
-    static bool RoomOpen(int id) { return roomOpen && roomOpen(id); }
-    static bool FloorOpen(int id) { return floorOpen && floorOpen(id); }
+    static int NextUnlockFloor();
+    static int FloorPercent(int id);
+    static int PartLevel(int id);
+    static bool RoomOpen(int id);
+    static bool FloorOpen(int id);
     static int MainChapterFinishNum(int id) { return mainChapterFinishNum ? mainChapterFinishNum(id) : 0; }
     static void CheckCompleted(int taskType) {
         if (checkCompleted) checkCompleted(taskType);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AnalyticsEvents.h"
+#include "core/platform/AnalyticsEvents.h"
 
 class StateSink {
 public:

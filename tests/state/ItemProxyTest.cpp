@@ -1,6 +1,6 @@
 #include "StateFixture.h"
 
-#include "core/GameHooks.h"
+#include "core/runtime/GameHooks.h"
 #include "state/ItemType.h"
 
 namespace statetest {

@@ -14,11 +14,11 @@
 
 #include "config/CfgFile.h"
 #include "config/CfgManager.h"
-#include "core/CoreRuntime.h"
-#include "core/ListenerManager.h"
-#include "core/PlayerPrefsManager.h"
-#include "core/ScheduleHelper.h"
-#include "core/TimeHelper.h"
+#include "boot/GameReset.h"
+#include "core/events/ListenerManager.h"
+#include "core/save/PlayerPrefsManager.h"
+#include "core/time/ScheduleHelper.h"
+#include "core/time/TimeHelper.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Loop.h"
 #include "engine/random/Random.h"
@@ -130,12 +130,9 @@ protected:
         engine::Log::SetEcho(true);
     }
     static void ResetAll() {
-        StateFeature::Reset();
-        StateHooks::Reset();
-        CoreRuntime::Reset();
-        CfgManager::Reset();
-        TimeHelper::Reset();
+        GameReset::Run();
         engine::Loop::ResetAll();
+        StateFeature::Register();
     }
 
     // The shipped tables with the test tables and `extra` laid over them.
