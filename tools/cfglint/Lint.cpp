@@ -3,6 +3,8 @@
 #include <cctype>
 #include <string>
 
+#include "main/MainTexts.h"
+#include "ui/common/AppCommentView.h"
 #include "ui/frame/ViewType.h"
 
 namespace {
@@ -644,7 +646,10 @@ std::vector<Lint::RequiredId> Lint::ShippedIds() {
     row("WorkCfg", {1, 2});
     row("SecretaryCfg", {1, 2, 3, 4});
     row("LanguageCfg", {3020001, 3020002});
+    for (int id : MainTexts::kAll) row("LanguageCfg", {id});
+    for (int id : AppCommentView::kTextIds) row("LanguageCfg", {id});
     row("LimitCfg", {37});
+    row("LotteryCfg", {1});  // the gacha tab's lock reads the first row's limit
     row("ActivityCfg", {1});
     row("EliminateCfg", {3});
     // The job pay and the three hidden rewards are drop rows read by key.
