@@ -3,8 +3,8 @@
 #include <cctype>
 #include <string>
 
-#include "ui/frame/ViewType.h"
-
+#include "main/MainTexts.h"
+#include "ui/common/AppCommentView.h"
 #include "ui/frame/ViewType.h"
 
 namespace {
@@ -631,7 +631,10 @@ std::vector<std::pair<std::string, int>> Lint::ShippedIds() {
     for (int id : {1, 2}) ids.push_back({"WorkCfg", id});
     for (int id = 1; id <= 4; ++id) ids.push_back({"SecretaryCfg", id});
     for (int id : {3020001, 3020002}) ids.push_back({"LanguageCfg", id});
+    for (int id : MainTexts::kAll) ids.push_back({"LanguageCfg", id});
+    for (int id : AppCommentView::kTextIds) ids.push_back({"LanguageCfg", id});
     ids.push_back({"LimitCfg", 37});
+    ids.push_back({"LotteryCfg", 1});  // the gacha tab's lock reads the first row's limit
     ids.push_back({"ActivityCfg", 1});
     ids.push_back({"EliminateCfg", 3});
     return ids;

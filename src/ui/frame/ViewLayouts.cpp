@@ -1,6 +1,7 @@
 #include "ui/frame/ViewLayouts.h"
 
 #include "engine/assets/Assets.h"
+#include "ui/common/AppCommentView.h"
 #include "ui/common/CommonExplainView.h"
 #include "ui/common/CommonTipsView.h"
 #include "ui/common/ItemInfoView.h"
@@ -13,6 +14,7 @@ std::map<ViewType, ViewLayouts::Builder> Frame() {
         {ViewType::CommonTipsView, &CommonTipsView::BuildLayout},
         {ViewType::CommonExplainView, &CommonExplainView::BuildLayout},
         {ViewType::ItemInfoView, &ItemInfoView::BuildLayout},
+        {ViewType::AppCommentView, &AppCommentView::BuildLayout},
     };
 }
 

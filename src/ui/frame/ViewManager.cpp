@@ -204,6 +204,14 @@ void ViewManager::ReturnPreContentView() {
     OpenView(preCententViewType_, {});
 }
 
+void ViewManager::JumpToView(const std::string& typeStr, const std::optional<std::vector<int>>& value) {
+    if (!jumpRouter_) {
+        engine::Log::Info("JumpTo " + typeStr + ": no router in this build");
+        return;
+    }
+    jumpRouter_(typeStr, value);
+}
+
 void ViewManager::RunSorts() {
     // A layer queued while this pass runs is sorted in the same pass.
     for (size_t i = 0; i < sortViewTaskList_.size(); ++i) Sort(sortViewTaskList_[i]);
@@ -293,6 +301,7 @@ void ViewManager::Reset() {
     loading_.clear();
     ++generation_;
     workPageActive_ = nullptr;
+    jumpRouter_ = nullptr;
 }
 
 void ViewMaskTouch::OnPointerClick(engine::PointerEventData&) {

@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,12 @@ public:
     static ViewType preCententViewType() { return preCententViewType_; }
     static bool IsLoading(ViewType viewType) { return loading_.count(viewType) != 0; }
 
+    // The feature-jump router: carries out a table link (a ViewType name and up to three integers).
+    // The main screen registers the router; without one a jump only logs.
+    using JumpRouter = std::function<void(const std::string& typeStr, const std::optional<std::vector<int>>& value)>;
+    static void JumpToView(const std::string& typeStr, const std::optional<std::vector<int>>& value = std::nullopt);
+    static void SetJumpRouter(JumpRouter router) { jumpRouter_ = std::move(router); }
+
     // Whether the job page of the main pager is showing; the pager sets it when it exists.
     static void SetWorkPageActive(std::function<bool()> query) { workPageActive_ = std::move(query); }
 
@@ -85,6 +92,7 @@ private:
     static inline int generation_ = 0;  // bumped by Reset: loads of an earlier run are dropped
     static inline int sortHook_ = 0;
     static inline std::function<bool()> workPageActive_;
+    static inline JumpRouter jumpRouter_;
 };
 
 // On a mask image: a tap closes the top window of `viewLayer` when that window allows it.

@@ -1,0 +1,105 @@
+// The layer check (tools/checks/includes.sh) on small source trees: a clean tree passes, and each
+// forbidden direction fails with its own message naming the file.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/TempDir.h"
+
+namespace {
+
+using Files = std::vector<std::pair<std::string, std::string>>;  // path, text
+
+struct Result {
+    int code = 0;
+    std::string out;
+};
+
+// A tree with one header per layer, each including the one below: the shape of the real sources.
+Files CleanTree() {
+    return {
+        {"src/engine/core/Node.h", "#pragma once\n"},
+        {"src/core/events/ListenerManager.h", "#include \"engine/core/Node.h\"\n"},
+        {"src/config/CfgManager.h", "#include \"core/events/ListenerManager.h\"\n"},
+        {"src/ui/frame/BaseView.h", "#include \"config/CfgManager.h\"\n"},
+        {"src/state/RoleProxy.h", "#include \"config/CfgManager.h\"\n"},
+        {"src/jobs/WorkProxy.h", "#include \"state/RoleProxy.h\"\n"},
+        {"src/jobs/WorkView.h", "#include \"ui/frame/BaseView.h\"\n#include \"jobs/WorkProxy.h\"\n"},
+        {"src/house/HouseScene.h", "#include \"jobs/WorkProxy.h\"\n"},
+        {"src/main/MainView.h", "#include \"jobs/WorkView.h\"\n"},
+        {"src/boot/Main.h", "#include \"main/MainView.h\"\n#include \"house/HouseScene.h\"\n"},
+        {"app/App.cpp", "#include \"App.h\"\n#include \"boot/Main.h\"\n"},
+    };
+}
+
+Result RunCheck(const Files& files) {
+    hmtest::TempDir dir("includes");
+    for (const auto& [path, text] : files) {
+        std::filesystem::create_directories((dir / path).parent_path());
+        std::ofstream(dir / path) << text;
+    }
+    std::string cmd = "bash " HM_SOURCE_DIR "/tools/checks/includes.sh '" + dir.str() + "' 2>&1";
+    Result r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return {-1, "popen failed"};
+    std::array<char, 256> buf{};
+    while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
+    int status = pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+}  // namespace
+
+TEST(IncludesCheck, TheCleanTreePasses) {
+    Result r = RunCheck(CleanTree());
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(r.out, "");
+}
+
+TEST(IncludesCheck, EachForbiddenIncludeFailsWithItsMessage) {
+    struct Case {
+        const char* what;
+        std::string path, text, message;
+    };
+    const std::vector<Case> cases = {
+        {"engine includes the game", "src/engine/core/Bad.h", "#include \"core/events/ListenerManager.h\"\n",
+         "upward include (engine -> core): src/engine/core/Bad.h:1"},
+        {"core includes ui", "src/core/time/Bad.h", "#include \"ui/frame/BaseView.h\"\n",
+         "upward include (core -> ui)"},
+        {"core includes config", "src/core/save/Bad.cpp", "#include \"config/CfgManager.h\"\n",
+         "upward include (core -> config)"},
+        {"ui includes state", "src/ui/common/Bad.h", "#include \"state/RoleProxy.h\"\n",
+         "upward include (ui -> state)"},
+        {"state includes a feature", "src/state/Bad.h", "#include \"jobs/WorkProxy.h\"\n",
+         "upward include (state -> jobs)"},
+        {"a feature includes main", "src/jobs/Bad.h", "#include \"main/MainView.h\"\n",
+         "upward include (jobs -> main)"},
+        {"main includes boot", "src/main/Bad.h", "#include \"boot/Main.h\"\n", "upward include (main -> boot)"},
+        {"boot includes app", "src/boot/Bad.h", "#include \"app/App.h\"\n", "upward include (boot -> app)"},
+        {"a feature includes another's window", "src/house/Bad.h", "#include \"jobs/WorkView.h\"\n",
+         "another feature's window or registration: src/house/Bad.h:1: jobs/WorkView.h"},
+        {"a feature includes another's registration", "src/house/Bad.cpp",
+         "#include \"jobs/JobsFeature.h\"\n", "another feature's window or registration"},
+        {"a circle of features", "src/jobs/Bad.h", "#include \"house/HouseScene.h\"\n",
+         "feature folders include each other in a circle"},
+        {"a model includes ui", "src/state/ItemProxy.cpp", "#include \"ui/frame/BaseView.h\"\n",
+         "model includes ui/: src/state/ItemProxy.cpp:1"},
+        {"a folder outside the table", "src/shop/ShopProxy.h", "#pragma once\n",
+         "src/shop is not in the layer table"},
+        {"a platform header outside the engine", "src/core/util/Bad.cpp", "#include <SDL2/SDL.h>\n",
+         "platform header outside src/engine"},
+    };
+    for (const Case& c : cases) {
+        Files files = CleanTree();
+        files.emplace_back(c.path, c.text);
+        Result r = RunCheck(files);
+        EXPECT_EQ(r.code, 1) << c.what << "\n" << r.out;
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << c.what << "\n" << r.out;
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+// Whole-game runs of the housemates program (in-process) driven by scripts, each in a fresh
+// temporary folder (kept when the test fails), with the network time page served on loopback.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <filesystem>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "App.h"
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+class ScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "hm-e2e-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+        server.Get("/", [](const httplib::Request&, httplib::Response& res) {
+            res.set_header("Date", "Sun, 27 Dec 2026 06:00:00 GMT");
+            res.set_content("ok", "text/plain");
+        });
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+    }
+    void TearDown() override {
+        server.stop();
+        if (thread.joinable()) thread.join();
+        if (!HasFailure()) fs::remove_all(dir);
+    }
+    // Runs a script against the game with the time page at `timeUrl` (and any further arguments);
+    // returns the exit code.
+    int RunScript(const std::string& script, const std::string& timeUrl, std::string& err,
+                  const std::vector<std::string>& extra = {}) {
+        std::ofstream(dir / "settings.json") << R"({"timePageUrl": ")" << timeUrl << R"("})";
+        std::ofstream(dir / "run.txt") << script;
+        std::vector<std::string> args = {"--headless", "--data-dir", (dir / "data").string(), "--settings",
+                                         (dir / "settings.json").string(), "--script", (dir / "run.txt").string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        ::testing::internal::CaptureStderr();
+        int code = RunHousemates(args);
+        err = ::testing::internal::GetCapturedStderr();
+        return code;
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
+
+    fs::path dir;
+    httplib::Server server;
+    int port = 0;
+    std::thread thread;
+};
+
+}  // namespace e2e
