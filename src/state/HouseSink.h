@@ -39,7 +39,9 @@ struct HouseSink {
     std::function<void(int step)> guideShow;      // GuideView::Show
     std::function<bool()> mainViewActive;         // MainView::instance exists and its object is active
 
-    // The defaults of a game without the other models: sound and analytics through core, the rest
-    // empty.
+    // The defaults: sound through the state sink, the growth reports through the ads and analytics
+    // facade, tasks and the tutorial's IsEnd through StateHooks, a claimed box granted at once; the
+    // economy calls are connected by StateFeature, the tutorial window and the home screen by their
+    // features.
     static HouseSink Defaults();
 };

@@ -137,7 +137,20 @@ protected:
         ASSERT_TRUE(ok) << (errors.empty() ? "" : errors[0]);
     }
 
-    void InstallSink() {
+    // With `fakeEconomy` false the limits, costs, bundles and items stay those of the real models.
+    void InstallSink(bool fakeEconomy = true) {
+        HouseSink& s = HouseProxy::sink;
+        if (fakeEconomy) FakeEconomy();
+        s.openReward = [this](const FloorBoxReward& r) {
+            Note("reward " + std::to_string(r.dropId) + " " + r.rewardDesc);
+            rewards.push_back(r);
+        };
+        s.playSound = [this](const std::string& name) { Note("sound " + name); };
+        s.report = [this](const std::string& p) { Note("report " + p); };
+        s.checkTask = [this](int t) { Note("task " + std::to_string(t)); };
+        s.activityPlayerUnlock = [this] { Note("activity"); };
+    }
+    void FakeEconomy() {
         HouseSink& s = HouseProxy::sink;
         s.checkLimit = [this](int id) { return passing.count(id) != 0; };
         s.consumeEnough = [this](int id, int sub) { return affordable.count({id, sub}) != 0; };
@@ -147,14 +160,6 @@ protected:
                 sheet[row->AttType[i]] += isAdd ? row->AttNumber[i] : -row->AttNumber[i];
         };
         s.addItem = [this](int id, int n) { items[id] += n; };
-        s.openReward = [this](const FloorBoxReward& r) {
-            Note("reward " + std::to_string(r.dropId) + " " + r.rewardDesc);
-            rewards.push_back(r);
-        };
-        s.playSound = [this](const std::string& name) { Note("sound " + name); };
-        s.report = [this](const std::string& p) { Note("report " + p); };
-        s.checkTask = [this](int t) { Note("task " + std::to_string(t)); };
-        s.activityPlayerUnlock = [this] { Note("activity"); };
     }
 
     // Init, then the timer pass that follows the boot's Inits.
