@@ -309,8 +309,7 @@ void Lint::TypedReferences() {
     for (const RoleCfg* r : CfgManager::GetCfgList<RoleCfg>()) {
         const ItemCfg* outfit = CfgManager::GetCfg<ItemCfg>(r->InitialOutfit, false);
         if (outfit && outfit->itemType != 6)
-            Problem(At(*r, "InitialOutfit") + ": item " + std::to_string(r->InitialOutfit) +
-                    " is no decoration");
+            Problem(At(*r, "InitialOutfit") + ": item " + std::to_string(r->InitialOutfit) + " is no decoration");
     }
     for (const AttCfg* r : CfgManager::GetCfgList<AttCfg>()) {
         for (int a : r->AttType) Check(At(*r, "AttType"), Ref::AttType, a);
@@ -692,8 +691,7 @@ void Lint::Required(const std::vector<RequiredId>& ids) {
             continue;
         }
         bool present = t && (r.sub ? t->byKey.count(key) != 0 : t->byId.count(r.id) != 0);
-        if (!present)
-            Problem(def->file + (r.sub ? " key " : " Id ") + key + ": required by the game, missing");
+        if (!present) Problem(def->file + (r.sub ? " key " : " Id ") + key + ": required by the game, missing");
     }
     // Least lengths of the constants, by the highest index their readers take.
     static const std::vector<std::pair<int, size_t>> least = {
@@ -706,3 +704,4 @@ void Lint::Required(const std::vector<RequiredId>& ids) {
                     " values");
     }
 }
+
