@@ -3,13 +3,15 @@
 
 #include "HouseFixture.h"
 #include "boot/GameReset.h"
-#include "state/CommonProxy.h"
-#include "state/ItemProxy.h"
-#include "state/StateFeature.h"
+#include "core/platform/GameConfig.h"
+#include "core/runtime/BootFeatures.h"
 #include "engine/core/Application.h"
 #include "engine/loop/FrameHooks.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/time/Time.h"
+#include "state/CommonProxy.h"
+#include "state/ItemProxy.h"
+#include "state/StateFeature.h"
 #include "support/TempDir.h"
 
 namespace house_test {
@@ -70,8 +72,8 @@ protected:
     }
 
     // The WC's unlock costs 800 money; the first box of floor 1 pays 300.
-    inline static const std::map<std::string, std::string> kTables = {{"Consume.txt", "1^30^1^1^1^1^800\n"},
-                                                                       {"Drop.txt", "1^5001^1^1^1^300^100^0\n"}};
+    inline static const std::map<std::string, std::string> kTables = {
+        {"Consume.txt", "1^30^1^1^1^1^800\n"}, {"Drop.txt", "1^5001^1^1^1^300^100^0\n"}};
     hmtest::TempDir dir_{"house"};
 };
 
@@ -94,7 +96,7 @@ TEST_F(HouseRestartTest, PaidRoomOpensAndStaysOpenAfterARestart) {
     EXPECT_EQ(RoomState(HouseProxy::WCRoomId), LockEnum::Open);
     EXPECT_EQ(PlayerPrefsManager::userData.money, 200);
     EXPECT_EQ(HouseProxy::NextUnlockFloor, 2);
-    EXPECT_TRUE(journal.empty());                 // nothing opens again
+    EXPECT_TRUE(journal.empty());               // nothing opens again
     EXPECT_EQ(ItemProxy::GetItemNum(7001), 1);  // the first skins came with the first run only
 }
 
@@ -124,6 +126,16 @@ TEST_F(HouseRestartTest, BoxClaimedWithoutThePopupPaysItsDropOnce) {
     StartGame(kT0 + 10);
     EXPECT_TRUE(HouseProxy::IsFloorPGRewardGet(1, 0));
     EXPECT_EQ(PlayerPrefsManager::userData.money, 300);
+}
+
+TEST_F(HouseRestartTest, DebugPanelOpensTheHouseOnlyBehindADebugSwitch) {
+    ASSERT_TRUE(BootFeatures::calls.unlockHouse);
+    BootFeatures::calls.unlockHouse();
+    EXPECT_EQ(RoomState(HouseProxy::WCRoomId), LockEnum::Lock);
+    GameConfig::instance.Debug2 = true;
+    BootFeatures::calls.unlockHouse();
+    EXPECT_EQ(RoomState(HouseProxy::WCRoomId), LockEnum::Open);
+    EXPECT_EQ(FloorState(2), LockEnum::Open);
 }
 
 }  // namespace
