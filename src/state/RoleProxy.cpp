@@ -242,6 +242,7 @@ void RoleProxy::SetAtt(AttType aType, int value) {
     if (!r) return;
     r->Value = value;
     LockFavorMax();
+    PlayerPrefsManager::Save();
     RaiseChange(aType);
     StateHooks::CheckCompleted(kTaskAtt);
 }

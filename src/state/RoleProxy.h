@@ -37,7 +37,7 @@ public:
 
     static int GetAtt(AttType aType);
     static void AddAtt(AttType aType, int value, bool isAuto = false);
-    static void SetAtt(AttType aType, int value);  // no save of its own
+    static void SetAtt(AttType aType, int value);  // the value as given, favours clamped; saves
     static void ChangeAttByAttId(int attId, int subId, bool isAdd);
     // Applies bundle (attId, subId) once every model has run its Init (a new save's free grants).
     static void ApplyBundleAfterInits(int attId, int subId);

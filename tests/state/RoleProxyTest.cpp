@@ -88,6 +88,10 @@ TEST_F(RoleProxyTest, AChangeSavesAndRaisesItsEventsAndAZeroChangeDoesNothing) {
     RoleProxy::AddAtt(A::Mood, 0);
     EXPECT_FALSE(PlayerPrefsManager::needSave);
     EXPECT_TRUE(journal.empty());
+    RoleProxy::SetAtt(A::Mood, 60);  // a set (the tutorial's) asks for a save too
+    EXPECT_TRUE(PlayerPrefsManager::needSave);
+    journal.clear();
+    tasks.clear();
 
     RoleProxy::AddAtt(A::Mood, -5);  // inside 6..8: no RoleAttChange2
     RoleProxy::AddAtt(A::AttWork, 4, true);  // automatic change of another type: value kept, events raised
