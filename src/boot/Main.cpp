@@ -20,7 +20,7 @@
 #include "core/platform/Platform.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "core/time/ScheduleHelper.h"
-#include "core/util/SmallComponents.h"
+#include "boot/FPSDisplay.h"
 #include "core/time/TimeHelper.h"
 #include "core/time/TimeScaleReasons.h"
 #include "engine/assets/Assets.h"

@@ -7,7 +7,8 @@
 //   (GameHooks; the features register at Main::Boot, GameFeatures), the save timer, the game tick armed for the first valid clock -> tutorial
 //   switch (CheckGuideAct) -> LoadCanvas
 //   canvas up: the first windows in order (missing ones skipped with one log line), the house scene
-//   after 1 s and the dress-up scene after 2 s (scaled), then the blocking network-clock read.
+//   after 1 s and the dress-up scene after 2 s (scaled), then the network-clock read (answered in a
+//   later frame; the frames keep running while it waits).
 // A content table that fails keeps the boot on the start background with the failure shown there;
 // Status() then reads TablesFailed (the app turns it into its exit code).
 // Focus gained re-reads the clock and restarts the travel and random-event ticks; focus lost sends

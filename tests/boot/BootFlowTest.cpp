@@ -2,7 +2,9 @@
 // start button against a loopback time page, the error window without one, and the focus handlers.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -52,12 +54,23 @@ protected:
         engine::KeyValueStore::SetDefault(nullptr);
         engine::Assets::SetRoot("assets");
     }
-    // Boots and runs frames of `dt` until the loading window has started (the clock read is done).
+    // Boots and runs frames of `dt` until the loading window has started and the clock read has
+    // answered.
     void BootToLoading(double dt = engine::Driver::kDefaultDt) {
         Main::Boot();
         for (int i = 0; i < 20 && !LoadingView::instance; ++i) driver->Step(1, dt);
         ASSERT_EQ(Main::Status(), BootStatus::Loading) << Main::FailureMessage();
         ASSERT_NE(LoadingView::instance, nullptr);
+        AwaitClock();
+    }
+    // Frames that take no game time, until the clock read under way has its answer.
+    void AwaitClock() {
+        auto start = std::chrono::steady_clock::now();
+        while (TimeHelper::Reading() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+            driver->Step(1, 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_FALSE(TimeHelper::Reading());
     }
     void ListenLoadingOk() {
         ListenerManager::Add(GEventType::GameInitLoadingOk, {{this, "test"}, [this](const EventArgs&) {
@@ -193,6 +206,8 @@ TEST_F(BootFlow, WithoutATimePageTheErrorWindowFreezesTheGameUntilARetrySucceeds
     TimePageServer server(kDate);
     TimeHelper::SetTimePage(server.Url());
     ASSERT_TRUE(driver->Tap("#NetTimeErrorView/Bg/TryBtn"));
+    EXPECT_TRUE(TimeHelper::Reading()) << "the answer comes in a later frame";
+    AwaitClock();
     EXPECT_TRUE(TimeHelper::IsTimeOK);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.f);
     driver->Advance(0.5);  // the close animation, then the window is gone
@@ -213,6 +228,7 @@ TEST_F(BootFlow, FocusLossReportsAndStopsTheTicksFocusGainRestartsThemOnceTheClo
     engine::LogCapture log;
     driver->Focus(false);
     driver->Focus(true);
+    AwaitClock();
     EXPECT_TRUE(log.Contains("analytics pelago_game_logout {\"onlinetime\":"));
     EXPECT_EQ(journal,
               (std::vector<std::string>{"travel stop", "random stop", "travel start", "random start"}));

@@ -2,7 +2,9 @@
 // cannot be read, the retry button, and what a successful read releases.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "support/BootFixture.h"
 #include "boot/NetTimeErrorController.h"
@@ -17,15 +19,17 @@ protected:
         BootTest::SetUp();
         engine::DeviceClock::Set(std::make_shared<engine::FakeDeviceClock>(0, 0));
         TimeHelper::SetTimePage("https://time.example/");
+        // Answers inside the call, or, while `hold` is set, when the test calls Answer().
         TimeHelper::SetTransport(
-            [this](const std::string&, int) {
+            [this](const std::string&, int, std::function<void(TimeReply)> done) {
                 ++requests;
-                TimeReply reply;
-                reply.ok = answers;
-                if (answers) reply.headers = {{"Date", "Mon, 21 Dec 2026 16:00:00 GMT"}};
-                return reply;
+                pending = std::move(done);
+                if (!hold) Answer();
             },
             [] { return true; });
+        ListenerManager::Add(GEventType::NetTimeOK, {{this, "ok"}, [this](const EventArgs&) { last = true; }});
+        ListenerManager::Add(GEventType::NetTimeRequestTimeOut,
+                             {{this, "fail"}, [this](const EventArgs&) { last = false; }});
         // Stands in for the window manager: the first ask makes the window, later asks bring it up.
         TimeHelper::hooks.openErrorView = [this] {
             ++opens;
@@ -35,11 +39,36 @@ protected:
             }
         };
     }
+    void TearDown() override {
+        StopListening();
+        BootTest::TearDown();
+    }
+    void StopListening() {
+        ListenerManager::Remove(GEventType::NetTimeOK, CallbackKey{this, "ok"});
+        ListenerManager::Remove(GEventType::NetTimeRequestTimeOut, CallbackKey{this, "fail"});
+    }
     void Seconds(int n) {
         for (int i = 0; i < n * 4; ++i) Frame(0.25);
     }
+    void Answer() {
+        TimeReply reply;
+        reply.ok = answers;
+        if (answers) reply.headers = {{"Date", "Mon, 21 Dec 2026 16:00:00 GMT"}};
+        auto done = std::move(pending);
+        pending = nullptr;
+        if (done) done(reply);
+    }
+    // One read with the answer given at once: whether it succeeded.
+    bool Read(bool isInit) {
+        last.reset();
+        TimeHelper::GetBeiJingTime(isInit);
+        return last.value_or(false);
+    }
 
     bool answers = false;
+    bool hold = false;
+    std::function<void(TimeReply)> pending;
+    std::optional<bool> last;  // the outcome of the latest read
     int requests = 0;
     int opens = 0;
     bool closed = false;
@@ -47,11 +76,11 @@ protected:
 };
 
 TEST_F(NetTimeErrorTest, TheAdvanceStartsOnceWhicheverReadSucceedsFirst) {
-    EXPECT_FALSE(TimeHelper::GetBeiJingTime(true));
+    EXPECT_FALSE(Read(true));
     EXPECT_FALSE(TimeHelper::AdvanceRunning());
     answers = true;
-    EXPECT_TRUE(TimeHelper::GetBeiJingTime(false));  // a retry
-    EXPECT_TRUE(TimeHelper::GetBeiJingTime(false));  // focus gained
+    EXPECT_TRUE(Read(false));  // a retry
+    EXPECT_TRUE(Read(false));  // focus gained
     EXPECT_EQ(ScheduleHelper::Count(), 1);
     double start = TimeHelper::netTimeStamp;
     Seconds(10);
@@ -63,7 +92,7 @@ TEST_F(NetTimeErrorTest, TheAdvanceStartsOnceWhicheverReadSucceedsFirst) {
 TEST_F(NetTimeErrorTest, TheWindowHoldsTimeScaleZeroUntilARetrySucceeds) {
     int ticks = 0;
     ScheduleHelper::Schedule([&] { ++ticks; }, 1, ScheduleHelper::Repeatforever, 1);
-    EXPECT_FALSE(TimeHelper::GetBeiJingTime(true));
+    EXPECT_FALSE(Read(true));
     ASSERT_TRUE(window);
     window->OnWindowOpenAniEnd();
     EXPECT_EQ(engine::Time::timeScale(), 0);
@@ -88,7 +117,7 @@ TEST_F(NetTimeErrorTest, TheWindowHoldsTimeScaleZeroUntilARetrySucceeds) {
 
 TEST_F(NetTimeErrorTest, ASuccessfulReadDoesNotUnpauseAPausedGame) {
     TimeScaleReasons::Hold(TimeScaleReasons::GamePaused);
-    EXPECT_FALSE(TimeHelper::GetBeiJingTime(false));
+    EXPECT_FALSE(Read(false));
     window->OnWindowOpenAniEnd();
     answers = true;
     window->OnTryBtnClick();
@@ -101,10 +130,10 @@ TEST_F(NetTimeErrorTest, ASuccessfulReadDoesNotUnpauseAPausedGame) {
 
 TEST_F(NetTimeErrorTest, TheFirstGoodReadStartsTheGameTick) {
     PlayerPrefsManager::StartSecondUpdate();  // armed at boot, before the clock is valid
-    EXPECT_FALSE(TimeHelper::GetBeiJingTime(true));
+    EXPECT_FALSE(Read(true));
     EXPECT_FALSE(PlayerPrefsManager::IsTickRunning());
     answers = true;
-    EXPECT_TRUE(TimeHelper::GetBeiJingTime(false));
+    EXPECT_TRUE(Read(false));
     EXPECT_TRUE(PlayerPrefsManager::IsTickRunning());
 }
 
@@ -112,7 +141,7 @@ TEST_F(NetTimeErrorTest, FocusReReadsOnlyAValidClock) {
     EXPECT_FALSE(TimeHelper::OnFocusGained());  // before the first read: nothing
     EXPECT_EQ(requests, 0);
     answers = true;
-    ASSERT_TRUE(TimeHelper::GetBeiJingTime(true));
+    ASSERT_TRUE(Read(true));
     answers = false;
     TimeHelper::netTimeStamp += 50;
     EXPECT_TRUE(TimeHelper::OnFocusGained());  // failed re-read: old value runs on, error window
@@ -124,14 +153,51 @@ TEST_F(NetTimeErrorTest, FocusReReadsOnlyAValidClock) {
 }
 
 TEST_F(NetTimeErrorTest, AClosedWindowNoLongerListens) {
-    EXPECT_FALSE(TimeHelper::GetBeiJingTime(true));
+    EXPECT_FALSE(Read(true));
     window->OnDisable();
     answers = true;
-    EXPECT_TRUE(TimeHelper::GetBeiJingTime(false));
+    EXPECT_TRUE(Read(false));
     EXPECT_FALSE(closed);
     window->OnEnable();
     window.reset();  // destroying an enabled window removes its handlers too
+    StopListening();  // the fixture's own handlers
     EXPECT_FALSE(ListenerManager::HasHandlers(GEventType::NetTimeOK));
+}
+
+TEST_F(NetTimeErrorTest, WhileAnAnswerIsAwaitedTheGameRunsAndTheWindowWaits) {
+    int ticks = 0;
+    ScheduleHelper::Schedule([&] { ++ticks; }, 1, ScheduleHelper::Repeatforever, 1);
+    Read(true);  // fails: the window stands and freezes the game
+    window->OnWindowOpenAniEnd();
+    hold = true;
+    answers = true;
+    window->OnTryBtnClick();
+    EXPECT_TRUE(TimeHelper::Reading());
+    EXPECT_TRUE(window->isTrying());
+    window->OnTryBtnClick();  // presses while it waits send nothing more
+    TimeHelper::GetBeiJingTime(false);
+    EXPECT_EQ(requests, 2);
+    EXPECT_FALSE(closed);
+    Answer();
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(TimeHelper::Reading());
+
+    TimeHelper::OnFocusGained();  // a focus read that hangs: the game tick and timers run on
+    EXPECT_TRUE(TimeHelper::Reading());
+    Seconds(3);
+    EXPECT_GE(ticks, 2);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST_F(NetTimeErrorTest, AnAnswerForAResetRunIsDropped) {
+    hold = true;
+    TimeHelper::GetBeiJingTime(true);
+    auto stale = std::move(pending);
+    TimeHelper::Reset();
+    answers = true;
+    stale(TimeReply{true, "", {{"Date", "Mon, 21 Dec 2026 16:00:00 GMT"}}});
+    EXPECT_FALSE(TimeHelper::IsTimeOK);
+    EXPECT_FALSE(TimeHelper::Reading());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "boot/GameReset.h"
 #include "config/CfgFile.h"
 #include "config/CfgManager.h"
 #include "core/events/ListenerManager.h"
@@ -115,12 +116,8 @@ protected:
         engine::Log::SetEcho(true);
     }
     static void Clean() {
-        HouseProxy::Reset();
-        ListenerManager::Reset();
-        ScheduleHelper::Reset();
-        CfgManager::Reset();
-        TimeHelper::Reset();
-        PlayerPrefsManager::needSave = false;
+        GameReset::Run();
+        HouseProxy::Reset();  // also when the state feature was never registered in this process
     }
 
     // The fixture set with the house tables above; `replaced` overrides any of them by file name.

@@ -1,70 +1,50 @@
 // The house across a restart of the game in one process: every model reset, the save read back.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "HouseFixture.h"
-#include "core/util/ObjPool.h"
-#include "core/time/ScheduleHelper.h"
+#include "boot/GameReset.h"
 #include "state/StateFeature.h"
-#include "core/runtime/GameHooks.h"
 #include "engine/core/Application.h"
 #include "engine/loop/FrameHooks.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/time/Time.h"
+#include "support/TempDir.h"
 
 namespace house_test {
 namespace {
-
-namespace fs = std::filesystem;
 
 class HouseRestartTest : public HouseTest {
 protected:
     void SetUp() override {
         HouseTest::SetUp();
-        dir_ = fs::temp_directory_path() / ("hm_house_" + std::to_string(getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        // The WC's unlock costs 800 money.
-        LoadTables({{"Consume.txt", "1^30^1^1^1^1^800\n"}});
+        LoadTables(kTables);
         StartGame(kT0);
     }
     void TearDown() override {
         StopGame();
-        fs::remove_all(dir_);
         HouseTest::TearDown();
     }
 
     // A start of the game on the data folder, its clock at `clock`.
     void StartGame(double clock) {
         engine::KeyValueStore::SetDefault(engine::KeyValueStore::Open((dir_ / "save.db").string()));
-        GameHooks::SetInit(InitSlot::HouseProxy, [] { HouseProxy::Init(); });
-        GameHooks::SetSecond(SecondSlot::HouseProxy_SecondUpdate, [] { HouseProxy::SecondUpdate(); });
+        StateFeature::Register();
         InstallSink();
         Listen();
         SetClock(clock);
         PlayerPrefsManager::Init();
         Frames(1);
     }
-    // The end of the process: the pending save written, every module back at its start.
+    // The end of the process: the pending save written, every module of the game back at its start
+    // and the tables loaded again, as the next process would find them.
     void StopGame() {
         PlayerPrefsManager::OnApplicationQuit();
-        HouseProxy::Reset();
-        TimeHelper::Reset();
-        StateFeature::Reset();
-        PlayerPrefsManager::Reset();
-        ScheduleHelper::Reset();
-        ListenerManager::Reset();
-        GameHooks::Reset();
-        ObjPool::Reset();
-        PlayerPrefsManager::userData = UserData{};
+        GameReset::Run();
         engine::FrameHooks::Clear();
         engine::Time::Reset();
         engine::Application::Reset();
         engine::KeyValueStore::SetDefault(nullptr);
+        LoadTables(kTables);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -89,7 +69,9 @@ protected:
         HouseProxy::UnlockRoom(roomId, true);
     }
 
-    fs::path dir_;
+    // The WC's unlock costs 800 money.
+    inline static const std::map<std::string, std::string> kTables = {{"Consume.txt", "1^30^1^1^1^1^800\n"}};
+    hmtest::TempDir dir_{"house"};
 };
 
 TEST_F(HouseRestartTest, PaidRoomOpensAndStaysOpenAfterARestart) {

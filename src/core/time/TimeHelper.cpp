@@ -20,16 +20,19 @@ TimeHelper::Hooks TimeHelper::hooks;
 
 namespace {
 
-TimeReply EngineFetch(const std::string& url, int timeoutMs) {
+void EngineFetch(const std::string& url, int timeoutMs, std::function<void(TimeReply)> done) {
     engine::HttpRequest request;
     request.url = url;
     request.timeoutMs = timeoutMs;
-    engine::HttpResponse response = engine::Http::Get(request);
-    TimeReply reply;
-    reply.ok = response.ok;
-    reply.error = response.error;
-    for (auto& h : response.headers) reply.headers.emplace_back(std::move(h.name), std::move(h.value));
-    return reply;
+    request.maxResponseBytes = 1024 * 1024;  // only the headers matter
+    engine::Http::GetAsync(std::move(request), [done = std::move(done)](const engine::HttpResponse& response) {
+        TimeReply reply;
+        reply.ok = response.ok;
+        reply.error = response.error;
+        reply.timedOut = response.timedOut;
+        for (auto& h : response.headers) reply.headers.emplace_back(h.name, h.value);
+        done(std::move(reply));
+    });
 }
 
 TimeHelper::Fetch& FetchSlot() {
@@ -48,6 +51,11 @@ const std::string* FindDateHeader(const TimeReply& reply) {
     return nullptr;
 }
 
+// A header value as a log line quotes it.
+std::string Quoted(const std::string& text) {
+    return "\"" + (text.size() > 100 ? text.substr(0, 100) + "..." : text) + "\"";
+}
+
 constexpr int64_t kMinCalendarSeconds = -62135596800;  // 0001-01-01 00:00:00
 constexpr int64_t kMaxCalendarSeconds = 253402300799;  // 9999-12-31 23:59:59
 
@@ -58,21 +66,55 @@ void TimeHelper::SetTransport(Fetch fetch, Reachable reachable) {
     ReachableSlot() = reachable ? std::move(reachable) : &engine::Reachability::IsReachable;
 }
 
-bool TimeHelper::GetBeiJingTime(bool /*isInit*/) {
-    if (ReachableSlot()() && GetNetDateTime()) {
-        if (!advanceRunning_) {
-            advanceRunning_ = true;
-            ScheduleHelper::Schedule({nullptr, "TimeHelper::secondeUpdate"}, &TimeHelper::secondeUpdate, 1,
-                                     ScheduleHelper::Repeatforever, 0);
-        }
-        IsTimeOK = true;
-        ListenerManager::Trigger(GEventType::NetTimeOK);
-        if (hooks.afterTimeOK) hooks.afterTimeOK();
-        return true;
+void TimeHelper::GetBeiJingTime(bool /*isInit*/) {
+    if (reading_) return;  // the answer under way serves this ask too
+    if (!ReachableSlot()()) return Fail("no network connection");
+    if (timePage_.empty()) return Fail("no time page address (timePageUrl) in the settings");
+    reading_ = true;
+    const int generation = generation_;
+    FetchSlot()(timePage_, kRequestTimeoutMs, [generation](TimeReply reply) {
+        if (generation != generation_) return;  // an answer for a run that has been reset
+        reading_ = false;
+        OnReply(reply);
+    });
+}
+
+void TimeHelper::OnReply(const TimeReply& reply) {
+    std::string why;
+    if (GetNetDateTime(reply, why))
+        Succeed();
+    else
+        Fail(why);
+}
+
+void TimeHelper::Succeed() {
+    if (!advanceRunning_) {
+        advanceRunning_ = true;
+        ScheduleHelper::Schedule({nullptr, "TimeHelper::secondeUpdate"}, &TimeHelper::secondeUpdate, 1,
+                                 ScheduleHelper::Repeatforever, 0);
     }
+    RepairDayMark();
+    IsTimeOK = true;
+    ListenerManager::Trigger(GEventType::NetTimeOK);
+    if (hooks.afterTimeOK) hooks.afterTimeOK();
+}
+
+void TimeHelper::Fail(const std::string& why) {
+    engine::Log::Error("获取网络时间错误: " + why);
     ListenerManager::Trigger(GEventType::NetTimeRequestTimeOut);
     if (hooks.openErrorView) hooks.openErrorView();
-    return false;
+}
+
+// A day mark beyond the network day (left by a wrong answer, or a clock set forward) would hold the
+// day reset back until that day; it is brought back so the reset runs again from tomorrow.
+void TimeHelper::RepairDayMark() {
+    double today = GetNowDay();
+    double& mark = PlayerPrefsManager::userData.markDay;
+    if (mark <= today) return;
+    engine::Log::Warning("the saved day mark " + StampText(mark) + " is later than the network day " +
+                         StampText(today) + "; brought back to it");
+    mark = today;
+    PlayerPrefsManager::Save();
 }
 
 bool TimeHelper::OnFocusGained() {
@@ -85,26 +127,28 @@ int64_t TimeHelper::PlaySecondsSinceRead() {
     return PlayerPrefsManager::userData.gameCostTime - startTime;
 }
 
-bool TimeHelper::GetNetDateTime() {
-    if (timePage_.empty()) {
-        engine::Log::Error("获取网络时间错误");
-        return false;
-    }
-    TimeReply reply = FetchSlot()(timePage_, kRequestTimeoutMs);
+bool TimeHelper::GetNetDateTime(const TimeReply& reply, std::string& why) {
     if (!reply.ok) {
-        engine::Log::Error("获取网络时间错误");
-        engine::Log::Debug("time page " + timePage_ + ": " + reply.error);
+        why = (reply.timedOut ? "time-out: " : "") + reply.error + " (" + timePage_.substr(0, timePage_.find('?')) + ")";
         return false;
     }
     const std::string* date = FindDateHeader(reply);
-    if (!date) return false;
-    auto utc = ParseHttpDate(*date);
-    if (!utc) {
-        engine::Log::Error("获取网络时间错误");
-        engine::Log::Debug("time page date not readable: " + *date);
+    if (!date) {
+        why = "the answer has no Date header";
         return false;
     }
-    int64_t local = *utc + engine::DeviceClock::Current().UtcOffsetSeconds();
+    auto utc = ParseHttpDate(*date);
+    if (!utc) {
+        why = "the Date header is not an HTTP date: " + Quoted(*date);
+        return false;
+    }
+    int year = DateTime::FromSecondsSinceEpoch(*utc).year;
+    if (year < kFirstYear || year > kLastYear) {
+        why = "the Date header's year " + std::to_string(year) + " is outside " + std::to_string(kFirstYear) +
+              " to " + std::to_string(kLastYear) + ": " + Quoted(*date);
+        return false;
+    }
+    int64_t local = *utc + engine::DeviceClock::Current().UtcOffsetAt(*utc);
     netTimeStamp = static_cast<double>(local);
     engine::Log::Info("获取网络时间成功：" + DateTime::FromSecondsSinceEpoch(local).LongText());
     startTime = PlayerPrefsManager::userData.gameCostTime;
@@ -151,7 +195,9 @@ double TimeHelper::GetTimeStamp(const DateTime& time) {
 
 DateTime TimeHelper::GetDateTime(int64_t timeStamp) {
     const auto& clock = engine::DeviceClock::Current();
-    int64_t offset = clock.UtcOffsetSeconds();
+    int64_t offset = timeStamp > kMinCalendarSeconds && timeStamp < kMaxCalendarSeconds
+                         ? clock.UtcOffsetAt(timeStamp)
+                         : clock.UtcOffsetSeconds();
     if (timeStamp < kMinCalendarSeconds - offset || timeStamp > kMaxCalendarSeconds - offset)
         return DateTime::FromSecondsSinceEpoch(clock.NowLocalSeconds() - 30 * 86400);
     return DateTime::FromSecondsSinceEpoch(timeStamp + offset);
@@ -189,6 +235,8 @@ void TimeHelper::Reset() {
     startTime = 0;
     if (advanceRunning_) ScheduleHelper::UnSchedule(CallbackKey{nullptr, "TimeHelper::secondeUpdate"});
     advanceRunning_ = false;
+    reading_ = false;
+    ++generation_;
     timePage_.clear();
     hooks = Hooks{};
     SetTransport(nullptr, nullptr);

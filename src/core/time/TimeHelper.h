@@ -4,7 +4,10 @@
 // a one-second timer advances it. Days, countdowns and every stored stamp count on this clock.
 // Also the duration formats and stamp operations that the windows use.
 //
-// A read blocks the frame for up to 3000 ms (main thread only, no worker threads).
+// A read is one asynchronous request (at most 3000 ms): the frames keep running while it waits, and
+// its answer arrives on the main thread in a later frame. One read runs at a time; asking again
+// while it runs waits for the same answer. A Date outside the years 2000 to 2100 is a failed read,
+// and every failure logs its reason.
 
 #include <cstdint>
 #include <functional>
@@ -21,30 +24,37 @@ struct TimeReply {
     bool ok = false;                                           // a response arrived
     std::string error;                                         // why not, when !ok
     std::vector<std::pair<std::string, std::string>> headers;  // in the order received
+    bool timedOut = false;                                     // no answer within the time-out
 };
 
 class TimeHelper {
 public:
     static constexpr int kRequestTimeoutMs = 3000;
+    static constexpr int kFirstYear = 2000;  // a Date outside these years is refused
+    static constexpr int kLastYear = 2100;
 
     static inline bool IsTimeOK = false;    // set by the first successful read; never cleared
     static inline double netTimeStamp = 0;  // the clock in whole seconds
     static inline int64_t startTime = 0;    // play seconds at the last successful read
     static const DateTime originDateTime;   // 1970-01-01 00:00:00
 
-    // Reads the clock. On success: the first success of the process starts the one-second advance
-    // (ScheduleHelper, scaled time), IsTimeOK is set, NetTimeOK is raised and the after-read hook
-    // runs. On failure (no network, no usable answer): NetTimeRequestTimeOut is raised and the error
-    // window is asked for. `isInit` is true for the boot's read. Returns whether the read succeeded.
-    static bool GetBeiJingTime(bool isInit);
+    // Starts a read of the clock (nothing more while one is under way). When its answer comes, on
+    // success: the first success of the process starts the one-second advance (ScheduleHelper,
+    // scaled time), a saved day mark later than the network day is brought back to it, IsTimeOK is
+    // set, NetTimeOK is raised and the after-read hook runs. On failure (no network, no usable
+    // answer): NetTimeRequestTimeOut is raised and the error window is asked for. `isInit` is true
+    // for the boot's read. No network, or no time page, fails at once, inside the call.
+    static void GetBeiJingTime(bool isInit);
+    static bool Reading() { return reading_; }  // a read is waiting for its answer
     // The game regained focus: once the clock is valid, read it again (a failure shows the error
     // window and leaves the old value running). Returns whether the clock was valid, which is
-    // when the boot restarts its travel and random-event ticks, whatever the re-read gave.
+    // when the boot restarts its travel and random-event ticks, whatever the re-read gives.
     static bool OnFocusGained();
     // Play seconds since the last successful read (the logout report's online time).
     static int64_t PlaySecondsSinceRead();
-    // One request; sets netTimeStamp and startTime on success.
-    static bool GetNetDateTime();
+    // Takes one answer of the time page: sets netTimeStamp and startTime from its Date, or returns
+    // false with `why` set.
+    static bool GetNetDateTime(const TimeReply& reply, std::string& why);
     static void secondeUpdate() { netTimeStamp += 1; }
 
     static double GetNowSecond() { return netTimeStamp; }
@@ -71,10 +81,12 @@ public:
     static void SetTimePage(std::string url) { timePage_ = std::move(url); }
     static const std::string& TimePage() { return timePage_; }
 
-    using Fetch = std::function<TimeReply(const std::string& url, int timeoutMs)>;
+    // Starts one request and calls `done` with its answer once, in a later frame (a test's fake may
+    // call it at once).
+    using Fetch = std::function<void(const std::string& url, int timeoutMs, std::function<void(TimeReply)> done)>;
     using Reachable = std::function<bool()>;
-    // The transport; by default engine::Http and engine::Reachability. Tests may put fakes here;
-    // null arguments restore the default.
+    // The transport; by default engine::Http's asynchronous GET and engine::Reachability. Tests may
+    // put fakes here; null arguments restore the default.
     static void SetTransport(Fetch fetch, Reachable reachable);
 
     // Callbacks to parts of the game that answer a read and do not listen to its events. Optional.
@@ -85,10 +97,18 @@ public:
     static Hooks hooks;
 
     static bool AdvanceRunning() { return advanceRunning_; }
-    // Clock invalid, stamp 0, advance not running, no time page, default transport, no hooks.
+    // Clock invalid, stamp 0, advance not running, no read under way (a late answer is dropped), no
+    // time page, default transport, no hooks.
     static void Reset();
 
 private:
+    static void OnReply(const TimeReply& reply);
+    static void Succeed();
+    static void Fail(const std::string& why);
+    static void RepairDayMark();
+
     static inline std::string timePage_;
     static inline bool advanceRunning_ = false;
+    static inline bool reading_ = false;
+    static inline int generation_ = 0;  // bumped by Reset
 };

@@ -57,6 +57,7 @@ struct Transfer {
     curl_slist* headerList = nullptr;
     bool capped = false;
     bool finished = false;
+    const char* method = "GET";
     int64_t frame = 0;
     Http::Callback done;
     char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -110,6 +111,7 @@ bool Setup(Transfer& t, bool post) {
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);  // nothing stays open between the few requests
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(1, t.request.timeoutMs)));
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max(1, t.request.timeoutMs)));
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.request.maxResponseBytes));
@@ -150,16 +152,17 @@ void Finish(Transfer& t, CURLcode code) {
     }
 }
 
-void LogFailure(const char* method, const Transfer& t) {
+void LogFailure(const Transfer& t) {
     if (!t.response.ok)
-        Log::Warning(std::string("http: ") + method + " " + ForLog(t.request.url) + ": " + t.response.error);
+        Log::Warning(std::string("http: ") + t.method + " " + ForLog(t.request.url) + ": " + t.response.error);
 }
 
 HttpResponse RunBlocking(const HttpRequest& request, bool post) {
     Transfer t;
     t.request = request;
+    t.method = post ? "POST" : "GET";
     if (Setup(t, post)) Finish(t, curl_easy_perform(t.easy));
-    LogFailure(post ? "POST" : "GET", t);
+    LogFailure(t);
     return std::move(t.response);
 }
 
@@ -222,13 +225,22 @@ std::optional<std::string> Http::Refusal(const std::string& url) {
     return why;
 }
 
+void Http::GetAsync(HttpRequest request, Callback done) {
+    StartAsync(std::move(request), false, std::move(done));
+}
+
 void Http::PostAsync(HttpRequest request, Callback done) {
+    StartAsync(std::move(request), true, std::move(done));
+}
+
+void Http::StartAsync(HttpRequest request, bool post, Callback done) {
     AsyncState& s = State();
     auto t = std::make_unique<Transfer>();
     t->request = std::move(request);
     t->done = std::move(done);
     t->frame = Time::frameCount();
-    if (Setup(*t, true)) {
+    t->method = post ? "POST" : "GET";
+    if (Setup(*t, post)) {
         if (!s.multi) s.multi = curl_multi_init();
         if (!s.multi || curl_multi_add_handle(s.multi, t->easy) != CURLM_OK) {
             t->response.error = "cannot queue the transfer";
@@ -237,7 +249,7 @@ void Http::PostAsync(HttpRequest request, Callback done) {
     } else {
         t->finished = true;  // refused: reported on a later frame like any other answer
     }
-    if (t->finished) LogFailure("POST", *t);
+    if (t->finished) LogFailure(*t);
     if (s.pending.empty()) StartHook();
     s.pending.push_back(std::move(t));
 }
@@ -255,7 +267,7 @@ void Http::Poll() {
             CURLcode code = msg->data.result;
             curl_multi_remove_handle(s.multi, msg->easy_handle);
             Finish(*t, code);
-            LogFailure("POST", *t);
+            LogFailure(*t);
         }
     }
     std::vector<std::unique_ptr<Transfer>> due;

@@ -1,7 +1,8 @@
 #pragma once
-// HTTP client on libcurl. Blocking GET and POST for start-up work (the network clock), and an
-// asynchronous POST whose callback runs on the main thread in a later frame: the transfers share one
-// curl multi handle that the EarlyUpdate frame hook polls once per frame (no worker threads).
+// HTTP client on libcurl. Blocking GET and POST for tools and tests, and an asynchronous GET and
+// POST whose callback runs on the main thread in a later frame: the transfers share one curl multi
+// handle that the EarlyUpdate frame hook polls once per frame (no worker threads), so the frame never
+// waits on the network.
 //
 // Safety: only http and https; TLS peers and host names are verified; redirects are not followed;
 // answers over the request's size cap fail; plain http goes only to loopback addresses unless the app
@@ -47,9 +48,10 @@ public:
     static HttpResponse Get(const HttpRequest& request);
     static HttpResponse Post(const HttpRequest& request);
 
-    // Starts a POST; `done` runs on the main thread from the frame loop in a later frame, exactly once
-    // (also for a refused address or a failure), unless Reset drops it first.
+    // Starts a GET or a POST; `done` runs on the main thread from the frame loop in a later frame,
+    // exactly once (also for a refused address, a time-out or a failure), unless Reset drops it first.
     using Callback = std::function<void(const HttpResponse&)>;
+    static void GetAsync(HttpRequest request, Callback done);
     static void PostAsync(HttpRequest request, Callback done);
     static void Poll();  // advances the asynchronous transfers and runs due callbacks (the frame hook)
     static size_t PendingCount();
@@ -61,6 +63,9 @@ public:
     static std::optional<std::string> Refusal(const std::string& url);
 
     static void Reset();  // drops pending transfers without calling back; plain http off again
+
+private:
+    static void StartAsync(HttpRequest request, bool post, Callback done);
 };
 
 }  // namespace engine

@@ -8,10 +8,11 @@ namespace {
 class SystemClock : public DeviceClock {
 public:
     int64_t NowUtcSeconds() const override { return static_cast<int64_t>(std::time(nullptr)); }
-    int64_t UtcOffsetSeconds() const override {
-        std::time_t now = std::time(nullptr);
+    int64_t UtcOffsetSeconds() const override { return UtcOffsetAt(NowUtcSeconds()); }
+    int64_t UtcOffsetAt(int64_t utc) const override {
+        auto at = static_cast<std::time_t>(utc);
         std::tm local{};
-        localtime_r(&now, &local);
+        if (!localtime_r(&at, &local)) return 0;
         return static_cast<int64_t>(local.tm_gmtoff);
     }
 };

@@ -5,6 +5,7 @@
 
 #include "core/util/ObjPool.h"
 #include "core/util/Singleton.h"
+#include "boot/FPSDisplay.h"
 #include "core/util/SmallComponents.h"
 #include "core/util/TransformExtensions.h"
 #include "engine/core/Log.h"

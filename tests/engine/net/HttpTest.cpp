@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -32,8 +33,9 @@ constexpr const char* kDate = "Sun, 27 Dec 2026 10:00:00 GMT";
 class LoopbackServer {
 public:
     LoopbackServer() {
-        server_.Get("/headers", [](const httplib::Request&, httplib::Response& res) {
+        server_.Get("/headers", [](const httplib::Request& req, httplib::Response& res) {
             res.set_header("Date", kDate);
+            res.set_header("X-Token-Seen", req.get_header_value("X-Token"));
             res.set_header("X-Dup", "one");
             res.set_header("X-Dup", "two");
             res.set_header("A-First", "1");
@@ -265,6 +267,30 @@ TEST_F(HttpTest, AsyncPostCallsBackOnTheMainThreadInALaterFrame) {
     EXPECT_EQ(ok.response.body, "ping");
     EXPECT_FALSE(refused.response.ok);
     EXPECT_NE(blocked.response.error.find("plain http refused"), std::string::npos);
+}
+
+TEST_F(HttpTest, AsyncGetSendsItsHeadersAndAHangingPageNeverHoldsTheFrame) {
+    std::optional<HttpResponse> page, hanging;
+    Http::GetAsync({.url = server_.Url("/headers"), .headers = {{"X-Token", "t1"}}},
+                   [&](const HttpResponse& r) { page = r; });
+    Http::GetAsync({.url = server_.Url("/slow"), .timeoutMs = 300}, [&](const HttpResponse& r) { hanging = r; });
+    int frames = 0;
+    auto longest = std::chrono::steady_clock::duration::zero();
+    auto start = std::chrono::steady_clock::now();
+    while ((!page || !hanging) && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+        auto before = std::chrono::steady_clock::now();
+        Frame();
+        longest = std::max(longest, std::chrono::steady_clock::now() - before);
+        ++frames;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(page && hanging);
+    EXPECT_TRUE(page->Success()) << page->error;
+    EXPECT_EQ(*page->Header("X-Token-Seen"), "t1");
+    EXPECT_FALSE(hanging->ok);
+    EXPECT_TRUE(hanging->timedOut);
+    EXPECT_GT(frames, 50) << "frames ran on while the page hung";
+    EXPECT_LT(longest, std::chrono::milliseconds(100));
 }
 
 TEST_F(HttpTest, ResetDropsPendingCallbacksAndCallbacksMayChain) {
