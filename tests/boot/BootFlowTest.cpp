@@ -87,7 +87,8 @@ TEST_F(BootFlow, ModelInitsRunInTheirOrderAndMissingOnesAreLoggedInPlace) {
     TimeHelper::SetTimePage(RefusedUrl());
     Main::Boot();  // registers the game's features; the models below stand in for theirs
     for (InitSlot slot :
-         {InitSlot::PartyProxy, InitSlot::GuideProxy, InitSlot::RoleProxy, InitSlot::HouseProxy}) {
+         {InitSlot::PartyProxy, InitSlot::GuideProxy, InitSlot::RoleProxy, InitSlot::HouseProxy, InitSlot::ItemProxy,
+          InitSlot::CommonProxy, InitSlot::CurrencyProxy}) {
         GameHooks::SetInit(slot, [this, slot] {
             journal.push_back(std::string(SlotName(slot)) +
                               (PlayerPrefsManager::userData.IsNewPlayer ? " new" : " old"));
@@ -102,10 +103,10 @@ TEST_F(BootFlow, ModelInitsRunInTheirOrderAndMissingOnesAreLoggedInPlace) {
     driver->Step(5);
     engine::Log::RemoveSink(sink);
     const std::vector<std::string> expected = {
-        "GuideProxy new",   "ItemProxy",      "HouseProxy new",   "TaskProxy",
+        "GuideProxy new",   "ItemProxy new",  "HouseProxy new",   "TaskProxy",
         "RoleProxy new",    "DecorateProxy",  "HouseworkProxy",   "UpgradeProxy",
-        "MemoryProxy",      "CommonProxy",    "LotteryProxy",     "ActivityLotteryProxy",
-        "RandomEventProxy", "CurrencyProxy",  "RoleRewardProxy",  "SignProxy",
+        "MemoryProxy",      "CommonProxy new", "LotteryProxy",    "ActivityLotteryProxy",
+        "RandomEventProxy", "CurrencyProxy new", "RoleRewardProxy", "SignProxy",
         "OnLineProxy",      "PartyProxy new", "guide finish all",
     };
     std::vector<std::string> inits(journal.begin(),
