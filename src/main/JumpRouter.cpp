@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "main/MainHooks.h"
 #include "state/HouseProxy.h"
+#include "state/RoleProxy.h"
 #include "ui/common/ToastManager.h"
 #include "ui/frame/MainFuncChangeEventData.h"
 #include "ui/frame/ViewManager.h"
@@ -145,7 +146,7 @@ void JumpDecorate(const Link& l) {
         return;
     }
     if (l.a == 1) {
-        if (!(h.isNpcUnlock && h.isNpcUnlock(l.b))) {
+        if (!RoleProxy::IsNpcUnlock(l.b)) {
             const RoleCfg* role = CfgManager::GetCfg<RoleCfg>(l.b);
             Toast((role ? CfgManager::GetLanguage(role->Name) : "") + "未解锁！");
             return;

@@ -32,10 +32,6 @@ struct MainHooks {
     std::function<bool()> haveSignToday;
     std::function<bool()> partyIsActive;
     std::function<bool()> travelUnlock;
-    // Limit checks (CommonProxy.CheckLimit and the first result of GetCheckLimitResule).
-    std::function<bool(int limitId)> checkLimit;
-    std::function<bool(int limitId)> firstLimitCondition;
-    std::function<bool(int roleId)> isNpcUnlock;  // RoleProxy.IsNpcUnlock
     // The home page (MainView.instance) and the house camera.
     std::function<bool()> homeExists;
     std::function<bool()> homeIsUpgradeModel;
@@ -53,6 +49,4 @@ struct MainHooks {
     static void Call(const std::function<void()>& f) {
         if (f) f();
     }
-    bool CheckLimit(int id) const { return checkLimit && checkLimit(id); }
-    bool FirstLimitCondition(int id) const { return firstLimitCondition && firstLimitCondition(id); }
 };

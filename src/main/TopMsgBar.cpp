@@ -57,6 +57,7 @@ TopMsgAttItem* Readout(const std::string& name, engine::Node* parent, engine::Ve
     item->PGBar = UILayout::Bar("PGBar", n, {-20, -12}, {200, 30}, ProgressBarMode::FILLED, color);
     item->ValueText = UILayout::Label("ValueText", n, {-20, -12}, {200, 30}, "", 22,
                                       engine::TextAnchor::MiddleCenter, engine::Color::White());
+    item->ValueText->node()->AddComponent<engine::Outline>()->SetEffectColor({0.2f, 0.12f, 0.14f, 1});
     item->RecovertText = UILayout::Label("RecovertText", n, {40, 26}, {100, 30}, "", 22,
                                          engine::TextAnchor::MiddleRight, {1, 0.9f, 0.6f, 1});
     UILayout::MakeButton("btnAdd", n, {106, -12}, {44, 44}, UILayout::kConfirm, "+");

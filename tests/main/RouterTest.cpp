@@ -2,6 +2,7 @@
 // short payloads.
 #include "MainScreenFixture.h"
 #include "state/HouseProxy.h"
+#include "state/RoleProxy.h"
 
 namespace mainscreen {
 namespace {
@@ -20,7 +21,7 @@ protected:
             AddProbe(t);
         OpenMainScreen();
         // A house with everything locked; tests open what they need.
-        HouseProxy::Init();
+        InitState();
         for (FloorInfo& f : PlayerPrefsManager::userData.house.FloorList) f.LockState = ToInt(LockEnum::Lock);
         for (RoomInfo& r : PlayerPrefsManager::userData.house.RoomList) r.LockState = ToInt(LockEnum::Lock);
         Hooks().homeOnViewBtnClick = [this] { calls.push_back("OnViewBtnClick"); };
@@ -53,8 +54,6 @@ protected:
         if (auto* v = std::any_cast<Ints>(&d[i])) return *v;
         return std::nullopt;
     }
-    static void SetFloor(int id, LockEnum s) { HouseProxy::GetFloorInfo(id)->LockState = ToInt(s); }
-    static void SetRoom(int id, LockEnum s) { HouseProxy::GetRoomInfo(id)->LockState = ToInt(s); }
     static std::string LastToast() { return Toasts().empty() ? "" : Toasts().back(); }
 
     std::vector<std::string> calls;
@@ -207,7 +206,8 @@ TEST_F(RouterTest, TravelOpensTheRunningTripOrThePreviewOverTheHomePage) {
 
 TEST_F(RouterTest, DressUpChecksOnlyTheLinkKindItIs) {
     Hooks().decorateCheckActive = [] { return true; };
-    Hooks().isNpcUnlock = [](int role) { return role == 2; };
+    SetRoom(3, LockEnum::Open);  // role 2 unlocks with room 3
+    RoleProxy::CheckRoleAct();
     Jump("DecorateView", Ints{1, 2});  // floor 2 is locked: a role link is not asked about it
     EXPECT_EQ(IntsAt(Payload(VT::DecorateView), 0), (Ints{1, 2}));
 
