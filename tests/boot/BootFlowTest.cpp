@@ -44,10 +44,10 @@ protected:
         BootDriverTest::SetUp();
         engine::Assets::SetRoot(kCfgRoot);
         engine::KeyValueStore::SetDefault(engine::KeyValueStore::Open(":memory:"));
-        BootFeatures::calls.startTravelTick = [this] { journal.push_back("travel start"); };
-        BootFeatures::calls.stopTravelTick = [this] { journal.push_back("travel stop"); };
-        BootFeatures::calls.startRandomEventTick = [this] { journal.push_back("random start"); };
-        BootFeatures::calls.stopRandomEventTick = [this] { journal.push_back("random stop"); };
+        ListenerManager::Add(GEventType::FeatureTicksStart,
+                             {{this, "start"}, [this](const EventArgs&) { journal.push_back("ticks start"); }});
+        ListenerManager::Add(GEventType::FeatureTicksStop,
+                             {{this, "stop"}, [this](const EventArgs&) { journal.push_back("ticks stop"); }});
     }
     void TearDown() override {
         BootDriverTest::TearDown();
@@ -183,7 +183,7 @@ TEST_F(BootFlow, StartButtonAppearsAtThreeSecondsWithAValidClockAndStartsPlay) {
     ASSERT_TRUE(engine::Driver::Shown("#StartBtnObj"));
 
     ASSERT_TRUE(driver->Tap("#StartBtnObj"));
-    EXPECT_EQ(journal, (std::vector<std::string>{"travel start", "random start", "GameInitLoadingOk"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"ticks start", "GameInitLoadingOk"}));
     EXPECT_EQ(Main::Status(), BootStatus::Playing);
     EXPECT_TRUE(PlayerPrefsManager::userData.IsOpenCartoonEnd);  // no cartoon in this build
     EXPECT_FALSE(engine::Driver::Shown("#LoadingView/MainObj"));
@@ -232,7 +232,7 @@ TEST_F(BootFlow, FocusLossReportsAndStopsTheTicksFocusGainRestartsThemOnceTheClo
     AwaitClock();
     EXPECT_TRUE(log.Contains("analytics pelago_game_logout {\"onlinetime\":"));
     EXPECT_EQ(journal,
-              (std::vector<std::string>{"travel stop", "random stop", "travel start", "random start"}));
+              (std::vector<std::string>{"ticks stop", "ticks start"}));
     EXPECT_TRUE(engine::Driver::Shown("#GMView"));  // debug builds open the panel
 }
 

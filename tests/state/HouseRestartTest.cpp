@@ -3,11 +3,15 @@
 
 #include "HouseFixture.h"
 #include "boot/GameReset.h"
-#include "state/StateFeature.h"
+#include "core/platform/GameConfig.h"
+#include "core/runtime/BootFeatures.h"
 #include "engine/core/Application.h"
 #include "engine/loop/FrameHooks.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/time/Time.h"
+#include "state/CommonProxy.h"
+#include "state/ItemProxy.h"
+#include "state/StateFeature.h"
 #include "support/TempDir.h"
 
 namespace house_test {
@@ -29,7 +33,7 @@ protected:
     void StartGame(double clock) {
         engine::KeyValueStore::SetDefault(engine::KeyValueStore::Open((dir_ / "save.db").string()));
         StateFeature::Register();
-        InstallSink();
+        InstallSink(false);
         Listen();
         SetClock(clock);
         PlayerPrefsManager::Init();
@@ -60,17 +64,16 @@ protected:
         }
     }
     // What the unlock window does: the limit, the whole cost, then the unlock with its countdown.
-    void BuyRoom(int roomId) {
+    static void BuyRoom(int roomId) {
         const auto* row = CfgManager::GetCfg<BuildRoomCfg>(roomId);
-        const auto* cost = CfgManager::GetCfgByUniqueKey<ConsumeCfg>(row->ConsumeId, 1);
-        ASSERT_TRUE(cost);
-        ASSERT_GE(PlayerPrefsManager::userData.money, cost->consumeNumber[0]);
-        PlayerPrefsManager::AddMoney(-cost->consumeNumber[0]);
+        ASSERT_TRUE(CommonProxy::CheckLimit(row->OpenLimit));
+        ASSERT_TRUE(CommonProxy::CheckAndConsume(row->ConsumeId, 1, true));
         HouseProxy::UnlockRoom(roomId, true);
     }
 
-    // The WC's unlock costs 800 money.
-    inline static const std::map<std::string, std::string> kTables = {{"Consume.txt", "1^30^1^1^1^1^800\n"}};
+    // The WC's unlock costs 800 money; the first box of floor 1 pays 300.
+    inline static const std::map<std::string, std::string> kTables = {
+        {"Consume.txt", "1^30^1^1^1^1^800\n"}, {"Drop.txt", "1^5001^1^1^1^300^100^0\n"}};
     hmtest::TempDir dir_{"house"};
 };
 
@@ -83,18 +86,18 @@ TEST_F(HouseRestartTest, PaidRoomOpensAndStaysOpenAfterARestart) {
     Play(2);
     EXPECT_EQ(RoomState(HouseProxy::WCRoomId), LockEnum::Open);
     EXPECT_EQ(PlayerPrefsManager::userData.money, 200);
+    EXPECT_EQ(ItemProxy::GetItemNum(7001), 1);
 
     StopGame();
     EXPECT_EQ(PlayerPrefsManager::userData.house.RoomList.size(), 0u);
     journal.clear();
-    items.clear();
     StartGame(kT0 + 700);
     Play(3);
     EXPECT_EQ(RoomState(HouseProxy::WCRoomId), LockEnum::Open);
     EXPECT_EQ(PlayerPrefsManager::userData.money, 200);
     EXPECT_EQ(HouseProxy::NextUnlockFloor, 2);
-    EXPECT_TRUE(journal.empty());  // nothing opens or is granted again
-    EXPECT_TRUE(items.empty());    // the initial skins came with the first run only
+    EXPECT_TRUE(journal.empty());               // nothing opens again
+    EXPECT_EQ(ItemProxy::GetItemNum(7001), 1);  // the first skins came with the first run only
 }
 
 TEST_F(HouseRestartTest, CountdownThatEndsWhileTheGameIsClosedOpensOnTheNextStart) {
@@ -110,6 +113,29 @@ TEST_F(HouseRestartTest, CountdownThatEndsWhileTheGameIsClosedOpensOnTheNextStar
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "RoomStateChange 3"), 1);
     Play(2);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "RoomStateChange 3"), 1);
+}
+
+TEST_F(HouseRestartTest, BoxClaimedWithoutThePopupPaysItsDropOnce) {
+    HouseProxy::sink.openReward = HouseSink::Defaults().openReward;
+    SetLevels({{101, 3}, {102, 3}, {103, 3}, {201, 21}});
+    ASSERT_TRUE(HouseProxy::IsFloorBoxRewardCanGet(1, 0));
+    HouseProxy::GetFloorPGReward(1, 0);
+    HouseProxy::GetFloorPGReward(1, 0);
+    EXPECT_EQ(PlayerPrefsManager::userData.money, 300);
+    StopGame();
+    StartGame(kT0 + 10);
+    EXPECT_TRUE(HouseProxy::IsFloorPGRewardGet(1, 0));
+    EXPECT_EQ(PlayerPrefsManager::userData.money, 300);
+}
+
+TEST_F(HouseRestartTest, DebugPanelOpensTheHouseOnlyBehindADebugSwitch) {
+    ASSERT_TRUE(BootFeatures::calls.unlockHouse);
+    BootFeatures::calls.unlockHouse();
+    EXPECT_EQ(RoomState(HouseProxy::WCRoomId), LockEnum::Lock);
+    GameConfig::instance.Debug2 = true;
+    BootFeatures::calls.unlockHouse();
+    EXPECT_EQ(RoomState(HouseProxy::WCRoomId), LockEnum::Open);
+    EXPECT_EQ(FloorState(2), LockEnum::Open);
 }
 
 }  // namespace

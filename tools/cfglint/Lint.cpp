@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int kMaxPartLv = 1000;  // the highest part level a table may give
+
 template <class T>
 const CfgTableDef& Def() {
     return CfgSchema::Table(T::kTable);
@@ -365,7 +367,7 @@ void Lint::TypedReferences() {
         }
     }
     for (const BuildPartsCfg* r : CfgManager::GetCfgList<BuildPartsCfg>()) {
-        for (int lv = 1; lv <= r->MaxLv; ++lv) {
+        for (int lv = 1; lv <= std::min(r->MaxLv, kMaxPartLv); ++lv) {
             if (!CfgManager::GetCfgByUniqueKey<BuildExteriorCfg>(r->Id, lv, false))
                 Problem(At(*r, "MaxLv") + ": no BuildExteriorCfg row " + std::to_string(r->Id) + "-" +
                         std::to_string(lv));
@@ -441,6 +443,28 @@ void Lint::TypedReferences() {
     if (const DisorderlyCfg* c = constant(DisorderlyType::ActivityLotteryReward)) {
         for (int d : c->mixedValue) CheckDrop(Where(dis, c->Id, "mixedValue"), d, 1);
     }
+}
+
+// ---- house numbers ----
+
+void Lint::HouseNumbers() {
+    for (const BuildFloorCfg* r : CfgManager::GetCfgList<BuildFloorCfg>()) {
+        if (r->OpenTime < 0) Problem(At(*r, "OpenTime") + ": a countdown is 0 seconds or more");
+        int last = 0;
+        for (int p : r->BuildProcess) {
+            if (p < 1 || p > 100)
+                Problem(At(*r, "BuildProcess") + ": " + std::to_string(p) + " is no percent from 1 to 100");
+            else if (p <= last)
+                Problem(At(*r, "BuildProcess") + ": milestones must rise");
+            last = std::max(last, p);
+        }
+    }
+    for (const BuildRoomCfg* r : CfgManager::GetCfgList<BuildRoomCfg>())
+        if (r->OpenTime < 0) Problem(At(*r, "OpenTime") + ": a countdown is 0 seconds or more");
+    for (const BuildPartsCfg* r : CfgManager::GetCfgList<BuildPartsCfg>())
+        if (r->MaxLv < 1 || r->MaxLv > kMaxPartLv)
+            Problem(At(*r, "MaxLv") + ": " + std::to_string(r->MaxLv) + " is outside 1 to " +
+                    std::to_string(kMaxPartLv));
 }
 
 // ---- parallel lists ----

@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
     lint.AddressNames();
     lint.LinkNames();
     lint.Placeholders();
+    lint.HouseNumbers();
     lint.Required(required);
     problems.insert(problems.end(), lint.Problems().begin(), lint.Problems().end());
 
