@@ -17,6 +17,7 @@
 #include "main/MainFuncView.h"
 #include "main/MainHooks.h"
 #include "main/MainTexts.h"
+#include "state/CommonProxy.h"
 #include "ui/common/ToastManager.h"
 #include "ui/frame/MainFuncChangeEventData.h"
 #include "ui/frame/UIHooks.h"
@@ -81,7 +82,7 @@ void BottomNavigationBar::Awake() {
     instance = this;
     _isOpen = true;
     if (MainNode) Rt(MainNode)->SetAnchoredPosition({0, 0});
-    _changeCD = MainFuncView::Instance ? MainFuncView::Instance->AniDuration : kDefaultCD;
+    _changeCD = MainFuncView::instance ? MainFuncView::instance->AniDuration : kDefaultCD;
     _curCD = 0;
 }
 
@@ -136,11 +137,11 @@ void BottomNavigationBar::Update() {
 
 bool BottomNavigationBar::PressAllowed(int index) {
     if (index == 1) {
-        bool inTutorial = MainHooks::Ask(MainHooks::Get().guideViewExists) &&
+        bool inTutorial = MainHooks::Ask(MainHooks::instance().guideViewExists) &&
                           UIHooks::GuideIsEnd(kGuideWorkLockFrom) && !UIHooks::GuideIsEnd(kGuideWorkLockTo);
         return !inTutorial;
     }
-    if (index == 3 && !MainHooks::Ask(MainHooks::Get().isLotteryUnlock)) {
+    if (index == 3 && !MainHooks::Ask(MainHooks::instance().isLotteryUnlock)) {
         ToastManager::ShowToast(desc, ToastEnum::Tips);
         return false;
     }
@@ -151,7 +152,7 @@ bool BottomNavigationBar::PressAllowed(int index) {
 void BottomNavigationBar::OnBtnClick(int index) {
     if (_curCD > 0 || index == _type) return;
     // The pager ignores a switch while it slides; refusing the press keeps the tab in step with it.
-    if (MainFuncView::Instance && MainFuncView::Instance->IsSliding()) return;
+    if (MainFuncView::instance && MainFuncView::instance->IsSliding()) return;
     if (index < 0 || index >= kTabCount) {
         engine::Log::Info(kNotWired);
         return;
@@ -185,7 +186,7 @@ void BottomNavigationBar::PlayTabEffect(int index) {
 void BottomNavigationBar::RefreshLotteryLock() {
     auto rows = CfgManager::GetCfgList<LotteryCfg>();
     int limitId = rows.empty() ? 0 : rows.front()->OpenLimit;
-    bool open = limitId == 0 || MainHooks::Get().CheckLimit(limitId);
+    bool open = CommonProxy::CheckLimit(limitId);
     if (lockImage) lockImage->SetActive(!open);
     if (open) return;
     const LimitCfg* limit = CfgManager::GetCfg<LimitCfg>(limitId);
@@ -199,7 +200,7 @@ void BottomNavigationBar::RefreshLotteryLock() {
 }
 
 void BottomNavigationBar::RefreshRedPoints() {
-    const MainHooks& h = MainHooks::Get();
+    const MainHooks& h = MainHooks::instance();
     const UserData* d = userData ? userData : &PlayerPrefsManager::userData;
     auto show = [](UIRedPoint* dot, bool on) {
         if (dot) dot->ShowOrHide(on, true);
@@ -216,7 +217,7 @@ void BottomNavigationBar::RefreshRedPoints() {
 }
 
 void BottomNavigationBar::ShowRoleRewardTipsView() {
-    const MainHooks& h = MainHooks::Get();
+    const MainHooks& h = MainHooks::instance();
     const auto& allEnd = BootFeatures::calls.guideIsAllEnd;
     if ((!allEnd || allEnd()) && h.roleRewardTotalIdleTime) {
         const DisorderlyCfg* row = CfgManager::GetCfg<DisorderlyCfg>(kIdleTimeRow);
@@ -226,7 +227,8 @@ void BottomNavigationBar::ShowRoleRewardTipsView() {
             return;
         }
     }
-    if (h.FirstLimitCondition(kSignLimitId) && h.haveSignToday && !h.haveSignToday())
+    std::vector<bool> limit = CommonProxy::GetCheckLimitResule(kSignLimitId);
+    if (!limit.empty() && limit[0] && h.haveSignToday && !h.haveSignToday())
         ViewManager::OpenView(ViewType::SignView);
 }
 

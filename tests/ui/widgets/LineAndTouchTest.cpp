@@ -321,7 +321,7 @@ TEST(TweenControllerOps, TweensRunTheirCallbackAndControlsReachTargets) {
     engine::Driver driver(engine::RenderBackend::None);
     Node* n = Node::CreateUI("n");
     auto* tc = n->AddComponent<TweenController>();
-    EXPECT_EQ(TweenController::GetInstance(), tc);
+    EXPECT_EQ(TweenController::instance, tc);
     int done = 0;
     tc->DoLocalMove(n->transform(), {50, 0, 0}, 0.2f, [&] { ++done; });
     tc->To(0, 1, 0.1f, [&] { ++done; });
