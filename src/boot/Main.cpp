@@ -48,7 +48,9 @@ Urls& PageUrls() {
     return urls;
 }
 
-// A full-screen canvas root with a flat background and one centred text.
+constexpr float kPanelMargin = 40;  // the text keeps clear of the screen's edges
+
+// A full-screen canvas root with a flat background and one text that wraps inside the margins.
 engine::Node* ScreenPanel(const std::string& name, int sortOrder, engine::Color bg, engine::Color textColor,
                           engine::TextAnchor align) {
     engine::Canvas* c = engine::Canvas::Create(name, sortOrder);
@@ -60,8 +62,11 @@ engine::Node* ScreenPanel(const std::string& name, int sortOrder, engine::Color 
     image->SetRaycastTarget(bg.a > 0);
     engine::Node* textNode = engine::Node::CreateUI(name + "Text", root);
     textNode->rectTransform()->StretchToParent();
+    textNode->rectTransform()->SetOffsetMin({kPanelMargin, kPanelMargin});
+    textNode->rectTransform()->SetOffsetMax({-kPanelMargin, -kPanelMargin});
     auto* text = textNode->AddComponent<engine::Text>();
     text->SetFontSize(28);
+    text->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
     text->SetAlignment(align);
     text->SetColor(textColor);
     return root;

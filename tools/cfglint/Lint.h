@@ -19,6 +19,7 @@ public:
     void AddressNames();   // names used in asset addresses stay inside their folder
     void LinkNames();      // link columns name a window type (ViewType), or "0" for none
     void Placeholders();   // language texts use only {0} to {2}
+    void DateCells();      // date columns hold "YYYY-MM-DD hh:mm:ss" dates
     void Required(const std::vector<std::pair<std::string, int>>& ids);  // ids the code relies on
 
     void Problem(std::string line) { problems_.push_back(std::move(line)); }
