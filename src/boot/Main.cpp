@@ -23,6 +23,7 @@
 #include "boot/FPSDisplay.h"
 #include "core/time/TimeHelper.h"
 #include "core/time/TimeScaleReasons.h"
+#include "core/util/ObjPool.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -258,6 +259,8 @@ void Main::LoadCanvas() {
 void Main::OnCanvasLoaded(engine::Node* root) {
     canvas = root;
     status_ = BootStatus::Loading;
+    // Pooled UI objects wait under the window manager's pool root, the others under the boot object.
+    ObjPool::SetRoots(ViewManager::instance() ? ViewManager::instance()->UIPoolRoot : nullptr, node());
     OpenFirstWindows();
     ScheduleHelper::ScheduleOnce(
         {this, "Main::LoadHouseScene"}, [this] { LoadHouseScene(); }, 1);

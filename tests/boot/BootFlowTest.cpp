@@ -22,6 +22,7 @@
 #include "core/time/ScheduleHelper.h"
 #include "core/time/TimeHelper.h"
 #include "core/time/TimeScaleReasons.h"
+#include "core/util/ObjPool.h"
 #include "support/LoopbackServers.h"
 #include "support/TempDir.h"
 #include "engine/assets/Assets.h"
@@ -243,4 +244,20 @@ TEST_F(BootFlow, FocusGainBeforeAValidClockStartsNothing) {
     journal.clear();
     driver->Focus(true);
     EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(BootFlow, PoolsParkUnderTheCanvasPoolRootAndTheBootObject) {
+    TimeHelper::SetTimePage(RefusedUrl());
+    BootToLoading();
+    engine::Node* item = engine::Node::CreateUI("Cell");
+    ObjPool ui(item->transform(), true, false, true, 1);
+    ObjPool scene(item->transform(), true, false, false, 1);
+    engine::Node* uiRoot = ViewManager::instance()->UIPoolRoot;
+    ASSERT_NE(uiRoot, nullptr);
+    engine::Node* parked = engine::Node::CreateUI("Parked");
+    ui.Put(parked->transform());
+    EXPECT_EQ(parked->parent(), uiRoot);
+    scene.Put(parked->transform());
+    EXPECT_EQ(parked->parent(), Main::instance->node());
+    EXPECT_EQ(scene.Template()->node()->parent(), Main::instance->node());
 }

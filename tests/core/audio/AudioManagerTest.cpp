@@ -8,6 +8,8 @@
 
 #include "support/BootFixture.h"
 #include "core/audio/ButtonClickSound.h"
+#include "engine/core/Node.h"
+#include "engine/ui/Button.h"
 #include "core/runtime/GameHooks.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "engine/assets/Assets.h"
@@ -127,12 +129,16 @@ TEST_F(AudioManagerTest, TheSaveManagersSlotsMuteAndPlay) {
 }
 
 TEST_F(AudioManagerTest, ButtonClickPlaysItsSound) {
-    ButtonClickSound click;
-    click.SoundName = "fx2";
-    click.ClickSound();
+    engine::Node* node = engine::Node::CreateUI("Btn");
+    auto* button = node->AddComponent<engine::Button>();
+    auto* click = node->AddComponent<ButtonClickSound>();
+    EXPECT_EQ(click->SoundName, "Auto_Click");
+    click->SoundName = "fx2";
+    button->onClick.Invoke();
     FullFrame(0.01);
     EXPECT_EQ(audio().audioClipDict.count("Assets/AddressableAsset/Audio/fx2.mp3"), 1u);
-    EXPECT_EQ(ButtonClickSound{}.SoundName, "Auto_Click");
+    engine::Node::CreateUI("NoButton")->AddComponent<ButtonClickSound>();  // nothing to attach to
+    engine::Node::Destroy(node);
 }
 
 }  // namespace
