@@ -14,6 +14,7 @@
 #include "core/save/PlayerPrefsManager.h"
 #include "engine/assets/Assets.h"
 #include "support/WavFile.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -28,7 +29,6 @@ class AudioManagerTest : public BootTest {
 protected:
     void SetUp() override {
         BootTest::SetUp();
-        root = fs::path(HM_BINARY_DIR) / ("boot-audio-" + std::to_string(getpid()));
         fs::create_directories(root / "Audio");
         for (int i = 1; i <= 6; ++i) WriteWav(root / "Audio" / ("fx" + std::to_string(i) + ".mp3"), 0.1f * i);
         WriteWav(root / "Audio" / "auto_Bgm.mp3", 1);
@@ -39,7 +39,6 @@ protected:
     static AudioManager& audio() { return AudioManager::instance(); }
     void TearDown() override {
         BootTest::TearDown();
-        fs::remove_all(root);
     }
     static void FullFrame(double dt) {
         engine::Time::BeginFrame(dt);
@@ -47,7 +46,8 @@ protected:
         engine::FrameHooks::Run(engine::FramePhase::EarlyUpdate);
         engine::FrameHooks::Run(engine::FramePhase::Update);
     }
-    fs::path root;
+    hmtest::TempDir tmp{"boot-audio"};
+    fs::path root = tmp.path();
 };
 
 TEST_F(AudioManagerTest, SixEffectsAtOnceLeaveFiveIdleSources) {
