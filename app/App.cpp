@@ -26,6 +26,7 @@
 #include "engine/loop/FrameHooks.h"
 #include "engine/testing/Demos.h"
 #include "engine/testing/Driver.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/UiDemo.h"
 #include "ui/common/ToastManager.h"
 
@@ -80,20 +81,21 @@ private:
 };
 
 // What the program shows: the named demo, else the game. A headless game run quits when the
-// content tables fail, so its exit code tells. The engine's switches from the settings go first.
-bool StartContent(const std::string& demo, const nlohmann::json& settings, bool headless,
-                  std::string& error) {
+// content tables fail, so its exit code tells. The engine's switches from the settings go first,
+// and without a font face nothing starts. Returns the exit code of a failure, 0 when started.
+int StartContent(const std::string& demo, const nlohmann::json& settings, bool headless, std::string& error) {
     Settings::ApplyToEngine(settings);
+    if (!engine::FontLibrary::Ready(error)) return 1;
     engine::UiDemo::Register();
     if (demo.empty()) {
         Main::Boot({.quitOnTableFailure = headless});
-        return true;
+        return 0;
     }
-    if (engine::Demos::Build(demo)) return true;
+    if (engine::Demos::Build(demo)) return 0;
     std::string names;
     for (auto& n : engine::Demos::Names()) names += (names.empty() ? "" : ", ") + n;
     error = "unknown demo " + demo + " (known: " + names + ")";
-    return false;
+    return 2;
 }
 
 std::string TablesFailed() {
@@ -119,7 +121,7 @@ int RunScript(const CommandLine& cl, const nlohmann::json& settings, engine::Ren
     std::istringstream in(text);
     engine::Driver driver(backend);
     if (!driver.ok()) return Fail("cannot start the renderer");
-    if (!StartContent(cl.demo, settings, true, error)) return Fail(error, 2);
+    if (int code = StartContent(cl.demo, settings, true, error)) return Fail(error, code);
     FrameDuties duties;
     ScriptRunner runner(driver, std::cout, cl.dt.value_or(engine::Driver::kDefaultDt));
     ScriptLines lines(in);
@@ -147,9 +149,9 @@ int RunGame(const CommandLine& cl, const nlohmann::json& settings, engine::Rende
         return Fail(cl.headless ? "cannot start the offscreen renderer" : "cannot open the game window");
     }
     std::string error;
-    if (!StartContent(cl.demo, settings, cl.headless, error)) {
+    if (int failed = StartContent(cl.demo, settings, cl.headless, error)) {
         engine::Engine::Shutdown();
-        return Fail(error, 2);
+        return Fail(error, failed);
     }
     {
         FrameDuties duties;

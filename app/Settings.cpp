@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
+#include "engine/ui/Font.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -54,6 +55,7 @@ const std::vector<Spec>& Known() {
           {"passCheckFavor", Kind::Switch},
           {"talkSpeed", Kind::Number, 0, 1}}},  // seconds per typed character
         {"analytics", Kind::Section, 0, 0, {{"jsonLinesFile", Kind::Switch}}},
+        {"font", Kind::Section, 0, 0, {{"family", Kind::Text}, {"file", Kind::Text}}},
     };
     return known;
 }
@@ -165,6 +167,15 @@ std::optional<std::string> ReadCapped(const fs::path& file, std::string& error) 
 void Settings::ApplyToEngine(const json& settings) {
     auto plain = settings.find("allowPlainHttp");
     engine::Http::SetAllowPlainHttp(plain != settings.end() && plain->is_boolean() && plain->get<bool>());
+    engine::FontQuery font;
+    if (auto f = settings.find("font"); f != settings.end() && f->is_object()) {
+        auto text = [&](const char* key, std::string& out) {
+            if (auto v = f->find(key); v != f->end() && v->is_string()) out = v->get<std::string>();
+        };
+        text("family", font.family);
+        text("file", font.file);
+    }
+    engine::FontLibrary::Configure(font);
 }
 
 fs::path Settings::ConfigHome() {

@@ -1,13 +1,17 @@
-// One frame of 2,000 nodes: every node has a component that moves it in Update and a flat
-// rectangle; one canvas pass walks the tree and draws them (as a UI canvas does), on the none
-// backend (the draw calls are made, nothing is drawn).
+// One frame of 2,000 nodes: every node has a component that moves it in Update and a sprite drawn
+// by a SpriteRenderer through the main camera (the world sprites' real path: sorting, placement,
+// textured quads), on the none backend (the draw calls are made, nothing is drawn).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/loop/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Render.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/time/Time.h"
 
 namespace {
@@ -15,52 +19,29 @@ namespace {
 class Bob : public engine::Component {
 protected:
     void Update() override {
-        auto* rt = node()->rectTransform();
-        engine::Vec2 p = rt->anchoredPosition();
-        rt->SetAnchoredPosition({p.x, p.y + std::sin(static_cast<float>(engine::Time::time())) * 0.1f});
+        engine::Vec3 p = node()->transform()->localPosition();
+        p.y += std::sin(static_cast<float>(engine::Time::time())) * 0.001f;
+        node()->transform()->SetLocalPosition(p);
     }
-};
-
-class Flat : public engine::Component {
-public:
-    engine::Color color = engine::Color::FromBytes(200, 100, 50);
-};
-
-// One draw pass for the whole subtree, in tree order.
-class CanvasPass : public engine::Component {
-protected:
-    void OnEnable() override {
-        pass_ = engine::Render::AddPass(engine::Render::kUiPass,
-                                        [this](engine::Renderer& r) { Draw(*node(), r); });
-    }
-    void OnDisable() override { engine::Render::RemovePass(pass_); }
-
-private:
-    static void Draw(const engine::Node& n, engine::Renderer& r) {
-        if (!n.activeInHierarchy()) return;
-        if (auto* f = n.GetComponent<Flat>()) {
-            engine::Rect s = n.rectTransform()->ScreenRect();
-            r.FillRect({s.x, s.y, s.width, s.height}, f->color);
-        }
-        for (int i = 0; i < n.childCount(); ++i) Draw(*n.GetChild(i), r);
-    }
-    int pass_ = 0;
 };
 
 void BuildScene(int groups, int perGroup) {
-    engine::Node* canvas = engine::Node::CreateUI("Canvas");
-    canvas->rectTransform()->SetSizeDelta({720, 1280});
-    canvas->AddComponent<CanvasPass>();
+    engine::Node* cam = engine::Node::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform()->SetPosition({0, 0, -10});
+    cam->AddComponent<engine::Camera>()->SetOrthographicSize(6.4f);
+    std::vector<uint8_t> px(20 * 20 * 4, 200);
+    auto sprite = engine::Sprite::FromTexture(engine::Texture::FromPixels(20, 20, std::move(px)));
     for (int g = 0; g < groups; ++g) {
-        engine::Node* group = engine::Node::CreateUI("Group" + std::to_string(g), canvas);
-        group->rectTransform()->StretchToParent();
+        engine::Node* group = engine::Node::Create("Group" + std::to_string(g));
         for (int i = 0; i < perGroup; ++i) {
-            engine::Node* n = engine::Node::CreateUI("Item" + std::to_string(i), group);
-            n->rectTransform()->SetSizeDelta({20, 20});
-            n->rectTransform()->SetAnchoredPosition(
-                {static_cast<float>(i * 7 % 700) - 350, static_cast<float>(g * 60) - 600});
+            engine::Node* n = engine::Node::Create("Item" + std::to_string(i), group);
+            n->transform()->SetLocalPosition(
+                {static_cast<float>(i * 7 % 700) / 100 - 3.5f, static_cast<float>(g * 60) / 100 - 6, 0});
             n->AddComponent<Bob>();
-            n->AddComponent<Flat>();
+            auto* r = n->AddComponent<engine::SpriteRenderer>();
+            r->SetSprite(sprite);
+            r->SetSortingOrder(i % 7);
         }
     }
 }

@@ -6,6 +6,11 @@ pkg_check_modules(HM_SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2
 add_library(hm::sdl2 INTERFACE IMPORTED)
 target_link_libraries(hm::sdl2 INTERFACE PkgConfig::HM_SDL2)
 
+# Finds the UI's font face the way desktop programs do.
+pkg_check_modules(HM_FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+add_library(hm::fontconfig INTERFACE IMPORTED)
+target_link_libraries(hm::fontconfig INTERFACE PkgConfig::HM_FONTCONFIG)
+
 find_package(box2d REQUIRED)
 add_library(hm::box2d INTERFACE IMPORTED)
 target_link_libraries(hm::box2d INTERFACE box2d::box2d)

@@ -1,6 +1,5 @@
 #include "boot/GameReset.h"
 
-#include "boot/LoadingController.h"
 #include "boot/Main.h"
 #include "config/CfgManager.h"
 #include "core/audio/AudioManager.h"
@@ -24,7 +23,6 @@
 void GameReset::Run() {
     ResetList::RunAll();
     Main::Reset();
-    LoadingController::Reset();
     ViewManager::Reset();
     ViewLayouts::Reset();
     ToastManager::Reset();

@@ -5,6 +5,7 @@
 #include "core/platform/AnalyticsEvents.h"
 #include "core/platform/AnalyticsSink.h"
 #include "core/audio/AudioManager.h"
+#include "core/runtime/BootFeatures.h"
 #include "core/runtime/GameHooks.h"
 #include "core/events/ListenerManager.h"
 #include "core/platform/Platform.h"
@@ -13,14 +14,12 @@
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 
-LoadingController::Game LoadingController::game;
-
 namespace {
 constexpr int kTaskLogin = 24;  // TaskType.Task24
 }
 
 void LoadingController::Start() {
-    if (game.hideStartBackground) game.hideStartBackground();
+    if (view_.hideStartBackground) view_.hideStartBackground();
     _curStep = 0;
     float volume = PlayerPrefsManager::userData.isMuteAudio ? 0.f : 1.f;
     AudioManager::instance().SetVolume(volume, volume);
@@ -34,7 +33,7 @@ void LoadingController::Update() {
         SetProgress(_curStep / kBarSeconds);
     }
     bool cartoon = PlayerPrefsManager::userData.IsOpenCartoonEnd ||
-                   (game.cartoonWindowExists && game.cartoonWindowExists());
+                   (BootFeatures::calls.cartoonWindowExists && BootFeatures::calls.cartoonWindowExists());
     if (_curStep >= kBarSeconds && TimeHelper::IsTimeOK && cartoon) {
         shown_ = true;
         if (view_.showStartButton) view_.showStartButton();
@@ -58,14 +57,14 @@ void LoadingController::OnStartBtnClick() {
     if (view_.hideContent) view_.hideContent();
     Platform::ReportGameInit(2, "进入主界面场景", 0);
     AudioManager::instance().PlayBgm("auto_Bgm", true);
-    if (game.roleTimeOk) game.roleTimeOk();
+    const BootFeatures::Calls& calls = BootFeatures::calls;
+    if (calls.roleTimeOk) calls.roleTimeOk();
     if (PlayerPrefsManager::userData.IsOpenCartoonEnd) {
         engine::Log::Info("Zelvo 开场2");
-        if (game.startTravelTick) game.startTravelTick();
-        if (game.startRandomEventTick) game.startRandomEventTick();
+        ListenerManager::Trigger(GEventType::FeatureTicksStart);
         ListenerManager::Trigger(GEventType::GameInitLoadingOk);
-    } else if (game.playCartoon) {
-        game.playCartoon();
+    } else if (calls.playCartoon) {
+        calls.playCartoon();
     }
     AnalyticsSink::Send(AnalyticsEvents::Login());
     ListenerManager::Trigger(GEventType::ShowRoleRewardView);

@@ -6,7 +6,7 @@
 // network clock is valid, and the opening cartoon has been seen or its window exists. Pressing it
 // starts play: the main music, the role attributes' offline catch-up, the travel and random-event
 // ticks and GameInitLoadingOk (or the cartoon, whose end does the same), the login report, the
-// partner-reward window and the login task count.
+// partner-reward window and the login task count. The feature calls come from BootFeatures::calls.
 
 #include <functional>
 #include <string>
@@ -20,17 +20,8 @@ public:
         std::function<void(float size, const std::string& text)> showProgress;  // bar size 0..1, "NN%"
         std::function<void()> showStartButton;  // hide the bar, pop the start button in
         std::function<void()> hideContent;      // hide the notice text and the loading content
+        std::function<void()> hideStartBackground;  // the boot's start background
     };
-    // Parts of the game outside core that the window reaches; set by the boot, empty ones skipped.
-    struct Game {
-        std::function<void()> hideStartBackground;   // the boot's start background
-        std::function<bool()> cartoonWindowExists;   // the opening-cartoon window has woken
-        std::function<void()> playCartoon;           // that window's PlayAni
-        std::function<void()> roleTimeOk;            // RoleProxy.TimeOkCB
-        std::function<void()> startTravelTick;       // TravelCellDataProxy.StartUpdataTravelCellData
-        std::function<void()> startRandomEventTick;  // RandomEventProxy.StartUpdataRandomEventData
-    };
-    static Game game;
 
     explicit LoadingController(View view) : view_(std::move(view)) {}
 
@@ -43,8 +34,6 @@ public:
     bool StartButtonShown() const { return shown_; }
     float progress() const { return size_; }
     float curStep() const { return _curStep; }
-
-    static void Reset() { game = Game{}; }
 
 private:
     void Show(float size);

@@ -23,7 +23,8 @@ void OnClick(engine::Button* b, std::function<void()> f) {
 
 LoadingView::LoadingView()
     : controller_({[this](float size, const std::string& text) { ShowProgress(size, text); },
-                   [this] { ShowStartButton(); }, [this] { HideContent(); }}) {}
+                   [this] { ShowStartButton(); }, [this] { HideContent(); },
+                   [] { Main::HideStartBackground(); }}) {}
 
 void LoadingView::Bind() {
     MainObj = BindNode("MainObj");

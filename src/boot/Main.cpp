@@ -38,6 +38,7 @@
 namespace {
 
 constexpr const char* kLoadingOkOp = "Main::GameInitLoadingOk";
+constexpr const char* kTimeOutOp = "Main::OpenNetTimeErrorView";
 constexpr int kLogPanelLines = 12;
 
 struct Urls {
@@ -130,8 +131,7 @@ void SkipCartoon() {
     engine::Log::Info("Main: no opening cartoon in this build, it counts as seen");
     PlayerPrefsManager::userData.IsOpenCartoonEnd = true;
     PlayerPrefsManager::Save();
-    Call(BootFeatures::calls.startTravelTick);
-    Call(BootFeatures::calls.startRandomEventTick);
+    ListenerManager::Trigger(GEventType::FeatureTicksStart);
     ListenerManager::Trigger(GEventType::GameInitLoadingOk);
 }
 
@@ -191,24 +191,17 @@ void Main::Start() {
 }
 
 void Main::WireCalls() {
-    const BootFeatures::Calls& c = BootFeatures::calls;
-    LoadingController::game.hideStartBackground = [] {
-        if (instance && instance->StartBGobj) instance->StartBGobj->SetActive(false);
-    };
-    if (c.playCartoon) {
-        LoadingController::game.cartoonWindowExists = c.cartoonWindowExists;
-        LoadingController::game.playCartoon = c.playCartoon;
-    } else {
+    BootFeatures::Calls& c = BootFeatures::calls;
+    if (!c.playCartoon) {
         // A build without the opening cartoon: its window counts as there, and pressing start does
         // what the cartoon's end does, so the loading window cannot wait for it forever.
-        LoadingController::game.cartoonWindowExists = [] { return true; };
-        LoadingController::game.playCartoon = [] { SkipCartoon(); };
+        c.cartoonWindowExists = [] { return true; };
+        c.playCartoon = [] { SkipCartoon(); };
     }
-    LoadingController::game.roleTimeOk = c.roleTimeOk;
-    LoadingController::game.startTravelTick = c.startTravelTick;
-    LoadingController::game.startRandomEventTick = c.startRandomEventTick;
-    TimeHelper::hooks.openErrorView = [] { ViewManager::OpenView(ViewType::NetTimeErrorView); };
-    TimeHelper::hooks.afterTimeOK = [] { Call(BootFeatures::calls.afterTimeOK); };
+    // Every failed clock read shows the error window (or brings it to the front).
+    ListenerManager::Add(GEventType::NetTimeRequestTimeOut,
+                         {{nullptr, kTimeOutOp},
+                          [](const EventArgs&) { ViewManager::OpenView(ViewType::NetTimeErrorView); }});
     AudioManager::RegisterHooks();
     ListenerManager::Add(GEventType::GameInitLoadingOk, {{nullptr, kLoadingOkOp}, [](const EventArgs&) {
                                                              if (status_ == BootStatus::Loading)
@@ -307,17 +300,18 @@ void Main::LoadScene(const char* address, const char* what) {
 
 void Main::OnApplicationFocus(bool focused) {
     if (instance != this) return;
-    const BootFeatures::Calls& c = BootFeatures::calls;
     if (focused) {
         if (!TimeHelper::OnFocusGained()) return;
-        Call(c.startTravelTick);
-        Call(c.startRandomEventTick);
+        ListenerManager::Trigger(GEventType::FeatureTicksStart);
         return;
     }
     // The save manager writes a pending save on focus loss by itself.
     AnalyticsSink::Send(AnalyticsEvents::Logout(TimeHelper::PlaySecondsSinceRead()));
-    Call(c.stopTravelTick);
-    Call(c.stopRandomEventTick);
+    ListenerManager::Trigger(GEventType::FeatureTicksStop);
+}
+
+void Main::HideStartBackground() {
+    if (instance && instance->StartBGobj) instance->StartBGobj->SetActive(false);
 }
 
 void Main::OnApplicationPause(bool) {
@@ -331,6 +325,7 @@ void Main::OnDestroy() {
 
 void Main::Reset() {
     ListenerManager::Remove(GEventType::GameInitLoadingOk, CallbackKey{nullptr, kLoadingOkOp});
+    ListenerManager::Remove(GEventType::NetTimeRequestTimeOut, CallbackKey{nullptr, kTimeOutOp});
     IsInit = false;
     instance = nullptr;
     status_ = BootStatus::NotStarted;

@@ -56,6 +56,8 @@ public:
     static const std::string& AgreementUrl();
     static const std::string& PrivacyUrl();
 
+    static void HideStartBackground();  // the boot object's start background, when there is one
+
     static BootStatus Status() { return status_; }
     static bool Failed() { return status_ == BootStatus::TablesFailed; }
     static const std::string& FailureMessage() { return failure_; }

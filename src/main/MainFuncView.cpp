@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "main/MainTexts.h"
+#include "ui/frame/UIHooks.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewLayouts.h"
 #include "ui/frame/ViewManager.h"
@@ -59,10 +60,10 @@ void MainFuncView::Start() {
                                                                   &args[0]))
                                                               OnChangeMainFunc(*d);
                                                       }});
-    ViewManager::SetWorkPageActive([] {
+    UIHooks::workPageActive = [] {
         BaseView* work = Instance ? Instance->ViewList[1] : nullptr;
         return work && work->node()->activeInHierarchy();
-    });
+    };
 }
 
 void MainFuncView::OnDestroy() {

@@ -51,12 +51,14 @@ void HouseProxy::Init() {
     // Parts with equal Sort keep their table order.
     for (auto& [id, msg] : _roomMsgDic)
         std::stable_sort(msg.PartList.begin(), msg.PartList.end(), [](int a, int b) {
-            return CfgManager::GetCfg<BuildPartsCfg>(a, false)->Sort < CfgManager::GetCfg<BuildPartsCfg>(b, false)->Sort;
+            return CfgManager::GetCfg<BuildPartsCfg>(a, false)->Sort <
+                   CfgManager::GetCfg<BuildPartsCfg>(b, false)->Sort;
         });
 
     BuildInteractions();
     _dresTeamDic.clear();
-    for (const DecorationCfg* row : CfgManager::GetCfgList<DecorationCfg>()) _dresTeamDic[row->DecorationId].push_back(row);
+    for (const DecorationCfg* row : CfgManager::GetCfgList<DecorationCfg>())
+        _dresTeamDic[row->DecorationId].push_back(row);
 
     if (newRooms) {
         ScheduleHelper::UnSchedule(_grantTimer);
@@ -68,7 +70,8 @@ void HouseProxy::FillRooms() {
     for (const BuildRoomCfg* row : CfgManager::GetCfgList<BuildRoomCfg>()) {
         RoomInfo r;
         r.ID = row->Id;
-        r.LockState = ToInt(Free(row->OpenLimit, row->OpenTime, row->ConsumeId) ? LockEnum::Open : LockEnum::Lock);
+        r.LockState =
+            ToInt(Free(row->OpenLimit, row->OpenTime, row->ConsumeId) ? LockEnum::Open : LockEnum::Lock);
         r.WallDecorateId = row->InitialWall;
         r.DoorDecorateId = row->InitialDoor;
         _house->RoomList.push_back(r);
@@ -163,7 +166,8 @@ RoomInfo* HouseProxy::GetRoomInfoByPartId(int partId) {
     if (!_house) return nullptr;
     for (RoomInfo& r : _house->RoomList) {
         const RoomMsg* msg = GetRoomMsg(r.ID);
-        if (msg && std::find(msg->PartList.begin(), msg->PartList.end(), partId) != msg->PartList.end()) return &r;
+        if (msg && std::find(msg->PartList.begin(), msg->PartList.end(), partId) != msg->PartList.end())
+            return &r;
     }
     return nullptr;
 }

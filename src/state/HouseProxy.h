@@ -26,8 +26,8 @@
 
 class HouseProxy {
 public:
-    static constexpr int HallRoomId = 2;   // the hall, with the piggy bank
-    static constexpr int WCRoomId = 3;     // the toilet room, whose opening carries the tutorial hooks
+    static constexpr int HallRoomId = 2;  // the hall, with the piggy bank
+    static constexpr int WCRoomId = 3;    // the toilet room, whose opening carries the tutorial hooks
     static constexpr int GarageRoomId = 999;
     static inline int NextUnlockFloor = 0;
     static inline HouseSink sink = HouseSink::Defaults();
@@ -64,8 +64,8 @@ public:
     static void ChangePartRoleAtt(int attCfgId, int lv, bool isAdd);
 
     // ---- floor progress and boxes ----
-    static float GetFloorProgress(int floorId);        // built share, 0 .. 1
-    static int GetFloorProgressPercent(int floorId);   // the same in whole percent, rounded down
+    static float GetFloorProgress(int floorId);       // built share, 0 .. 1
+    static int GetFloorProgressPercent(int floorId);  // the same in whole percent, rounded down
     static bool IsFloorPGRewardGet(int floorId, int index);
     static bool IsFloorBoxRewardCanGet(int floorId, int index);
     static void GetFloorPGReward(int floorId, int index);
@@ -91,8 +91,8 @@ private:
     static void BuildRoomMsgs();
     static void BuildInteractions();
     static void GrantInitialHouse();
-    static bool Limit(int limitId);                 // limit 0 passes; others ask the sink
-    static bool Afford(int consumeId, int subId);   // no cost id is affordable without the sink
+    static bool Limit(int limitId);                // limit 0 passes; others ask the sink
+    static bool Afford(int consumeId, int subId);  // no cost id is affordable without the sink
     static void Task(int taskType);
     static bool Due(LockEnum state, double start, int openTime, const char* kind, int id);
     static void OpenFloor(FloorInfo& floor);

@@ -97,8 +97,8 @@ bool HouseProxy::Due(LockEnum state, double start, int openTime, const char* kin
     if (d < 0 && clock > 0) {
         if (_clockBehind.insert(std::string(kind) + " " + std::to_string(id)).second)
             engine::Log::Warning(std::string("HouseProxy: clock ") + TimeHelper::StampText(clock) +
-                                 " is before the unlock start " + TimeHelper::StampText(start) + " of " + kind +
-                                 " " + std::to_string(id) + "; it stays in countdown");
+                                 " is before the unlock start " + TimeHelper::StampText(start) + " of " +
+                                 kind + " " + std::to_string(id) + "; it stays in countdown");
         return false;
     }
     return d > 0 && d >= openTime;
@@ -145,8 +145,8 @@ void HouseProxy::OpenRoom(RoomInfo& r) {
         sink.guideStepEnd(kGuideWCCountdown);
         sink.guideStepEnd(kGuideWCSpeedUp);
     }
-    if (sink.checkGuide70400Start && sink.checkGuide70400Start() && sink.mainViewActive && sink.mainViewActive() &&
-        sink.guideShow)
+    if (sink.checkGuide70400Start && sink.checkGuide70400Start() && sink.mainViewActive &&
+        sink.mainViewActive() && sink.guideShow)
         sink.guideShow(kGuideWCOpen);
 }
 
@@ -256,7 +256,8 @@ void HouseProxy::GetFloorPGReward(int floorId, int index) {
     int threshold = index < static_cast<int>(row->BuildProcess.size()) ? row->BuildProcess[index] : 0;
     FloorBoxReward reward;
     reward.rewardTitle = "建筑收益";
-    reward.rewardDesc = TextFormat::Format("已达成进度：<color=#001BFF>{0}%</color>", {std::to_string(threshold)});
+    reward.rewardDesc =
+        TextFormat::Format("已达成进度：<color=#001BFF>{0}%</color>", {std::to_string(threshold)});
     reward.dropId = row->ProcessDrop[index];
     reward.ad_type = "住所建筑进度奖励";
     reward.ad_scene_id = "9";

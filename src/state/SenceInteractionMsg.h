@@ -6,7 +6,8 @@
 #include "state/LockEnum.h"
 
 struct SenceInteractionMsg {
-    SenceInteractionMsg(const SenceInteractionCfg* cfg, LockEnum lockState) : Cfg(cfg), LockState(lockState) {}
+    SenceInteractionMsg(const SenceInteractionCfg* cfg, LockEnum lockState)
+        : Cfg(cfg), LockState(lockState) {}
     const SenceInteractionCfg* Cfg = nullptr;
     LockEnum LockState = LockEnum::Lock;
 };

@@ -1,14 +1,57 @@
 #include "state/StateFeature.h"
 
+#include "core/platform/GameConfig.h"
+#include "core/runtime/BootFeatures.h"
 #include "core/runtime/GameHooks.h"
 #include "core/runtime/ResetList.h"
+#include "state/AttType.h"
+#include "state/CommonProxy.h"
+#include "state/CurrencyProxy.h"
+#include "state/HouseProxy.h"
+#include "state/ItemProxy.h"
+#include "state/RoleProxy.h"
+#include "state/StateHooks.h"
 #include "state/VitalityProxy.h"
+#include "ui/frame/UIHooks.h"
 
 void StateFeature::Register() {
+    GameHooks::SetInit(InitSlot::ItemProxy, &ItemProxy::Init);
+    GameHooks::SetInit(InitSlot::HouseProxy, &HouseProxy::Init);
+    GameHooks::SetInit(InitSlot::RoleProxy, &RoleProxy::Init);
     GameHooks::SetInit(InitSlot::VitalityProxy, &VitalityProxy::Init);
+    GameHooks::SetInit(InitSlot::CommonProxy, &CommonProxy::Init);
+    GameHooks::SetInit(InitSlot::CurrencyProxy, &CurrencyProxy::Init);
+    GameHooks::SetSecond(SecondSlot::RoleProxy_SecondUpdate, &RoleProxy::SecondUpdate);
+    GameHooks::SetSecond(SecondSlot::HouseProxy_SecondUpdate, &HouseProxy::SecondUpdate);
+    GameHooks::SetDayReset(DayResetSlot::RoleProxy_DayReset, &RoleProxy::DayReset);
+    GameHooks::SetDayReset(DayResetSlot::CurrencyProxy_DayReset, &CurrencyProxy::DayReset);
+    BootFeatures::calls.roleTimeOk = &RoleProxy::TimeOkCB;
+    BootFeatures::calls.addItem = &ItemProxy::AddItem;
+    BootFeatures::calls.addAtt = [](int type, int value) { RoleProxy::AddAtt(AttOf(type), value, false); };
+    // The debug panel's "open everything", only while a debug switch is on.
+    BootFeatures::calls.unlockHouse = [] {
+        if (GameConfig::instance.Debug || GameConfig::instance.Debug2) HouseProxy::UnlockHouse();
+    };
+    UIHooks::moodRefillsLeft = [] { return CurrencyProxy::GetAttLimitTimes(static_cast<int>(AttType::Mood)); };
+    UIHooks::moodRefillsPerDay = [] { return CurrencyProxy::GetAttDayLimitTimes(static_cast<int>(AttType::Mood)); };
+    ConnectHouse();
     ResetList::Add(&StateFeature::Reset);
 }
 
+void StateFeature::ConnectHouse() {
+    HouseSink& s = HouseProxy::sink;
+    s.checkLimit = &CommonProxy::CheckLimit;
+    s.consumeEnough = [](int consumeId, int subId) { return CommonProxy::CheckConsumeEnough(consumeId, subId, false); };
+    s.changeAttByAttId = &RoleProxy::ChangeAttByAttId;
+    s.addItem = &ItemProxy::AddItem;
+}
+
 void StateFeature::Reset() {
+    ItemProxy::Reset();
+    RoleProxy::Reset();
+    CommonProxy::Reset();
+    CurrencyProxy::ResetModel();
     VitalityProxy::Reset();
+    HouseProxy::Reset();
+    StateHooks::Reset();
 }

@@ -1,8 +1,11 @@
 #pragma once
-// Registration of the player-state models (see README.md in this folder).
+// Registration of the player-state models (see README.md in this folder): their Inits in the boot's
+// order, the attribute regeneration tick, the day-reset refills, the start-button call, the debug
+// shortcuts, the values the UI frame asks of them, and the house model's economy calls.
 
 class StateFeature {
 public:
     static void Register();
+    static void ConnectHouse();  // points HouseProxy::sink's limit, cost, bundle and item calls here
     static void Reset();
 };

@@ -47,10 +47,10 @@ protected:
         BootDriverTest::SetUp();
         engine::Assets::SetRoot(kCfgRoot);
         engine::KeyValueStore::SetDefault(engine::KeyValueStore::Open(":memory:"));
-        BootFeatures::calls.startTravelTick = [this] { journal.push_back("travel start"); };
-        BootFeatures::calls.stopTravelTick = [this] { journal.push_back("travel stop"); };
-        BootFeatures::calls.startRandomEventTick = [this] { journal.push_back("random start"); };
-        BootFeatures::calls.stopRandomEventTick = [this] { journal.push_back("random stop"); };
+        ListenerManager::Add(GEventType::FeatureTicksStart,
+                             {{this, "start"}, [this](const EventArgs&) { journal.push_back("ticks start"); }});
+        ListenerManager::Add(GEventType::FeatureTicksStop,
+                             {{this, "stop"}, [this](const EventArgs&) { journal.push_back("ticks stop"); }});
     }
     void TearDown() override {
         BootDriverTest::TearDown();
@@ -90,7 +90,8 @@ TEST_F(BootFlow, ModelInitsRunInTheirOrderAndMissingOnesAreLoggedInPlace) {
     TimeHelper::SetTimePage(RefusedUrl());
     Main::Boot();  // registers the game's features; the models below stand in for theirs
     for (InitSlot slot :
-         {InitSlot::PartyProxy, InitSlot::GuideProxy, InitSlot::RoleProxy, InitSlot::HouseProxy}) {
+         {InitSlot::PartyProxy, InitSlot::GuideProxy, InitSlot::RoleProxy, InitSlot::HouseProxy, InitSlot::ItemProxy,
+          InitSlot::CommonProxy, InitSlot::CurrencyProxy}) {
         GameHooks::SetInit(slot, [this, slot] {
             journal.push_back(std::string(SlotName(slot)) +
                               (PlayerPrefsManager::userData.IsNewPlayer ? " new" : " old"));
@@ -105,10 +106,10 @@ TEST_F(BootFlow, ModelInitsRunInTheirOrderAndMissingOnesAreLoggedInPlace) {
     driver->Step(5);
     engine::Log::RemoveSink(sink);
     const std::vector<std::string> expected = {
-        "GuideProxy new",   "ItemProxy",      "HouseProxy new",   "TaskProxy",
+        "GuideProxy new",   "ItemProxy new",  "HouseProxy new",   "TaskProxy",
         "RoleProxy new",    "DecorateProxy",  "HouseworkProxy",   "UpgradeProxy",
-        "MemoryProxy",      "CommonProxy",    "LotteryProxy",     "ActivityLotteryProxy",
-        "RandomEventProxy", "CurrencyProxy",  "RoleRewardProxy",  "SignProxy",
+        "MemoryProxy",      "CommonProxy new", "LotteryProxy",    "ActivityLotteryProxy",
+        "RandomEventProxy", "CurrencyProxy new", "RoleRewardProxy", "SignProxy",
         "OnLineProxy",      "PartyProxy new", "guide finish all",
     };
     std::vector<std::string> inits(journal.begin(),
@@ -184,7 +185,7 @@ TEST_F(BootFlow, StartButtonAppearsAtThreeSecondsWithAValidClockAndStartsPlay) {
     ASSERT_TRUE(engine::Driver::Shown("#StartBtnObj"));
 
     ASSERT_TRUE(driver->Tap("#StartBtnObj"));
-    EXPECT_EQ(journal, (std::vector<std::string>{"travel start", "random start", "GameInitLoadingOk"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"ticks start", "GameInitLoadingOk"}));
     EXPECT_EQ(Main::Status(), BootStatus::Playing);
     EXPECT_TRUE(PlayerPrefsManager::userData.IsOpenCartoonEnd);  // no cartoon in this build
     EXPECT_FALSE(engine::Driver::Shown("#LoadingView/MainObj"));
@@ -233,7 +234,7 @@ TEST_F(BootFlow, FocusLossReportsAndStopsTheTicksFocusGainRestartsThemOnceTheClo
     AwaitClock();
     EXPECT_TRUE(log.Contains("analytics pelago_game_logout {\"onlinetime\":"));
     EXPECT_EQ(journal,
-              (std::vector<std::string>{"travel stop", "random stop", "travel start", "random start"}));
+              (std::vector<std::string>{"ticks stop", "ticks start"}));
     EXPECT_TRUE(engine::Driver::Shown("#GMView"));  // debug builds open the panel
 }
 

@@ -170,3 +170,13 @@ TEST_F(BootWindows, LoadingWindowAgePanelAndPictureReveal) {
     v->SetActive(false);
     EXPECT_FALSE(engine::Driver::Shown("#LoadingView/MainObj"));
 }
+
+TEST_F(BootWindows, VideoCountButtonAsksForASave) {
+    GameConfig::instance.Debug = true;
+    GMView* gm = OpenPanel();
+    PlayerPrefsManager::needSave = false;
+    int before = PlayerPrefsManager::userData.secretaryData.ADCount;
+    gm->OnAddADCount();
+    EXPECT_EQ(PlayerPrefsManager::userData.secretaryData.ADCount, before + 5);
+    EXPECT_TRUE(PlayerPrefsManager::needSave);
+}

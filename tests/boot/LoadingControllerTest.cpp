@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/BootFixture.h"
+#include "core/runtime/BootFeatures.h"
 #include "core/runtime/GameHooks.h"
 #include "core/events/ListenerManager.h"
 #include "core/save/PlayerPrefsManager.h"
@@ -18,7 +19,7 @@ protected:
                                       sizes.push_back(size);
                                       texts.push_back(text);
                                   },
-                                  [this] { ++buttonShows; }, [this] { log.push_back("hide content"); }});
+                                  [this] { ++buttonShows; }, [this] { log.push_back("hide content"); }, nullptr});
     }
     std::vector<float> sizes;
     std::vector<std::string> texts;
@@ -39,7 +40,7 @@ TEST_F(LoadingControllerTest, StartButtonNeedsThreeSecondsTheClockAndTheCartoon)
         ResetBootServices();
         TimeHelper::IsTimeOK = c.clock;
         PlayerPrefsManager::userData.IsOpenCartoonEnd = c.seen;
-        LoadingController::game.cartoonWindowExists = [&] { return c.window; };
+        BootFeatures::calls.cartoonWindowExists = [&] { return c.window; };
         buttonShows = 0;
         LoadingController loading = Make();
         loading.Start();
@@ -89,11 +90,11 @@ TEST_F(LoadingControllerTest, TheStartButtonStartsPlayInOrder) {
         log.clear();
         GameConfig::instance.Debug = true;  // analytics to the log
         PlayerPrefsManager::userData.IsOpenCartoonEnd = seen;
-        auto& g = LoadingController::game;
+        auto& g = BootFeatures::calls;
         g.roleTimeOk = [&] { log.push_back("role"); };
-        g.startTravelTick = [&] { log.push_back("travel"); };
-        g.startRandomEventTick = [&] { log.push_back("random"); };
         g.playCartoon = [&] { log.push_back("cartoon"); };
+        ListenerManager::Add(GEventType::FeatureTicksStart,
+                             {{this, "ticks"}, [&](const EventArgs&) { log.push_back("ticks start"); }});
         ListenerManager::Add(GEventType::GameInitLoadingOk,
                              {{this, "ok"}, [&](const EventArgs&) { log.push_back("GameInitLoadingOk"); }});
         ListenerManager::Add(GEventType::ShowRoleRewardView,
@@ -117,7 +118,7 @@ TEST_F(LoadingControllerTest, TheStartButtonStartsPlayInOrder) {
                                                                        // request
             "role"};
         if (seen)
-            expected.insert(expected.end(), {"Zelvo 开场2", "travel", "random", "GameInitLoadingOk"});
+            expected.insert(expected.end(), {"Zelvo 开场2", "ticks start", "GameInitLoadingOk"});
         else
             expected.push_back("cartoon");
         expected.insert(expected.end(), {R"(analytics pelago_game_login {"logintype":"Android登录"})",
@@ -131,9 +132,8 @@ TEST_F(LoadingControllerTest, StartAppliesMuteAndReportsTheLoadingPage) {
     GameConfig::instance.Debug = true;
     Platform::Init(nullptr);
     bool background = true;
-    LoadingController::game.hideStartBackground = [&] { background = false; };
     engine::LogCapture capture;
-    LoadingController loading = Make();
+    LoadingController loading({nullptr, nullptr, nullptr, [&] { background = false; }});
     loading.Start();
     EXPECT_FALSE(background);
     EXPECT_EQ(AudioManager::instance().musicVolume, 0);

@@ -31,13 +31,13 @@ protected:
         ListenerManager::Add(GEventType::NetTimeRequestTimeOut,
                              {{this, "fail"}, [this](const EventArgs&) { last = false; }});
         // Stands in for the window manager: the first ask makes the window, later asks bring it up.
-        TimeHelper::hooks.openErrorView = [this] {
-            ++opens;
-            if (!window) {
-                window = std::make_unique<NetTimeErrorController>([this] { closed = true; });
-                window->OnEnable();
-            }
-        };
+        ListenerManager::Add(GEventType::NetTimeRequestTimeOut, {{this, "open"}, [this](const EventArgs&) {
+                                 ++opens;
+                                 if (!window) {
+                                     window = std::make_unique<NetTimeErrorController>([this] { closed = true; });
+                                     window->OnEnable();
+                                 }
+                             }});
     }
     void TearDown() override {
         StopListening();

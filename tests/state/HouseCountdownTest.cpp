@@ -174,7 +174,7 @@ TEST_F(HouseTest, DebugUnlockOpensAndBuildsEverything) {
     for (int id : {1, 2, 3}) EXPECT_EQ(FloorState(id), LockEnum::Open);
     for (int id : {3, 5, 7, 999}) EXPECT_EQ(RoomState(id), LockEnum::Open);
     for (int id : {102, 201, 302, 501}) EXPECT_EQ(Lv(id), 1);
-    EXPECT_EQ(Lv(101), 1);                     // already built: not raised
+    EXPECT_EQ(Lv(101), 1);                      // already built: not raised
     EXPECT_EQ(HouseProxy::NextUnlockFloor, 2);  // as it was
     Journal tail(journal.end() - 3, journal.end());
     EXPECT_EQ(tail, (Journal{"task 2", "task 4", "task 5"}));

@@ -5,8 +5,9 @@
 //
 // Floor 1 (free): rooms 1 and 2 free, room 3 (the WC) paid with a 600 s countdown. Floor 2 (limit
 // 50, 120 s): room 4 free once limit 52 passes (its part 401 once limit 53 does), room 5 paid with a
-// 60 s countdown. Floor 3 (limit 51): room 6, free and without parts. Room 7 has a cost but neither limit nor time; the garage 999 is on no floor's list.
-// Floor 1 holds 100 part levels: 9 in room 1, 87 in room 2, 4 in the WC.
+// 60 s countdown. Floor 3 (limit 51): room 6, free and without parts. Room 7 has a cost but neither limit nor
+// time; the garage 999 is on no floor's list. Floor 1 holds 100 part levels: 9 in room 1, 87 in room 2, 4 in
+// the WC.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "boot/GameReset.h"
 #include "config/CfgFile.h"
 #include "config/CfgManager.h"
 #include "core/events/ListenerManager.h"
@@ -104,31 +106,32 @@ protected:
         Listen();
     }
     void Listen() {
-        for (GEventType e : {GEventType::FloorStateChange, GEventType::RoomStateChange, GEventType::PartUpgrade,
-                             GEventType::RoomDresChange})
-            ListenerManager::Add(e, {{this, "journal"}, [this, e](const EventArgs& a) {
-                                         Note(EventName(e) + " " + std::to_string(std::any_cast<int>(a.at(0))));
-                                     }});
+        for (GEventType e : {GEventType::FloorStateChange, GEventType::RoomStateChange,
+                             GEventType::PartUpgrade, GEventType::RoomDresChange})
+            ListenerManager::Add(e,
+                                 {{this, "journal"}, [this, e](const EventArgs& a) {
+                                      Note(EventName(e) + " " + std::to_string(std::any_cast<int>(a.at(0))));
+                                  }});
     }
     void TearDown() override {
         Clean();
         engine::Log::SetEcho(true);
     }
     static void Clean() {
-        HouseProxy::Reset();
-        ListenerManager::Reset();
-        ScheduleHelper::Reset();
-        CfgManager::Reset();
-        TimeHelper::Reset();
-        PlayerPrefsManager::needSave = false;
+        GameReset::Run();
+        HouseProxy::Reset();  // also when the state feature was never registered in this process
     }
 
     // The fixture set with the house tables above; `replaced` overrides any of them by file name.
     static void LoadTables(std::map<std::string, std::string> replaced = {}) {
-        std::map<std::string, std::string> house = {
-            {"BuildFloor.txt", kFloors},   {"BuildRoom.txt", kRooms},           {"BuildParts.txt", kParts},
-            {"BuildExterior.txt", kExterior}, {"Att.txt", kAtt},                {"Item.txt", kItems},
-            {"SenceInteraction.txt", kInteractions}, {"Decoration.txt", kDecorations}};
+        std::map<std::string, std::string> house = {{"BuildFloor.txt", kFloors},
+                                                    {"BuildRoom.txt", kRooms},
+                                                    {"BuildParts.txt", kParts},
+                                                    {"BuildExterior.txt", kExterior},
+                                                    {"Att.txt", kAtt},
+                                                    {"Item.txt", kItems},
+                                                    {"SenceInteraction.txt", kInteractions},
+                                                    {"Decoration.txt", kDecorations}};
         for (auto& [file, text] : replaced) house[file] = text;
         std::vector<std::string> errors;
         bool ok = CfgManager::LoadFromTexts(
@@ -140,7 +143,20 @@ protected:
         ASSERT_TRUE(ok) << (errors.empty() ? "" : errors[0]);
     }
 
-    void InstallSink() {
+    // With `fakeEconomy` false the limits, costs, bundles and items stay those of the real models.
+    void InstallSink(bool fakeEconomy = true) {
+        HouseSink& s = HouseProxy::sink;
+        if (fakeEconomy) FakeEconomy();
+        s.openReward = [this](const FloorBoxReward& r) {
+            Note("reward " + std::to_string(r.dropId) + " " + r.rewardDesc);
+            rewards.push_back(r);
+        };
+        s.playSound = [this](const std::string& name) { Note("sound " + name); };
+        s.report = [this](const std::string& p) { Note("report " + p); };
+        s.checkTask = [this](int t) { Note("task " + std::to_string(t)); };
+        s.activityPlayerUnlock = [this] { Note("activity"); };
+    }
+    void FakeEconomy() {
         HouseSink& s = HouseProxy::sink;
         s.checkLimit = [this](int id) { return passing.count(id) != 0; };
         s.consumeEnough = [this](int id, int sub) { return affordable.count({id, sub}) != 0; };
@@ -150,14 +166,6 @@ protected:
                 sheet[row->AttType[i]] += isAdd ? row->AttNumber[i] : -row->AttNumber[i];
         };
         s.addItem = [this](int id, int n) { items[id] += n; };
-        s.openReward = [this](const FloorBoxReward& r) {
-            Note("reward " + std::to_string(r.dropId) + " " + r.rewardDesc);
-            rewards.push_back(r);
-        };
-        s.playSound = [this](const std::string& name) { Note("sound " + name); };
-        s.report = [this](const std::string& p) { Note("report " + p); };
-        s.checkTask = [this](int t) { Note("task " + std::to_string(t)); };
-        s.activityPlayerUnlock = [this] { Note("activity"); };
     }
 
     // Init, then the timer pass that follows the boot's Inits.
@@ -181,8 +189,12 @@ protected:
         for (auto [id, lv] : levels) HouseProxy::GetPartInfo(id)->Lv = lv;
         HouseProxy::Init();
     }
-    static LockEnum RoomState(int id) { return static_cast<LockEnum>(HouseProxy::GetRoomInfo(id)->LockState); }
-    static LockEnum FloorState(int id) { return static_cast<LockEnum>(HouseProxy::GetFloorInfo(id)->LockState); }
+    static LockEnum RoomState(int id) {
+        return static_cast<LockEnum>(HouseProxy::GetRoomInfo(id)->LockState);
+    }
+    static LockEnum FloorState(int id) {
+        return static_cast<LockEnum>(HouseProxy::GetFloorInfo(id)->LockState);
+    }
     static int Lv(int partId) { return HouseProxy::GetPartInfo(partId)->Lv; }
     static bool TakeSave() {
         bool s = PlayerPrefsManager::needSave;
@@ -193,17 +205,21 @@ protected:
     void Note(std::string line) { journal.push_back(std::move(line)); }
     static std::string EventName(GEventType e) {
         switch (e) {
-            case GEventType::FloorStateChange: return "FloorStateChange";
-            case GEventType::RoomStateChange: return "RoomStateChange";
-            case GEventType::PartUpgrade: return "PartUpgrade";
-            default: return "RoomDresChange";
+            case GEventType::FloorStateChange:
+                return "FloorStateChange";
+            case GEventType::RoomStateChange:
+                return "RoomStateChange";
+            case GEventType::PartUpgrade:
+                return "PartUpgrade";
+            default:
+                return "RoomDresChange";
         }
     }
 
     static constexpr double kT0 = 1'800'000'000;
-    std::set<int> passing;                    // limit ids that pass
+    std::set<int> passing;                     // limit ids that pass
     std::set<std::pair<int, int>> affordable;  // (cost id, level) the player can pay
-    std::map<int, int> sheet;                 // attribute type -> value moved by bundles
+    std::map<int, int> sheet;                  // attribute type -> value moved by bundles
     std::map<int, int> items;
     std::vector<FloorBoxReward> rewards;
     std::vector<std::string> journal;

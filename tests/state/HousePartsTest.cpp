@@ -61,11 +61,11 @@ TEST_F(HouseTest, ProgressAndBoxesAtTheirBoundaries) {
         EXPECT_EQ(HouseProxy::IsFloorBoxRewardCanGet(1, 0), c.percent >= 30) << c.hallLv;
     }
     EXPECT_FALSE(HouseProxy::IsFloorBoxRewardCanGet(1, 2));
-    EXPECT_FALSE(HouseProxy::IsFloorBoxRewardCanGet(1, 3));   // no such box
+    EXPECT_FALSE(HouseProxy::IsFloorBoxRewardCanGet(1, 3));  // no such box
     EXPECT_FALSE(HouseProxy::IsFloorBoxRewardCanGet(1, -1));
-    EXPECT_EQ(HouseProxy::GetFloorProgress(2), 0);            // not open
+    EXPECT_EQ(HouseProxy::GetFloorProgress(2), 0);  // not open
     HouseProxy::UnlockFloor(3, false);
-    EXPECT_EQ(HouseProxy::GetFloorProgress(3), 0);            // its rooms hold no parts
+    EXPECT_EQ(HouseProxy::GetFloorProgress(3), 0);  // its rooms hold no parts
     EXPECT_EQ(HouseProxy::GetFloorProgressPercent(3), 0);
 }
 
@@ -124,7 +124,7 @@ TEST_F(HouseTest, RedDots) {
     affordable = {{31, 1}, {20, 1}};
     EXPECT_FALSE(HouseProxy::IsFloorCanUnlock(2));  // limit 50 fails
     EXPECT_TRUE(HouseProxy::IsRoomCanUnlock(5));
-    EXPECT_FALSE(HouseProxy::IsRoomCanUnlock(3));   // counting down
+    EXPECT_FALSE(HouseProxy::IsRoomCanUnlock(3));  // counting down
     passing = {50};
     EXPECT_TRUE(HouseProxy::IsFloorCanUnlock(2));
     EXPECT_TRUE(HouseProxy::BuildIconIsRed());

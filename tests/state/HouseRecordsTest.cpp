@@ -19,17 +19,18 @@ TEST_F(HouseTest, NewSaveFill) {
         EXPECT_EQ(FloorState(c.id), c.state) << "floor " << c.id;
     for (Case c : std::initializer_list<Case>{{1, LockEnum::Open},
                                               {2, LockEnum::Open},
-                                              {3, LockEnum::Lock},   // countdown and cost
-                                              {4, LockEnum::Lock},   // a limit locks
-                                              {6, LockEnum::Open},   // free, on a locked floor
-                                              {7, LockEnum::Lock},   // a cost alone locks
+                                              {3, LockEnum::Lock},  // countdown and cost
+                                              {4, LockEnum::Lock},  // a limit locks
+                                              {6, LockEnum::Open},  // free, on a locked floor
+                                              {7, LockEnum::Lock},  // a cost alone locks
                                               {999, LockEnum::Lock}})
         EXPECT_EQ(RoomState(c.id), c.state) << "room " << c.id;
     EXPECT_EQ(HouseProxy::NextUnlockFloor, 2);
     EXPECT_EQ(HouseProxy::FloorCount(), 3);
 
     // Free parts are built at once, also in a locked room; the others wait.
-    for (auto [id, lv] : std::initializer_list<std::pair<int, int>>{{101, 1}, {102, 0}, {301, 1}, {302, 0}, {401, 0}})
+    for (auto [id, lv] :
+         std::initializer_list<std::pair<int, int>>{{101, 1}, {102, 0}, {301, 1}, {302, 0}, {401, 0}})
         EXPECT_EQ(Lv(id), lv) << "part " << id;
 
     // Summaries: parts by Sort, equal keys in table order; the WC counts its free part.

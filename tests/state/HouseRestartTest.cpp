@@ -1,70 +1,52 @@
 // The house across a restart of the game in one process: every model reset, the save read back.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "HouseFixture.h"
-#include "core/util/ObjPool.h"
-#include "core/time/ScheduleHelper.h"
-#include "state/StateFeature.h"
-#include "core/runtime/GameHooks.h"
+#include "boot/GameReset.h"
 #include "engine/core/Application.h"
 #include "engine/loop/FrameHooks.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/time/Time.h"
+#include "state/CommonProxy.h"
+#include "state/ItemProxy.h"
+#include "state/StateFeature.h"
+#include "support/TempDir.h"
 
 namespace house_test {
 namespace {
-
-namespace fs = std::filesystem;
 
 class HouseRestartTest : public HouseTest {
 protected:
     void SetUp() override {
         HouseTest::SetUp();
-        dir_ = fs::temp_directory_path() / ("hm_house_" + std::to_string(getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        // The WC's unlock costs 800 money.
-        LoadTables({{"Consume.txt", "1^30^1^1^1^1^800\n"}});
+        LoadTables(kTables);
         StartGame(kT0);
     }
     void TearDown() override {
         StopGame();
-        fs::remove_all(dir_);
         HouseTest::TearDown();
     }
 
     // A start of the game on the data folder, its clock at `clock`.
     void StartGame(double clock) {
         engine::KeyValueStore::SetDefault(engine::KeyValueStore::Open((dir_ / "save.db").string()));
-        GameHooks::SetInit(InitSlot::HouseProxy, [] { HouseProxy::Init(); });
-        GameHooks::SetSecond(SecondSlot::HouseProxy_SecondUpdate, [] { HouseProxy::SecondUpdate(); });
-        InstallSink();
+        StateFeature::Register();
+        InstallSink(false);
         Listen();
         SetClock(clock);
         PlayerPrefsManager::Init();
         Frames(1);
     }
-    // The end of the process: the pending save written, every module back at its start.
+    // The end of the process: the pending save written, every module of the game back at its start
+    // and the tables loaded again, as the next process would find them.
     void StopGame() {
         PlayerPrefsManager::OnApplicationQuit();
-        HouseProxy::Reset();
-        TimeHelper::Reset();
-        StateFeature::Reset();
-        PlayerPrefsManager::Reset();
-        ScheduleHelper::Reset();
-        ListenerManager::Reset();
-        GameHooks::Reset();
-        ObjPool::Reset();
-        PlayerPrefsManager::userData = UserData{};
+        GameReset::Run();
         engine::FrameHooks::Clear();
         engine::Time::Reset();
         engine::Application::Reset();
         engine::KeyValueStore::SetDefault(nullptr);
+        LoadTables(kTables);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -80,16 +62,17 @@ protected:
         }
     }
     // What the unlock window does: the limit, the whole cost, then the unlock with its countdown.
-    void BuyRoom(int roomId) {
+    static void BuyRoom(int roomId) {
         const auto* row = CfgManager::GetCfg<BuildRoomCfg>(roomId);
-        const auto* cost = CfgManager::GetCfgByUniqueKey<ConsumeCfg>(row->ConsumeId, 1);
-        ASSERT_TRUE(cost);
-        ASSERT_GE(PlayerPrefsManager::userData.money, cost->consumeNumber[0]);
-        PlayerPrefsManager::AddMoney(-cost->consumeNumber[0]);
+        ASSERT_TRUE(CommonProxy::CheckLimit(row->OpenLimit));
+        ASSERT_TRUE(CommonProxy::CheckAndConsume(row->ConsumeId, 1, true));
         HouseProxy::UnlockRoom(roomId, true);
     }
 
-    fs::path dir_;
+    // The WC's unlock costs 800 money; the first box of floor 1 pays 300.
+    inline static const std::map<std::string, std::string> kTables = {
+        {"Consume.txt", "1^30^1^1^1^1^800\n"}, {"Drop.txt", "1^5001^1^1^1^300^100^0\n"}};
+    hmtest::TempDir dir_{"house"};
 };
 
 TEST_F(HouseRestartTest, PaidRoomOpensAndStaysOpenAfterARestart) {
@@ -101,18 +84,18 @@ TEST_F(HouseRestartTest, PaidRoomOpensAndStaysOpenAfterARestart) {
     Play(2);
     EXPECT_EQ(RoomState(HouseProxy::WCRoomId), LockEnum::Open);
     EXPECT_EQ(PlayerPrefsManager::userData.money, 200);
+    EXPECT_EQ(ItemProxy::GetItemNum(7001), 1);
 
     StopGame();
     EXPECT_EQ(PlayerPrefsManager::userData.house.RoomList.size(), 0u);
     journal.clear();
-    items.clear();
     StartGame(kT0 + 700);
     Play(3);
     EXPECT_EQ(RoomState(HouseProxy::WCRoomId), LockEnum::Open);
     EXPECT_EQ(PlayerPrefsManager::userData.money, 200);
     EXPECT_EQ(HouseProxy::NextUnlockFloor, 2);
-    EXPECT_TRUE(journal.empty());  // nothing opens or is granted again
-    EXPECT_TRUE(items.empty());    // the initial skins came with the first run only
+    EXPECT_TRUE(journal.empty());               // nothing opens again
+    EXPECT_EQ(ItemProxy::GetItemNum(7001), 1);  // the first skins came with the first run only
 }
 
 TEST_F(HouseRestartTest, CountdownThatEndsWhileTheGameIsClosedOpensOnTheNextStart) {
@@ -128,6 +111,19 @@ TEST_F(HouseRestartTest, CountdownThatEndsWhileTheGameIsClosedOpensOnTheNextStar
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "RoomStateChange 3"), 1);
     Play(2);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "RoomStateChange 3"), 1);
+}
+
+TEST_F(HouseRestartTest, BoxClaimedWithoutThePopupPaysItsDropOnce) {
+    HouseProxy::sink.openReward = HouseSink::Defaults().openReward;
+    SetLevels({{101, 3}, {102, 3}, {103, 3}, {201, 21}});
+    ASSERT_TRUE(HouseProxy::IsFloorBoxRewardCanGet(1, 0));
+    HouseProxy::GetFloorPGReward(1, 0);
+    HouseProxy::GetFloorPGReward(1, 0);
+    EXPECT_EQ(PlayerPrefsManager::userData.money, 300);
+    StopGame();
+    StartGame(kT0 + 10);
+    EXPECT_TRUE(HouseProxy::IsFloorPGRewardGet(1, 0));
+    EXPECT_EQ(PlayerPrefsManager::userData.money, 300);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int kMaxPartLv = 1000;  // the highest part level a table may give
+
 template <class T>
 const CfgTableDef& Def() {
     return CfgSchema::Table(T::kTable);
@@ -197,6 +199,7 @@ const std::vector<Lint::RefRule>& Lint::RefRules() {
         {"RoleCfg", "Name", Ref::Text, false},
         {"RoleCfg", "Desc", Ref::Text, false},
         {"RoleCfg", "LimitId", Ref::Limit, true},
+        {"RoleCfg", "InitialOutfit", Ref::Item, true},
         {"RoleRewardCfg", "RoleId", Ref::Role, false},
         {"SenceInteractionCfg", "RoleId", Ref::Role, false},
         {"SenceInteractionCfg", "TargetValue", Ref::Role, true},
@@ -293,10 +296,21 @@ void Lint::References() {
 
 // References whose target depends on another cell, and the sub-ids and levels that readers use.
 void Lint::TypedReferences() {
-    for (const DropCfg* r : CfgManager::GetCfgList<DropCfg>())
+    for (const DropCfg* r : CfgManager::GetCfgList<DropCfg>()) {
         Things(At(*r, "value1"), r->dropType, r->value1);
-    for (const ConsumeCfg* r : CfgManager::GetCfgList<ConsumeCfg>())
+        if (r->weight < 0) Problem(At(*r, "weight") + ": a weight is 0 or more");
+    }
+    for (const ConsumeCfg* r : CfgManager::GetCfgList<ConsumeCfg>()) {
         Things(At(*r, "itemId"), r->consumeType, r->itemId);
+        for (int n : r->consumeNumber) {
+            if (n <= 0) Problem(At(*r, "consumeNumber") + ": " + std::to_string(n) + " is no cost (above 0)");
+        }
+    }
+    for (const RoleCfg* r : CfgManager::GetCfgList<RoleCfg>()) {
+        const ItemCfg* outfit = CfgManager::GetCfg<ItemCfg>(r->InitialOutfit, false);
+        if (outfit && outfit->itemType != 6)
+            Problem(At(*r, "InitialOutfit") + ": item " + std::to_string(r->InitialOutfit) + " is no decoration");
+    }
     for (const AttCfg* r : CfgManager::GetCfgList<AttCfg>()) {
         for (int a : r->AttType) Check(At(*r, "AttType"), Ref::AttType, a);
     }
@@ -351,7 +365,7 @@ void Lint::TypedReferences() {
         }
     }
     for (const BuildPartsCfg* r : CfgManager::GetCfgList<BuildPartsCfg>()) {
-        for (int lv = 1; lv <= r->MaxLv; ++lv) {
+        for (int lv = 1; lv <= std::min(r->MaxLv, kMaxPartLv); ++lv) {
             if (!CfgManager::GetCfgByUniqueKey<BuildExteriorCfg>(r->Id, lv, false))
                 Problem(At(*r, "MaxLv") + ": no BuildExteriorCfg row " + std::to_string(r->Id) + "-" +
                         std::to_string(lv));
@@ -427,6 +441,28 @@ void Lint::TypedReferences() {
     if (const DisorderlyCfg* c = constant(DisorderlyType::ActivityLotteryReward)) {
         for (int d : c->mixedValue) CheckDrop(Where(dis, c->Id, "mixedValue"), d, 1);
     }
+}
+
+// ---- house numbers ----
+
+void Lint::HouseNumbers() {
+    for (const BuildFloorCfg* r : CfgManager::GetCfgList<BuildFloorCfg>()) {
+        if (r->OpenTime < 0) Problem(At(*r, "OpenTime") + ": a countdown is 0 seconds or more");
+        int last = 0;
+        for (int p : r->BuildProcess) {
+            if (p < 1 || p > 100)
+                Problem(At(*r, "BuildProcess") + ": " + std::to_string(p) + " is no percent from 1 to 100");
+            else if (p <= last)
+                Problem(At(*r, "BuildProcess") + ": milestones must rise");
+            last = std::max(last, p);
+        }
+    }
+    for (const BuildRoomCfg* r : CfgManager::GetCfgList<BuildRoomCfg>())
+        if (r->OpenTime < 0) Problem(At(*r, "OpenTime") + ": a countdown is 0 seconds or more");
+    for (const BuildPartsCfg* r : CfgManager::GetCfgList<BuildPartsCfg>())
+        if (r->MaxLv < 1 || r->MaxLv > kMaxPartLv)
+            Problem(At(*r, "MaxLv") + ": " + std::to_string(r->MaxLv) + " is outside 1 to " +
+                    std::to_string(kMaxPartLv));
 }
 
 // ---- parallel lists ----
@@ -636,39 +672,46 @@ void Lint::DateCells() {
 
 // ---- ids the code relies on ----
 
-std::vector<std::pair<std::string, int>> Lint::ShippedIds() {
-    std::vector<std::pair<std::string, int>> ids;
-    for (int id : {1, 2, 200001, 200002, 300005}) ids.push_back({"ItemCfg", id});
+std::vector<Lint::RequiredId> Lint::ShippedIds() {
+    std::vector<RequiredId> ids;
+    auto row = [&](const char* table, std::initializer_list<int> list) {
+        for (int id : list) ids.push_back({table, id, std::nullopt});
+    };
+    row("ItemCfg", {1, 2, 200001, 200002, 300005, 188001, 188002});
     for (int t = 1; t <= 19; ++t) {
-        ids.push_back({"ItemCfg", 100 + t});
-        ids.push_back({"LanguageCfg", 100000 + t});
+        row("ItemCfg", {100 + t});
+        row("LanguageCfg", {100000 + t});
     }
-    for (int id : {1, 2, 3, 4, 5, 6, 999}) ids.push_back({"RoleCfg", id});
-    for (int id = 1; id <= 5; ++id) ids.push_back({"BuildFloorCfg", id});
-    for (int id : {1, 2, 3, 999}) ids.push_back({"BuildRoomCfg", id});
-    for (int id : {101001, 101005}) ids.push_back({"BuildPartsCfg", id});
-    for (int id = 1; id <= 22; ++id) ids.push_back({"DisorderlyCfg", id});
-    for (int id : {1, 2}) ids.push_back({"WorkCfg", id});
-    for (int id = 1; id <= 4; ++id) ids.push_back({"SecretaryCfg", id});
-    for (int id : {3020001, 3020002}) ids.push_back({"LanguageCfg", id});
-    for (int id : MainTexts::kAll) ids.push_back({"LanguageCfg", id});
-    for (int id : AppCommentView::kTextIds) ids.push_back({"LanguageCfg", id});
-    ids.push_back({"LimitCfg", 37});
-    ids.push_back({"LotteryCfg", 1});  // the gacha tab's lock reads the first row's limit
-    ids.push_back({"ActivityCfg", 1});
-    ids.push_back({"EliminateCfg", 3});
+    row("RoleCfg", {1, 2, 3, 4, 5, 6, 999});
+    row("BuildFloorCfg", {1, 2, 3, 4, 5});
+    row("BuildRoomCfg", {1, 2, 3, 999});
+    row("BuildPartsCfg", {101001, 101005});
+    for (int id = 1; id <= 22; ++id) row("DisorderlyCfg", {id});
+    row("WorkCfg", {1, 2});
+    row("SecretaryCfg", {1, 2, 3, 4});
+    row("LanguageCfg", {3020001, 3020002});
+    for (int id : MainTexts::kAll) row("LanguageCfg", {id});
+    for (int id : AppCommentView::kTextIds) row("LanguageCfg", {id});
+    row("LimitCfg", {37});
+    row("LotteryCfg", {1});  // the gacha tab's lock reads the first row's limit
+    row("ActivityCfg", {1});
+    row("EliminateCfg", {3});
+    // The job pay and the three hidden rewards are drop rows read by key.
+    for (int drop : {1, 188001, 188002, 188003}) ids.push_back({"DropCfg", drop, 1});
     return ids;
 }
 
-void Lint::Required(const std::vector<std::pair<std::string, int>>& ids) {
-    for (const auto& [table, id] : ids) {
-        const CfgTableDef* def = CfgSchema::FindByName(table);
+void Lint::Required(const std::vector<RequiredId>& ids) {
+    for (const RequiredId& r : ids) {
+        const CfgTableDef* def = CfgSchema::FindByName(r.table);
         const CfgTable* t = def ? CfgManager::Table(def->id) : nullptr;
+        std::string key = std::to_string(r.id) + (r.sub ? "-" + std::to_string(*r.sub) : "");
         if (!def) {
-            Problem("required " + table + " " + std::to_string(id) + ": no such table");
-        } else if (!t || !t->byId.count(id)) {
-            Problem(def->file + " Id " + std::to_string(id) + ": required by the game, missing");
+            Problem("required " + r.table + " " + key + ": no such table");
+            continue;
         }
+        bool present = t && (r.sub ? t->byKey.count(key) != 0 : t->byId.count(r.id) != 0);
+        if (!present) Problem(def->file + (r.sub ? " key " : " Id ") + key + ": required by the game, missing");
     }
     // Least lengths of the constants, by the highest index their readers take.
     static const std::vector<std::pair<int, size_t>> least = {

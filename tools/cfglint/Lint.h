@@ -2,6 +2,7 @@
 // The content linter's rules over a loaded table store. Each rule appends one line per problem.
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -20,13 +21,20 @@ public:
     void LinkNames();      // link columns name a window type (ViewType), or "0" for none
     void Placeholders();   // language texts use only {0} to {2}
     void DateCells();      // date columns hold "YYYY-MM-DD hh:mm:ss" dates
-    void Required(const std::vector<std::pair<std::string, int>>& ids);  // ids the code relies on
+    void HouseNumbers();   // countdowns, part levels and progress milestones in range
+    // An id the code relies on: a row id, or a two-part key (id, sub) when `sub` is set.
+    struct RequiredId {
+        std::string table;
+        int id = 0;
+        std::optional<int> sub;
+    };
+    void Required(const std::vector<RequiredId>& ids);  // ids the code relies on
 
     void Problem(std::string line) { problems_.push_back(std::move(line)); }
     const std::vector<std::string>& Problems() const { return problems_; }
 
-    // The ids the shipped game relies on ("ItemCfg", 300005) and the constant rows' least lengths.
-    static std::vector<std::pair<std::string, int>> ShippedIds();
+    // The one list of ids the shipped game's code names ("ItemCfg" 300005, "DropCfg" 1-1).
+    static std::vector<RequiredId> ShippedIds();
 
 private:
     enum class Ref { Text, Limit, Cost1, DropPool, Item, Role, Floor, Room, Part, Work, Task, AttType, Coin };

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 int Usage() {
-    std::cerr << "usage: cfglint [--shipped] [--require Table:Id]... [--overlay DIR]... ROOT\n";
+    std::cerr << "usage: cfglint [--shipped] [--require Table:Id[-Sub]]... [--overlay DIR]... ROOT\n";
     return 2;
 }
 
@@ -32,7 +32,7 @@ int Usage() {
 int main(int argc, char** argv) {
     bool shipped = false;
     std::vector<fs::path> roots;  // overlays first, ROOT last
-    std::vector<std::pair<std::string, int>> required;
+    std::vector<Lint::RequiredId> required;
     std::optional<fs::path> root;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -43,9 +43,13 @@ int main(int argc, char** argv) {
         } else if (a == "--require" && i + 1 < argc) {
             std::string req = argv[++i];
             size_t colon = req.find(':');
-            int id = 0;
-            if (colon == std::string::npos || !CfgCell::ParseInt(req.substr(colon + 1), id)) return Usage();
-            required.push_back({req.substr(0, colon), id});
+            if (colon == std::string::npos) return Usage();
+            std::string idText = req.substr(colon + 1);
+            size_t dash = idText.find('-', 1);
+            int id = 0, sub = 0;
+            if (!CfgCell::ParseInt(idText.substr(0, dash), id)) return Usage();
+            if (dash != std::string::npos && !CfgCell::ParseInt(idText.substr(dash + 1), sub)) return Usage();
+            required.push_back({req.substr(0, colon), id, dash == std::string::npos ? std::nullopt : std::optional(sub)});
         } else if (!a.empty() && a[0] != '-' && !root) {
             root = a;
         } else {
@@ -94,6 +98,7 @@ int main(int argc, char** argv) {
     lint.LinkNames();
     lint.Placeholders();
     lint.DateCells();
+    lint.HouseNumbers();
     lint.Required(required);
     problems.insert(problems.end(), lint.Problems().begin(), lint.Problems().end());
 

@@ -114,4 +114,8 @@ enum class GEventType : int {
     ShowRedPocketNode = 106,   // [std::string code, local date-time of the code]
     ShowExchangeView = 107,
     RefreshAddressNode = 108,  // [cfg row]
+    // Play starts (the loading window's start with the cartoon seen, or the cartoon's end) or the
+    // game regains focus: the travel and random-event ticks start. []
+    FeatureTicksStart = 109,
+    FeatureTicksStop = 110,  // [] the game lost focus: those ticks stop
 };

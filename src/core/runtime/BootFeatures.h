@@ -1,11 +1,11 @@
 #pragma once
-// The few feature operations that the boot, the loading window and the skeleton helpers call. Core
-// cannot include the features (they sit above it), so each feature sets its calls from its
-// registration file. A call not set is skipped silently.
+// The feature operations and queries that the boot, the loading window, the debug panel and the
+// skeleton helpers call. Core cannot include the features (they sit above it), so each feature sets
+// its calls from its registration file. A call not set is skipped silently, except the opening
+// cartoon's: the boot stands in for a build without it. What only notifies goes through events
+// instead (FeatureTicksStart/Stop, NetTimeOK).
 
 #include <functional>
-#include <string>
-
 
 class BootFeatures {
 public:
@@ -14,13 +14,8 @@ public:
         std::function<void()> guideFinishAll;        // StepEnd for every GuideStepEnum value, None included
         std::function<bool()> guideIsAllEnd;         // GuideProxy.IsAllEnd
         std::function<void()> roleTimeOk;            // RoleProxy.TimeOkCB
-        std::function<void()> startTravelTick;       // TravelCellDataProxy.StartUpdataTravelCellData
-        std::function<void()> stopTravelTick;        // TravelCellDataProxy.StopUpdataTravelCellData
-        std::function<void()> startRandomEventTick;  // RandomEventProxy.StartUpdataRandomEventData
-        std::function<void()> stopRandomEventTick;   // RandomEventProxy.StopUpdataRandomEventData
         std::function<bool()> cartoonWindowExists;   // OpenCartoonView.instance is set
         std::function<void()> playCartoon;           // OpenCartoonView.instance.PlayAni
-        std::function<void()> afterTimeOK;           // after each good clock read: UpgradeProxy.InitTime
 
         // The debug panel's shortcuts.
         std::function<void(int id, int num)> addItem;        // ItemProxy.AddItem

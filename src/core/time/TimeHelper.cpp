@@ -16,7 +16,6 @@
 #include "engine/time/DeviceClock.h"
 
 const DateTime TimeHelper::originDateTime{};
-TimeHelper::Hooks TimeHelper::hooks;
 
 namespace {
 
@@ -96,13 +95,11 @@ void TimeHelper::Succeed() {
     RepairDayMark();
     IsTimeOK = true;
     ListenerManager::Trigger(GEventType::NetTimeOK);
-    if (hooks.afterTimeOK) hooks.afterTimeOK();
 }
 
 void TimeHelper::Fail(const std::string& why) {
     engine::Log::Error("获取网络时间错误: " + why);
-    ListenerManager::Trigger(GEventType::NetTimeRequestTimeOut);
-    if (hooks.openErrorView) hooks.openErrorView();
+    ListenerManager::Trigger(GEventType::NetTimeRequestTimeOut);  // the boot opens the error window
 }
 
 // A day mark beyond the network day (left by a wrong answer, or a clock set forward) would hold the
@@ -238,6 +235,5 @@ void TimeHelper::Reset() {
     reading_ = false;
     ++generation_;
     timePage_.clear();
-    hooks = Hooks{};
     SetTransport(nullptr, nullptr);
 }

@@ -89,16 +89,9 @@ public:
     // put fakes here; null arguments restore the default.
     static void SetTransport(Fetch fetch, Reachable reachable);
 
-    // Callbacks to parts of the game that answer a read and do not listen to its events. Optional.
-    struct Hooks {
-        std::function<void()> openErrorView;  // show (or bring to front) the network-time error window
-        std::function<void()> afterTimeOK;    // after NetTimeOK: the promote model's InitTime
-    };
-    static Hooks hooks;
-
     static bool AdvanceRunning() { return advanceRunning_; }
     // Clock invalid, stamp 0, advance not running, no read under way (a late answer is dropped), no
-    // time page, default transport, no hooks.
+    // time page, default transport.
     static void Reset();
 
 private:

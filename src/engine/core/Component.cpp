@@ -22,6 +22,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    if (node_) node_->MarkLayoutDirty();
     if (!node_ || !node_->activeInHierarchy()) return;
     if (on && !enabledCalled_) {
         enabledCalled_ = true;

@@ -96,6 +96,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
         return;
     }
     if (parent == parent_ && (parent || inScene_)) return;
+    MarkLayoutDirty();  // the tree it leaves
     Transform* t = transform();
     Vec3 worldPos = t->position();
     float worldRot = t->rotation();
@@ -117,6 +118,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
         auto div = [](float a, float b) { return b == 0 ? a : a / b; };
         t->SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
     }
+    MarkLayoutDirty();  // the tree it joins
     RefreshActive();
 }
 
@@ -133,6 +135,7 @@ void Node::SetSiblingIndex(int index) {
     std::unique_ptr<Node> self = TakeFromOwner();
     size_t at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(list.size())));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
+    MarkLayoutDirty();
 }
 
 void Node::SetAsLastSibling() {
@@ -204,6 +207,7 @@ void Node::RefreshActive() {
     bool now = activeSelf_ && !dying_ && (parent_ ? parent_->activeInHierarchy_ : inScene_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    MarkLayoutDirty();
     if (now) {
         ActivateComponents();
     } else {
@@ -246,6 +250,7 @@ void Node::DeactivateComponents() {
 }
 
 void Node::Attach(std::unique_ptr<Component> c) {
+    MarkLayoutDirty();
     c->node_ = this;
     Component* p = c.get();
     components_.push_back(std::move(c));
@@ -313,6 +318,7 @@ void Node::DestroyImmediate(Node* node) {
     node->dying_ = true;
     node->RefreshActive();  // OnDisable through the subtree
     node->CallOnDestroy();
+    if (node->parent_) node->parent_->MarkLayoutDirty();
     node->TakeFromOwner();  // freed here; handles read null from now on
 }
 

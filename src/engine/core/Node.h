@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -92,6 +93,14 @@ public:
     T* GetComponentInParent() const;  // self first, then ancestors
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // Layout changes: anything that can move or resize what layouts place (sizes, anchors, pivots,
+    // texts, sprites, activity, sibling order, components added, removed, switched) marks the tree
+    // it is in; canvases lay out again only a tree that is marked. TakeLayoutDirty reads and clears
+    // the mark of this node's tree.
+    void MarkLayoutDirty() { root()->layoutDirty_ = true; }
+    bool TakeLayoutDirty() { return std::exchange(root()->layoutDirty_, false); }
+    bool layoutDirtyPeek() const { return layoutDirty_; }  // this node's own mark (a root's)
+
     // Calls OnApplicationFocus/OnApplicationPause on the active components of this subtree.
     void BroadcastFocus(bool focused);
     void BroadcastPause(bool paused);
@@ -121,6 +130,7 @@ private:
     bool activeInHierarchy_ = false;
     bool inScene_ = false;
     bool dying_ = false;  // being removed: counts as inactive
+    bool layoutDirty_ = true;  // on a tree's root: something in the tree changed its layout
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -7,6 +7,10 @@
 
 namespace engine {
 
+void RectTransform::MarkLayoutDirty() {
+    if (Node* n = node()) n->MarkLayoutDirty();
+}
+
 Rect RectTransform::parentRect() const {
     Transform* p = parent();
     const RectTransform* pr = p ? p->asRect() : nullptr;
@@ -48,30 +52,31 @@ Vec2 RectTransform::offsetMax() const {
 
 void RectTransform::SetOffsetMin(Vec2 v) {
     Vec2 d = v - offsetMin();
-    sizeDelta_ -= d;
+    SetSizeDelta(sizeDelta_ - d);
     anchored_ += Vec2::Scale(d, Vec2(1, 1) - pivot_);
 }
 
 void RectTransform::SetOffsetMax(Vec2 v) {
     Vec2 d = v - offsetMax();
-    sizeDelta_ += d;
+    SetSizeDelta(sizeDelta_ + d);
     anchored_ += Vec2::Scale(d, pivot_);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Vec2 span = Vec2::Scale(parentRect().size(), anchorMax_ - anchorMin_);
+    Vec2 sd = sizeDelta_;
     if (axis == Axis::Horizontal) {
-        sizeDelta_.x = size - span.x;
+        sd.x = size - span.x;
     } else {
-        sizeDelta_.y = size - span.y;
+        sd.y = size - span.y;
     }
+    SetSizeDelta(sd);
 }
 
 void RectTransform::StretchToParent() {
-    anchorMin_ = {0, 0};
-    anchorMax_ = {1, 1};
+    SetAnchors({0, 0}, {1, 1});
     anchored_ = {0, 0};
-    sizeDelta_ = {0, 0};
+    SetSizeDelta({0, 0});
 }
 
 void RectTransform::GetWorldCorners(Vec3 out[4]) const {
@@ -104,6 +109,7 @@ bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
 
 void RectTransform::CopyFrom(const Transform& o) {
     if (const RectTransform* r = o.asRect()) {
+        MarkLayoutDirty();
         anchorMin_ = r->anchorMin_;
         anchorMax_ = r->anchorMax_;
         pivot_ = r->pivot_;

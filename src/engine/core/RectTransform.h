@@ -13,17 +13,19 @@ class RectTransform : public Transform {
 public:
     RectTransform() { isRect_ = true; }
 
+    // Setters of anchors, pivot and size mark the layout dirty when they change a value; the
+    // anchored position does not (layouts read sizes, never positions).
     Vec2 anchorMin() const { return anchorMin_; }
-    void SetAnchorMin(Vec2 v) { anchorMin_ = v; }
+    void SetAnchorMin(Vec2 v) { Change(anchorMin_, v); }
     Vec2 anchorMax() const { return anchorMax_; }
-    void SetAnchorMax(Vec2 v) { anchorMax_ = v; }
-    void SetAnchors(Vec2 mn, Vec2 mx) { anchorMin_ = mn, anchorMax_ = mx; }
+    void SetAnchorMax(Vec2 v) { Change(anchorMax_, v); }
+    void SetAnchors(Vec2 mn, Vec2 mx) { Change(anchorMin_, mn), Change(anchorMax_, mx); }
     Vec2 pivot() const { return pivot_; }
-    void SetPivot(Vec2 v) { pivot_ = v; }
+    void SetPivot(Vec2 v) { Change(pivot_, v); }
     Vec2 anchoredPosition() const { return anchored_; }
     void SetAnchoredPosition(Vec2 v) { anchored_ = v; }
     Vec2 sizeDelta() const { return sizeDelta_; }
-    void SetSizeDelta(Vec2 v) { sizeDelta_ = v; }
+    void SetSizeDelta(Vec2 v) { Change(sizeDelta_, v); }
 
     // Edges of the rect relative to the anchor corners (stretching layouts).
     Vec2 offsetMin() const;
@@ -50,6 +52,13 @@ public:
     void CopyFrom(const Transform& o) override;
 
 private:
+    void Change(Vec2& field, Vec2 v) {
+        if (field == v) return;
+        field = v;
+        MarkLayoutDirty();
+    }
+    void MarkLayoutDirty();
+
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
     Vec2 pivot_{0.5f, 0.5f};

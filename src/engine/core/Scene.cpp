@@ -78,6 +78,7 @@ void Scene::FlushDestroyed() {
                 c->awoken_ = false;
                 c->OnDestroy();
             }
+            c->node_->MarkLayoutDirty();
             auto& list = c->node_->components_;
             std::erase_if(list, [c](auto& u) { return u.get() == c; });
         }

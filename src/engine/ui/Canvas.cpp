@@ -21,6 +21,7 @@ struct CanvasState {
     int hookId = 0;
     int layoutHookId = 0;
     int passId = 0;
+    long layoutPasses = 0;
 };
 
 CanvasState& State() {
@@ -127,10 +128,26 @@ void Canvas::Walk(const std::function<void(const Visit&)>& fn) const {
 }
 
 void Canvas::RefreshAll() {
-    for (Canvas* c : All()) {
-        c->Refresh();
-        LayoutRebuilder::RebuildTree(c->node());
+    std::vector<Canvas*> canvases = All();
+    for (Canvas* c : canvases) c->Refresh();
+    // A pass can change sizes that an outer layout reads (a fitted child inside a group): lay out
+    // again until nothing changes, a few times at most.
+    for (int round = 0; round < 3; ++round) {
+        std::vector<Canvas*> dirty;
+        for (Canvas* c : canvases) {
+            if (c->node()->root()->layoutDirtyPeek()) dirty.push_back(c);
+        }
+        if (dirty.empty()) return;
+        for (Canvas* c : dirty) c->node()->TakeLayoutDirty();
+        for (Canvas* c : dirty) {
+            LayoutRebuilder::RebuildTree(c->node());
+            ++State().layoutPasses;
+        }
     }
+}
+
+long Canvas::LayoutPasses() {
+    return State().layoutPasses;
 }
 
 void Canvas::DrawAll(Renderer& r) {

@@ -39,8 +39,13 @@ public:
     static std::vector<Canvas*> All();
     static Canvas* Of(const Node* node);  // the root canvas above a node (or null)
     static void DrawAll(Renderer& r);
-    // Scalers and layouts of every canvas, so hit-testing and drawing see the current placement.
+    // Scalers of every canvas, and the layouts of those whose tree changed since the last pass
+    // (Node::MarkLayoutDirty), so hit-testing and drawing see the current placement. The frame runs
+    // it after the updates; hit-testing and drawing run it again, which costs nothing unless
+    // something changed in between.
     static void RefreshAll();
+    // How many times a canvas's layouts have been rebuilt (tests and benchmarks).
+    static long LayoutPasses();
 
     // Visits every node a canvas draws, in draw order, with the state of the groups and masks above.
     struct Visit {

@@ -15,7 +15,10 @@ namespace engine {
 namespace {
 
 struct LibraryState {
-    std::string path = FontLibrary::kDefaultFace;
+    FontQuery query;
+    bool looked = false;  // the lookup ran
+    FontFace face;        // what it found (no file: nothing)
+    std::string error;
     bool ttfUp = false;
     bool failed = false;  // the face failed to open; reported once
     std::map<std::pair<int, bool>, std::unique_ptr<Font>> fonts;
@@ -26,9 +29,26 @@ LibraryState& State() {
     return s;
 }
 
+void LookUp() {
+    LibraryState& s = State();
+    if (s.looked) return;
+    s.looked = true;
+    std::string note;
+    auto face = FontFinder::Find(s.query, s.error, note);
+    s.face = face.value_or(FontFace{});
+    if (!note.empty()) Log::Warning("font: " + note);
+    if (face) Log::Debug("font: " + face->file + " (face " + std::to_string(face->index) + ")");
+}
+
 _TTF_Font* OpenFace(int size, bool bold) {
     LibraryState& s = State();
     if (s.failed) return nullptr;
+    LookUp();
+    if (s.face.file.empty()) {
+        Log::Error("font: " + s.error);
+        s.failed = true;
+        return nullptr;
+    }
     if (!s.ttfUp) {
         if (TTF_Init() != 0) {
             Log::Error(std::string("font: SDL_ttf init failed: ") + TTF_GetError());
@@ -37,9 +57,9 @@ _TTF_Font* OpenFace(int size, bool bold) {
         }
         s.ttfUp = true;
     }
-    TTF_Font* face = TTF_OpenFontIndex(s.path.c_str(), size, 0);
+    TTF_Font* face = TTF_OpenFontIndex(s.face.file.c_str(), size, s.face.index);
     if (!face) {
-        Log::Error("font: can not open " + s.path + ": " + TTF_GetError());
+        Log::Error("font: can not open " + s.face.file + ": " + TTF_GetError());
         s.failed = true;
         return nullptr;
     }
@@ -88,16 +108,32 @@ SDL_Surface* Font::Render(std::string_view utf8, Color color) const {
     return TTF_RenderUTF8_Blended(face_, text.c_str(), c);
 }
 
-void FontLibrary::SetFacePath(const std::string& path) {
+void FontLibrary::Configure(const FontQuery& query) {
     Reset();
-    State().path = path;
+    State().query = query;
     // Measured and rendered text of the old face no longer holds.
     TextLayout::Reset();
     TextCache::Reset();
 }
 
+void FontLibrary::SetFacePath(const std::string& path) {
+    Reset();
+    LibraryState& s = State();
+    s.looked = true;
+    s.face = FontFace{path, 0, ""};
+    TextLayout::Reset();
+    TextCache::Reset();
+}
+
+bool FontLibrary::Ready(std::string& error) {
+    LookUp();
+    error = State().error;
+    return !State().face.file.empty();
+}
+
 const std::string& FontLibrary::FacePath() {
-    return State().path;
+    LookUp();
+    return State().face.file;
 }
 
 Font& FontLibrary::Get(int size, bool bold) {
@@ -116,7 +152,10 @@ void FontLibrary::Reset() {
     if (s.ttfUp) TTF_Quit();
     s.ttfUp = false;
     s.failed = false;
-    s.path = kDefaultFace;
+    s.query = FontQuery{};
+    s.looked = false;
+    s.face = FontFace{};
+    s.error.clear();
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
-// Fonts through SDL_ttf: one face file (the CJK font by default), opened once per size and weight.
+// Fonts through SDL_ttf: one face (found by FontFinder: the configured file or family, else an
+// installed CJK sans face), opened once per size and weight.
 // Glyph advances are cached here, since SDL_ttf keeps only a small glyph cache and measuring Chinese
 // text through it costs as much as drawing it. Headless runs use the same face, so layout matches.
-// When the face cannot be opened, one error line is logged and fixed metrics stand in (nothing draws).
+// When no face can be found or opened, one error line is logged and fixed metrics stand in (nothing
+// draws); the program checks Ready at start-up and stops with that error instead.
 
 #include <memory>
 #include <string>
@@ -10,6 +12,7 @@
 #include <unordered_map>
 
 #include "engine/ui/ColorText.h"
+#include "engine/ui/FontFinder.h"
 
 struct _TTF_Font;
 struct SDL_Surface;
@@ -39,9 +42,12 @@ private:
 
 class FontLibrary {
 public:
-    static constexpr const char* kDefaultFace = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-    static void SetFacePath(const std::string& path);  // closes open fonts
-    static const std::string& FacePath();
+    // What to look for (closes open fonts; the lookup runs on the next use).
+    static void Configure(const FontQuery& query);
+    static void SetFacePath(const std::string& path);  // this face file and nothing else
+    // Finds the face now if not done yet: false with the reason (and what to install) when none.
+    static bool Ready(std::string& error);
+    static const std::string& FacePath();  // "" when no face was found
     static Font& Get(int size, bool bold = false);
     static void Reset();  // closes every font and SDL_ttf
 };

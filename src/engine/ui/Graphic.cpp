@@ -43,6 +43,10 @@ void Graphic::SetOutline(bool on, Color c, float size) {
     outlineSize_ = size;
 }
 
+void Graphic::MarkLayoutDirty() {
+    if (Node* n = node()) n->MarkLayoutDirty();
+}
+
 RectTransform* Graphic::rectTransform() const {
     return node()->rectTransform();
 }

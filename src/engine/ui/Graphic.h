@@ -5,6 +5,7 @@
 // through a separate transition colour, so game code setting `color` is never overwritten.
 
 #include <optional>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -47,6 +48,18 @@ public:
     // Preferred size for layout (negative: no preference).
     virtual float preferredWidth() const { return -1; }
     virtual float preferredHeight() const { return -1; }
+
+protected:
+    // Sets a field that layouts read, marking the layout dirty when the value changes.
+    template <class T, class V>
+    void Change(T& field, V&& value) {
+        if (field == value) return;
+        field = std::forward<V>(value);
+        MarkLayoutDirty();
+    }
+    void MarkLayoutDirty();
+
+public:
 
     void Draw(UiDrawContext& ctx);
     std::optional<float> GraphicAlpha() const override { return color_.a; }

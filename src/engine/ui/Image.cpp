@@ -62,7 +62,7 @@ void Image::LoadSprite(const std::string& address) {
     int ticket = ++loadTicket_;
     Handle<Component> self(this);
     SpriteAssets::Load(address, [this, self, ticket](std::shared_ptr<const Sprite> s) {
-        if (self && ticket == loadTicket_) sprite_ = std::move(s);
+        if (self && ticket == loadTicket_) SetSprite(std::move(s));
     });
 }
 

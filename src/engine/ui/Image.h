@@ -22,7 +22,7 @@ public:
     // right (360), 2 top, 3 right (180) or left (360).
 
     const std::shared_ptr<const Sprite>& sprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<const Sprite> s) { sprite_ = std::move(s); }
+    void SetSprite(std::shared_ptr<const Sprite> s) { Change(sprite_, std::move(s)); }
     // Loads by address (on a later frame; a missing file gives a placeholder).
     void LoadSprite(const std::string& address);
 

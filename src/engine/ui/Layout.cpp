@@ -263,6 +263,10 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     if (root) RebuildTree(root->node());
 }
 
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rt) {
+    if (rt && rt->node()) rt->node()->MarkLayoutDirty();
+}
+
 void LayoutRebuilder::RebuildTree(Node* root) {
     if (root) Rebuild(root);
 }

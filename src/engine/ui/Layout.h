@@ -3,7 +3,8 @@
 // spacing, child alignment, optional control of the children's size with forced expansion); a
 // layout element overrides a node's minimum, preferred and flexible sizes or takes it out of layout;
 // a content size fitter sizes its own rect to its preferred (or minimum) size. Canvases rebuild
-// their layouts before hit-testing and drawing; LayoutRebuilder rebuilds one subtree at once.
+// the layouts of a tree that changed once a frame, before hit-testing and drawing; LayoutRebuilder
+// rebuilds one subtree at once.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -112,6 +113,10 @@ public:
     // Fits and arranges every layout in the subtree now, children before parents.
     static void ForceRebuildLayoutImmediate(RectTransform* root);
     static void RebuildTree(Node* root);
+    // Canvases lay out a tree again only when something in it changed; a change they cannot see
+    // (a field of a layout group, element or size fitter set after the frame it was added in) asks
+    // for the next pass here.
+    static void MarkLayoutForRebuild(RectTransform* rt);
 };
 
 }  // namespace engine

@@ -32,29 +32,30 @@ public:
     Text() { SetRaycastTarget(false); }
 
     const std::string& text() const { return text_; }
-    void SetText(std::string t) { text_ = std::move(t); }
+    void SetText(std::string t) { Change(text_, std::move(t)); }
     int fontSize() const { return fontSize_; }
-    void SetFontSize(int s) { fontSize_ = s < 1 ? 1 : s; }
+    void SetFontSize(int s) { Change(fontSize_, s < 1 ? 1 : s); }
     bool bold() const { return bold_; }
-    void SetBold(bool on) { bold_ = on; }
+    void SetBold(bool on) { Change(bold_, on); }
     TextAnchor alignment() const { return alignment_; }
     void SetAlignment(TextAnchor a) { alignment_ = a; }
     float lineSpacing() const { return lineSpacing_; }
-    void SetLineSpacing(float s) { lineSpacing_ = s; }
+    void SetLineSpacing(float s) { Change(lineSpacing_, s); }
     // Extra space after each character (the letter-spacing effect), in pixels.
     float characterSpacing() const { return spacing_; }
-    void SetCharacterSpacing(float px) { spacing_ = px; }
+    void SetCharacterSpacing(float px) { Change(spacing_, px); }
     // How many characters show (a typing effect); -1 all. Tags do not count.
     int maxVisibleCharacters() const { return maxVisible_; }
     void SetMaxVisibleCharacters(int n) { maxVisible_ = n < 0 ? -1 : n; }
     bool richText() const { return richText_; }
-    void SetRichText(bool on) { richText_ = on; }
+    void SetRichText(bool on) { Change(richText_, on); }
     HorizontalWrapMode horizontalOverflow() const { return hWrap_; }
-    void SetHorizontalOverflow(HorizontalWrapMode m) { hWrap_ = m; }
+    void SetHorizontalOverflow(HorizontalWrapMode m) { Change(hWrap_, m); }
     VerticalWrapMode verticalOverflow() const { return vWrap_; }
-    void SetVerticalOverflow(VerticalWrapMode m) { vWrap_ = m; }
+    void SetVerticalOverflow(VerticalWrapMode m) { Change(vWrap_, m); }
 
-    // Layout sizes: the widest line unwrapped, and the height at the rect's width.
+    // Layout sizes: the widest line unwrapped, and the height at the rect's width. The setters that
+    // change them mark the layout dirty.
     float preferredWidth() const override;
     float preferredHeight() const override;
     int lineCount() const;

@@ -1,3 +1,4 @@
+#include "ui/frame/UIHooks.h"
 #include "ui/frame/ViewManager.h"
 
 #include <algorithm>
@@ -183,7 +184,7 @@ bool ViewManager::IsWorkViewOnTop() {
         }
     }
     if (!GetView(ViewType::MainFuncView)) return false;
-    return workPageActive_ && workPageActive_();
+    return UIHooks::WorkPageActive();
 }
 
 std::vector<BaseView*> ViewManager::GetViewListByViewLayer(ViewLayer viewLayer, bool isActive) {
@@ -300,7 +301,6 @@ void ViewManager::Reset() {
     canvasSize_ = {};
     loading_.clear();
     ++generation_;
-    workPageActive_ = nullptr;
     jumpRouter_ = nullptr;
 }
 

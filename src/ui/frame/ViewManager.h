@@ -63,9 +63,6 @@ public:
     static void JumpToView(const std::string& typeStr, const std::optional<std::vector<int>>& value = std::nullopt);
     static void SetJumpRouter(JumpRouter router) { jumpRouter_ = std::move(router); }
 
-    // Whether the job page of the main pager is showing; the pager sets it when it exists.
-    static void SetWorkPageActive(std::function<bool()> query) { workPageActive_ = std::move(query); }
-
     // Runs the queued sorts now (the frame's after-update hook does it each frame).
     static void RunSorts();
     static void Reset();  // every static field back to its start (tests, restarts)
@@ -91,7 +88,6 @@ private:
     static inline std::map<ViewType, std::vector<ViewData>> loading_;  // payloads waiting for a layout
     static inline int generation_ = 0;  // bumped by Reset: loads of an earlier run are dropped
     static inline int sortHook_ = 0;
-    static inline std::function<bool()> workPageActive_;
     static inline JumpRouter jumpRouter_;
 };
 

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/Time.h"
+#include "support/PrivateMounts.h"
 
 namespace fs = std::filesystem;
 
@@ -44,6 +47,7 @@ protected:
     void TearDown() override {
         ResetModules();
         engine::DeviceClock::Set(nullptr);
+        hmtest::Unmount(dir_);  // when a test mounted a small file system there
         fs::remove_all(dir_);
         engine::Log::SetEcho(true);
     }
@@ -319,6 +323,95 @@ TEST_F(PlayerPrefsManagerTest, BackupFileFollowsThePlayAndTheNewestCopyLoads) {
     PlayerPrefsManager::Init();
     EXPECT_EQ(PlayerPrefsManager::userData.money, 2);
     EXPECT_TRUE(log.Contains("loaded the last good record from " + file.string()));
+}
+
+// A damaged database is moved aside, a new one is made and filled from the newest valid copy, and
+// the player is told once.
+TEST_F(PlayerPrefsManagerTest, DamagedDatabaseIsRefilledFromTheBackupFile) {
+    const std::string db = (dir_ / "save.db").string();
+    auto overwrite = [&](long offset, const std::string& bytes) {
+        std::fstream f(db, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(offset);
+        f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    };
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"empty", [&] { fs::resize_file(db, 0); }},
+        {"garbage header", [&] { overwrite(0, "no database header, just text"); }},
+        {"garbage page", [&] { overwrite(4096, std::string(12, '\xff')); }},
+        {"garbage page, no backup file", [&] {
+             overwrite(4096, std::string(12, '\xff'));
+             fs::remove(dir_ / SaveStorage::kBackupFile);
+         }},
+    };
+    for (const auto& [name, damage] : damages) {
+        ResetModules();
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        std::string error;
+        ASSERT_TRUE(SaveStorage::Open(dir_, error)) << error;
+        PlayerPrefsManager::Init();
+        PlayerPrefsManager::AddMoney(42);
+        PlayerPrefsManager::OnApplicationQuit();
+        ResetModules();
+
+        damage();
+        engine::LogCapture log;
+        ASSERT_TRUE(SaveStorage::Open(dir_, error)) << name << ": " << error;
+        EXPECT_TRUE(SaveStorage::Recovered()) << name;
+        EXPECT_TRUE(log.Contains("the damaged database was moved to " + db + ".damaged-")) << name;
+        PlayerPrefsManager::Init();
+        const bool restorable = std::string(name).find("no backup") == std::string::npos;
+        EXPECT_EQ(PlayerPrefsManager::userData.money, restorable ? 42 : 0) << name;
+        EXPECT_TRUE(log.Contains(restorable ? "loaded the last good record from" : "no valid copy")) << name;
+        EXPECT_EQ(SaveStorage::TakeNotices().size(), 1u) << name;
+        PlayerPrefsManager::OnApplicationQuit();
+        EXPECT_EQ(UserData::FromJson(Stored())->money, restorable ? 42 : 0) << name;
+        EXPECT_TRUE(Store().IntegrityOk());
+    }
+}
+
+// Writes that fail (a full disk): logged and told once per streak, the record kept in memory and
+// written once there is room. On a tiny tmpfs where the test may mount one; else on a page cap.
+TEST_F(PlayerPrefsManagerTest, FailingWritesAreToldOnceKeptInMemoryAndRetried) {
+    ResetModules();
+    const bool tmpfs = hmtest::MountTmpfs(dir_, 512 * 1024);
+    OpenStore();
+    PlayerPrefsManager::Init();
+    Step(0.1f);
+    ASSERT_FALSE(Stored().empty());
+    const fs::path filler = dir_ / "filler";
+    if (tmpfs) {
+        std::ofstream f(filler, std::ios::binary);
+        std::string block(4096, 'f');
+        while (f.write(block.data(), block.size())) {
+        }
+    } else {
+        ASSERT_TRUE(Store().LimitPages(std::stol(Store().Pragma("page_count"))));
+    }
+    engine::LogCapture log;
+    PlayerPrefsManager::userData.codeGet.assign(400, std::string(200, 'c'));  // needs new pages
+    PlayerPrefsManager::Save();
+    for (int i = 0; i < 50; ++i) {  // five seconds of saves that fail
+        Step(0.1f);
+        Store().Writer().Wait();
+    }
+    Step(0.1f);
+    EXPECT_EQ(log.Count("the save record could not be written"), 1u) << (tmpfs ? "tmpfs" : "page cap");
+    EXPECT_TRUE(log.Contains("the disk is full"));
+    EXPECT_EQ(SaveStorage::TakeNotices().size(), 1u);
+    EXPECT_TRUE(UserData::FromJson(Stored())->codeGet.empty());  // the last good record stays
+    EXPECT_EQ(PlayerPrefsManager::userData.codeGet.size(), 400u);
+
+    if (tmpfs) {
+        fs::remove(filler);
+    } else {
+        ASSERT_TRUE(Store().LimitPages(1 << 20));
+    }
+    Step(0.1f, 15);
+    EXPECT_EQ(UserData::FromJson(Stored())->codeGet.size(), 400u);
+    Step(0.1f);
+    EXPECT_TRUE(log.Contains("the record is written again"));
+    EXPECT_TRUE(SaveStorage::TakeNotices().empty());
 }
 
 TEST_F(PlayerPrefsManagerTest, RecordWithoutSaveFlagIsReplaced) {

@@ -23,7 +23,8 @@ protected:
     void SetUp() override {
         BootTest::SetUp();
         engine::Reachability::SetOverride(true);
-        TimeHelper::hooks.openErrorView = [this] { ++errorViews; };
+        ListenerManager::Add(GEventType::NetTimeRequestTimeOut,
+                             {{this, "error view"}, [this](const EventArgs&) { ++errorViews; }});
         ListenerManager::Add(GEventType::NetTimeOK,
                              {{this, "ok"}, [this](const EventArgs&) { reads.push_back(true); }});
         ListenerManager::Add(GEventType::NetTimeRequestTimeOut,

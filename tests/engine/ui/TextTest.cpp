@@ -83,7 +83,6 @@ TEST(LineBreaker, BreaksChineseAndLatinByTheRules) {
 }
 
 TEST(TextLayout, ChineseWithTheCjkFaceWrapsAtTheWidth) {
-    ASSERT_TRUE(std::filesystem::exists(FontLibrary::kDefaultFace));
     TextSettings s;
     s.text = "体力值上限心情值上限工作能力";  // 14 characters
     s.fontSize = 20;

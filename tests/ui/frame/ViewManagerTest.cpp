@@ -251,7 +251,7 @@ TEST_F(UiFrameTest, WorkPageCountsAsOnTopOnlyWithNoActiveChildOfTheWindowLayer) 
     AddProbe(VT::MainFuncView, {.layer = ViewLayer::Content});
     AddProbe(VT::TaskView);
     bool workPage = true;
-    ViewManager::SetWorkPageActive([&workPage] { return workPage; });
+    UIHooks::workPageActive = [&workPage] { return workPage; };
     EXPECT_FALSE(ViewManager::IsWorkViewOnTop());  // no pager yet
     Open(VT::MainFuncView);
     EXPECT_TRUE(ViewManager::IsWorkViewOnTop());
@@ -270,7 +270,7 @@ TEST_F(UiFrameTest, WorkPageCountsAsOnTopOnlyWithNoActiveChildOfTheWindowLayer) 
 TEST_F(UiFrameTest, WorkPageIsNotOnTopWhileTheMaskStillShows) {
     AddProbe(VT::MainFuncView, {.layer = ViewLayer::Content});
     AddProbe(VT::TaskView, {.isMask = true});
-    ViewManager::SetWorkPageActive([] { return true; });
+    UIHooks::workPageActive = [] { return true; };
     Open(VT::MainFuncView);
     Open(VT::TaskView);
     ViewManager::CloseView(VT::TaskView, false, true);  // the sort that hides the mask has not run
