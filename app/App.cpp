@@ -29,6 +29,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/UiDemo.h"
 #include "ui/common/ToastManager.h"
+#include "ui/uiec/UIECDemo.h"
 
 namespace fs = std::filesystem;
 
@@ -87,6 +88,7 @@ int StartContent(const std::string& demo, const nlohmann::json& settings, bool h
     Settings::ApplyToEngine(settings);
     if (!engine::FontLibrary::Ready(error)) return 1;
     engine::UiDemo::Register();
+    UIEC::UIECDemo::Register();
     if (demo.empty()) {
         Main::Boot({.quitOnTableFailure = headless});
         return 0;

@@ -3,6 +3,8 @@
 
 #include "HouseFixture.h"
 #include "boot/GameReset.h"
+#include "core/platform/GameConfig.h"
+#include "core/runtime/BootFeatures.h"
 #include "engine/core/Application.h"
 #include "engine/loop/FrameHooks.h"
 #include "engine/storage/KeyValueStore.h"
@@ -124,6 +126,16 @@ TEST_F(HouseRestartTest, BoxClaimedWithoutThePopupPaysItsDropOnce) {
     StartGame(kT0 + 10);
     EXPECT_TRUE(HouseProxy::IsFloorPGRewardGet(1, 0));
     EXPECT_EQ(PlayerPrefsManager::userData.money, 300);
+}
+
+TEST_F(HouseRestartTest, DebugPanelOpensTheHouseOnlyBehindADebugSwitch) {
+    ASSERT_TRUE(BootFeatures::calls.unlockHouse);
+    BootFeatures::calls.unlockHouse();
+    EXPECT_EQ(RoomState(HouseProxy::WCRoomId), LockEnum::Lock);
+    GameConfig::instance.Debug2 = true;
+    BootFeatures::calls.unlockHouse();
+    EXPECT_EQ(RoomState(HouseProxy::WCRoomId), LockEnum::Open);
+    EXPECT_EQ(FloorState(2), LockEnum::Open);
 }
 
 }  // namespace

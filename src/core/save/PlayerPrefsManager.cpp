@@ -163,24 +163,27 @@ bool PlayerPrefsManager::GetSaveData() {
     }
     engine::StoreRead main = store->Read(userDataKey);
     std::string problem;
+    bool mainValid = false;
     if (main.status == engine::StoreRead::Found && !main.value.empty()) {
-        if (auto record = UserData::FromValidJson(main.value, problem)) {
-            userData = std::move(*record);
-            SubmitBackup(*store, main.value);
-            return true;
+        mainValid = UserData::FromValidJson(main.value, problem).has_value();
+        if (!mainValid) {
+            engine::Log::Error("PlayerPrefsManager: the stored record is not valid (" + problem + "); kept under " +
+                               unreadableKey);
+            store->Writer().Submit("unreadable", [store, text = main.value] {
+                engine::StoreWrite w = store->Commit({{unreadableKey, text}});
+                return w.ok() ? std::string() : w.error;
+            });
         }
-        engine::Log::Error("PlayerPrefsManager: the stored record is not valid (" + problem + "); kept under " +
-                           unreadableKey);
-        store->Writer().Submit("unreadable", [store, text = main.value] {
-            engine::StoreWrite w = store->Commit({{unreadableKey, text}});
-            return w.ok() ? std::string() : w.error;
-        });
     } else if (main.status == engine::StoreRead::Failed) {
         engine::Log::Error("PlayerPrefsManager: the stored record could not be read: " + main.error);
     }
-    bool lost = main.status == engine::StoreRead::Failed || !main.value.empty() || SaveStorage::Recovered();
+    bool lost = !mainValid && (main.status == engine::StoreRead::Failed || !main.value.empty() ||
+                               SaveStorage::Recovered());
 
+    // Every copy there is; the newest valid one loads (the main record on a tie). A backup can be
+    // newer when the last save of a run reached the backup file but not the database.
     std::vector<Copy> copies;
+    if (mainValid) copies.push_back({userDataKey, main.value});
     const auto& salvaged = SaveStorage::Salvaged();
     for (size_t i = 0; i < salvaged.size(); ++i) {
         copies.push_back({"copy " + std::to_string(i + 1) + " read from the damaged database", salvaged[i]});
@@ -194,10 +197,17 @@ bool PlayerPrefsManager::GetSaveData() {
         if (!error.empty()) engine::Log::Error("PlayerPrefsManager: " + error);
     }
     std::string from;
-    if (auto record = Newest(copies, from)) {
-        engine::Log::Error("PlayerPrefsManager: loaded the last good record from " + from);
+    auto record = Newest(copies, from);
+    if (record && from == userDataKey) {
         userData = std::move(*record);
-        Save();  // the main key gets a valid record again
+        SubmitBackup(*store, main.value);
+        return true;
+    }
+    if (record) {
+        engine::Log::Error("PlayerPrefsManager: loaded the last good record from " + from +
+                           (mainValid ? " (newer than " + userDataKey + ")" : ""));
+        userData = std::move(*record);
+        Save();  // the main key gets it
         if (lost) SaveStorage::Tell(kRestoredNotice);
         return true;
     }
@@ -245,13 +255,16 @@ void PlayerPrefsManager::WriteSaveToFile() {
 }
 
 void PlayerPrefsManager::OnApplicationQuit() {
-    engine::KeyValueStore* store = Store();
-    if (userData.SaveFlag != 0 && store) SubmitBackup(*store, userData.ToJson());
     WritePending(true);
+    engine::KeyValueStore* store = Store();
     if (!store) return;
+    if (userData.SaveFlag != 0) SubmitBackup(*store, userData.ToJson());
     store->Writer().Wait();
     CollectWriteResults();
-    if (State().writeFailing) engine::Log::Error("PlayerPrefsManager: the last changes could not be saved");
+    if (State().writeFailing) {
+        engine::Log::Error("PlayerPrefsManager: the last changes could not be written to the database");
+        return;
+    }
     store->Flush();
 }
 

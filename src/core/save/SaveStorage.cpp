@@ -49,9 +49,10 @@ bool SaveStorage::Open(const std::filesystem::path& dataDir, std::string& error)
         opened = engine::KeyValueStore::OpenChecked(path);
     }
     if (opened.problem != engine::StoreProblem::None) {
-        error = opened.problem == engine::StoreProblem::Unwritable
-                    ? "the save database cannot be written: " + opened.error
-                    : "cannot make a new save database: " + opened.error;
+        error = opened.problem == engine::StoreProblem::Unwritable ? "the save database cannot be written: "
+                : opened.problem == engine::StoreProblem::Busy ? "the save database is locked by another program: "
+                                                              : "cannot make a new save database: ";
+        error += opened.error;
         return false;
     }
     engine::KeyValueStore::SetDefault(std::move(opened.store));

@@ -16,7 +16,8 @@ namespace engine {
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 2000;
+// Another program's lock is waited for this long; the save writer tries again on its next pass.
+constexpr int kBusyTimeoutMs = 500;
 // The log is checkpointed every 100 pages and cut back to 1 MB after a checkpoint, so it stays
 // small however long the game runs (the default lets it reach about 4 MB).
 constexpr const char* kSetup[] = {
@@ -34,6 +35,9 @@ StoreProblem ProblemOf(int code) {
         case SQLITE_PERM:
         case SQLITE_AUTH:
             return StoreProblem::Unwritable;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return StoreProblem::Busy;
         default:
             return StoreProblem::Damaged;
     }
@@ -110,7 +114,7 @@ struct KeyValueStore::Impl {
 namespace {
 
 // SQLite's quick check: "" when the file is sound, else its first findings on one line.
-std::string QuickCheck(sqlite3* db) {
+std::string QuickCheck(sqlite3* db, int& code) {
     sqlite3_stmt* s = nullptr;
     int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(3)", -1, &s, nullptr);
     std::string found;
@@ -120,6 +124,7 @@ std::string QuickCheck(sqlite3* db) {
         if (line != "ok") found += (found.empty() ? "" : "; ") + line;
         rc = SQLITE_OK;
     }
+    code = rc == SQLITE_DONE ? SQLITE_OK : rc;
     if (rc != SQLITE_DONE && found.empty()) found = sqlite3_errmsg(db);
     sqlite3_finalize(s);
     for (char& c : found) c = c == '\n' ? ' ' : c;
@@ -170,7 +175,9 @@ KeyValueStore::Opened KeyValueStore::OpenChecked(const std::string& path) {
             return fail(ProblemOf(rc), path + ": " + impl->Error());
         }
     }
-    std::string check = QuickCheck(impl->db);
+    int checkCode = SQLITE_OK;
+    std::string check = QuickCheck(impl->db, checkCode);
+    if (ProblemOf(checkCode) == StoreProblem::Busy) return fail(StoreProblem::Busy, path + ": " + check);
     out.store.reset(new KeyValueStore(std::move(impl)));
     if (!check.empty()) {
         out.problem = StoreProblem::Damaged;

@@ -41,6 +41,7 @@ enum class StoreProblem {
     None,
     Damaged,     // not a database, unreadable, or it fails the quick check: move it aside
     Unwritable,  // the file or its folder cannot be written
+    Busy,        // another program holds the database locked past the busy time-out
 };
 
 class KeyValueStore {

@@ -323,6 +323,22 @@ TEST_F(PlayerPrefsManagerTest, BackupFileFollowsThePlayAndTheNewestCopyLoads) {
     PlayerPrefsManager::Init();
     EXPECT_EQ(PlayerPrefsManager::userData.money, 2);
     EXPECT_TRUE(log.Contains("loaded the last good record from " + file.string()));
+
+    // A valid main record with less play time than the file (the last save of a run reached the
+    // file only): the newer file loads, and nothing was lost, so the player is not told.
+    ResetModules();
+    OpenStore();
+    Store().SetString(PlayerPrefsManager::userDataKey, older.ToJson());
+    Store().SetString(PlayerPrefsManager::backupKey, older.ToJson());
+    ASSERT_EQ(engine::atomic_file::Write(file.string(), newer.ToJson()), "");
+    SaveStorage::SetBackupFile(file.string());
+    log.Clear();
+    PlayerPrefsManager::Init();
+    EXPECT_EQ(PlayerPrefsManager::userData.money, 2);
+    EXPECT_TRUE(log.Contains("(newer than userDataKey)"));
+    EXPECT_TRUE(SaveStorage::TakeNotices().empty());
+    Step(0.1f);
+    EXPECT_EQ(UserData::FromJson(Stored())->money, 2);
 }
 
 // A damaged database is moved aside, a new one is made and filled from the newest valid copy, and
