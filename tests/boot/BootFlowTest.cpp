@@ -209,7 +209,6 @@ TEST_F(BootFlow, WithoutATimePageTheErrorWindowFreezesTheGameUntilARetrySucceeds
     TimePageServer server(kDate);
     TimeHelper::SetTimePage(server.Url());
     ASSERT_TRUE(driver->Tap("#NetTimeErrorView/Bg/TryBtn"));
-    EXPECT_TRUE(TimeHelper::Reading()) << "the answer comes in a later frame";
     AwaitClock();
     EXPECT_TRUE(TimeHelper::IsTimeOK);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.f);

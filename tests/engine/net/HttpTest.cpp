@@ -294,6 +294,17 @@ TEST_F(HttpTest, AsyncGetSendsItsHeadersAndAHangingPageNeverHoldsTheFrame) {
     EXPECT_LT(longest, std::chrono::milliseconds(100));
 }
 
+TEST_F(HttpTest, AwaitTransfersWaitsForTheAnswersAndLeavesTheCallbacksToTheNextFrame) {
+    int calls = 0;
+    Http::GetAsync({.url = server_.Url("/headers")}, [&](const HttpResponse& r) { calls += r.Success(); });
+    Http::GetAsync({.url = server_.Url("/slow"), .timeoutMs = 200}, [&](const HttpResponse&) { ++calls; });
+    Http::AwaitTransfers();
+    EXPECT_EQ(calls, 0);
+    Frame();
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(Http::PendingCount(), 0u);
+}
+
 TEST_F(HttpTest, ResetDropsPendingCallbacksAndCallbacksMayChain) {
     int dropped = 0;
     Http::PostAsync({.url = server_.Url("/echo"), .body = "x"}, [&](const HttpResponse&) { ++dropped; });
