@@ -17,6 +17,7 @@
 #include "main/MainFuncView.h"
 #include "main/MainHooks.h"
 #include "main/MainTexts.h"
+#include "state/CommonProxy.h"
 #include "ui/common/ToastManager.h"
 #include "ui/frame/MainFuncChangeEventData.h"
 #include "ui/frame/UIHooks.h"
@@ -184,7 +185,7 @@ void BottomNavigationBar::PlayTabEffect(int index) {
 void BottomNavigationBar::RefreshLotteryLock() {
     auto rows = CfgManager::GetCfgList<LotteryCfg>();
     int limitId = rows.empty() ? 0 : rows.front()->OpenLimit;
-    bool open = limitId == 0 || MainHooks::Get().CheckLimit(limitId);
+    bool open = CommonProxy::CheckLimit(limitId);
     if (lockImage) lockImage->SetActive(!open);
     if (open) return;
     const LimitCfg* limit = CfgManager::GetCfg<LimitCfg>(limitId);
@@ -225,7 +226,8 @@ void BottomNavigationBar::ShowRoleRewardTipsView() {
             return;
         }
     }
-    if (h.FirstLimitCondition(kSignLimitId) && h.haveSignToday && !h.haveSignToday())
+    std::vector<bool> limit = CommonProxy::GetCheckLimitResule(kSignLimitId);
+    if (!limit.empty() && limit[0] && h.haveSignToday && !h.haveSignToday())
         ViewManager::OpenView(ViewType::SignView);
 }
 

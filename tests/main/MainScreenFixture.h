@@ -26,6 +26,11 @@
 #include "main/MainFeature.h"
 #include "main/MainFuncView.h"
 #include "main/MainHooks.h"
+#include "state/HouseProxy.h"
+#include "state/StateFeature.h"
+#include "core/runtime/GameHooks.h"
+#include "core/time/TimeHelper.h"
+#include "core/platform/Platform.h"
 #include "ui/common/ToastManager.h"
 #include "ui/frame/MainCanvas.h"
 #include "ui/frame/MainFuncChangeEventData.h"
@@ -87,6 +92,16 @@ protected:
     static Probe* PageProbe(int slot) {
         return dynamic_cast<Probe*>(MainFuncView::Instance->ViewList[static_cast<size_t>(slot)]);
     }
+
+    // The player-state models on a new save, as the boot runs their Inits (the clock valid).
+    void InitState() {
+        TimeHelper::netTimeStamp = 1798351200;  // 2026-12-27 06:00
+        StateFeature::Register();
+        GameHooks::RunInits();
+        driver->Step();
+    }
+    static void SetRoom(int id, LockEnum s) { HouseProxy::GetRoomInfo(id)->LockState = ToInt(s); }
+    static void SetFloor(int id, LockEnum s) { HouseProxy::GetFloorInfo(id)->LockState = ToInt(s); }
 
     // The pager and the bottom bar, as the boot opens them.
     void OpenMainScreen() {
