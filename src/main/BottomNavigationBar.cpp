@@ -23,6 +23,9 @@
 #include "ui/frame/UIHooks.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
+#include "ui/uiec/UIECAnimator.h"
+#include "ui/uiec/UIECRunner.h"
+#include "ui/uiec/UIECTransformSteps.h"
 #include "ui/widgets/UIRedPoint.h"
 
 namespace {
@@ -69,6 +72,9 @@ void BottomNavigationBar::Bind() {
     for (int i = 0; i < kTabCount; ++i)
         *dots[static_cast<size_t>(i)] = BindComponent<UIRedPoint>("MainNode/Tabs/" + TabName(i) + "/RedPoint");
     lockImage = BindNode("MainNode/Tabs/" + TabName(3) + "/lockImage");
+    for (int i = 0; i < kTabCount; ++i)
+        spineHelper[static_cast<size_t>(i)] = BindComponent<UIEC::UIECAnimator>("MainNode/Tabs/" + TabName(i) + "/Icon");
+    memoryBtnRunner = BindComponent<UIEC::UIECRunner>("MainNode/Tabs/" + TabName(4));
 }
 
 void BottomNavigationBar::Awake() {
@@ -139,7 +145,7 @@ bool BottomNavigationBar::PressAllowed(int index) {
         ToastManager::ShowToast(desc, ToastEnum::Tips);
         return false;
     }
-    if (index == 4) PlayTabEffect(4);
+    if (index == 4 && memoryBtnRunner) memoryBtnRunner->RunImmediately();
     return true;
 }
 
@@ -173,13 +179,8 @@ void BottomNavigationBar::OnBarChange(int viewType) {
     PlayTabEffect(tab);
 }
 
-// Stands in for the tabs' event-chain effects: a short punch of the tab icon.
 void BottomNavigationBar::PlayTabEffect(int index) {
-    NBarBtnItem* b = BtnList[static_cast<size_t>(index)];
-    if (!b || !b->Icon) return;
-    engine::Transform* t = b->Icon->transform();
-    engine::Tweens::Complete(t);
-    engine::NodeTweens::PunchScale(t, {0.15f, 0.15f, 0}, 0.3f, 6);
+    if (UIEC::UIECAnimator* a = spineHelper[static_cast<size_t>(index)]) a->OnCustomChannel();
 }
 
 void BottomNavigationBar::RefreshLotteryLock() {
@@ -301,6 +302,18 @@ void BottomNavigationBar::BuildLayout(engine::Node& root) {
         engine::Image* icon = UILayout::Panel("Icon", tab, {0, 16}, {64, 64}, UILayout::kIcon);
         icon->SetRaycastTarget(false);
         item->Icon = icon->node();
+        // The selection effect: a short punch of the icon.
+        auto punch = std::make_shared<UIEC::PunchScale>();
+        punch->scale = {0.15f, 0.15f, 0};
+        punch->vibrato = 6;
+        punch->duration = 0.3f;
+        icon->node()->AddComponent<UIEC::UIECAnimator>()->animations = {punch};
+        if (i == 4) {  // the memories tab's press effect: the whole tab swells and settles
+            auto press = std::make_shared<UIEC::PunchScale>();
+            press->scale = {0.1f, 0.1f, 0};
+            press->duration = 0.3f;
+            tab->AddComponent<UIEC::UIECRunner>()->animations = {press};
+        }
         item->Title = UILayout::Label("Title", tab, {0, -42}, {130, 36},
                                       CfgManager::GetLanguage(MainTexts::kPageTitle[static_cast<size_t>(i)]), 26,
                                       engine::TextAnchor::MiddleCenter, engine::Color::White());
