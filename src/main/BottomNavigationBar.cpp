@@ -23,6 +23,9 @@
 #include "ui/frame/UIHooks.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
+#include "ui/uiec/UIECAnimator.h"
+#include "ui/uiec/UIECRunner.h"
+#include "ui/uiec/UIECTransformSteps.h"
 #include "ui/widgets/UIRedPoint.h"
 
 namespace {
@@ -44,6 +47,14 @@ int TabOf(int viewType) {
 
 engine::RectTransform* Rt(engine::Node* n) {
     return n->rectTransform();
+}
+
+// The tab icons' effect: a short punch of the icon's scale.
+std::shared_ptr<UIEC::PunchScale> TabPunch(float amount, float seconds) {
+    auto punch = std::make_shared<UIEC::PunchScale>();
+    punch->scale = {amount, amount, 0};
+    punch->duration = seconds;
+    return punch;
 }
 
 }  // namespace
@@ -68,6 +79,9 @@ void BottomNavigationBar::Bind() {
     std::array<UIRedPoint**, kTabCount> dots = {&upgradeRed, &workRed, &houseRed, &lotteryRed, &memoryRed};
     for (int i = 0; i < kTabCount; ++i)
         *dots[static_cast<size_t>(i)] = BindComponent<UIRedPoint>("MainNode/Tabs/" + TabName(i) + "/RedPoint");
+    for (int i = 0; i < kTabCount; ++i)
+        spineHelper[static_cast<size_t>(i)] = BindComponent<UIEC::UIECAnimator>("MainNode/Tabs/" + TabName(i) + "/Icon");
+    memoryBtnRunner = BindComponent<UIEC::UIECRunner>("MainNode/Tabs/" + TabName(4) + "/Icon");
     lockImage = BindNode("MainNode/Tabs/" + TabName(3) + "/lockImage");
 }
 
@@ -139,7 +153,7 @@ bool BottomNavigationBar::PressAllowed(int index) {
         ToastManager::ShowToast(desc, ToastEnum::Tips);
         return false;
     }
-    if (index == 4) PlayTabEffect(4);
+    if (index == 4 && memoryBtnRunner) memoryBtnRunner->RunImmediately();
     return true;
 }
 
@@ -170,16 +184,7 @@ void BottomNavigationBar::OnBarChange(int viewType) {
     int tab = TabOf(viewType);
     SetSelect(tab);
     _type = tab;
-    PlayTabEffect(tab);
-}
-
-// Stands in for the tabs' event-chain effects: a short punch of the tab icon.
-void BottomNavigationBar::PlayTabEffect(int index) {
-    NBarBtnItem* b = BtnList[static_cast<size_t>(index)];
-    if (!b || !b->Icon) return;
-    engine::Transform* t = b->Icon->transform();
-    engine::Tweens::Complete(t);
-    engine::NodeTweens::PunchScale(t, {0.15f, 0.15f, 0}, 0.3f, 6);
+    if (UIEC::UIECAnimator* a = spineHelper[static_cast<size_t>(tab)]) a->OnCustomChannel();
 }
 
 void BottomNavigationBar::RefreshLotteryLock() {
@@ -301,6 +306,9 @@ void BottomNavigationBar::BuildLayout(engine::Node& root) {
         engine::Image* icon = UILayout::Panel("Icon", tab, {0, 16}, {64, 64}, UILayout::kIcon);
         icon->SetRaycastTarget(false);
         item->Icon = icon->node();
+        auto* selected = item->Icon->AddComponent<UIEC::UIECAnimator>();  // a pop when a page selects it
+        selected->animations = {TabPunch(0.15f, 0.3f)};
+        if (i == 4) item->Icon->AddComponent<UIEC::UIECRunner>()->animations = {TabPunch(0.25f, 0.4f)};
         item->Title = UILayout::Label("Title", tab, {0, -42}, {130, 36},
                                       CfgManager::GetLanguage(MainTexts::kPageTitle[static_cast<size_t>(i)]), 26,
                                       engine::TextAnchor::MiddleCenter, engine::Color::White());
