@@ -10,8 +10,8 @@
 // selection; 0.3 s when the pager is not there when the bar wakes), while the pager slides, and for
 // the tab already selected.
 //
-// The tab effects are event chains on the tab icons: each tab's animator plays when
-// BNavigationBarChange selects it, and the memories tab's runner plays at its press.
+// The tab effects run on event chains: the memories tab's press plays its runner (memoryBtnRunner)
+// and each selection plays the selected tab's animator (spineHelper) on its icon.
 
 #include <array>
 #include <string>
@@ -101,6 +101,7 @@ private:
     bool PressAllowed(int index);
     void OnBarChange(int viewType);
     void ShowRoleRewardTipsView();
+    void PlayTabEffect(int index);
     void SlideBody(bool out);
 
     UserData* userData = nullptr;

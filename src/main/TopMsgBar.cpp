@@ -161,7 +161,7 @@ void TopMsgBar::OnDestroy() {
 }
 
 void TopMsgBar::CheckRedPoint() {
-    const MainHooks& h = MainHooks::Get();
+    const MainHooks& h = MainHooks::instance();
     bool red = (!ItemProxy::GetIdListByType(ItemType::Gift).empty() && !RoleProxy::IsGiftViewOpened) ||
                MainHooks::Ask(h.allRoleHaveCompleteAchievementTask) || MainHooks::Ask(h.roleRewardIsAnyRoleRed);
     if (RoleRedPoint) RoleRedPoint->SetActive(red);
@@ -171,7 +171,7 @@ void TopMsgBar::CheckRedPoint() {
 
 void TopMsgBar::OnRoleBtnClick() {
     ViewManager::OpenView(ViewType::RoleView, {});
-    MainHooks::Call(MainHooks::Get().cameraOff);
+    MainHooks::Call(MainHooks::instance().cameraOff);
 }
 
 void TopMsgBar::AddAtt(AttType value, AttType limit, int item, const char* fullToast) {

@@ -56,7 +56,7 @@ void StateFeature::ConnectHouse() {
         d.rewardId = {box.dropId};
         d.ad_type = box.ad_type;
         d.ad_scene_id = box.ad_scene_id;
-        StateSink::Get().OpenView("CommonRewardView", {d});
+        StateSink::instance().OpenView("CommonRewardView", {d});
     };
 }
 

@@ -12,7 +12,7 @@
 
 class StateHooks {
 public:
-    // Tutorial: GuideProxy::IsEnd (the step is finished), the step window (GuideView::Instance is
+    // Tutorial: GuideProxy::IsEnd (the step is finished), the step window (GuideView::instance is
     // set, its current step) and its GuideView::End and GuideView::Show. Defaults: nothing finished,
     // no window.
     static inline std::function<bool(int step)> guideIsEnd;
