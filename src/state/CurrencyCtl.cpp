@@ -63,5 +63,5 @@ void CurrencyCtl::CheckRedPoint() {
 }
 
 void CurrencyCtl::OnAddClick() {
-    StateSink::Get().OpenView("CommonJumpView", {static_cast<int>(CType), 0});
+    StateSink::instance().OpenView("CommonJumpView", {static_cast<int>(CType), 0});
 }

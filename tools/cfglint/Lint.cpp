@@ -166,6 +166,8 @@ const std::vector<Lint::RefRule>& Lint::RefRules() {
     static const std::vector<RefRule> rules = {
         {"ItemCfg", "name", Ref::Text, false},
         {"ItemCfg", "desc", Ref::Text, false},
+        {"ItemCfg", "linkDesc", Ref::Text, true},
+        {"ItemCfg", "linkDesc2", Ref::Text, true},
         {"DropCfg", "DropLimit", Ref::Limit, true},
         {"AdditionCfg", "Des", Ref::Text, true},
         {"GiftCfg", "Id", Ref::Item, false},
