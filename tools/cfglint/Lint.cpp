@@ -652,6 +652,26 @@ void Lint::Placeholders() {
     }
 }
 
+// ---- dates ----
+
+void Lint::DateCells() {
+    static const std::vector<std::pair<std::string_view, std::string_view>> columns = {
+        {"ActivityCfg", "OpenTime"},
+        {"ActivityCfg", "EndTime"},
+        {"ActivityLotteryCfg", "OpenTime"},
+        {"ActivityLotteryCfg", "EndTime"},
+    };
+    for (const auto& [table, column] : columns) {
+        ForColumn(table, column, [&](const CfgTableDef& def, const BaseCfg& row, CfgFieldRef f) {
+            for (const std::string& text : AsStrings(f)) {
+                if (!CfgCell::ParseDate(text))
+                    Problem(Where(def, row.Id, column) + ": \"" + CfgCell::Excerpt(text) + "\" is no date of the form " +
+                            CfgCell::kDateFormat);
+            }
+        });
+    }
+}
+
 // ---- ids the code relies on ----
 
 std::vector<Lint::RequiredId> Lint::ShippedIds() {
