@@ -1,6 +1,8 @@
 #include "App.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <iostream>
 #include <sstream>
 #include <streambuf>
@@ -19,6 +21,7 @@
 #include "core/save/PlayerPrefsManager.h"
 #include "core/save/SaveStorage.h"
 #include "core/time/TimeHelper.h"
+#include "engine/assets/AssetRoot.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -38,6 +41,19 @@ namespace {
 int Fail(const std::string& line, int code = 1) {
     std::fprintf(stderr, "housemates: %s\n", line.c_str());
     return code;
+}
+
+// The asset folder: --assets-dir, $HOUSEMATES_ASSETS_DIR, the installed one next to the program,
+// the source tree of a build tree.
+std::optional<fs::path> FindAssets(const std::string& given, std::string& error) {
+    engine::AssetRootQuery q;
+    q.given = given;
+    q.environmentVariable = "HOUSEMATES_ASSETS_DIR";
+    q.installName = "housemates";
+    q.sourceTree = HM_ASSETS_DIR;
+    auto dir = engine::AssetRoot::Find(q, error);
+    if (dir) engine::Log::Debug("assets: " + dir->string());
+    return dir;
 }
 
 // Hands the script to the runner line by line, and ends it early once a quit signal has come.
@@ -187,12 +203,13 @@ int RunHousemates(const std::vector<std::string>& args) {
     auto lock = DataFolderLock::Acquire(*dataDir, error);  // before anything in the folder is touched
     if (!lock) return Fail(error);
     LogFile logFile(*dataDir / "housemates.log");  // first, so the settings' log lines are kept
-    auto settings = Settings::Load(fs::path(HM_ASSETS_DIR) / Settings::kFileName, Settings::UserCopy(),
-                                   cl->settingsFile, error);
+    auto assets = FindAssets(cl->assetsDir, error);
+    if (!assets) return Fail(error);
+    auto settings = Settings::Load(*assets / Settings::kFileName, Settings::UserCopy(), cl->settingsFile, error);
     if (!settings) return Fail(error);
 
     if (!SaveStorage::Open(*dataDir, error)) return Fail(error);
-    engine::Assets::SetRoot(HM_ASSETS_DIR);
+    engine::Assets::SetRoot(*assets);
     ApplySettings(*settings, *dataDir);
 
     // Headless draws in software, and only when a picture is asked for.

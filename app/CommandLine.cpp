@@ -22,6 +22,8 @@ const char* CommandLine::Usage() {
            "  --help               show this text and quit\n"
            "  --data-dir DIR       folder for the save database and logs\n"
            "                       (default: $XDG_DATA_HOME/housemates)\n"
+           "  --assets-dir DIR     the game's asset folder (default: $HOUSEMATES_ASSETS_DIR, else\n"
+           "                       ../share/housemates next to the program, else the source tree)\n"
            "  --settings FILE      settings file to use instead of the user copy\n"
            "  --headless           no window, silent audio\n"
            "  --frames N           run N frames, then quit\n"
@@ -51,6 +53,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.headless = true;
         } else if (a == "--data-dir") {
             if (!value(cl.dataDir)) return std::nullopt;
+        } else if (a == "--assets-dir") {
+            if (!value(cl.assetsDir)) return std::nullopt;
         } else if (a == "--settings") {
             if (!value(cl.settingsFile)) return std::nullopt;
         } else if (a == "--screenshot") {

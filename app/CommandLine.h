@@ -9,6 +9,7 @@ struct CommandLine {
     bool help = false;
     bool headless = false;       // no window, silent audio
     std::string dataDir;         // empty: the XDG data home
+    std::string assetsDir;       // empty: $HOUSEMATES_ASSETS_DIR, the installed folder, the source tree
     std::string settingsFile;    // empty: the user copy, else the shipped defaults
     std::optional<long> frames;  // run this many frames, then quit
     std::optional<double> dt;    // fixed frame time in seconds

@@ -6,13 +6,14 @@
 #include "core/time/ScheduleHelper.h"
 #include "engine/core/Log.h"
 #include "main/MainHooks.h"
+#include "state/HouseProxy.h"
+#include "state/RoleProxy.h"
 #include "ui/common/ToastManager.h"
 #include "ui/frame/MainFuncChangeEventData.h"
 #include "ui/frame/ViewManager.h"
 
 namespace {
 
-constexpr int kOpen = 2;     // LockEnum Open
 constexpr int kJVPart = 1;   // RUViewOpenType JVPart: the build window opened for one part
 constexpr int kFloor = 0;    // BuildingUnlockType Floor
 constexpr int kRoom = 1;     // BuildingUnlockType Room
@@ -47,6 +48,16 @@ std::string FloorName(int id) {
     return f ? CfgManager::GetLanguage(f->name) : "";
 }
 
+// The state of a floor or room; a missing record counts as locked.
+LockEnum FloorState(int id) {
+    const FloorInfo* f = HouseProxy::GetFloorInfo(id);
+    return f ? static_cast<LockEnum>(f->LockState) : LockEnum::Lock;
+}
+
+LockEnum RoomState(const RoomInfo* r) {
+    return r ? static_cast<LockEnum>(r->LockState) : LockEnum::Lock;
+}
+
 void ClosePopups(const Link& l) {
     if (!l.opened) ViewManager::CloseAllWindows();
 }
@@ -61,12 +72,12 @@ void HomeSwitch() {
 }
 
 void PageSwitch(const Link& l) {
-    MainHooks::Call(MainHooks::Get().homeOnViewBtnClick);  // the home page leaves build mode
+    MainHooks::Call(MainHooks::instance().homeOnViewBtnClick);  // the home page leaves build mode
     SwitchPage(l.type, l.value);
 }
 
 void JumpHome(const Link& l) {
-    const MainHooks& h = MainHooks::Get();
+    const MainHooks& h = MainHooks::instance();
     ClosePopups(l);
     HomeSwitch();
     if (MainHooks::Ask(h.homeIsUpgradeModel)) MainHooks::Call(h.homeOnViewBtnClick);
@@ -74,24 +85,23 @@ void JumpHome(const Link& l) {
 }
 
 void JumpRoomUpgrade(const Link& l) {
-    const MainHooks& h = MainHooks::Get();
-    int room = h.RoomOfPart(l.a);
-    if (room == 0 || h.RoomState(room) != kOpen) {
-        Toast(RoomName(room) + "未开启！");
+    const RoomInfo* room = HouseProxy::GetRoomInfoByPartId(l.a);
+    if (RoomState(room) != LockEnum::Open) {
+        Toast((room ? RoomName(room->ID) : "") + "未开启！");
         return;
     }
     ClosePopups(l);
     HomeSwitch();
     ScheduleHelper::ScheduleOnce(
         {nullptr, "JumpRouter::OnUpgradeBtnClick"},
-        [] { MainHooks::Call(MainHooks::Get().homeOnUpgradeBtnClick); }, JumpRouter::kUpgradeBtnDelay);
+        [] { MainHooks::Call(MainHooks::instance().homeOnUpgradeBtnClick); }, JumpRouter::kUpgradeBtnDelay);
     ViewManager::OpenView(ViewType::RoomUpgradeView, {kJVPart, l.a});
 }
 
 void JumpBuildingUnlock(const Link& l) {
-    const MainHooks& h = MainHooks::Get();
+    const MainHooks& h = MainHooks::instance();
     if (l.b < 1) {
-        if (l.a != h.NextUnlockFloor()) {
+        if (l.a != HouseProxy::NextUnlockFloor) {
             Toast(FloorName(l.a) + "未开启！");  // names the floor the link asks for
             return;
         }
@@ -99,8 +109,7 @@ void JumpBuildingUnlock(const Link& l) {
         if (h.homeLookAtUnlockMsg) h.homeLookAtUnlockMsg(kFloor, l.a);
         return;
     }
-    // A floor without a record counts as locked, like a floor in the Lock state.
-    if (h.FloorState(l.a) < 1) {
+    if (FloorState(l.a) == LockEnum::Lock) {
         Toast(FloorName(l.a) + "未开启！");
         return;
     }
@@ -116,7 +125,7 @@ void OpenOverHome(const Link& l, const ViewData& payload) {
 }
 
 void JumpTravel(const Link& l) {
-    if (!MainHooks::Ask(MainHooks::Get().travelUnlock)) {
+    if (!MainHooks::Ask(MainHooks::instance().travelUnlock)) {
         Toast("旅游未开启!");
         return;
     }
@@ -131,23 +140,23 @@ void JumpTravel(const Link& l) {
 
 // [1, role id] or [2, floor id, room id]; a link of another kind is ignored.
 void JumpDecorate(const Link& l) {
-    const MainHooks& h = MainHooks::Get();
+    const MainHooks& h = MainHooks::instance();
     if (!MainHooks::Ask(h.decorateCheckActive)) {
         Toast("换装功能未开启！");
         return;
     }
     if (l.a == 1) {
-        if (!(h.isNpcUnlock && h.isNpcUnlock(l.b))) {
+        if (!RoleProxy::IsNpcUnlock(l.b)) {
             const RoleCfg* role = CfgManager::GetCfg<RoleCfg>(l.b);
             Toast((role ? CfgManager::GetLanguage(role->Name) : "") + "未解锁！");
             return;
         }
     } else if (l.a == 2) {
-        if (l.b == 2 && h.FloorState(2) != kOpen) {
+        if (l.b == 2 && FloorState(2) != LockEnum::Open) {
             Toast("2层未解锁！");
             return;
         }
-        if (l.b == 2 && h.RoomState(l.c) != kOpen) {
+        if (l.b == 2 && RoomState(HouseProxy::GetRoomInfo(l.c)) != LockEnum::Open) {
             Toast(RoomName(l.c) + "未解锁！");
             return;
         }
@@ -182,7 +191,7 @@ void JumpRouter::JumpToView(const std::string& typeStr, const std::optional<std:
     }
     if (type == ViewType::TravelSelectView) type = ViewType::TravelPreView;
     Link l{type, value, ViewManager::IsViewOpened(type), At(value, 0), At(value, 1), At(value, 2)};
-    const MainHooks& h = MainHooks::Get();
+    const MainHooks& h = MainHooks::instance();
     switch (type) {
         case ViewType::MainView:
             return JumpHome(l);

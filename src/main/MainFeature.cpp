@@ -2,9 +2,11 @@
 
 #include "core/runtime/ResetList.h"
 #include "main/BottomNavigationBar.h"
+#include "main/CommonJumpView.h"
 #include "main/JumpRouter.h"
 #include "main/MainFuncView.h"
 #include "main/MainHooks.h"
+#include "main/TopMsgBar.h"
 #include "ui/frame/ViewLayouts.h"
 
 namespace MainFeature {
@@ -12,14 +14,17 @@ namespace MainFeature {
 void Register() {
     ViewLayouts::Add(ViewType::MainFuncView, &MainFuncView::BuildLayout);
     ViewLayouts::Add(ViewType::BottomNavigationBar, &BottomNavigationBar::BuildLayout);
+    ViewLayouts::Add(ViewType::TopMsgBar, &TopMsgBar::BuildLayout);
+    ViewLayouts::Add(ViewType::CommonJumpView, &CommonJumpView::BuildLayout);
     JumpRouter::Register();
     ResetList::Add(&MainFeature::Reset);
 }
 
 void Reset() {
     MainHooks::Reset();
-    MainFuncView::Instance = nullptr;
+    MainFuncView::instance = nullptr;
     BottomNavigationBar::instance = nullptr;
+    TopMsgBar::instance = nullptr;
 }
 
 }  // namespace MainFeature

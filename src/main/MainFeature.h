@@ -1,6 +1,6 @@
 #pragma once
-// The main screen's registration: the layouts of the pager and both bars (and, once built, the
-// get-more popup) and the feature-jump router behind ViewManager::JumpToView.
+// The main screen's registration: the layouts of the pager, both bars and the get-more popup, and
+// the feature-jump router behind ViewManager::JumpToView.
 
 namespace MainFeature {
 void Register();

@@ -3,8 +3,6 @@
 // query has the answer of a missing feature: no red dot, locked, nothing to look at. A feature that
 // lands sets its lines from its registration (or the main screen calls its model directly and the
 // line goes away); until then the bars and the router work without it.
-//
-// House states use the LockEnum numbers: 0 locked, 1 unlock countdown, 2 open; -1 is "no record".
 
 #include <functional>
 #include <string>
@@ -34,15 +32,6 @@ struct MainHooks {
     std::function<bool()> haveSignToday;
     std::function<bool()> partyIsActive;
     std::function<bool()> travelUnlock;
-    // Limit checks (CommonProxy.CheckLimit and the first result of GetCheckLimitResule).
-    std::function<bool(int limitId)> checkLimit;
-    std::function<bool(int limitId)> firstLimitCondition;
-    std::function<bool(int roleId)> isNpcUnlock;  // RoleProxy.IsNpcUnlock
-    // House model.
-    std::function<int()> nextUnlockFloor;
-    std::function<int(int floorId)> floorState;
-    std::function<int(int roomId)> roomState;
-    std::function<int(int partId)> roomOfPart;  // 0 when no room holds the part
     // The home page (MainView.instance) and the house camera.
     std::function<bool()> homeExists;
     std::function<bool()> homeIsUpgradeModel;
@@ -53,17 +42,11 @@ struct MainHooks {
     std::function<void()> cameraOff;
 
     // The hooks of this run; Reset empties them all.
-    static MainHooks& Get();
+    static MainHooks& instance();
     static void Reset();
 
     static bool Ask(const std::function<bool()>& q) { return q && q(); }
     static void Call(const std::function<void()>& f) {
         if (f) f();
     }
-    bool CheckLimit(int id) const { return checkLimit && checkLimit(id); }
-    bool FirstLimitCondition(int id) const { return firstLimitCondition && firstLimitCondition(id); }
-    int NextUnlockFloor() const { return nextUnlockFloor ? nextUnlockFloor() : 0; }
-    int FloorState(int id) const { return floorState ? floorState(id) : -1; }
-    int RoomState(int id) const { return roomState ? roomState(id) : -1; }
-    int RoomOfPart(int partId) const { return roomOfPart ? roomOfPart(partId) : 0; }
 };

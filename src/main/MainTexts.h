@@ -18,7 +18,9 @@ inline constexpr int kFreeClaim = 8300022;
 inline constexpr int kVideosUsedUp = 8300023;
 inline constexpr int kGiftHint = 8300024;
 
-inline constexpr std::array<int, 12> kAll = {8300001, 8300002, 8300003, 8300004, 8300005, 8300006,
-                                             8300007, 8300020, 8300021, 8300022, 8300023, 8300024};
+// kAll also holds the link captions of item rows (8300025 to 8300027: the gacha, travel, the activity).
+inline constexpr std::array<int, 15> kAll = {8300001, 8300002, 8300003, 8300004, 8300005,
+                                             8300006, 8300007, 8300020, 8300021, 8300022,
+                                             8300023, 8300024, 8300025, 8300026, 8300027};
 
 }  // namespace MainTexts

@@ -25,6 +25,7 @@ public:
                       std::function<void(bool)> done) override {
         Platform::CreateRewardVideo(done, placement, sceneId);
     }
+    void VideoButtonShown(const std::string& placement) override { Platform::ShowVideoButton(placement); }
     void Report(const AnalyticsEvent& event) override { Platform::ReportMontitor(event.name, event.Text()); }
 };
 
@@ -40,7 +41,7 @@ StateSink& StateSink::Default() {
     return sink;
 }
 
-StateSink& StateSink::Get() {
+StateSink& StateSink::instance() {
     return Installed() ? *Installed() : Default();
 }
 

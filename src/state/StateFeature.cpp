@@ -6,13 +6,16 @@
 #include "core/runtime/ResetList.h"
 #include "state/AttType.h"
 #include "state/CommonProxy.h"
+#include "state/CommonRewardView.h"
 #include "state/CurrencyProxy.h"
 #include "state/HouseProxy.h"
 #include "state/ItemProxy.h"
 #include "state/RoleProxy.h"
 #include "state/StateHooks.h"
+#include "state/StateSink.h"
 #include "state/VitalityProxy.h"
 #include "ui/frame/UIHooks.h"
+#include "ui/frame/ViewLayouts.h"
 
 void StateFeature::Register() {
     GameHooks::SetInit(InitSlot::ItemProxy, &ItemProxy::Init);
@@ -34,6 +37,7 @@ void StateFeature::Register() {
     };
     UIHooks::moodRefillsLeft = [] { return CurrencyProxy::GetAttLimitTimes(static_cast<int>(AttType::Mood)); };
     UIHooks::moodRefillsPerDay = [] { return CurrencyProxy::GetAttDayLimitTimes(static_cast<int>(AttType::Mood)); };
+    ViewLayouts::Add(ViewType::CommonRewardView, &CommonRewardView::BuildLayout);
     ConnectHouse();
     ResetList::Add(&StateFeature::Reset);
 }
@@ -44,6 +48,16 @@ void StateFeature::ConnectHouse() {
     s.consumeEnough = [](int consumeId, int subId) { return CommonProxy::CheckConsumeEnough(consumeId, subId, false); };
     s.changeAttByAttId = &RoleProxy::ChangeAttByAttId;
     s.addItem = &ItemProxy::AddItem;
+    s.openReward = [](const FloorBoxReward& box) {
+        RewardData d;
+        d.isBusiness = true;
+        d.rewardTitle = box.rewardTitle;
+        d.rewardDesc = box.rewardDesc;
+        d.rewardId = {box.dropId};
+        d.ad_type = box.ad_type;
+        d.ad_scene_id = box.ad_scene_id;
+        StateSink::instance().OpenView("CommonRewardView", {d});
+    };
 }
 
 void StateFeature::Reset() {
@@ -53,5 +67,6 @@ void StateFeature::Reset() {
     CurrencyProxy::ResetModel();
     VitalityProxy::Reset();
     HouseProxy::Reset();
+    CommonRewardView::Reset();
     StateHooks::Reset();
 }

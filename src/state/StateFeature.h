@@ -6,6 +6,7 @@
 class StateFeature {
 public:
     static void Register();
-    static void ConnectHouse();  // points HouseProxy::sink's limit, cost, bundle and item calls here
+    // Points HouseProxy::sink's limit, cost, bundle, item and reward-popup calls at these models.
+    static void ConnectHouse();
     static void Reset();
 };

@@ -12,8 +12,14 @@
 
 class StateHooks {
 public:
-    // Tutorial (GuideProxy::IsEnd): the step is finished. Default: not finished.
+    // Tutorial: GuideProxy::IsEnd (the step is finished), the step window (GuideView::instance is
+    // set, its current step) and its GuideView::End and GuideView::Show. Defaults: nothing finished,
+    // no window.
     static inline std::function<bool(int step)> guideIsEnd;
+    static inline std::function<bool()> guideViewExists;
+    static inline std::function<int()> guideCurStep;
+    static inline std::function<void(int step)> guideEnd;
+    static inline std::function<void(int step)> guideShow;
 
     // House. Defaults: the house model (HouseProxy) answers.
     static inline std::function<int()> nextUnlockFloor;
@@ -43,6 +49,14 @@ public:
 
     // The calls, with their defaults.
     static bool GuideIsEnd(int step) { return guideIsEnd && guideIsEnd(step); }
+    static bool GuideViewExists() { return guideViewExists && guideViewExists(); }
+    static int GuideCurStep() { return guideCurStep ? guideCurStep() : 0; }
+    static void GuideEnd(int step) {
+        if (guideEnd) guideEnd(step);
+    }
+    static void GuideShow(int step) {
+        if (guideShow) guideShow(step);
+    }
     static int NextUnlockFloor();
     static int FloorPercent(int id);
     static int PartLevel(int id);
@@ -70,6 +84,10 @@ public:
 
     static void Reset() {
         guideIsEnd = nullptr;
+        guideViewExists = nullptr;
+        guideCurStep = nullptr;
+        guideEnd = nullptr;
+        guideShow = nullptr;
         nextUnlockFloor = nullptr;
         floorPercent = nullptr;
         partLevel = nullptr;

@@ -20,10 +20,11 @@ public:
     // A rewarded video of a placement; `done` gets true when it counts as watched.
     virtual void RequestVideo(const std::string& placement, const std::string& sceneId,
                               std::function<void(bool)> done) = 0;
+    virtual void VideoButtonShown(const std::string& placement) = 0;  // the video facade's report
     virtual void Report(const AnalyticsEvent& event) = 0;
 
     // The installed sink: the one given to Set, else the default one.
-    static StateSink& Get();
+    static StateSink& instance();
     static void Set(StateSink* sink);  // nullptr puts the default back
     static StateSink& Default();
 };

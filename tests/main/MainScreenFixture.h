@@ -26,6 +26,11 @@
 #include "main/MainFeature.h"
 #include "main/MainFuncView.h"
 #include "main/MainHooks.h"
+#include "state/HouseProxy.h"
+#include "state/StateFeature.h"
+#include "core/runtime/GameHooks.h"
+#include "core/time/TimeHelper.h"
+#include "core/platform/Platform.h"
 #include "ui/common/ToastManager.h"
 #include "ui/frame/MainCanvas.h"
 #include "ui/frame/MainFuncChangeEventData.h"
@@ -85,8 +90,18 @@ protected:
     }
     static Probe* ProbeOf(ViewType type) { return dynamic_cast<Probe*>(ViewManager::GetView(type)); }
     static Probe* PageProbe(int slot) {
-        return dynamic_cast<Probe*>(MainFuncView::Instance->ViewList[static_cast<size_t>(slot)]);
+        return dynamic_cast<Probe*>(MainFuncView::instance->ViewList[static_cast<size_t>(slot)]);
     }
+
+    // The player-state models on a new save, as the boot runs their Inits (the clock valid).
+    void InitState() {
+        TimeHelper::netTimeStamp = 1798351200;  // 2026-12-27 06:00
+        StateFeature::Register();
+        GameHooks::RunInits();
+        driver->Step();
+    }
+    static void SetRoom(int id, LockEnum s) { HouseProxy::GetRoomInfo(id)->LockState = ToInt(s); }
+    static void SetFloor(int id, LockEnum s) { HouseProxy::GetFloorInfo(id)->LockState = ToInt(s); }
 
     // The pager and the bottom bar, as the boot opens them.
     void OpenMainScreen() {
@@ -100,9 +115,9 @@ protected:
         driver->Step();
     }
 
-    static MainFuncView* Pager() { return MainFuncView::Instance; }
+    static MainFuncView* Pager() { return MainFuncView::instance; }
     static BottomNavigationBar* Bar() { return BottomNavigationBar::instance; }
-    static MainHooks& Hooks() { return MainHooks::Get(); }
+    static MainHooks& Hooks() { return MainHooks::instance(); }
     static bool PageActive(int slot) {
         BaseView* p = Pager()->ViewList[static_cast<size_t>(slot)];
         return p && p->node()->activeSelf();

@@ -202,14 +202,19 @@ TEST_F(PagerTest, TheStartPromptOpensThePartnerRewardOrTheSignInWindow) {
         ListenerManager::Trigger(GEventType::ShowRoleRewardView);
         driver->Step();
     };
-    prompt();  // no partner, sign-in or limit model: nothing opens
+    InitState();
+    SetRoom(3, LockEnum::Open);  // limit 37's condition
+    prompt();  // no partner or sign-in model: nothing opens
     EXPECT_FALSE(ViewManager::IsViewOpened(VT::RoleRewardTipsView));
     EXPECT_FALSE(ViewManager::IsViewOpened(VT::SignView));
 
     bool signed_ = false;
     Hooks().roleRewardTotalIdleTime = [] { return 0.0; };
-    Hooks().firstLimitCondition = [](int id) { return id == 37; };
     Hooks().haveSignToday = [&signed_] { return signed_; };
+    SetRoom(3, LockEnum::Lock);
+    prompt();
+    EXPECT_FALSE(ViewManager::IsViewOpened(VT::SignView));
+    SetRoom(3, LockEnum::Open);
     prompt();
     EXPECT_TRUE(ViewManager::IsViewOpened(VT::SignView));
     ViewManager::CloseAllWindows();

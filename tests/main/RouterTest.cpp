@@ -1,6 +1,8 @@
 // The feature-jump router: every row with its payload, its checks and toasts, unknown names and
 // short payloads.
 #include "MainScreenFixture.h"
+#include "state/HouseProxy.h"
+#include "state/RoleProxy.h"
 
 namespace mainscreen {
 namespace {
@@ -18,6 +20,10 @@ protected:
                      VT::SignView, VT::PartyView})
             AddProbe(t);
         OpenMainScreen();
+        // A house with everything locked; tests open what they need.
+        InitState();
+        for (FloorInfo& f : PlayerPrefsManager::userData.house.FloorList) f.LockState = ToInt(LockEnum::Lock);
+        for (RoomInfo& r : PlayerPrefsManager::userData.house.RoomList) r.LockState = ToInt(LockEnum::Lock);
         Hooks().homeOnViewBtnClick = [this] { calls.push_back("OnViewBtnClick"); };
         Hooks().homeOnUpgradeBtnClick = [this] { calls.push_back("OnUpgradeBtnClick"); };
         Hooks().homeLookAtNpc = [this](int id, bool ev) {
@@ -107,10 +113,10 @@ TEST_F(RouterTest, LockedTargetsShowTheirToastAndDoNothingElse) {
         {"TravelPreView", {}, "旅游未开启!"},
         {"PartyView", {}, "聚会未开启！"},
         {"DecorateView", {1, 3}, "未解锁！"},
-        {"DecorateView", {2, 2, 201}, "2层未解锁！"},
+        {"DecorateView", {2, 2, 4}, "2层未解锁！"},
         {"RoomUpgradeView", {101001}, "未开启！"},
         {"BuildingUnlockView", {3, 0}, "未开启！"},
-        {"BuildingUnlockView", {2, 205}, "未开启！"},
+        {"BuildingUnlockView", {2, 5}, "未开启！"},
     };
     for (const Case& c : cases) {
         Jump(c.name, c.value);
@@ -125,8 +131,7 @@ TEST_F(RouterTest, LockedTargetsShowTheirToastAndDoNothingElse) {
 }
 
 TEST_F(RouterTest, RoomUpgradeOpensTheBuildWindowForThePartThenBuildModeAfterAThirdOfASecond) {
-    Hooks().roomOfPart = [](int part) { return part / 1000 == 101 ? 1 : 0; };
-    Hooks().roomState = [](int) { return 2; };
+    SetRoom(1, LockEnum::Open);  // the room of part 101001
     Open(VT::CommonTipsView);
     ViewManager::JumpToView("RoomUpgradeView", Ints{101001});
     driver->Step();
@@ -139,14 +144,14 @@ TEST_F(RouterTest, RoomUpgradeOpensTheBuildWindowForThePartThenBuildModeAfterATh
     EXPECT_EQ(calls, (std::vector<std::string>{"OnUpgradeBtnClick"}));
     EXPECT_TRUE(ViewManager::IsViewOpened(VT::RoomUpgradeView)) << "the page switch does not close it";
 
-    Hooks().roomState = [](int) { return 1; };  // the room's unlock countdown runs
+    SetRoom(1, LockEnum::UnlockCD);
     Jump("RoomUpgradeView", Ints{101001});
     EXPECT_NE(LastToast().find("未开启！"), std::string::npos);
 }
 
 TEST_F(RouterTest, BuildingUnlockOpensTheFloorWindowOrPointsAtTheRoom) {
-    Hooks().nextUnlockFloor = [] { return 3; };
-    Hooks().floorState = [](int floor) { return floor == 2 ? 1 : 0; };  // floor 2 counts down
+    HouseProxy::NextUnlockFloor = 3;
+    SetFloor(2, LockEnum::UnlockCD);  // only Lock fails the room form
     Jump("BuildingUnlockView", Ints{3, 0});
     ViewData d = Payload(VT::BuildingUnlockView);
     EXPECT_EQ(ViewIntArg(d, 0), 0);
@@ -157,10 +162,10 @@ TEST_F(RouterTest, BuildingUnlockOpensTheFloorWindowOrPointsAtTheRoom) {
     calls.clear();
     ViewManager::CloseAllWindows();
 
-    Jump("BuildingUnlockView", Ints{2, 205});
+    Jump("BuildingUnlockView", Ints{2, 5});
     EXPECT_FALSE(PopupOpen());
     EXPECT_FALSE(ViewManager::IsViewOpened(VT::BuildingUnlockView)) << "the room form opens no window";
-    EXPECT_EQ(calls, (std::vector<std::string>{"LookAtUnlockMsg 1 205"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"LookAtUnlockMsg 1 5"}));
     EXPECT_EQ(Bar()->selected(), 2);
 }
 
@@ -201,22 +206,22 @@ TEST_F(RouterTest, TravelOpensTheRunningTripOrThePreviewOverTheHomePage) {
 
 TEST_F(RouterTest, DressUpChecksOnlyTheLinkKindItIs) {
     Hooks().decorateCheckActive = [] { return true; };
-    Hooks().isNpcUnlock = [](int role) { return role == 2; };
-    Hooks().floorState = [](int) { return 0; };  // floor 2 locked: role links are not asked about it
-    Jump("DecorateView", Ints{1, 2});
+    SetRoom(3, LockEnum::Open);  // role 2 unlocks with room 3
+    RoleProxy::CheckRoleAct();
+    Jump("DecorateView", Ints{1, 2});  // floor 2 is locked: a role link is not asked about it
     EXPECT_EQ(IntsAt(Payload(VT::DecorateView), 0), (Ints{1, 2}));
 
-    Jump("DecorateView", Ints{2, 3, 301});  // floor 3 rooms: no check
-    EXPECT_EQ(IntsAt(Payload(VT::DecorateView), 0), (Ints{2, 3, 301}));
+    Jump("DecorateView", Ints{2, 3, 7});  // a room of floor 3: no check
+    EXPECT_EQ(IntsAt(Payload(VT::DecorateView), 0), (Ints{2, 3, 7}));
 
     ViewManager::CloseAllWindows();
-    Hooks().floorState = [](int) { return 2; };
-    Hooks().roomState = [](int room) { return room == 201 ? 2 : 0; };
-    Jump("DecorateView", Ints{2, 2, 202});
+    SetFloor(2, LockEnum::Open);
+    SetRoom(4, LockEnum::Open);
+    Jump("DecorateView", Ints{2, 2, 5});
     EXPECT_FALSE(ViewManager::IsViewOpened(VT::DecorateView));
     EXPECT_NE(LastToast().find("未解锁！"), std::string::npos);
-    Jump("DecorateView", Ints{2, 2, 201});
-    EXPECT_EQ(IntsAt(Payload(VT::DecorateView), 0), (Ints{2, 2, 201}));
+    Jump("DecorateView", Ints{2, 2, 4});
+    EXPECT_EQ(IntsAt(Payload(VT::DecorateView), 0), (Ints{2, 2, 4}));
 
     ViewManager::CloseAllWindows();
     engine::LogCapture log;
@@ -228,11 +233,11 @@ TEST_F(RouterTest, DressUpChecksOnlyTheLinkKindItIs) {
 }
 
 TEST_F(RouterTest, ShortArraysReadTheMissingValuesAsZero) {
-    Hooks().nextUnlockFloor = [] { return 2; };
+    HouseProxy::NextUnlockFloor = 2;
     Jump("BuildingUnlockView", Ints{2});  // b = 0: the floor form
     EXPECT_EQ(ViewIntArg(Payload(VT::BuildingUnlockView), 1), 2);
     ViewManager::CloseAllWindows();
-    Hooks().nextUnlockFloor = [] { return 0; };
+    HouseProxy::NextUnlockFloor = 0;
     Jump("BuildingUnlockView");  // a = b = 0: floor 0 is the next one here
     EXPECT_EQ(ViewIntArg(Payload(VT::BuildingUnlockView), 1), 0);
 }

@@ -39,7 +39,7 @@ struct RecordingSink : StateSink {
         std::vector<std::any> payload;
     };
     std::vector<View> views;
-    std::vector<std::string> toasts, sounds, videos, reports;
+    std::vector<std::string> toasts, sounds, videos, reports, videoButtons;
     bool videoWatched = true;
 
     void OpenView(const std::string& type, std::vector<std::any> payload) override {
@@ -52,6 +52,7 @@ struct RecordingSink : StateSink {
         videos.push_back(placement + "/" + sceneId);
         done(videoWatched);
     }
+    void VideoButtonShown(const std::string& placement) override { videoButtons.push_back(placement); }
     void Report(const AnalyticsEvent& e) override { reports.push_back(e.name); }
 
     // The int payload of the last window of `type`; empty when none opened.

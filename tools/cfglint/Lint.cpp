@@ -166,6 +166,8 @@ const std::vector<Lint::RefRule>& Lint::RefRules() {
     static const std::vector<RefRule> rules = {
         {"ItemCfg", "name", Ref::Text, false},
         {"ItemCfg", "desc", Ref::Text, false},
+        {"ItemCfg", "linkDesc", Ref::Text, true},
+        {"ItemCfg", "linkDesc2", Ref::Text, true},
         {"DropCfg", "DropLimit", Ref::Limit, true},
         {"AdditionCfg", "Des", Ref::Text, true},
         {"GiftCfg", "Id", Ref::Item, false},
@@ -647,6 +649,26 @@ void Lint::Placeholders() {
             if (close == std::string::npos) break;
             i = close;
         }
+    }
+}
+
+// ---- dates ----
+
+void Lint::DateCells() {
+    static const std::vector<std::pair<std::string_view, std::string_view>> columns = {
+        {"ActivityCfg", "OpenTime"},
+        {"ActivityCfg", "EndTime"},
+        {"ActivityLotteryCfg", "OpenTime"},
+        {"ActivityLotteryCfg", "EndTime"},
+    };
+    for (const auto& [table, column] : columns) {
+        ForColumn(table, column, [&](const CfgTableDef& def, const BaseCfg& row, CfgFieldRef f) {
+            for (const std::string& text : AsStrings(f)) {
+                if (!CfgCell::ParseDate(text))
+                    Problem(Where(def, row.Id, column) + ": \"" + CfgCell::Excerpt(text) + "\" is no date of the form " +
+                            CfgCell::kDateFormat);
+            }
+        });
     }
 }
 

@@ -132,6 +132,13 @@ bool ListenerManager::HasHandlers(GEventType eventType) {
     return State().events.count(eventType) || State().listeners.count(eventType);
 }
 
+int ListenerManager::HandlerCount(GEventType eventType) {
+    auto e = State().events.find(eventType);
+    auto l = State().listeners.find(eventType);
+    return static_cast<int>((e != State().events.end() ? e->second.size() : 0) +
+                            (l != State().listeners.end() ? l->second.size() : 0));
+}
+
 void ListenerManager::Reset() {
     State().events.clear();
     State().listeners.clear();

@@ -62,5 +62,6 @@ public:
     static int TriggerDelegate(GEventType eventType, const EventArgs& data);
 
     static bool HasHandlers(GEventType eventType);
+    static int HandlerCount(GEventType eventType);  // handlers and listeners, for tests and tools
     static void Reset();  // drops every registration (tests, restarts)
 };

@@ -165,12 +165,12 @@ TEST_F(SceneHelpersTest, PoolWithoutTemplateIsLogged) {
 TEST_F(SceneHelpersTest, SingletonKeepsTheFirstInstance) {
     Node* one = Node::Create("one");
     Unique* u1 = one->AddComponent<Unique>();
-    EXPECT_EQ(Unique::Instance(), u1);
+    EXPECT_EQ(Unique::instance(), u1);
     Node* two = Node::Create("two");
     two->AddComponent<Unique>();
     engine::Scene::FlushDestroyed();
     EXPECT_EQ(engine::Scene::FindRoot("two"), nullptr);
-    EXPECT_EQ(Unique::Instance(), u1);
+    EXPECT_EQ(Unique::instance(), u1);
     Node::DestroyImmediate(one);
     EXPECT_FALSE(Unique::IsInitialized());
 }

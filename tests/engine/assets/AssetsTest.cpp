@@ -11,6 +11,7 @@
 #include "engine/core/Node.h"
 #include "engine/time/Time.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 using engine::Assets;
 using engine::Loaded;
@@ -21,17 +22,9 @@ class AssetsTest : public hmtest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        root = std::filesystem::temp_directory_path() /
-               ("hm_assets_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "Cfg");
         std::ofstream(root / "Cfg" / "a.txt") << "hello";
         Assets::SetRoot(root);
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        std::filesystem::remove_all(root);
     }
     // Runs frames until `done` holds (at most about two seconds); the count of frames run.
     static int FramesUntil(const std::function<bool()>& done) {
@@ -42,7 +35,8 @@ protected:
         }
         return n;
     }
-    std::filesystem::path root;
+    hmtest::TempDir tmp{"assets"};
+    std::filesystem::path root = tmp.path();
 };
 
 TEST_F(AssetsTest, LoadArrivesOnALaterFrameAndIsCached) {

@@ -8,6 +8,7 @@
 #include "engine/render/Render.h"
 #include "engine/render/SpriteAssets.h"
 #include "engine/time/Time.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -16,9 +17,6 @@ namespace {
 class SpriteAssetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // One folder per test: CTest runs the cases in parallel processes.
-        root = std::filesystem::path(HM_BINARY_DIR) / "sprite_assets_test" /
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::create_directories(root / "UI");
         Assets::SetRoot(root);
         Time::Reset();
@@ -28,13 +26,13 @@ protected:
         Assets::Reset();
         Render::Reset();
         Assets::SetRoot("assets");
-        std::filesystem::remove_all(root);
     }
     void Frame() {
         Time::BeginFrame(1.0 / 60);
         Assets::Pump();
     }
-    std::filesystem::path root;
+    hmtest::TempDir tmp{"sprites"};
+    std::filesystem::path root = tmp.path();
 };
 
 TEST_F(SpriteAssetsTest, PngLoadsOnALaterFrame) {

@@ -1,0 +1,64 @@
+#pragma once
+// The one popup through which features show a reward. Payload [RewardData]. Business mode shows
+// a cell per reward entry and grants the reward through its RewardSession (at opening unless the
+// multiple is 0, then on Got); its video multiplies the reward or waives a penalty. Text mode lists
+// what the caller granted and closes itself after 0.8 s of game time.
+//
+// Payloads queue: an open while a reward shows, opens or closes waits for its turn, so no reward
+// replaces another; each is granted once (and once more by its video). Every close is a close with
+// clean-up; whenever the popup is hidden the session ends (a multiple-0 reward still waiting is
+// granted) and RewardViewClose is raised, then the next payload opens.
+
+#include <deque>
+#include <memory>
+
+#include "state/RewardSession.h"
+#include "ui/frame/BaseView.h"
+
+namespace engine {
+class Text;
+}
+
+class CommonRewardView : public BaseView {
+public:
+    static constexpr float kTextCloseSeconds = 0.8f;
+    static constexpr int kVideoGuideStep = 30500;  // guided: the video counts as watched at once
+
+    engine::Node* businessObj = nullptr;
+    engine::Node* textObj = nullptr;
+    engine::Text* titleText = nullptr;
+    engine::Text* descText = nullptr;
+    engine::Node* timeLine = nullptr;
+    engine::Text* timeText = nullptr;
+    engine::Node* cellContent = nullptr;
+    engine::Node* lineContent = nullptr;
+    engine::Node* videoBtn = nullptr;
+    engine::Text* videoText = nullptr;
+
+    bool AcceptOpen(const ViewData& data) override;
+    void OnOpen(const ViewData& data) override;
+    void OnWindowOpenAniEnd() override;
+    void OnGotClick();
+    void OnVideoClick();
+
+    const RewardSession* session() const { return session_.get(); }
+    static size_t PendingCount() { return pending_.size(); }
+    static void Reset();  // forgets the queue (tests, restarts)
+    static void BuildLayout(engine::Node& root);
+
+protected:
+    void Bind() override;
+    void OnDisable() override;
+
+private:
+    void ShowBusiness();
+    void ShowText();
+    void ClearChildren(engine::Node* parent);
+    void EndSession();
+    static void AfterClose();
+    static void OpenNext();
+
+    std::shared_ptr<RewardSession> session_;
+    static inline std::deque<ViewData> pending_;
+    static inline bool busy_ = false;  // a payload is being shown (from its open to its end)
+};
