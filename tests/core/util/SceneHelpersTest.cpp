@@ -5,6 +5,7 @@
 
 #include "core/util/ObjPool.h"
 #include "core/util/Singleton.h"
+#include "boot/GameReset.h"
 #include "boot/FPSDisplay.h"
 #include "core/util/SmallComponents.h"
 #include "core/util/TransformExtensions.h"
@@ -30,11 +31,11 @@ protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
         engine::Scene::Reset();
-        ObjPool::Reset();
+        GameReset::Run();
     }
     void TearDown() override {
         engine::Scene::Reset();
-        ObjPool::Reset();
+        GameReset::Run();
         engine::Log::SetEcho(true);
     }
 
