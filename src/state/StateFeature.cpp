@@ -7,6 +7,7 @@
 #include "state/AttType.h"
 #include "state/CommonProxy.h"
 #include "state/CommonRewardView.h"
+#include "state/ContentFormat.h"
 #include "state/CurrencyProxy.h"
 #include "state/HouseProxy.h"
 #include "state/ItemProxy.h"
@@ -68,5 +69,6 @@ void StateFeature::Reset() {
     VitalityProxy::Reset();
     HouseProxy::Reset();
     CommonRewardView::Reset();
+    ContentFormat::Reset();
     StateHooks::Reset();
 }
