@@ -4,6 +4,8 @@
 #include "state/StateFeature.h"
 
 void GameFeatures::RegisterAll() {
+    if (registered_) return;
+    registered_ = true;
     StateFeature::Register();
     MainFeature::Register();
 }
