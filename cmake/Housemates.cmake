@@ -31,6 +31,7 @@ function(hm_add_tests root)
   target_compile_definitions(hm_test_support PUBLIC
     HM_SOURCE_DIR="${CMAKE_SOURCE_DIR}" HM_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets"
     HM_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
+    # Where the built programs lie, for tests that run them. Tests write into TempDir folders only.
     HM_BINARY_DIR="${CMAKE_BINARY_DIR}" HM_CMAKE_COMMAND="${CMAKE_COMMAND}")
 
   file(GLOB_RECURSE all CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/*.cpp)

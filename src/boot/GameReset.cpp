@@ -1,5 +1,6 @@
 #include "boot/GameReset.h"
 
+#include "boot/GameFeatures.h"
 #include "boot/Main.h"
 #include "config/CfgManager.h"
 #include "core/audio/AudioManager.h"
@@ -23,6 +24,7 @@
 
 void GameReset::Run() {
     ResetList::RunAll();
+    GameFeatures::Reset();
     Main::Reset();
     ViewManager::Reset();
     ViewLayouts::Reset();

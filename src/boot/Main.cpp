@@ -4,25 +4,24 @@
 
 #include <nlohmann/json.hpp>
 
-#include "config/CfgManager.h"
-#include "core/platform/AnalyticsEvents.h"
-#include "core/platform/AnalyticsSink.h"
-#include "core/audio/AudioManager.h"
-#include "core/runtime/BootFeatures.h"
-#include "core/runtime/GameHooks.h"
-#include "boot/GameFeatures.h"
+#include "boot/FPSDisplay.h"
 #include "boot/GMView.h"
-#include "core/platform/GameConfig.h"
-#include "core/events/ListenerManager.h"
-#include "boot/LoadingController.h"
+#include "boot/GameFeatures.h"
 #include "boot/LoadingView.h"
 #include "boot/NetTimeErrorView.h"
+#include "config/CfgManager.h"
+#include "core/audio/AudioManager.h"
+#include "core/events/ListenerManager.h"
+#include "core/platform/AnalyticsEvents.h"
+#include "core/platform/AnalyticsSink.h"
+#include "core/platform/GameConfig.h"
 #include "core/platform/Platform.h"
+#include "core/runtime/BootFeatures.h"
+#include "core/runtime/GameHooks.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "core/time/ScheduleHelper.h"
-#include "boot/FPSDisplay.h"
 #include "core/time/TimeHelper.h"
-#include "core/time/TimeScaleReasons.h"
+#include "core/util/ObjPool.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -30,7 +29,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/frame/MainCanvas.h"
-#include "ui/common/ToastManager.h"
 #include "ui/frame/ViewLayouts.h"
 #include "ui/frame/ViewManager.h"
 
@@ -49,7 +47,9 @@ Urls& PageUrls() {
     return urls;
 }
 
-// A full-screen canvas root with a flat background and one centred text.
+constexpr float kPanelMargin = 40;  // the text keeps clear of the screen's edges
+
+// A full-screen canvas root with a flat background and one text that wraps inside the margins.
 engine::Node* ScreenPanel(const std::string& name, int sortOrder, engine::Color bg, engine::Color textColor,
                           engine::TextAnchor align) {
     engine::Canvas* c = engine::Canvas::Create(name, sortOrder);
@@ -61,8 +61,11 @@ engine::Node* ScreenPanel(const std::string& name, int sortOrder, engine::Color 
     image->SetRaycastTarget(bg.a > 0);
     engine::Node* textNode = engine::Node::CreateUI(name + "Text", root);
     textNode->rectTransform()->StretchToParent();
+    textNode->rectTransform()->SetOffsetMin({kPanelMargin, kPanelMargin});
+    textNode->rectTransform()->SetOffsetMax({-kPanelMargin, -kPanelMargin});
     auto* text = textNode->AddComponent<engine::Text>();
     text->SetFontSize(28);
+    text->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
     text->SetAlignment(align);
     text->SetColor(textColor);
     return root;
@@ -246,6 +249,8 @@ void Main::LoadCanvas() {
 void Main::OnCanvasLoaded(engine::Node* root) {
     canvas = root;
     status_ = BootStatus::Loading;
+    // Pooled UI objects wait under the window manager's pool root, the others under the boot object.
+    ObjPool::SetRoots(ViewManager::instance() ? ViewManager::instance()->UIPoolRoot : nullptr, node());
     OpenFirstWindows();
     ScheduleHelper::ScheduleOnce(
         {this, "Main::LoadHouseScene"}, [this] { LoadHouseScene(); }, 1);

@@ -37,11 +37,12 @@ void FillDefaultSources(CfgManager::LimitTextSources& s) {
     if (!s.secretaryLimitCount) s.secretaryLimitCount = CfgManager::DefaultSecretaryLimitCount;
 }
 
-void LogRepeats(const CfgTableDef& def, const CfgParseResult& r) {
+void LogWarnings(const CfgTableDef& def, const CfgParseResult& r) {
     for (const CfgRepeat& rep : r.repeats) {
         engine::Log::Warning(def.file + " line " + std::to_string(rep.line) + ": " + rep.what +
                              " repeats line " + std::to_string(rep.firstLine) + "; the later row wins");
     }
+    for (const CfgExtraCells& e : r.extras) engine::Log::Warning(CfgParseResult::Describe(def, e));
 }
 
 }  // namespace
@@ -83,7 +84,7 @@ void CfgManager::OnTableText(CfgTableId id, const std::string& text) {
         if (loadError_.empty()) loadError_ = msg;
         return;  // nothing stored, the task stays queued
     }
-    LogRepeats(def, r);
+    LogWarnings(def, r);
     s.tables[Index(id)] = std::move(table);
     s.present[Index(id)] = true;
     auto& q = s.loadCfgTaskList;

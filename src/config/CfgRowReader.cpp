@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/time/DateTime.h"
+
 namespace {
 
 constexpr std::string_view kBlanks = " \t\n\v\f\r";
@@ -53,6 +55,38 @@ bool ParseFloat(std::string_view text, float& out) {
     return true;
 }
 
+std::optional<int64_t> ParseDate(std::string_view s) {
+    // YYYY-MM-DD hh:mm:ss
+    static constexpr std::string_view kShape = "0000-00-00 00:00:00";
+    if (s.size() != kShape.size()) return std::nullopt;
+    for (size_t i = 0; i < s.size(); ++i) {
+        bool digit = std::isdigit(static_cast<unsigned char>(s[i])) != 0;
+        if (kShape[i] == '0' ? !digit : s[i] != kShape[i]) return std::nullopt;
+    }
+    auto num = [&](size_t at, size_t n) {
+        int v = 0;
+        std::from_chars(s.data() + at, s.data() + at + n, v);
+        return v;
+    };
+    int y = num(0, 4), mo = num(5, 2), d = num(8, 2), h = num(11, 2), mi = num(14, 2), sec = num(17, 2);
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (mo < 1 || mo > 12 || d < 1 || d > kDays[mo - 1] + (mo == 2 && leap) || h > 23 || mi > 59 || sec > 59)
+        return std::nullopt;
+    return DaysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + sec;
+}
+
+std::string Excerpt(std::string_view text) {
+    size_t chars = 0, cut = text.size();
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;  // inside a character
+        if (chars == kMaxQuoted) cut = i;
+        ++chars;
+    }
+    if (chars <= kMaxQuoted) return std::string(text);
+    return std::string(text.substr(0, cut)) + "... (" + std::to_string(chars) + " characters)";
+}
+
 std::vector<std::string_view> Split(std::string_view text, char sep) {
     std::vector<std::string_view> parts;
     size_t start = 0;
@@ -81,7 +115,7 @@ std::string_view CfgRowReader::Next(const char* column) {
 
 void CfgRowReader::Fail(const char* column, std::string_view text, const std::string& why) const {
     int cell = static_cast<int>(next_) - 1;
-    throw CfgParseError(cell, column, std::string(text), why);
+    throw CfgParseError(cell, column, CfgCell::Excerpt(text), why);
 }
 
 int CfgRowReader::Id() {

@@ -3,6 +3,8 @@
 // machine's locale ('.' is the decimal point); surrounding blanks are allowed, nothing else.
 // A bad cell throws CfgParseError, which the table loader turns into a report.
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,15 +15,24 @@ struct CfgParseError : std::runtime_error {
         : std::runtime_error(what), cell(cell), column(std::move(column)), text(std::move(text)) {}
     int cell;            // cell index in the row (0 is the Id)
     std::string column;  // column name
-    std::string text;    // the cell's text (or the list part that failed)
+    std::string text;    // the cell's text (or the list part that failed), as Excerpt quotes it
 };
 
 namespace CfgCell {
+constexpr size_t kMaxQuoted = 200;  // characters of a cell that an error text quotes
+constexpr const char* kDateFormat = "YYYY-MM-DD hh:mm:ss";
+
 // Each returns false when the text is not a valid value of its kind.
 bool ParseInt(std::string_view text, int& out);
 bool ParseFloat(std::string_view text, float& out);
+// A date cell, "2026-01-01 00:00:00" (kDateFormat, nothing else): seconds from 1970-01-01 00:00 as
+// plain calendar values, or nothing when the text is not such a date.
+std::optional<int64_t> ParseDate(std::string_view text);
 // Splits at every separator, keeping empty parts.
 std::vector<std::string_view> Split(std::string_view text, char sep);
+// A cell as an error text quotes it: whole up to kMaxQuoted characters, else its first kMaxQuoted
+// characters, "..." and its length.
+std::string Excerpt(std::string_view text);
 }  // namespace CfgCell
 
 class CfgRowReader {
@@ -29,6 +40,8 @@ public:
     explicit CfgRowReader(std::string_view line);
 
     int Id();  // cell 0
+    // Cells after the last one read (the row type's columns): ignored, and reported by the loader.
+    size_t ExtraCells() const { return next_ < cells_.size() ? cells_.size() - next_ : 0; }
     void Read(int& out, const char* column);
     void Read(float& out, const char* column);
     void Read(std::string& out, const char* column);

@@ -6,6 +6,12 @@ std::string CfgParseResult::Describe(const CfgTableDef& def) const {
            ") \"" + text + "\": " + why;
 }
 
+std::string CfgParseResult::Describe(const CfgTableDef& def, const CfgExtraCells& e) {
+    return def.file + " line " + std::to_string(e.line) + " (Id " + std::to_string(e.id) +
+           "): " + std::to_string(e.extra) + " cell(s) after the last of its " +
+           std::to_string(def.columns.size() + 1) + " columns, ignored";
+}
+
 CfgParseResult ParseCfgTable(const CfgTableDef& def, std::string_view text, CfgTable& out) {
     CfgParseResult result;
     CfgTable table;
@@ -27,6 +33,7 @@ CfgParseResult ParseCfgTable(const CfgTableDef& def, std::string_view text, CfgT
         try {
             CfgRowReader reader(line);
             row = def.make(reader);
+            if (size_t extra = reader.ExtraCells()) result.extras.push_back({lineNo, row->Id, extra});
         } catch (const CfgParseError& e) {
             result.ok = false;
             result.line = lineNo;

@@ -23,6 +23,9 @@
 #include "ui/frame/UIHooks.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
+#include "ui/uiec/UIECAnimator.h"
+#include "ui/uiec/UIECRunner.h"
+#include "ui/uiec/UIECTransformSteps.h"
 #include "ui/widgets/UIRedPoint.h"
 
 namespace {
@@ -69,6 +72,9 @@ void BottomNavigationBar::Bind() {
     for (int i = 0; i < kTabCount; ++i)
         *dots[static_cast<size_t>(i)] = BindComponent<UIRedPoint>("MainNode/Tabs/" + TabName(i) + "/RedPoint");
     lockImage = BindNode("MainNode/Tabs/" + TabName(3) + "/lockImage");
+    for (int i = 0; i < kTabCount; ++i)
+        spineHelper[static_cast<size_t>(i)] = BindComponent<UIEC::UIECAnimator>("MainNode/Tabs/" + TabName(i) + "/Icon");
+    memoryBtnRunner = BindComponent<UIEC::UIECRunner>("MainNode/Tabs/" + TabName(4));
 }
 
 void BottomNavigationBar::Awake() {
@@ -76,7 +82,7 @@ void BottomNavigationBar::Awake() {
     instance = this;
     _isOpen = true;
     if (MainNode) Rt(MainNode)->SetAnchoredPosition({0, 0});
-    _changeCD = MainFuncView::Instance ? MainFuncView::Instance->AniDuration : kDefaultCD;
+    _changeCD = MainFuncView::instance ? MainFuncView::instance->AniDuration : kDefaultCD;
     _curCD = 0;
 }
 
@@ -131,22 +137,22 @@ void BottomNavigationBar::Update() {
 
 bool BottomNavigationBar::PressAllowed(int index) {
     if (index == 1) {
-        bool inTutorial = MainHooks::Ask(MainHooks::Get().guideViewExists) &&
+        bool inTutorial = MainHooks::Ask(MainHooks::instance().guideViewExists) &&
                           UIHooks::GuideIsEnd(kGuideWorkLockFrom) && !UIHooks::GuideIsEnd(kGuideWorkLockTo);
         return !inTutorial;
     }
-    if (index == 3 && !MainHooks::Ask(MainHooks::Get().isLotteryUnlock)) {
+    if (index == 3 && !MainHooks::Ask(MainHooks::instance().isLotteryUnlock)) {
         ToastManager::ShowToast(desc, ToastEnum::Tips);
         return false;
     }
-    if (index == 4) PlayTabEffect(4);
+    if (index == 4 && memoryBtnRunner) memoryBtnRunner->RunImmediately();
     return true;
 }
 
 void BottomNavigationBar::OnBtnClick(int index) {
     if (_curCD > 0 || index == _type) return;
     // The pager ignores a switch while it slides; refusing the press keeps the tab in step with it.
-    if (MainFuncView::Instance && MainFuncView::Instance->IsSliding()) return;
+    if (MainFuncView::instance && MainFuncView::instance->IsSliding()) return;
     if (index < 0 || index >= kTabCount) {
         engine::Log::Info(kNotWired);
         return;
@@ -173,13 +179,8 @@ void BottomNavigationBar::OnBarChange(int viewType) {
     PlayTabEffect(tab);
 }
 
-// Stands in for the tabs' event-chain effects: a short punch of the tab icon.
 void BottomNavigationBar::PlayTabEffect(int index) {
-    NBarBtnItem* b = BtnList[static_cast<size_t>(index)];
-    if (!b || !b->Icon) return;
-    engine::Transform* t = b->Icon->transform();
-    engine::Tweens::Complete(t);
-    engine::NodeTweens::PunchScale(t, {0.15f, 0.15f, 0}, 0.3f, 6);
+    if (UIEC::UIECAnimator* a = spineHelper[static_cast<size_t>(index)]) a->OnCustomChannel();
 }
 
 void BottomNavigationBar::RefreshLotteryLock() {
@@ -199,7 +200,7 @@ void BottomNavigationBar::RefreshLotteryLock() {
 }
 
 void BottomNavigationBar::RefreshRedPoints() {
-    const MainHooks& h = MainHooks::Get();
+    const MainHooks& h = MainHooks::instance();
     const UserData* d = userData ? userData : &PlayerPrefsManager::userData;
     auto show = [](UIRedPoint* dot, bool on) {
         if (dot) dot->ShowOrHide(on, true);
@@ -216,7 +217,7 @@ void BottomNavigationBar::RefreshRedPoints() {
 }
 
 void BottomNavigationBar::ShowRoleRewardTipsView() {
-    const MainHooks& h = MainHooks::Get();
+    const MainHooks& h = MainHooks::instance();
     const auto& allEnd = BootFeatures::calls.guideIsAllEnd;
     if ((!allEnd || allEnd()) && h.roleRewardTotalIdleTime) {
         const DisorderlyCfg* row = CfgManager::GetCfg<DisorderlyCfg>(kIdleTimeRow);
@@ -301,6 +302,18 @@ void BottomNavigationBar::BuildLayout(engine::Node& root) {
         engine::Image* icon = UILayout::Panel("Icon", tab, {0, 16}, {64, 64}, UILayout::kIcon);
         icon->SetRaycastTarget(false);
         item->Icon = icon->node();
+        // The selection effect: a short punch of the icon.
+        auto punch = std::make_shared<UIEC::PunchScale>();
+        punch->scale = {0.15f, 0.15f, 0};
+        punch->vibrato = 6;
+        punch->duration = 0.3f;
+        icon->node()->AddComponent<UIEC::UIECAnimator>()->animations = {punch};
+        if (i == 4) {  // the memories tab's press effect: the whole tab swells and settles
+            auto press = std::make_shared<UIEC::PunchScale>();
+            press->scale = {0.1f, 0.1f, 0};
+            press->duration = 0.3f;
+            tab->AddComponent<UIEC::UIECRunner>()->animations = {press};
+        }
         item->Title = UILayout::Label("Title", tab, {0, -42}, {130, 36},
                                       CfgManager::GetLanguage(MainTexts::kPageTitle[static_cast<size_t>(i)]), 26,
                                       engine::TextAnchor::MiddleCenter, engine::Color::White());

@@ -10,8 +10,8 @@
 // selection; 0.3 s when the pager is not there when the bar wakes), while the pager slides, and for
 // the tab already selected.
 //
-// The tab effects (the memories tab's press effect and the selection effect of each tab) are small
-// tweens on the tab icons.
+// The tab effects run on event chains: the memories tab's press plays its runner (memoryBtnRunner)
+// and each selection plays the selected tab's animator (spineHelper) on its icon.
 
 #include <array>
 #include <string>
@@ -26,6 +26,10 @@ class RectTransform;
 }  // namespace engine
 class UIRedPoint;
 struct UserData;
+namespace UIEC {
+class UIECAnimator;
+class UIECRunner;
+}  // namespace UIEC
 
 // The look of one tab button.
 class NBarBtnItem : public engine::Component {
@@ -65,6 +69,8 @@ public:
     UIRedPoint* memoryRed = nullptr;
     engine::Node* lockImage = nullptr;
     std::string desc;  // the gacha tab's lock message
+    UIEC::UIECRunner* memoryBtnRunner = nullptr;
+    std::array<UIEC::UIECAnimator*, kTabCount> spineHelper{};
 
     int selected() const { return _type; }
     float changeCD() const { return _changeCD; }

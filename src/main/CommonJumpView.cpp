@@ -277,7 +277,7 @@ void CommonJumpView::OnFreeBtnClick() {
     if (CurrencyProxy::GetFreeTimes(coin) <= 0) return;
     CurrencyProxy::GetFree(coin);
     RefreshCurrency();
-    const MainHooks& h = MainHooks::Get();
+    const MainHooks& h = MainHooks::instance();
     if (MainHooks::Ask(h.guideViewExists) && h.guideCurStep && h.guideCurStep() == kGuideFreeStep) Close(false);
 }
 
@@ -318,12 +318,12 @@ void CommonJumpView::OnViewCB(bool state, Grant grant, engine::Handle<CommonJump
 
 void CommonJumpView::Close(bool bClean) {
     BaseView::Close(bClean);
-    const MainHooks& h = MainHooks::Get();
+    const MainHooks& h = MainHooks::instance();
     if (ViewManager::IsViewOpened(ViewType::BuildingUnlockView) && MainHooks::Ask(h.checkGuide701Start)) {
         ScheduleHelper::ScheduleOnce(
             {nullptr, "CommonJumpView::ShowGuide70100"},
             [] {
-                const auto& show = MainHooks::Get().guideShow;
+                const auto& show = MainHooks::instance().guideShow;
                 if (show) show(kGuideUnlockStep);
             },
             kGuideUnlockDelay);

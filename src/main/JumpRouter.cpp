@@ -72,12 +72,12 @@ void HomeSwitch() {
 }
 
 void PageSwitch(const Link& l) {
-    MainHooks::Call(MainHooks::Get().homeOnViewBtnClick);  // the home page leaves build mode
+    MainHooks::Call(MainHooks::instance().homeOnViewBtnClick);  // the home page leaves build mode
     SwitchPage(l.type, l.value);
 }
 
 void JumpHome(const Link& l) {
-    const MainHooks& h = MainHooks::Get();
+    const MainHooks& h = MainHooks::instance();
     ClosePopups(l);
     HomeSwitch();
     if (MainHooks::Ask(h.homeIsUpgradeModel)) MainHooks::Call(h.homeOnViewBtnClick);
@@ -94,12 +94,12 @@ void JumpRoomUpgrade(const Link& l) {
     HomeSwitch();
     ScheduleHelper::ScheduleOnce(
         {nullptr, "JumpRouter::OnUpgradeBtnClick"},
-        [] { MainHooks::Call(MainHooks::Get().homeOnUpgradeBtnClick); }, JumpRouter::kUpgradeBtnDelay);
+        [] { MainHooks::Call(MainHooks::instance().homeOnUpgradeBtnClick); }, JumpRouter::kUpgradeBtnDelay);
     ViewManager::OpenView(ViewType::RoomUpgradeView, {kJVPart, l.a});
 }
 
 void JumpBuildingUnlock(const Link& l) {
-    const MainHooks& h = MainHooks::Get();
+    const MainHooks& h = MainHooks::instance();
     if (l.b < 1) {
         if (l.a != HouseProxy::NextUnlockFloor) {
             Toast(FloorName(l.a) + "未开启！");  // names the floor the link asks for
@@ -125,7 +125,7 @@ void OpenOverHome(const Link& l, const ViewData& payload) {
 }
 
 void JumpTravel(const Link& l) {
-    if (!MainHooks::Ask(MainHooks::Get().travelUnlock)) {
+    if (!MainHooks::Ask(MainHooks::instance().travelUnlock)) {
         Toast("旅游未开启!");
         return;
     }
@@ -140,7 +140,7 @@ void JumpTravel(const Link& l) {
 
 // [1, role id] or [2, floor id, room id]; a link of another kind is ignored.
 void JumpDecorate(const Link& l) {
-    const MainHooks& h = MainHooks::Get();
+    const MainHooks& h = MainHooks::instance();
     if (!MainHooks::Ask(h.decorateCheckActive)) {
         Toast("换装功能未开启！");
         return;
@@ -191,7 +191,7 @@ void JumpRouter::JumpToView(const std::string& typeStr, const std::optional<std:
     }
     if (type == ViewType::TravelSelectView) type = ViewType::TravelPreView;
     Link l{type, value, ViewManager::IsViewOpened(type), At(value, 0), At(value, 1), At(value, 2)};
-    const MainHooks& h = MainHooks::Get();
+    const MainHooks& h = MainHooks::instance();
     switch (type) {
         case ViewType::MainView:
             return JumpHome(l);

@@ -22,7 +22,7 @@ void Register() {
 
 void Reset() {
     MainHooks::Reset();
-    MainFuncView::Instance = nullptr;
+    MainFuncView::instance = nullptr;
     BottomNavigationBar::instance = nullptr;
     TopMsgBar::instance = nullptr;
 }

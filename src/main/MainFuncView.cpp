@@ -40,7 +40,7 @@ int MainFuncView::SlotOf(ViewType type) {
 
 void MainFuncView::Awake() {
     BaseView::Awake();
-    Instance = this;
+    instance = this;
 }
 
 void MainFuncView::Start() {
@@ -61,7 +61,7 @@ void MainFuncView::Start() {
                                                               OnChangeMainFunc(*d);
                                                       }});
     UIHooks::workPageActive = [] {
-        BaseView* work = Instance ? Instance->ViewList[1] : nullptr;
+        BaseView* work = instance ? instance->ViewList[1] : nullptr;
         return work && work->node()->activeInHierarchy();
     };
 }
@@ -70,7 +70,7 @@ void MainFuncView::OnDestroy() {
     ListenerManager::Remove(GEventType::ChangeMainFunc, CallbackKey{this, kChangeOp});
     if (_sequence) _sequence->Kill();
     _sequence = nullptr;
-    if (Instance == this) Instance = nullptr;
+    if (instance == this) instance = nullptr;
     BaseView::OnDestroy();
 }
 

@@ -26,7 +26,7 @@ public:
         ViewType::UpgradeView, ViewType::WorkView, ViewType::MainView, ViewType::LotteryView,
         ViewType::MemoriesView};
 
-    static inline MainFuncView* Instance = nullptr;
+    static inline MainFuncView* instance = nullptr;
 
     std::array<BaseView*, kPageCount> ViewList{};
     float AniDuration = 0.3f;

@@ -1,10 +1,10 @@
 #include "main/MainHooks.h"
 
-MainHooks& MainHooks::Get() {
+MainHooks& MainHooks::instance() {
     static MainHooks hooks;
     return hooks;
 }
 
 void MainHooks::Reset() {
-    Get() = MainHooks{};
+    instance() = MainHooks{};
 }

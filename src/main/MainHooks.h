@@ -42,7 +42,7 @@ struct MainHooks {
     std::function<void()> cameraOff;
 
     // The hooks of this run; Reset empties them all.
-    static MainHooks& Get();
+    static MainHooks& instance();
     static void Reset();
 
     static bool Ask(const std::function<bool()>& q) { return q && q(); }

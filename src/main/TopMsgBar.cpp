@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "main/MainHooks.h"
 #include "main/MainTexts.h"
+#include "state/CurrencyCtl.h"
 #include "state/ItemProxy.h"
 #include "state/ItemType.h"
 #include "state/RoleProxy.h"
@@ -161,7 +162,7 @@ void TopMsgBar::OnDestroy() {
 }
 
 void TopMsgBar::CheckRedPoint() {
-    const MainHooks& h = MainHooks::Get();
+    const MainHooks& h = MainHooks::instance();
     bool red = (!ItemProxy::GetIdListByType(ItemType::Gift).empty() && !RoleProxy::IsGiftViewOpened) ||
                MainHooks::Ask(h.allRoleHaveCompleteAchievementTask) || MainHooks::Ask(h.roleRewardIsAnyRoleRed);
     if (RoleRedPoint) RoleRedPoint->SetActive(red);
@@ -171,7 +172,7 @@ void TopMsgBar::CheckRedPoint() {
 
 void TopMsgBar::OnRoleBtnClick() {
     ViewManager::OpenView(ViewType::RoleView, {});
-    MainHooks::Call(MainHooks::Get().cameraOff);
+    MainHooks::Call(MainHooks::instance().cameraOff);
 }
 
 void TopMsgBar::AddAtt(AttType value, AttType limit, int item, const char* fullToast) {
@@ -246,4 +247,9 @@ void TopMsgBar::BuildLayout(engine::Node& root) {
 
     Readout("MoodItem", main, {-40, 0}, AttType::Mood, AttType::AttMood, 100007, {0.95f, 0.55f, 0.65f, 1});
     Readout("SpiritItem", main, {225, 0}, AttType::Spirit, AttType::AttSpirit, 100006, {0.45f, 0.78f, 0.42f, 1});
+
+    // Money and diamonds, in a row under the bar.
+    float row = -(kBarHeight / 2 + 38);
+    CurrencyCtl::Create("MoneyCtl", main, CoinType::Money)->node()->rectTransform()->SetAnchoredPosition({-120, row});
+    CurrencyCtl::Create("DiamondCtl", main, CoinType::Diamond)->node()->rectTransform()->SetAnchoredPosition({120, row});
 }

@@ -288,7 +288,7 @@ bool CommonProxy::CheckConsumeEnough(int consumeId, int subId, bool showJumpView
         if (Held(e) >= static_cast<double>(e.need)) continue;
         if (showJumpView) {
             int id = e.kind == ConsumeType::Att ? e.what + kAttItemOffset : e.what;
-            StateSink::Get().OpenView("CommonJumpView", {id, e.need});
+            StateSink::instance().OpenView("CommonJumpView", {id, e.need});
         }
         return false;
     }
@@ -355,13 +355,13 @@ void CommonProxy::CheckPopMoonWin(std::function<void()> callback, const std::str
     std::function<void()> confirm = callback;
     std::function<void()> video = [callback] {
         if (CurrencyProxy::GetAttLimitTimes(static_cast<int>(AttType::Mood)) <= 0) return;
-        StateSink::Get().RequestVideo("心情回复", "13", [callback](bool watched) {
+        StateSink::instance().RequestVideo("心情回复", "13", [callback](bool watched) {
             if (!watched) return;
             CurrencyProxy::GetAttLimit(static_cast<int>(AttType::Mood));
             if (callback) callback();
         });
     };
-    StateSink::Get().OpenView("CommonTipsView", {text, confirm, std::function<void()>{}, video, refill->value2[0]});
+    StateSink::instance().OpenView("CommonTipsView", {text, confirm, std::function<void()>{}, video, refill->value2[0]});
 }
 
 void CommonProxy::Reset() {

@@ -65,7 +65,7 @@ void CommonRewardItem::Show(const std::string& icon, const std::string& name, in
 
 void CommonRewardItem::JumpInfoView() {
     if (_itemId <= 0) return;
-    StateSink::Get().OpenView("ItemInfoView", {_itemId, itemName});
+    StateSink::instance().OpenView("ItemInfoView", {_itemId, itemName});
 }
 
 CommonRewardItem* CommonRewardItem::Create(const std::string& name, engine::Node* parent) {

@@ -55,7 +55,7 @@ void CommonRewardView::OnOpen(const ViewData& data) {
     if (textObj) textObj->SetActive(!d.isBusiness);
     if (d.isBusiness) {
         ShowBusiness();
-        StateSink::Get().VideoButtonShown(d.ad_type);
+        StateSink::instance().VideoButtonShown(d.ad_type);
         session_->Open();
     } else {
         ShowText();
@@ -142,7 +142,7 @@ void CommonRewardView::OnVideoClick() {
         return;
     }
     const RewardData& d = session->Data();
-    StateSink::Get().RequestVideo(d.ad_type, d.ad_scene_id, result);
+    StateSink::instance().RequestVideo(d.ad_type, d.ad_scene_id, result);
 }
 
 void CommonRewardView::OnDisable() {

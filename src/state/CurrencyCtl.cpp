@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "state/CommonRewardItem.h"
 #include "state/CurrencyProxy.h"
 #include "state/StateHooks.h"
 #include "state/StateSink.h"
@@ -21,7 +22,10 @@ CurrencyCtl* CurrencyCtl::Create(const std::string& name, engine::Node* parent, 
     UILayout::Panel("Bg", root, {0, 0}, {220, 60}, UILayout::kPanel);
     auto* ctl = root->AddComponent<CurrencyCtl>();
     ctl->CType = type;
-    ctl->NumText = UILayout::Label("NumText", root, {-20, 0}, {150, 50}, "0", 28);
+    engine::Image* icon = UILayout::Panel("Icon", root, {-85, 0}, {44, 44}, UILayout::kIcon);
+    icon->SetRaycastTarget(false);
+    UIHelper::SetImage(icon, type == CoinType::Money ? CommonRewardItem::kGoldIcon : CommonRewardItem::kDiamondIcon, false);
+    ctl->NumText = UILayout::Label("NumText", root, {0, 0}, {120, 50}, "0", 28);
     engine::Button* add = UILayout::MakeButton("AddBtn", root, {85, 0}, {44, 44}, UILayout::kConfirm, "+");
     add->onClick.AddListener([ctl] { ctl->OnAddClick(); });
     engine::Image* dot = UILayout::Panel("RedPoint", root, {105, 22}, {24, 24}, {0.93f, 0.2f, 0.2f, 1});
@@ -63,5 +67,5 @@ void CurrencyCtl::CheckRedPoint() {
 }
 
 void CurrencyCtl::OnAddClick() {
-    StateSink::Get().OpenView("CommonJumpView", {static_cast<int>(CType), 0});
+    StateSink::instance().OpenView("CommonJumpView", {static_cast<int>(CType), 0});
 }

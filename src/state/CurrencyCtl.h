@@ -23,7 +23,8 @@ public:
     SpineHelper* AddSpine = nullptr;  // optional
     engine::Node* RedPointObj = nullptr;
 
-    // A display under `parent`: "NumText", the add button "AddBtn" and the red dot "RedPoint".
+    // A display under `parent`: the coin "Icon", "NumText", the add button "AddBtn" and the red dot
+    // "RedPoint".
     static CurrencyCtl* Create(const std::string& name, engine::Node* parent, CoinType type);
 
     void Refresh();

@@ -41,7 +41,7 @@ StateSink& StateSink::Default() {
     return sink;
 }
 
-StateSink& StateSink::Get() {
+StateSink& StateSink::instance() {
     return Installed() ? *Installed() : Default();
 }
 

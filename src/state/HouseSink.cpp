@@ -18,7 +18,7 @@ HouseSink HouseSink::Defaults() {
                           std::to_string(r.dropId));
         CommonProxy::GetDropItemFromDropCfg(row, 1);
     };
-    s.playSound = [](const std::string& name) { StateSink::Get().PlaySound(name); };
+    s.playSound = [](const std::string& name) { StateSink::instance().PlaySound(name); };
     s.report = [](const std::string& param) {
         if (param.empty())
             Platform::ReportKuaiShou();

@@ -31,7 +31,7 @@ struct HouseSink {
     std::function<void()> activityPlayerUnlock;              // ActivityLotteryProxy::PlayerUnlock
 
     // Tutorial and home screen.
-    std::function<bool()> guideWindowExists;     // GuideView::Instance is set
+    std::function<bool()> guideWindowExists;     // GuideView::instance is set
     std::function<int()> guideCurStep;           // GuideView::curStep
     std::function<bool(int step)> guideIsEnd;    // GuideProxy::IsEnd
     std::function<void(int step)> guideStepEnd;  // GuideProxy::StepEnd

@@ -16,7 +16,7 @@ void RewardIconItem::RefreshIcon(const ItemCfg* cfg, const std::string& icon) {
 }
 
 void RewardIconItem::JumpToItemInfoView() {
-    if (_cfg) StateSink::Get().OpenView("ItemInfoView", {_cfg->Id});
+    if (_cfg) StateSink::instance().OpenView("ItemInfoView", {_cfg->Id});
 }
 
 RewardIconItem* RewardIconItem::Create(const std::string& name, engine::Node* parent) {

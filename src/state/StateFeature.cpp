@@ -7,6 +7,7 @@
 #include "state/AttType.h"
 #include "state/CommonProxy.h"
 #include "state/CommonRewardView.h"
+#include "state/ContentFormat.h"
 #include "state/CurrencyProxy.h"
 #include "state/HouseProxy.h"
 #include "state/ItemProxy.h"
@@ -56,7 +57,7 @@ void StateFeature::ConnectHouse() {
         d.rewardId = {box.dropId};
         d.ad_type = box.ad_type;
         d.ad_scene_id = box.ad_scene_id;
-        StateSink::Get().OpenView("CommonRewardView", {d});
+        StateSink::instance().OpenView("CommonRewardView", {d});
     };
 }
 
@@ -68,5 +69,6 @@ void StateFeature::Reset() {
     VitalityProxy::Reset();
     HouseProxy::Reset();
     CommonRewardView::Reset();
+    ContentFormat::Reset();
     StateHooks::Reset();
 }

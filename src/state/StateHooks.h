@@ -12,7 +12,7 @@
 
 class StateHooks {
 public:
-    // Tutorial: GuideProxy::IsEnd (the step is finished), the step window (GuideView::Instance is
+    // Tutorial: GuideProxy::IsEnd (the step is finished), the step window (GuideView::instance is
     // set, its current step) and its GuideView::End and GuideView::Show. Defaults: nothing finished,
     // no window.
     static inline std::function<bool(int step)> guideIsEnd;
@@ -48,7 +48,7 @@ public:
     static inline std::function<void(int itemId)> decorateNewGet;
 
     // The calls, with their defaults.
-    static bool GuideIsEnd(int step) { return guideIsEnd && guideIsEnd(step); }
+    static bool GuideIsEnd(int step);  // unset: the UI frame's answer (UIHooks::GuideIsEnd)
     static bool GuideViewExists() { return guideViewExists && guideViewExists(); }
     static int GuideCurStep() { return guideCurStep ? guideCurStep() : 0; }
     static void GuideEnd(int step) {

@@ -24,7 +24,7 @@ public:
     virtual void Report(const AnalyticsEvent& event) = 0;
 
     // The installed sink: the one given to Set, else the default one.
-    static StateSink& Get();
+    static StateSink& instance();
     static void Set(StateSink* sink);  // nullptr puts the default back
     static StateSink& Default();
 };

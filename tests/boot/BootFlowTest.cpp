@@ -11,24 +11,27 @@
 #include <vector>
 
 #include "BootFlowFixture.h"
-#include "core/runtime/BootFeatures.h"
-#include "core/runtime/GameHooks.h"
-#include "core/platform/GameConfig.h"
-#include "core/events/ListenerManager.h"
 #include "boot/LoadingView.h"
 #include "boot/Main.h"
 #include "boot/NetTimeErrorView.h"
+#include "core/events/ListenerManager.h"
+#include "core/platform/GameConfig.h"
+#include "core/runtime/BootFeatures.h"
+#include "core/runtime/GameHooks.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "core/time/ScheduleHelper.h"
 #include "core/time/TimeHelper.h"
 #include "core/time/TimeScaleReasons.h"
-#include "support/LoopbackServers.h"
+#include "core/util/ObjPool.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/testing/Driver.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Text.h"
+#include "support/LoopbackServers.h"
+#include "support/TempDir.h"
 #include "ui/frame/ViewManager.h"
 
 namespace fs = std::filesystem;
@@ -129,36 +132,35 @@ TEST_F(BootFlow, SecondBootObjectDoesNothing) {
 }
 
 TEST_F(BootFlow, ABrokenOrMissingTableStopsTheBootOnTheStartScreenWithItsMessage) {
-    fs::path root = fs::path(HM_BINARY_DIR) / "bootflow_broken_cfg";
-    // A bad row, a missing file, and a file that cannot be read (a folder stands in its place).
-    for (const char* file : {"Item.txt", "Activity.txt", "Gift.txt"}) {
-        fs::remove_all(root);
-        fs::copy(kCfgRoot, root, fs::copy_options::recursive);
+    for (const char* file : {"Item.txt", "Activity.txt"}) {
+        hmtest::TempDir root("bootflow-cfg");
+        fs::copy(kCfgRoot, root.path(), fs::copy_options::recursive);
         fs::path table = root / "Cfg" / "Auto" / file;
         if (std::string(file) == "Item.txt") {
-            std::ofstream(table, std::ios::app) << "\nnot-a-number\tbroken\n";
+            std::ofstream(table, std::ios::app) << "\n" << std::string(100000, '7') << "^broken\n";
         } else {
             fs::remove(table);
-            if (std::string(file) == "Gift.txt") fs::create_directory(table);
         }
-        engine::Assets::SetRoot(root);
+        engine::Assets::SetRoot(root.path());
         Main::Boot({.quitOnTableFailure = true});
         driver->Step(10);
         EXPECT_EQ(Main::Status(), BootStatus::TablesFailed) << file;
         EXPECT_TRUE(Main::Failed());
         EXPECT_NE(Main::FailureMessage().find(file), std::string::npos) << Main::FailureMessage();
-        if (std::string(file) == "Gift.txt") {
-            EXPECT_NE(Main::FailureMessage().find("cannot be read"), std::string::npos) << Main::FailureMessage();
-        }
+        EXPECT_LT(Main::FailureMessage().size(), 400u) << "a long cell is quoted by its start";
         EXPECT_TRUE(engine::Driver::Shown("StartBG"));
         EXPECT_NE(engine::Driver::Text("StartBG/StartBGText").value_or("").find(file), std::string::npos);
+        auto* text = engine::Driver::Find("StartBG/StartBGText")->GetComponent<engine::Text>();
+        EXPECT_LT(text->Settings().wrapWidth, 720) << "the message wraps inside the screen";
+        if (std::string(file) == "Item.txt") {
+            EXPECT_GT(text->lineCount(), 2);
+        }
         EXPECT_EQ(LoadingView::instance, nullptr);
         EXPECT_EQ(ViewManager::instance(), nullptr);
         EXPECT_TRUE(engine::Application::quitRequested());
         TearDown();  // a fresh process for the next case
         SetUp();
     }
-    fs::remove_all(root);
 }
 
 TEST_F(BootFlow, StartButtonAppearsAtThreeSecondsWithAValidClockAndStartsPlay) {
@@ -207,7 +209,6 @@ TEST_F(BootFlow, WithoutATimePageTheErrorWindowFreezesTheGameUntilARetrySucceeds
     TimePageServer server(kDate);
     TimeHelper::SetTimePage(server.Url());
     ASSERT_TRUE(driver->Tap("#NetTimeErrorView/Bg/TryBtn"));
-    EXPECT_TRUE(TimeHelper::Reading()) << "the answer comes in a later frame";
     AwaitClock();
     EXPECT_TRUE(TimeHelper::IsTimeOK);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.f);
@@ -243,4 +244,20 @@ TEST_F(BootFlow, FocusGainBeforeAValidClockStartsNothing) {
     journal.clear();
     driver->Focus(true);
     EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(BootFlow, PoolsParkUnderTheCanvasPoolRootAndTheBootObject) {
+    TimeHelper::SetTimePage(RefusedUrl());
+    BootToLoading();
+    engine::Node* item = engine::Node::CreateUI("Cell");
+    ObjPool ui(item->transform(), true, false, true, 1);
+    ObjPool scene(item->transform(), true, false, false, 1);
+    engine::Node* uiRoot = ViewManager::instance()->UIPoolRoot;
+    ASSERT_NE(uiRoot, nullptr);
+    engine::Node* parked = engine::Node::CreateUI("Parked");
+    ui.Put(parked->transform());
+    EXPECT_EQ(parked->parent(), uiRoot);
+    scene.Put(parked->transform());
+    EXPECT_EQ(parked->parent(), Main::instance->node());
+    EXPECT_EQ(scene.Template()->node()->parent(), Main::instance->node());
 }

@@ -3,11 +3,13 @@
 // over a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "BootFlowFixture.h"
 #include "boot/LoadingView.h"
@@ -44,7 +46,9 @@ std::string Fingerprint(const engine::LogCapture& log) {
     out << "\ninits";
     for (int i = 0; i < static_cast<int>(InitSlot::Count); ++i) out << GameHooks::HasInit(static_cast<InitSlot>(i));
     out << "\nrecord " << PlayerPrefsManager::userData.ToJson() << "\nlog\n";
-    for (const auto& line : log.Lines()) out << line << "\n";
+    std::vector<std::string> lines = log.Lines();  // sorted: asset loads finish in any order
+    std::sort(lines.begin(), lines.end());
+    for (const auto& line : lines) out << line << "\n";
     out << "tree\n" << engine::Driver::Tree();
     return out.str();
 }

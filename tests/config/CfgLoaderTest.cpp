@@ -54,6 +54,17 @@ TEST_F(CfgTest, BadRowNamesLineCellAndTextAndNeverCallsBack) {
     EXPECT_NE(CfgManager::GetCfg<ItemCfg>(1, false), nullptr);  // the other tables still load
 }
 
+TEST_F(CfgTest, ExtraCellsLoadWithAWarning) {
+    auto root = CopyFixture();
+    std::ofstream(root / "Cfg" / "Auto" / "Work.txt", std::ios::binary)
+        << "1^1^4001^work_1^work_flyer^0^2^10^1^surplus\n";
+    Assets::SetRoot(root);
+    engine::LogCapture log;
+    EXPECT_EQ(InitAndRun(10), 1);
+    EXPECT_NE(CfgManager::GetCfg<WorkCfg>(1, false), nullptr);
+    EXPECT_TRUE(log.Contains("Work.txt line 1 (Id 1): 1 cell(s) after the last of its 9 columns, ignored"));
+}
+
 TEST_F(CfgTest, ResetDropsAnEarlierLoadAndItsCompletions) {
     Assets::SetRoot(kCfgFixture);
     int first = 0, second = 0;

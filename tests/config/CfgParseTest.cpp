@@ -4,6 +4,7 @@
 #include <clocale>
 #include <set>
 
+#include "config/CfgRowReader.h"
 #include "config/CfgSchema.h"
 #include "config/CfgTable.h"
 
@@ -107,6 +108,13 @@ TEST(CfgRow, FailureNamesLineCellColumnAndText) {
     EXPECT_EQ(r.Describe(def), "Item.txt line 2, cell 4 (itemRank) \"x9\": not a 32-bit integer");
     EXPECT_TRUE(t.rows.empty());  // nothing of a failing table is stored
 
+    // A huge bad cell is quoted by its first 200 characters (whole characters) and its length.
+    std::string huge = std::string(199, '9') + "金" + std::string(5'000'000, 'x');
+    CfgParseResult big = ParseCfgTable(def, "1^1^1^0^" + huge + "^i^1^0^1^2^0^0^0^0^0^0^0\n", t);
+    ASSERT_FALSE(big.ok);
+    EXPECT_EQ(big.text, std::string(199, '9') + "金... (5000200 characters)");
+    EXPECT_LT(big.Describe(def).size(), 400u);
+
     CfgParseResult shortRow = ParseCfgTable(def, "1^1^1^0^0^i^1^0^1^2^0^0^0^0^0^0\n", t);
     ASSERT_FALSE(shortRow.ok);
     EXPECT_EQ(shortRow.cell, 16);
@@ -115,6 +123,16 @@ TEST(CfgRow, FailureNamesLineCellColumnAndText) {
     CfgParseResult emptyId = ParseCfgTable(def, "^1^1^0^0^i^1^0^1^2^0^0^0^0^0^0^0\n", t);
     ASSERT_FALSE(emptyId.ok);
     EXPECT_EQ(emptyId.column, "Id");
+}
+
+TEST(CfgCell, DateCellsHaveOneForm) {
+    EXPECT_EQ(CfgCell::ParseDate("2026-01-01 00:00:00"), 1767225600);
+    EXPECT_EQ(CfgCell::ParseDate("2024-02-29 23:59:59"), 1709251199);
+    for (const char* bad : {"2026/01/01 00:00:00", "2026-1-01 00:00:00", "2026-01-01", "2026-01-01T00:00:00",
+                            "2026-02-29 00:00:00", "2026-13-01 00:00:00", "2026-01-01 24:00:00",
+                            " 2026-01-01 00:00:00", "2026-01-01 00:00:00\r", ""}) {
+        EXPECT_FALSE(CfgCell::ParseDate(bad)) << bad;
+    }
 }
 
 TEST(CfgTableParse, EmptyFilesAndLineEnds) {
@@ -132,6 +150,10 @@ TEST(CfgTableParse, EmptyFilesAndLineEnds) {
     ASSERT_EQ(t.rows.size(), 2u);
     EXPECT_EQ(t.rows[0]->Id, 1);  // the byte-order mark does not spoil the first Id
     EXPECT_EQ(static_cast<const ShopCfg&>(*t.rows[1]).Pool, 8);
+    CfgParseResult extra = ParseOne("ShopCfg", "1^0^5^6\r\n2^0^7^8^extra^cells\r\n", t);
+    ASSERT_EQ(extra.extras.size(), 1u) << "extra cells load, and are reported";
+    EXPECT_EQ(CfgParseResult::Describe(*CfgSchema::FindByName("ShopCfg"), extra.extras[0]),
+              "Shop.txt line 2 (Id 2): 2 cell(s) after the last of its 4 columns, ignored");
 
     CfgTable names;
     ASSERT_TRUE(ParseOne("LanguageCfg", "1^1^abc^en\r\n", names).ok);

@@ -90,7 +90,7 @@ protected:
     }
     static Probe* ProbeOf(ViewType type) { return dynamic_cast<Probe*>(ViewManager::GetView(type)); }
     static Probe* PageProbe(int slot) {
-        return dynamic_cast<Probe*>(MainFuncView::Instance->ViewList[static_cast<size_t>(slot)]);
+        return dynamic_cast<Probe*>(MainFuncView::instance->ViewList[static_cast<size_t>(slot)]);
     }
 
     // The player-state models on a new save, as the boot runs their Inits (the clock valid).
@@ -115,9 +115,9 @@ protected:
         driver->Step();
     }
 
-    static MainFuncView* Pager() { return MainFuncView::Instance; }
+    static MainFuncView* Pager() { return MainFuncView::instance; }
     static BottomNavigationBar* Bar() { return BottomNavigationBar::instance; }
-    static MainHooks& Hooks() { return MainHooks::Get(); }
+    static MainHooks& Hooks() { return MainHooks::instance(); }
     static bool PageActive(int slot) {
         BaseView* p = Pager()->ViewList[static_cast<size_t>(slot)];
         return p && p->node()->activeSelf();

@@ -1,6 +1,8 @@
 // The main pager and the bottom bar: page switches by tab and by event, the cool-down, locked tabs,
 // red dots from the models that exist, the prompt at game start and the bar's slides.
 #include "MainScreenFixture.h"
+#include "ui/uiec/UIECAnimator.h"
+#include "ui/uiec/UIECRunner.h"
 
 namespace mainscreen {
 namespace {
@@ -83,6 +85,7 @@ TEST_F(PagerTest, PressesDuringTheCoolDownOrTheSlideOrOfTheSelectedTabDoNothing)
     Press(2);  // first press: _type is still -1, the pager ignores the page it shows
     driver->Step();
     EXPECT_EQ(Bar()->selected(), 2);
+    EXPECT_FALSE(Bar()->memoryBtnRunner->IsRunning());
     driver->Advance(0.35);
     Press(1);
     driver->Advance(0.2);
@@ -93,6 +96,11 @@ TEST_F(PagerTest, PressesDuringTheCoolDownOrTheSlideOrOfTheSelectedTabDoNothing)
     Press(1);  // the selected tab
     Slide();
     EXPECT_EQ(Pager()->ViewIndex(), 1);
+    Press(4);
+    EXPECT_TRUE(Bar()->memoryBtnRunner->IsRunning()) << "the memories tab plays its press effect";
+    Slide();
+    Press(1);
+    Slide();
 
     // The slide may outlast the cool-down (a slower pager): a press during it is refused too.
     Pager()->AniDuration = 1.0f;
@@ -138,8 +146,11 @@ TEST_F(PagerTest, TheBarFollowsBNavigationBarChangeAndMarksTabZeroForOtherTypes)
         ListenerManager::Trigger(GEventType::BNavigationBarChange, {c.type});
         EXPECT_EQ(Bar()->selected(), c.tab) << ViewTypeName(c.type);
         EXPECT_TRUE(Bar()->BtnList[static_cast<size_t>(c.tab)]->SelBg->activeSelf());
+        EXPECT_TRUE(Bar()->spineHelper[static_cast<size_t>(c.tab)]->IsRunning()) << "the tab's effect";
     }
     EXPECT_EQ(Pager()->ViewIndex(), 2) << "the bar never switches the page itself";
+    driver->Advance(0.5);
+    EXPECT_FLOAT_EQ(Bar()->BtnList[0]->Icon->transform()->localScale().x, 1.1f) << "the effect ends where it began";
 }
 
 TEST_F(PagerTest, WithoutThePagerTheBarCoolsDownForThreeTenths) {

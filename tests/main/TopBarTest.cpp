@@ -1,6 +1,7 @@
 // The top bar: readouts following RoleAttChange, the add buttons, the countdown, the role button's
 // red dot and its one timer, the long-screen drop, the head slide and the two small widgets.
 #include "MainScreenFixture.h"
+#include "engine/render/Render.h"
 #include "engine/ui/Image.h"
 #include "main/CommonJumpView.h"
 #include "main/TopMsgBar.h"
@@ -136,7 +137,10 @@ TEST_F(TopBarTest, ATallScreenMovesTheBarDownByForty) {
         float w, h, y;
     };
     for (Case c : {Case{1080, 1920, 0}, Case{1080, 2340, -40}}) {
-        Platform::SetScreenSize(c.w, c.h);
+        // The window's aspect decides: here an offscreen picture of that size.
+        ASSERT_TRUE(engine::Render::Init({.backend = engine::RenderBackend::Offscreen,
+                                          .width = static_cast<int>(c.w),
+                                          .height = static_cast<int>(c.h)}));
         OpenBar();
         EXPECT_FLOAT_EQ(Bar()->MainObj->rectTransform()->anchoredPosition().y, c.y) << c.h;
         ViewManager::CloseView(VT::TopMsgBar, true, true);

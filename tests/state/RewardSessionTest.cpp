@@ -143,3 +143,24 @@ TEST_F(RewardSessionTest, AHiddenRewardIsGrantedBeforeItsTextShowsIt) {
 
 }  // namespace
 }  // namespace statetest
+
+#include "engine/core/Log.h"
+#include "state/ContentFormat.h"
+
+namespace statetest {
+namespace {
+
+TEST(ContentFormatTest, ABadPatternShowsAsWrittenAndIsLoggedOnce) {
+    ContentFormat::Reset();
+    EXPECT_EQ(ContentFormat::Format("已完成{0}的旅行", {"阿桃"}), "已完成阿桃的旅行");
+    EXPECT_EQ(ContentFormat::Format("{{{0}}} {1:D2}", {"a", "b"}), "{a} b");
+    engine::LogCapture log;
+    for (const char* bad : {"已完成{1}", "收益{0", "收益}", "{x}"}) {
+        EXPECT_EQ(ContentFormat::Format(bad, {"阿桃"}), bad);
+        EXPECT_EQ(ContentFormat::Format(bad, {"阿桃"}), bad);
+    }
+    EXPECT_EQ(log.Lines().size(), 4u);
+}
+
+}  // namespace
+}  // namespace statetest

@@ -311,7 +311,8 @@ void Lint::TypedReferences() {
     for (const RoleCfg* r : CfgManager::GetCfgList<RoleCfg>()) {
         const ItemCfg* outfit = CfgManager::GetCfg<ItemCfg>(r->InitialOutfit, false);
         if (outfit && outfit->itemType != 6)
-            Problem(At(*r, "InitialOutfit") + ": item " + std::to_string(r->InitialOutfit) + " is no decoration");
+            Problem(At(*r, "InitialOutfit") + ": item " + std::to_string(r->InitialOutfit) +
+                    " is no decoration");
     }
     for (const AttCfg* r : CfgManager::GetCfgList<AttCfg>()) {
         for (int a : r->AttType) Check(At(*r, "AttType"), Ref::AttType, a);
@@ -652,6 +653,26 @@ void Lint::Placeholders() {
     }
 }
 
+// ---- dates ----
+
+void Lint::DateCells() {
+    static const std::vector<std::pair<std::string_view, std::string_view>> columns = {
+        {"ActivityCfg", "OpenTime"},
+        {"ActivityCfg", "EndTime"},
+        {"ActivityLotteryCfg", "OpenTime"},
+        {"ActivityLotteryCfg", "EndTime"},
+    };
+    for (const auto& [table, column] : columns) {
+        ForColumn(table, column, [&](const CfgTableDef& def, const BaseCfg& row, CfgFieldRef f) {
+            for (const std::string& text : AsStrings(f)) {
+                if (!CfgCell::ParseDate(text))
+                    Problem(Where(def, row.Id, column) + ": \"" + CfgCell::Excerpt(text) +
+                            "\" is no date of the form " + CfgCell::kDateFormat);
+            }
+        });
+    }
+}
+
 // ---- ids the code relies on ----
 
 std::vector<Lint::RequiredId> Lint::ShippedIds() {
@@ -693,7 +714,8 @@ void Lint::Required(const std::vector<RequiredId>& ids) {
             continue;
         }
         bool present = t && (r.sub ? t->byKey.count(key) != 0 : t->byId.count(r.id) != 0);
-        if (!present) Problem(def->file + (r.sub ? " key " : " Id ") + key + ": required by the game, missing");
+        if (!present)
+            Problem(def->file + (r.sub ? " key " : " Id ") + key + ": required by the game, missing");
     }
     // Least lengths of the constants, by the highest index their readers take.
     static const std::vector<std::pair<int, size_t>> least = {
@@ -706,4 +728,3 @@ void Lint::Required(const std::vector<RequiredId>& ids) {
                     " values");
     }
 }
-

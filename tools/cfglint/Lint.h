@@ -20,6 +20,7 @@ public:
     void AddressNames();   // names used in asset addresses stay inside their folder
     void LinkNames();      // link columns name a window type (ViewType), or "0" for none
     void Placeholders();   // language texts use only {0} to {2}
+    void DateCells();      // date columns hold "YYYY-MM-DD hh:mm:ss" dates
     void HouseNumbers();   // countdowns, part levels and progress milestones in range
     // An id the code relies on: a row id, or a two-part key (id, sub) when `sub` is set.
     struct RequiredId {

@@ -2,9 +2,10 @@
 //
 //   cfglint [--shipped] [--require Table:Id]... [--overlay DIR]... ROOT
 //
-// Every table must exist and parse; repeated Ids and keys, references to missing rows, parallel
-// lists of unequal length, names that would leave their asset folder, link cells that name no
-// window and placeholders other than {0} to {2} are reported. --shipped also demands the ids the
+// Every table must exist and parse; rows with more cells than columns, repeated Ids and keys,
+// references to missing rows, parallel lists of unequal length, names that would leave their asset
+// folder, link cells that name no window, placeholders other than {0} to {2} and date cells not of
+// the form YYYY-MM-DD hh:mm:ss are reported. --shipped also demands the ids the
 // game's code relies on. An overlay root's tables replace ROOT's (used by the linter's own broken
 // fixtures). Exit 1 on any problem.
 #include <filesystem>
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
         CfgTable table;
         CfgParseResult r = ParseCfgTable(def, *text, table);
         if (!r.ok) problems.push_back(r.Describe(def));
+        for (const CfgExtraCells& e : r.extras) problems.push_back(CfgParseResult::Describe(def, e));
         for (const CfgRepeat& rep : r.repeats) {
             problems.push_back(def.file + " line " + std::to_string(rep.line) + ": repeated " + rep.what +
                                " (first at line " + std::to_string(rep.firstLine) + ")");
@@ -95,6 +97,7 @@ int main(int argc, char** argv) {
     lint.AddressNames();
     lint.LinkNames();
     lint.Placeholders();
+    lint.DateCells();
     lint.HouseNumbers();
     lint.Required(required);
     problems.insert(problems.end(), lint.Problems().begin(), lint.Problems().end());

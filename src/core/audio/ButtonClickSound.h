@@ -1,10 +1,20 @@
 #pragma once
-// Gives a button its click sound: the button's click listener calls ClickSound.
+// Gives a button its click sound. When it wakes it looks for a button on its own node and adds
+// ClickSound to the button's click listeners; on a node without a button it does nothing. The UI
+// frame puts one on every button it makes (UILayout::MakeButton).
 
 #include <string>
 
-class ButtonClickSound {
+#include "engine/core/Component.h"
+
+class ButtonClickSound : public engine::Component {
 public:
-    std::string SoundName = "Auto_Click";
+    HM_CLONEABLE(ButtonClickSound)
+    static constexpr const char* kDefaultSound = "Auto_Click";
+
+    std::string SoundName = kDefaultSound;
     void ClickSound() const;
+
+protected:
+    void Awake() override;
 };

@@ -3,6 +3,7 @@
 #include "core/platform/GameConfig.h"
 #include "engine/core/Log.h"
 #include "engine/loop/FrameHooks.h"
+#include "engine/render/Render.h"
 #include "engine/time/Time.h"
 
 namespace {
@@ -92,11 +93,8 @@ bool Platform::isLongScreen(float width, float height) {
     return width > 0 && height / width > 1.7777778f;
 }
 bool Platform::isLongScreen() {
-    return isLongScreen(screenW_, screenH_);
-}
-void Platform::SetScreenSize(float width, float height) {
-    screenW_ = width;
-    screenH_ = height;
+    engine::Letterbox window = engine::Render::letterbox();
+    return isLongScreen(window.windowW, window.windowH);
 }
 
 void Platform::Update() {
@@ -114,6 +112,4 @@ void Platform::Reset() {
     commonSDK.reset();
     isCanClick = true;
     startTime = 0;
-    screenW_ = 720;
-    screenH_ = 1280;
 }

@@ -86,8 +86,7 @@ public:
     static std::string FormatString(std::string desc);
     // Height / width above 1.7777778 (taller than 16:9).
     static bool isLongScreen(float width, float height);
-    static bool isLongScreen();  // of the screen size the app reported (SetScreenSize)
-    static void SetScreenSize(float width, float height);
+    static bool isLongScreen();  // of the game window (or the offscreen picture) as it is now
 
     // The gate timer: while closed, counts scaled frame time and reopens after 3 s.
     static void Update();
@@ -95,5 +94,4 @@ public:
 
 private:
     static inline int hookId_ = -1;
-    static inline float screenW_ = 720, screenH_ = 1280;
 };

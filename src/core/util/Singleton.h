@@ -9,20 +9,20 @@
 template <class T>
 class Singleton : public engine::Component {
 public:
-    static T* Instance() { return instance; }
-    static bool IsInitialized() { return instance != nullptr; }
+    static T* instance() { return instance_; }
+    static bool IsInitialized() { return instance_ != nullptr; }
 
 protected:
     void Awake() override {
-        if (instance) {
+        if (instance_) {
             engine::Node::Destroy(node());
             return;
         }
-        instance = static_cast<T*>(this);
+        instance_ = static_cast<T*>(this);
     }
     void OnDestroy() override {
-        if (instance == this) instance = nullptr;
+        if (instance_ == this) instance_ = nullptr;
     }
 
-    static inline T* instance = nullptr;
+    static inline T* instance_ = nullptr;
 };

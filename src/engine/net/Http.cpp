@@ -154,7 +154,8 @@ void Finish(Transfer& t, CURLcode code) {
 
 void LogFailure(const Transfer& t) {
     if (!t.response.ok)
-        Log::Warning(std::string("http: ") + t.method + " " + ForLog(t.request.url) + ": " + t.response.error);
+        Log::Warning(std::string("http: ") + t.method + " " + ForLog(t.request.url) + ": " +
+                     t.response.error);
 }
 
 HttpResponse RunBlocking(const HttpRequest& request, bool post) {
@@ -254,22 +255,38 @@ void Http::StartAsync(HttpRequest request, bool post, Callback done) {
     s.pending.push_back(std::move(t));
 }
 
+void Http::AwaitTransfers() {
+    AsyncState& s = State();
+    auto running = [&] {
+        return std::any_of(s.pending.begin(), s.pending.end(), [](auto& t) { return !t->finished; });
+    };
+    while (s.multi && running()) {
+        Perform();
+        if (running()) curl_multi_poll(s.multi, nullptr, 0, 50, nullptr);
+    }
+}
+
+// Moves the transfers on and marks the ones that have ended; calls nobody back.
+void Http::Perform() {
+    AsyncState& s = State();
+    if (!s.multi) return;
+    int running = 0;
+    curl_multi_perform(s.multi, &running);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(s.multi, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        Transfer* t = nullptr;
+        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+        CURLcode code = msg->data.result;
+        curl_multi_remove_handle(s.multi, msg->easy_handle);
+        Finish(*t, code);
+        LogFailure(*t);
+    }
+}
+
 void Http::Poll() {
     AsyncState& s = State();
-    if (s.multi) {
-        int running = 0;
-        curl_multi_perform(s.multi, &running);
-        int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(s.multi, &left)) {
-            if (msg->msg != CURLMSG_DONE) continue;
-            Transfer* t = nullptr;
-            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
-            CURLcode code = msg->data.result;
-            curl_multi_remove_handle(s.multi, msg->easy_handle);
-            Finish(*t, code);
-            LogFailure(*t);
-        }
-    }
+    Perform();
     std::vector<std::unique_ptr<Transfer>> due;
     std::erase_if(s.pending, [&](std::unique_ptr<Transfer>& t) {
         if (!t->finished || t->frame >= Time::frameCount()) return false;

@@ -54,6 +54,9 @@ public:
     static void GetAsync(HttpRequest request, Callback done);
     static void PostAsync(HttpRequest request, Callback done);
     static void Poll();  // advances the asynchronous transfers and runs due callbacks (the frame hook)
+    // Blocks until every transfer under way has ended (each within its own time-out); their
+    // callbacks still run from the next Poll. For the test driver, whose frames are simulated.
+    static void AwaitTransfers();
     static size_t PendingCount();
 
     // Plain http to a non-loopback address is refused unless this is on (a setting; off by default).
@@ -66,6 +69,7 @@ public:
 
 private:
     static void StartAsync(HttpRequest request, bool post, Callback done);
+    static void Perform();
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
+#include "engine/net/Http.h"
 #include "engine/render/Render.h"
 #include "engine/time/Time.h"
 
@@ -30,7 +31,10 @@ Driver::~Driver() {
 }
 
 void Driver::Step(int frames, double dt) {
-    for (int i = 0; i < frames; ++i) Engine::Step(dt);
+    for (int i = 0; i < frames; ++i) {
+        Engine::Step(dt);
+        Http::AwaitTransfers();  // an answer is there by the next frame, however long it took
+    }
 }
 
 void Driver::Advance(double seconds, double dt) {

@@ -3,6 +3,8 @@
 // through the real path (Input's injection, then the UI event system in the PointerEvents phase).
 // Targets are paths "root/a/b" or "#Name" (the first node of that name, breadth-first over the
 // scene; "#Name/a/b" continues below it). Positions are design pixels, y down.
+// Frames are simulated, so the network's answers take no game time: after each frame the driver
+// waits (in real time) for the requests under way, and their callbacks run in the next frame.
 
 #include <memory>
 #include <optional>

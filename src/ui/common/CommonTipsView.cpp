@@ -66,22 +66,22 @@ void CommonTipsView::OnOpen(const ViewData& data) {
 }
 
 void CommonTipsView::OnOKBtnClick() {
-    ViewAction cb = _okCB;
-    Close(false);
-    if (cb) cb();
+    Act(_okCB);
 }
 
 void CommonTipsView::OnCancelBtnClick() {
-    ViewAction cb = _cancelCB;
-    Close(false);
-    if (cb) cb();
+    Act(_cancelCB);
 }
 
 void CommonTipsView::OnAdClick() {
     if (cantClickAD && cantClickAD->activeSelf()) return;
-    ViewAction cb = _adCB;
+    Act(_adCB);
+}
+
+void CommonTipsView::Act(ViewAction action) {
+    if (isClosing) return;  // this open has acted already
     Close(false);
-    if (cb) cb();
+    if (action) action();
 }
 
 void CommonTipsView::BuildLayout(engine::Node& root) {

@@ -6,7 +6,8 @@
 // Payload [text, confirm action, cancel action, video action, mood amount, confirm caption, cancel
 // caption]; the first three are required (an action slot may hold none). A shorter payload is
 // refused with a log line and the popup does not open. Each button closes the popup and then runs
-// its action.
+// its action, once per open: presses after the first, during the open or the close animation, do
+// nothing.
 
 #include "ui/frame/BaseView.h"
 
@@ -43,5 +44,6 @@ protected:
     void Bind() override;
 
 private:
+    void Act(ViewAction action);  // the one press of this open: close, then the action
     ViewAction _okCB, _cancelCB, _adCB;
 };

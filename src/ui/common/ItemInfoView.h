@@ -1,7 +1,7 @@
 #pragma once
 // The item information popup: the icon, name and description of one item. Payload [item id]; an
-// empty payload shows the item of the previous open. An id without an item row shows no name and no
-// description (the lookup logs the miss).
+// empty payload shows the item of the previous open. An id without an item row shows no icon, no name
+// and no description (the lookup logs the miss).
 
 #include "ui/frame/BaseView.h"
 
@@ -27,4 +27,5 @@ protected:
 
 private:
     int _itemId = 0;
+    int iconRequest_ = 0;  // counts opens, so a late icon of an earlier open is known
 };

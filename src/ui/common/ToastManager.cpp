@@ -20,6 +20,7 @@ void ToastItemCtl::SetData(ToastEnum type, const std::string& tipsStr) {
     if (TitleText) TitleText->SetText(type == ToastEnum::TaskComplete ? "任务完成" : "提示");
     if (sequence_) sequence_->Kill();
     sequence_ = engine::Tweens::NewSequence();
+    sequence_->SetUpdate(true);  // unscaled: a toast leaves also while the game is frozen
     sequence_->AppendInterval(kPauseSeconds)
         .Append(engine::NodeTweens::ScaleY(transform(), 0, kShrinkSeconds));
     engine::Handle<engine::Component> self(this);
@@ -52,7 +53,9 @@ void ToastManager::ShowToast(const std::string& strText, ToastEnum type) {
     float full = instance_->tipsGo->transform()->localScale().y;
     engine::Vec3 s = copy->transform()->localScale();
     copy->transform()->SetLocalScale({s.x, 0, s.z});
-    engine::NodeTweens::ScaleY(copy->transform(), full, kGrowSeconds)->SetEase(engine::Ease::OutBack);
+    engine::NodeTweens::ScaleY(copy->transform(), full, kGrowSeconds)
+        ->SetEase(engine::Ease::OutBack)
+        .SetUpdate(true);
     auto* item = copy->GetComponent<ToastItemCtl>();
     if (!item) {
         engine::Log::Error("ToastManager: the toast template has no ToastItemCtl");

@@ -2,7 +2,8 @@
 // Toasts: short message cards stacked on the main canvas. Each lives 2.1 s from its creation: it
 // grows in vertically over 0.2 s (during a 2 s pause) and then shrinks away in 0.1 s. Tips toasts
 // always show; a TaskComplete toast shows only once tutorial step 44600 is finished (UIHooks) and
-// while no other TaskComplete toast is on screen.
+// while no other TaskComplete toast is on screen. Toasts run on unscaled time, so they come and go
+// also while the game is frozen (time scale 0).
 
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "ui/frame/UILayout.h"
 
+#include "core/audio/ButtonClickSound.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -46,6 +47,7 @@ engine::Button* MakeButton(const std::string& name, engine::Node* parent, engine
     engine::Image* img = Panel(name, parent, pos, size, color);
     auto* b = img->node()->AddComponent<engine::Button>();
     b->SetTargetGraphic(img);
+    img->node()->AddComponent<ButtonClickSound>();
     if (!captionName.empty()) {
         Label(captionName, img->node(), {0, 0}, size, caption, 30, engine::TextAnchor::MiddleCenter,
               engine::Color::White());

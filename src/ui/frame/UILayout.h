@@ -42,7 +42,8 @@ engine::Text* Label(const std::string& name, engine::Node* parent, engine::Vec2 
                     const std::string& text, int fontSize = 30,
                     engine::TextAnchor align = engine::TextAnchor::MiddleCenter,
                     engine::Color color = kTextDark);
-// A button: an image of `color` with a centred caption child named `captionName` (none when empty).
+// A button: an image of `color` with a centred caption child named `captionName` (none when empty)
+// and the click sound (ButtonClickSound).
 engine::Button* MakeButton(const std::string& name, engine::Node* parent, engine::Vec2 pos, engine::Vec2 size,
                            engine::Color color, const std::string& caption = "",
                            const std::string& captionName = "Text");

@@ -15,7 +15,9 @@
 //   the node the description is read for ("Panel/Title"; "" for none);
 //   "sprites" (AnimatedImage) as image addresses, "clip" (PlayAudio) as a sound address, both loaded
 //   in the background; "preset" (Preset) as a nested step array; the embedded steps of TriggerCheck
-//   as step objects of kind CallAnimationChannels / CallEventChannels.
+//   as step objects of kind CallAnimationChannels / CallEventChannels. Code binds what a
+//   description cannot hold: the callbacks of an Event step (its `callback` list) and sprites or
+//   clips it already has.
 // Example:
 //   {"steps": [{"kind": "ScaleToLocal", "runType": "Follow", "to": [1.2, 1.2, 1], "duration": 0.2},
 //              {"kind": "Interval", "interval": 0.1},

@@ -23,7 +23,6 @@ public:
     using CompleteCallBack = std::function<void()>;
     static constexpr engine::Ease kDefaultEase = engine::Ease::OutSine;
 
-    static TweenController* GetInstance() { return instance; }
     static inline TweenController* instance = nullptr;
 
     // A private copy of `target` runs to `value`; only the callback sees the end.

@@ -6,11 +6,14 @@
 #include <cmath>
 #include <filesystem>
 
-#include "support/BootFixture.h"
 #include "core/audio/ButtonClickSound.h"
 #include "core/runtime/GameHooks.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Node.h"
+#include "engine/ui/Button.h"
+#include "support/BootFixture.h"
+#include "support/TempDir.h"
 #include "support/WavFile.h"
 
 namespace fs = std::filesystem;
@@ -26,7 +29,6 @@ class AudioManagerTest : public BootTest {
 protected:
     void SetUp() override {
         BootTest::SetUp();
-        root = fs::path(HM_BINARY_DIR) / ("boot-audio-" + std::to_string(getpid()));
         fs::create_directories(root / "Audio");
         for (int i = 1; i <= 6; ++i) WriteWav(root / "Audio" / ("fx" + std::to_string(i) + ".mp3"), 0.1f * i);
         WriteWav(root / "Audio" / "auto_Bgm.mp3", 1);
@@ -35,17 +37,15 @@ protected:
         engine::Audio::Init(true);
     }
     static AudioManager& audio() { return AudioManager::instance(); }
-    void TearDown() override {
-        BootTest::TearDown();
-        fs::remove_all(root);
-    }
+    void TearDown() override { BootTest::TearDown(); }
     static void FullFrame(double dt) {
         engine::Time::BeginFrame(dt);
         engine::Assets::Pump();
         engine::FrameHooks::Run(engine::FramePhase::EarlyUpdate);
         engine::FrameHooks::Run(engine::FramePhase::Update);
     }
-    fs::path root;
+    hmtest::TempDir tmp{"boot-audio"};
+    fs::path root = tmp.path();
 };
 
 TEST_F(AudioManagerTest, SixEffectsAtOnceLeaveFiveIdleSources) {
@@ -127,12 +127,16 @@ TEST_F(AudioManagerTest, TheSaveManagersSlotsMuteAndPlay) {
 }
 
 TEST_F(AudioManagerTest, ButtonClickPlaysItsSound) {
-    ButtonClickSound click;
-    click.SoundName = "fx2";
-    click.ClickSound();
+    engine::Node* node = engine::Node::CreateUI("Btn");
+    auto* button = node->AddComponent<engine::Button>();
+    auto* click = node->AddComponent<ButtonClickSound>();
+    EXPECT_EQ(click->SoundName, "Auto_Click");
+    click->SoundName = "fx2";
+    button->onClick.Invoke();
     FullFrame(0.01);
     EXPECT_EQ(audio().audioClipDict.count("Assets/AddressableAsset/Audio/fx2.mp3"), 1u);
-    EXPECT_EQ(ButtonClickSound{}.SoundName, "Auto_Click");
+    engine::Node::CreateUI("NoButton")->AddComponent<ButtonClickSound>();  // nothing to attach to
+    engine::Node::Destroy(node);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/GameReset.h"
 #include "core/events/ListenerManager.h"
 #include "engine/core/Log.h"
 
@@ -12,11 +13,11 @@ namespace {
 class ListenerManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ListenerManager::Reset();
+        GameReset::Run();
         engine::Log::SetEcho(false);
     }
     void TearDown() override {
-        ListenerManager::Reset();
+        GameReset::Run();
         engine::Log::SetEcho(true);
     }
 

@@ -6,6 +6,7 @@
 
 #include "support/BootFixture.h"
 #include "core/platform/AnalyticsEvents.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -61,10 +62,8 @@ TEST_F(AnalyticsTest, TextsFromContentAreEscaped) {
 }
 
 TEST_F(AnalyticsTest, DesktopReportsGoToTheLogInDebugAndToTheFileWhenAsked) {
-    auto dir = std::filesystem::path(HM_BINARY_DIR) / "analytics_test" /
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    hmtest::TempDir tmp("analytics");
+    const std::filesystem::path& dir = tmp.path();
     Platform::Init(nullptr);
 
     {  // neither debug nor file: nothing

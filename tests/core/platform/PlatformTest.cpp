@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
-#include "support/BootFixture.h"
-#include "core/runtime/GameHooks.h"
 #include "core/platform/NativeCallBack.h"
+#include "core/runtime/GameHooks.h"
 #include "core/save/PlayerPrefsManager.h"
+#include "engine/render/Render.h"
+#include "support/BootFixture.h"
 
 namespace {
 
@@ -88,7 +90,13 @@ TEST_F(PlatformTest, HelpersAndThePlacementCatalogue) {
     EXPECT_EQ(Platform::FormatString("a/b?c=d%e#f&g!h"), "a-b-c-d-e-f-g-h");
     EXPECT_FALSE(Platform::isLongScreen(1080, 1920));
     EXPECT_TRUE(Platform::isLongScreen(1080, 2340));
-    EXPECT_FALSE(Platform::isLongScreen());  // the design size, until the app reports the screen
+    EXPECT_FALSE(Platform::isLongScreen());  // no renderer: the design size
+    for (auto [w, h, longScreen] : {std::tuple{1080, 2340, true}, {1080, 1920, false}, {720, 1280, false}}) {
+        ASSERT_TRUE(
+            engine::Render::Init({.backend = engine::RenderBackend::Offscreen, .width = w, .height = h}));
+        EXPECT_EQ(Platform::isLongScreen(), longScreen) << w << "x" << h;  // the picture's own aspect
+    }
+    engine::Render::Reset();
     EXPECT_STREQ(VideoPlacements::TravelSpeedUp.sceneId, VideoPlacements::MemoryReward.sceneId);
     EXPECT_STREQ(VideoPlacements::PlacedReward.sceneId, "21");
     EXPECT_STREQ(VideoPlacements::SignReward.sceneId, "21");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/GameReset.h"
 #include "core/time/TimeHelper.h"
 #include "core/save/UserData.h"
 #include "engine/core/Log.h"
@@ -99,8 +100,8 @@ const std::vector<std::string> kKeys = {
 
 class UserDataTest : public ::testing::Test {
 protected:
-    void SetUp() override { TimeHelper::Reset(); }
-    void TearDown() override { TimeHelper::Reset(); }
+    void SetUp() override { GameReset::Run(); }
+    void TearDown() override { GameReset::Run(); }
 };
 
 TEST_F(UserDataTest, NewRecordDefaults) {

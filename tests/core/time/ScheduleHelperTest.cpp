@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "boot/GameReset.h"
 #include "core/time/ScheduleHelper.h"
 #include "engine/core/Log.h"
 #include "engine/loop/FrameHooks.h"
@@ -14,12 +15,12 @@ class ScheduleHelperTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::FrameHooks::Clear();
-        ScheduleHelper::Reset();
+        GameReset::Run();
         engine::Time::Reset();
         engine::Log::SetEcho(false);
     }
     void TearDown() override {
-        ScheduleHelper::Reset();
+        GameReset::Run();
         engine::FrameHooks::Clear();
         engine::Time::Reset();
         engine::Log::SetEcho(true);

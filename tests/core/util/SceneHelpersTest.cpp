@@ -5,6 +5,7 @@
 
 #include "core/util/ObjPool.h"
 #include "core/util/Singleton.h"
+#include "boot/GameReset.h"
 #include "boot/FPSDisplay.h"
 #include "core/util/SmallComponents.h"
 #include "core/util/TransformExtensions.h"
@@ -30,11 +31,11 @@ protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
         engine::Scene::Reset();
-        ObjPool::Reset();
+        GameReset::Run();
     }
     void TearDown() override {
         engine::Scene::Reset();
-        ObjPool::Reset();
+        GameReset::Run();
         engine::Log::SetEcho(true);
     }
 
@@ -165,12 +166,12 @@ TEST_F(SceneHelpersTest, PoolWithoutTemplateIsLogged) {
 TEST_F(SceneHelpersTest, SingletonKeepsTheFirstInstance) {
     Node* one = Node::Create("one");
     Unique* u1 = one->AddComponent<Unique>();
-    EXPECT_EQ(Unique::Instance(), u1);
+    EXPECT_EQ(Unique::instance(), u1);
     Node* two = Node::Create("two");
     two->AddComponent<Unique>();
     engine::Scene::FlushDestroyed();
     EXPECT_EQ(engine::Scene::FindRoot("two"), nullptr);
-    EXPECT_EQ(Unique::Instance(), u1);
+    EXPECT_EQ(Unique::instance(), u1);
     Node::DestroyImmediate(one);
     EXPECT_FALSE(Unique::IsInitialized());
 }

@@ -17,6 +17,7 @@
 #include "engine/loop/FrameHooks.h"
 #include "engine/time/Time.h"
 #include "support/WavFile.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using engine::Audio;
@@ -38,7 +39,6 @@ protected:
         if (const char* d = std::getenv("SDL_AUDIODRIVER")) savedDriver_ = d;
         engine::Time::Reset();
         engine::FrameHooks::Clear();
-        root_ = fs::path(HM_BINARY_DIR) / ("audio-" + std::to_string(getpid()));
         fs::create_directories(root_ / "Audio");
         WriteWav(root_ / "Audio" / "Click.wav", 0.5f);
         std::ofstream(root_ / "Audio" / "Bgm.mp3") << "not decoded on the silent backend";
@@ -53,7 +53,6 @@ protected:
         }
         engine::Assets::Reset();
         engine::FrameHooks::Clear();
-        fs::remove_all(root_);
     }
     static void Frame(double dt = 1.0 / 60) {
         engine::Time::BeginFrame(dt);
@@ -66,7 +65,8 @@ protected:
         for (int i = 0; i < 3 && !got; ++i) Frame();
         return got;
     }
-    fs::path root_;
+    hmtest::TempDir tmp_{"audio"};
+    fs::path root_ = tmp_.path();
     std::optional<std::string> savedDriver_;
 };
 

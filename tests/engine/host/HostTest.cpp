@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using engine::Host;
@@ -20,8 +21,6 @@ namespace {
 class HostTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::path(HM_BINARY_DIR) / ("host-" + std::to_string(getpid()));
-        fs::create_directories(dir_);
         // A stand-in opener that records the argument it got.
         script_ = dir_ / "opener.sh";
         std::ofstream(script_) << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \""
@@ -33,7 +32,6 @@ protected:
     }
     void TearDown() override {
         Host::Reset();
-        fs::remove_all(dir_);
     }
     std::string WaitForArgs() {
         auto file = dir_ / "got.txt";
@@ -46,7 +44,8 @@ protected:
         ss << in.rdbuf();
         return ss.str();
     }
-    fs::path dir_;
+    hmtest::TempDir tmp_{"host"};
+    fs::path dir_ = tmp_.path();
     fs::path script_;
 };
 

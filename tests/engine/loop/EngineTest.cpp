@@ -9,6 +9,7 @@
 #include "engine/render/Render.h"
 #include "engine/testing/Demos.h"
 #include "engine/time/Time.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -52,8 +53,8 @@ TEST(Engine, AScreenshotComesFromSoftwareAndTheWindowStays) {
     ASSERT_TRUE(engine::Engine::Start(o));
     ASSERT_TRUE(engine::Demos::Build("scene"));
     engine::Engine::Step(1.0 / 60);
-    auto file = std::filesystem::path(HM_BINARY_DIR) / "engine_window_shot.png";
-    std::filesystem::remove(file);
+    hmtest::TempDir tmp("engine-shot");
+    auto file = tmp / "engine_window_shot.png";
     EXPECT_TRUE(engine::Engine::Screenshot(file.string()));
     EXPECT_GT(std::filesystem::file_size(file), 100u);
     ASSERT_NE(engine::Render::Get(), nullptr);

@@ -19,6 +19,7 @@
 #include "engine/loop/FrameHooks.h"
 #include "engine/net/Reachability.h"
 #include "engine/time/Time.h"
+#include "support/TempDir.h"
 
 using engine::Http;
 using engine::HttpRequest;
@@ -273,7 +274,8 @@ TEST_F(HttpTest, AsyncGetSendsItsHeadersAndAHangingPageNeverHoldsTheFrame) {
     std::optional<HttpResponse> page, hanging;
     Http::GetAsync({.url = server_.Url("/headers"), .headers = {{"X-Token", "t1"}}},
                    [&](const HttpResponse& r) { page = r; });
-    Http::GetAsync({.url = server_.Url("/slow"), .timeoutMs = 300}, [&](const HttpResponse& r) { hanging = r; });
+    Http::GetAsync({.url = server_.Url("/slow"), .timeoutMs = 300},
+                   [&](const HttpResponse& r) { hanging = r; });
     int frames = 0;
     auto longest = std::chrono::steady_clock::duration::zero();
     auto start = std::chrono::steady_clock::now();
@@ -291,6 +293,17 @@ TEST_F(HttpTest, AsyncGetSendsItsHeadersAndAHangingPageNeverHoldsTheFrame) {
     EXPECT_TRUE(hanging->timedOut);
     EXPECT_GT(frames, 50) << "frames ran on while the page hung";
     EXPECT_LT(longest, std::chrono::milliseconds(100));
+}
+
+TEST_F(HttpTest, AwaitTransfersWaitsForTheAnswersAndLeavesTheCallbacksToTheNextFrame) {
+    int calls = 0;
+    Http::GetAsync({.url = server_.Url("/headers")}, [&](const HttpResponse& r) { calls += r.Success(); });
+    Http::GetAsync({.url = server_.Url("/slow"), .timeoutMs = 200}, [&](const HttpResponse&) { ++calls; });
+    Http::AwaitTransfers();
+    EXPECT_EQ(calls, 0);
+    Frame();
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(Http::PendingCount(), 0u);
 }
 
 TEST_F(HttpTest, ResetDropsPendingCallbacksAndCallbacksMayChain) {
@@ -317,10 +330,10 @@ TEST_F(HttpTest, ResetDropsPendingCallbacksAndCallbacksMayChain) {
 
 // An https server on loopback with a self-signed certificate: verification must refuse it.
 TEST(HttpTls, UntrustedCertificateIsRefused) {
-    std::string dir = HM_BINARY_DIR "/tls-" + std::to_string(getpid());
-    std::string cmd = "mkdir -p " + dir +
-                      " && openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 " +
-                      "-keyout " + dir + "/key.pem -out " + dir + "/cert.pem >/dev/null 2>&1";
+    hmtest::TempDir tmp("tls");
+    std::string dir = tmp.str();
+    std::string cmd = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout " + dir +
+                      "/key.pem -out " + dir + "/cert.pem >/dev/null 2>&1";
     if (std::system(cmd.c_str()) != 0) GTEST_SKIP() << "openssl cannot make a test certificate";
     httplib::SSLServer server((dir + "/cert.pem").c_str(), (dir + "/key.pem").c_str());
     server.Get("/", [](const httplib::Request&, httplib::Response& res) {

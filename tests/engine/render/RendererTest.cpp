@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Render.h"
 #include "engine/render/Sprite.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -140,7 +141,8 @@ TEST_F(OffscreenTest, SlicedKeepsCorners) {
 TEST_F(OffscreenTest, ScreenshotRoundTrips) {
     r->FillRect({0, 0, 10, 10}, Color::FromBytes(200, 100, 50));
     r->EndFrame();
-    auto file = std::filesystem::path(HM_BINARY_DIR) / "render_screenshot_test.png";
+    hmtest::TempDir tmp("screenshot");
+    auto file = tmp / "render_screenshot_test.png";
     ASSERT_TRUE(r->Screenshot(file));
     auto back = Texture::FromFile(file);
     ASSERT_TRUE(back);

@@ -8,6 +8,7 @@
 #include "engine/render/Render.h"
 #include "engine/render/SpriteAssets.h"
 #include "engine/time/Time.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -16,9 +17,6 @@ namespace {
 class SpriteAssetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // One folder per test: CTest runs the cases in parallel processes.
-        root = std::filesystem::path(HM_BINARY_DIR) / "sprite_assets_test" /
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::create_directories(root / "UI");
         Assets::SetRoot(root);
         Time::Reset();
@@ -28,13 +26,13 @@ protected:
         Assets::Reset();
         Render::Reset();
         Assets::SetRoot("assets");
-        std::filesystem::remove_all(root);
     }
     void Frame() {
         Time::BeginFrame(1.0 / 60);
         Assets::Pump();
     }
-    std::filesystem::path root;
+    hmtest::TempDir tmp{"sprites"};
+    std::filesystem::path root = tmp.path();
 };
 
 TEST_F(SpriteAssetsTest, PngLoadsOnALaterFrame) {
@@ -54,9 +52,13 @@ TEST_F(SpriteAssetsTest, PngLoadsOnALaterFrame) {
     EXPECT_EQ(got->height(), 8);
     EXPECT_EQ(got->texture->Pixel(8, 4), (Color32{0, 128, 255, 255}));  // inside the letterboxed area
     EXPECT_EQ(got->texture->Pixel(1, 4), (Color32{0, 0, 0, 255}));
-    // Cached: the same sprite again, and an address without extension finds the PNG.
-    EXPECT_EQ(SpriteAssets::Decode("Assets/AddressableAsset/UI/icon.png"), got);
-    EXPECT_FALSE(SpriteAssets::Decode("UI/icon")->placeholder());
+    // Cached: the same sprite again.
+    EXPECT_EQ(SpriteAssets::Peek("Assets/AddressableAsset/UI/icon.png"), got);
+    EXPECT_EQ(SpriteAssets::Peek("UI/icon"), got) << "an address without extension finds the PNG";
+    EXPECT_EQ(SpriteAssets::Peek("UI/none"), nullptr) << "not loaded yet: it starts the load";
+    Frame();
+    ASSERT_TRUE(SpriteAssets::Peek("UI/none"));
+    EXPECT_TRUE(SpriteAssets::Peek("UI/none")->placeholder());
     // The generic asset path hands out the same sprite.
     SpriteAssets::RegisterKind();
     std::shared_ptr<const Sprite> generic;

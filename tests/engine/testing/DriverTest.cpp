@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "support/TempDir.h"
 
 using engine::Driver;
 using engine::Node;
@@ -42,8 +43,8 @@ TEST(Driver, ScreenshotOfTheTestSceneHasItsColoursAtKnownPixels) {
         ASSERT_TRUE(px);
         EXPECT_EQ(*px, p.expect) << p.x << "," << p.y;
     }
-    auto file = std::filesystem::path(HM_BINARY_DIR) / "driver_scene.png";
-    std::filesystem::remove(file);
+    hmtest::TempDir tmp("driver-shot");
+    auto file = tmp / "driver_scene.png";
     EXPECT_TRUE(d.Screenshot(file.string()));
     EXPECT_GT(std::filesystem::file_size(file), 100u);
 }

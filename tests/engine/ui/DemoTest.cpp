@@ -10,6 +10,7 @@
 #include "engine/ui/RecycleList.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiDemo.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -61,6 +62,7 @@ TEST(UiDemo, ButtonsListAndProgressWorkThroughTheDriver) {
     ASSERT_TRUE(filled && empty);
     EXPECT_EQ(*filled, (Color32{80, 200, 90, 255}));
     EXPECT_EQ(*empty, (Color32{20, 20, 30, 255}));
-    EXPECT_TRUE(d.Screenshot((std::filesystem::path(HM_BINARY_DIR) / "ui_demo.png").string()));
+    hmtest::TempDir tmp("ui-demo");
+    EXPECT_TRUE(d.Screenshot((tmp / "ui_demo.png").string()));
     Ui::Reset();
 }

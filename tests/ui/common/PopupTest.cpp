@@ -1,6 +1,6 @@
-#include "support/UiFrameFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "support/UiFrameFixture.h"
 #include "ui/common/CommonExplainView.h"
 #include "ui/common/CommonTipsView.h"
 #include "ui/common/ItemInfoView.h"
@@ -38,6 +38,8 @@ TEST_F(PopupTest, TipsShowsConfirmAndCancelAndEachButtonClosesThenRunsItsAction)
     ASSERT_TRUE(driver->Tap("#cancelGo"));  // no cancel action: it only closes
     Settle();
     EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(driver->log().Contains("请检查音频资源--path---Auto_Click"))
+        << "the click sound is asked for";
     EXPECT_FALSE(ViewManager::IsViewOpened(VT::CommonTipsView));
 
     Open(VT::CommonTipsView, {std::string("再来"), ok, nullptr});
@@ -47,6 +49,38 @@ TEST_F(PopupTest, TipsShowsConfirmAndCancelAndEachButtonClosesThenRunsItsAction)
     EXPECT_TRUE(Tips()->isClosing);
     Settle();
     EXPECT_FALSE(ViewManager::IsViewOpened(VT::CommonTipsView));
+}
+
+TEST_F(PopupTest, TipsButtonsActOncePerOpen) {
+    std::vector<std::string> calls;
+    ViewAction ok = [&calls] { calls.push_back("ok"); };
+    ViewAction cancel = [&calls] { calls.push_back("cancel"); };
+    for (const char* button : {"#okGo", "#cancelGo"}) {
+        // During the open animation: the first tap acts, the second and a tap on the other button
+        // do nothing, and the popup closes once its animation ends.
+        Open(VT::CommonTipsView, {std::string("确认?"), ok, cancel});
+        driver->Step(2);
+        ASSERT_TRUE(Tips()->IsAnimating());
+        ASSERT_TRUE(driver->Tap(button));
+        driver->Tap(button);
+        driver->Tap(std::string(button) == "#okGo" ? "#cancelGo" : "#okGo");
+        Settle();
+        Settle();
+        EXPECT_FALSE(ViewManager::IsViewOpened(VT::CommonTipsView)) << button;
+        // During the close animation.
+        Open(VT::CommonTipsView, {std::string("确认?"), ok, cancel});
+        Settle();
+        ASSERT_TRUE(driver->Tap(button));
+        ASSERT_TRUE(Tips()->IsCloseAnimating());
+        driver->Tap(button);
+        Settle();
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"ok", "ok", "cancel", "cancel"}));
+    Open(VT::CommonTipsView, {std::string("又一次"), ok, cancel});  // a new open acts again
+    Settle();
+    ASSERT_TRUE(driver->Tap("#okGo"));
+    EXPECT_EQ(calls.back(), "ok");
+    EXPECT_EQ(calls.size(), 5u);
 }
 
 TEST_F(PopupTest, TipsVideoButtonShowsMoodAndRefillsAndIgnoresPressesWhenExhausted) {
@@ -115,7 +149,13 @@ TEST_F(PopupTest, ItemInfoShowsTheItemAndKeepsItOnAnEmptyPayload) {
     EXPECT_EQ(Driver::Text("#textName"), "金币");
     Open(VT::ItemInfoView, {424242});
     EXPECT_EQ(Driver::Text("#textName"), "");
+    EXPECT_EQ(icon->sprite(), nullptr) << "no icon of the previous item";
     EXPECT_TRUE(driver->log().Contains("424242"));
+
+    Open(VT::ItemInfoView, {1});  // an icon still loading when an unknown id opens stays away
+    Open(VT::ItemInfoView, {424242});
+    driver->Step(2);
+    EXPECT_EQ(icon->sprite(), nullptr);
 }
 
 TEST_F(PopupTest, ExplainShowsTitleAndTextAndEmptyForMissingOnes) {

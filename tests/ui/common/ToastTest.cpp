@@ -34,6 +34,15 @@ TEST_F(ToastTest, TipsToastsShowTogetherAndLiveTwoPointOneSeconds) {
     EXPECT_FALSE(ToastManager::instance()->tipsGo->activeSelf());
 }
 
+TEST_F(ToastTest, ToastsLeaveWhileTheGameIsFrozen) {
+    driver->SetTimeScale(0);  // the network-time error window or a paused game
+    ToastManager::ShowToast("网络异常", ToastEnum::Tips);
+    driver->Advance(0.25, 0.05);
+    EXPECT_FLOAT_EQ(ToastManager::Items()[0]->node()->transform()->localScale().y, 1.0f);
+    driver->Advance(2.0, 0.05);
+    EXPECT_EQ(Shown(), 0u);
+}
+
 TEST_F(ToastTest, TaskToastsWaitForTheTutorialStepAndShowOneAtATime) {
     ToastManager::ShowToast("任务达成，请前往住宅领取奖励!", ToastEnum::TaskComplete);
     EXPECT_EQ(Shown(), 0u);  // no tutorial model: step 44600 counts as not finished

@@ -100,14 +100,19 @@ TEST_F(LineTest, CapShapesSizesAndDirections) {
 
 TEST_F(LineTest, VertexCountStartsAgainWithEveryRebuild) {
     UICLineRenderer* r = Renderer();
-    std::vector<Vec2> pts;
-    for (int i = 0; i < 3000; ++i) pts.push_back({static_cast<float>(i), 0});
-    r->UILines() = {Line(pts), Line(pts), Line(pts), Line(pts), Line(pts), Line(pts)};
+    for (int line = 0; line < 6; ++line) {  // line k runs along y = 100 k
+        std::vector<Vec2> pts;
+        for (int i = 0; i < 3000; ++i) pts.push_back({static_cast<float>(i), 100.0f * line});
+        r->UILines().push_back(Line(pts));
+    }
     engine::LogCapture log;
     r->Rebuild(0);
     int first = r->VertCount();
     for (int i = 0; i < 5; ++i) r->Rebuild(0);
     EXPECT_EQ(r->VertCount(), first);
+    // The same lines every time: the first three, the mesh starting with the first line.
+    EXPECT_NEAR(r->vertices().front().position.y, 0, 2.5f + 1e-4);
+    EXPECT_NEAR(r->vertices().back().position.y, 200, 2.5f + 1e-4);
     // 3000 points cost 4 * 2999 + 4 * 2998 vertices: the third line starts below 64,000, the fourth
     // to the sixth are skipped in every rebuild.
     EXPECT_EQ(first, 3 * (4 * 2999 + 4 * 2998));
@@ -316,7 +321,7 @@ TEST(TweenControllerOps, TweensRunTheirCallbackAndControlsReachTargets) {
     engine::Driver driver(engine::RenderBackend::None);
     Node* n = Node::CreateUI("n");
     auto* tc = n->AddComponent<TweenController>();
-    EXPECT_EQ(TweenController::GetInstance(), tc);
+    EXPECT_EQ(TweenController::instance, tc);
     int done = 0;
     tc->DoLocalMove(n->transform(), {50, 0, 0}, 0.2f, [&] { ++done; });
     tc->To(0, 1, 0.1f, [&] { ++done; });
