@@ -22,7 +22,7 @@ WorkDropCfgData Copy(const DropCfg& row) {
 }
 
 void OpenJump(int itemId, int amount) {
-    StateSink::Get().OpenView("CommonJumpView", {itemId, amount});
+    StateSink::instance().OpenView("CommonJumpView", {itemId, amount});
 }
 
 int Negated(int v) {

@@ -157,7 +157,7 @@ void WorkNodeProxy::CheckGetHandupReward() {
 int WorkNodeProxy::GetHangUpReward(int workID) {
     WorkHangUpData* rec = GetHangUpData(workID);
     if (!rec || rec->reward <= 0) {
-        StateSink::Get().ShowToast(kNothingToCollect);
+        StateSink::instance().ShowToast(kNothingToCollect);
         return 0;
     }
     int amount = rec->reward;
@@ -173,7 +173,7 @@ void WorkNodeProxy::ShowCollected(int amount) {
     d.rewardId = {-100};
     d.rewardNum = {amount};
     d.rewardDesc = TextFormat::Format(kCollectDesc, {std::to_string(amount)});
-    StateSink::Get().OpenView("CommonRewardView", {d});
+    StateSink::instance().OpenView("CommonRewardView", {d});
 }
 
 void WorkNodeProxy::SetMaxHangupReward() {

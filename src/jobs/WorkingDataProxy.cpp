@@ -254,7 +254,7 @@ void WorkingDataProxy::OfferPay(bool isComplete, std::function<void()> after) {
     // the run first.
     if (isComplete) SecretaryProxy::ShowWorkTalk();
     SecretaryProxy::AddWorkingSecretaryMultiply(SecretaryShare(Data().TakeReward));
-    StateSink::Get().OpenView("CommonRewardView", {d});
+    StateSink::instance().OpenView("CommonRewardView", {d});
 }
 
 // ---- levels ----
