@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "core/audio/AudioManager.h"
+#include "core/events/ListenerManager.h"
 #include "core/platform/AnalyticsEvents.h"
 #include "core/platform/AnalyticsSink.h"
-#include "core/audio/AudioManager.h"
+#include "core/platform/Platform.h"
 #include "core/runtime/BootFeatures.h"
 #include "core/runtime/GameHooks.h"
-#include "core/events/ListenerManager.h"
-#include "core/platform/Platform.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "core/time/TimeHelper.h"
 #include "engine/core/Log.h"

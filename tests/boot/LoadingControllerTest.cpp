@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "support/BootFixture.h"
+#include "core/events/ListenerManager.h"
 #include "core/runtime/BootFeatures.h"
 #include "core/runtime/GameHooks.h"
-#include "core/events/ListenerManager.h"
 #include "core/save/PlayerPrefsManager.h"
+#include "support/BootFixture.h"
 
 namespace {
 
