@@ -1,5 +1,7 @@
 #include "StateFixture.h"
 
+#include <algorithm>
+
 #include "core/runtime/GameHooks.h"
 #include "state/ItemType.h"
 
@@ -88,6 +90,16 @@ TEST_F(ItemProxyTest, TypeListsKeepSavedThenGainOrderAndDecorationsAreMarkedWhen
     EXPECT_EQ(ItemProxy::GetIdListByType(ItemType::Decoration), (std::vector<int>{600101, 600201, 600102}));
     EXPECT_EQ(ItemProxy::GetIdListByType(ItemType::Consumables), std::vector<int>{500001});
     EXPECT_EQ(ItemProxy::GetItemNum(500001), 4);
+
+    // A saved item whose row is gone stays held by id, in no type list.
+    Data().itemList.push_back({999999, 3});
+    ItemProxy::Reset();
+    ItemProxy::Init();
+    EXPECT_EQ(ItemProxy::GetItemNum(999999), 3);
+    for (int type = 1; type <= 6; ++type) {
+        const auto& ids = ItemProxy::GetIdListByType(type);
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), 999999), 0);
+    }
 }
 
 }  // namespace
