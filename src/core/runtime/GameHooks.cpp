@@ -28,7 +28,6 @@ struct HookState {
     std::array<GameHooks::Hook, static_cast<size_t>(SecondSlot::Count)> seconds;
     std::array<GameHooks::Hook, static_cast<size_t>(DayResetSlot::Count)> dayResets;
     std::function<void(const std::string&)> sound;
-    std::function<void(int, int, int)> taskCounter;
 };
 
 HookState& State() {
@@ -88,9 +87,6 @@ void GameHooks::FillMissingInits() {
 void GameHooks::SetSoundPlayer(std::function<void(const std::string&)> play) {
     State().sound = std::move(play);
 }
-void GameHooks::SetTaskCounter(std::function<void(int, int, int)> count) {
-    State().taskCounter = std::move(count);
-}
 
 void GameHooks::RunInits() {
     RunAll(State().inits, kInitNames);
@@ -104,10 +100,6 @@ void GameHooks::RunDayReset() {
 
 void GameHooks::PlaySound(const std::string& name) {
     if (State().sound) State().sound(name);
-}
-
-void GameHooks::AddTaskCount(int type, int value1, int value2) {
-    if (State().taskCounter) State().taskCounter(type, value1, value2);
 }
 
 void GameHooks::Reset() {
