@@ -40,7 +40,6 @@ struct HookState {
     std::array<GameHooks::Hook, static_cast<size_t>(TravelStartSlot::Count)> travelStarts;
     std::array<GameHooks::Hook, static_cast<size_t>(TravelSecondSlot::Count)> travelSeconds;
     std::function<void(const std::string&)> sound;
-    std::function<void(int, int, int)> taskCounter;
 };
 
 HookState& State() {
@@ -113,9 +112,6 @@ void GameHooks::FillMissingInits() {
 void GameHooks::SetSoundPlayer(std::function<void(const std::string&)> play) {
     State().sound = std::move(play);
 }
-void GameHooks::SetTaskCounter(std::function<void(int, int, int)> count) {
-    State().taskCounter = std::move(count);
-}
 
 void GameHooks::RunInits() {
     RunAll(State().inits, kInitNames);
@@ -136,10 +132,6 @@ void GameHooks::RunTravelSecond() {
 
 void GameHooks::PlaySound(const std::string& name) {
     if (State().sound) State().sound(name);
-}
-
-void GameHooks::AddTaskCount(int type, int value1, int value2) {
-    if (State().taskCounter) State().taskCounter(type, value1, value2);
 }
 
 void GameHooks::Reset() {

@@ -57,10 +57,8 @@ public:
     // "<Name>.Init skipped: the model is not in this build", so a missing model shows in place.
     static void FillMissingInits();
 
-    // Calls out of the money operations: the sound of a gain, and the task counter
-    // (TaskProxy::AddTaskCount(type, value1, value2)).
+    // The sound of a money gain (the audio manager plays it). Task progress is the TaskCountAdd event.
     static void SetSoundPlayer(std::function<void(const std::string& name)> play);
-    static void SetTaskCounter(std::function<void(int type, int value1, int value2)> count);
 
     static void RunInits();
     static void RunSecond();
@@ -68,7 +66,6 @@ public:
     static void RunTravelStart();
     static void RunTravelSecond();
     static void PlaySound(const std::string& name);
-    static void AddTaskCount(int type, int value1, int value2);
 
     static void Reset();  // empties every slot
 };

@@ -492,7 +492,9 @@ TEST_F(PlayerPrefsManagerTest, MoneyDiamondAndVitality) {
     std::vector<std::vector<int>> counts;
     int moneyEvents = 0, diamondEvents = 0, vitalityEvents = 0;
     GameHooks::SetSoundPlayer([&](const std::string& s) { sounds.push_back(s); });
-    GameHooks::SetTaskCounter([&](int t, int a, int b) { counts.push_back({t, a, b}); });
+    ListenerManager::Add(GEventType::TaskCountAdd, {{this, "task"}, [&](const EventArgs& a) {
+                             counts.push_back({EventArg<int>(a, 0), EventArg<int>(a, 1), EventArg<int>(a, 2)});
+                         }});
     ListenerManager::Add(GEventType::MoneyChange, {{this, "m"}, [&](const EventArgs&) { ++moneyEvents; }});
     ListenerManager::Add(GEventType::DiamondChange,
                          {{this, "d"}, [&](const EventArgs&) { ++diamondEvents; }});
