@@ -89,7 +89,9 @@ protected:
         TimeHelper::IsTimeOK = true;
         StateSink::Set(&sink);
         PlayerPrefsManager::userData.SaveFlag = 1;
-        GameHooks::SetTaskCounter([this](int type, int a, int b) { tasks.push_back({type, a, b}); });
+        ListenerManager::Add(GEventType::TaskCountAdd, {{this, "tasks"}, [this](const EventArgs& a) {
+                                 tasks.push_back({EventArg<int>(a, 0), EventArg<int>(a, 1), EventArg<int>(a, 2)});
+                             }});
     }
     void TearDown() override {
         StateSink::Set(nullptr);
