@@ -26,9 +26,22 @@ enum class DayResetSlot {
     Count
 };
 
+#define HM_TRAVEL_START_SLOT(name) name,
+enum class TravelStartSlot {
+#include "core/runtime/GameSlots.def"
+    Count
+};
+#define HM_TRAVEL_SECOND_SLOT(name) name,
+enum class TravelSecondSlot {
+#include "core/runtime/GameSlots.def"
+    Count
+};
+
 const char* SlotName(InitSlot slot);
 const char* SlotName(SecondSlot slot);
 const char* SlotName(DayResetSlot slot);
+const char* SlotName(TravelStartSlot slot);
+const char* SlotName(TravelSecondSlot slot);
 
 class GameHooks {
 public:
@@ -36,6 +49,8 @@ public:
     static void SetInit(InitSlot slot, Hook hook);
     static void SetSecond(SecondSlot slot, Hook hook);
     static void SetDayReset(DayResetSlot slot, Hook hook);
+    static void SetTravelStart(TravelStartSlot slot, Hook hook);  // run by TravelTick::Start
+    static void SetTravelSecond(TravelSecondSlot slot, Hook hook);  // run by TravelTick::Tick
     static bool HasInit(InitSlot slot);
 
     // The boot's step before the record loads: every init slot still empty gets a hook that logs
@@ -48,6 +63,8 @@ public:
     static void RunInits();
     static void RunSecond();
     static void RunDayReset();
+    static void RunTravelStart();
+    static void RunTravelSecond();
     static void PlaySound(const std::string& name);
 
     static void Reset();  // empties every slot
