@@ -6,7 +6,6 @@
 #include "config/CfgManager.h"
 #include "config/TextFormat.h"
 #include "core/events/ListenerManager.h"
-#include "core/runtime/GameHooks.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "core/time/TimeHelper.h"
 #include "core/util/ListHelper.h"
@@ -309,7 +308,7 @@ void WorkingDataProxy::AddWorkLevelExp(int id, int exp) {
         ListHelper::SetListLikeDictionary(w.workLevelExpIndex, w.WorkLevelExpValue, id,
                                           IntConvert::Clamp(std::max(0LL, value)));
         int level = GetWorkLevel(id);
-        if (level != before) GameHooks::AddTaskCount(kTaskWorkLevelChanged, id, 1);
+        if (level != before) ListenerManager::Trigger(GEventType::TaskCountAdd, {kTaskWorkLevelChanged, id, 1});
         User().workLevel = level;
     }
     ListenerManager::Trigger(GEventType::RefreshWorkGrid);
@@ -319,7 +318,7 @@ void WorkingDataProxy::AddWorkCount(int id, int count) {
     WorkingData& w = Data();
     long long value = static_cast<long long>(GetWorkCount(id)) + count;
     ListHelper::SetListLikeDictionary(w.WorkCountIndex, w.WorkCountValue, id, IntConvert::Clamp(std::max(0LL, value)));
-    GameHooks::AddTaskCount(kTaskWorkFinished, id, 1);
+    ListenerManager::Trigger(GEventType::TaskCountAdd, {kTaskWorkFinished, id, 1});
     User().GuideWorkTimes += 1;
     PlayerPrefsManager::Save();
 }

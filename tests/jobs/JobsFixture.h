@@ -18,7 +18,6 @@
 #include "config/CfgFile.h"
 #include "config/CfgManager.h"
 #include "core/events/ListenerManager.h"
-#include "core/runtime/GameHooks.h"
 #include "core/runtime/TravelTick.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "core/time/ScheduleHelper.h"
@@ -89,7 +88,9 @@ protected:
         TimeHelper::IsTimeOK = true;
         StateSink::Set(&sink);
         PlayerPrefsManager::userData.SaveFlag = 1;
-        GameHooks::SetTaskCounter([this](int type, int a, int b) { tasks.push_back({type, a, b}); });
+        ListenerManager::Add(GEventType::TaskCountAdd, {{this, "task"}, [this](const EventArgs& e) {
+                                 tasks.push_back({EventArg<int>(e, 0), EventArg<int>(e, 1), EventArg<int>(e, 2)});
+                             }});
     }
     void TearDown() override {
         StateSink::Set(nullptr);
