@@ -11,7 +11,7 @@ enum class SecretaryType : int {
     IncreaseWorkingIncome = 4,        // raises job pay by a percentage
 };
 
-// The task types these models count (TaskProxy::AddTaskCount through GameHooks).
+// The task types these models count (the TaskCountAdd event).
 inline constexpr int kTaskWorkFinished = 6;       // a job finished: job id, 1
 inline constexpr int kTaskWorkLevelChanged = 20;  // a job's level changed: job id, 1
 

@@ -2,7 +2,7 @@
 // What the job models ask of the windows and models above or beside them, without including
 // them. Each entry is set by the answering feature's registration file; until then the default
 // beside it holds (tests set entries to drive the models alone). The other seams are those of the
-// player-state models: windows, toasts and sounds through StateSink, tasks through GameHooks, the
+// player-state models: windows, toasts and sounds through StateSink, tasks by the TaskCountAdd event, the
 // clock TimeHelper::netTimeStamp and randomness engine::Random.
 
 #include <functional>

@@ -18,6 +18,7 @@
 #include "config/CfgFile.h"
 #include "config/CfgManager.h"
 #include "core/events/ListenerManager.h"
+#include "core/runtime/GameHooks.h"
 #include "core/runtime/TravelTick.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "core/time/ScheduleHelper.h"
@@ -88,8 +89,8 @@ protected:
         TimeHelper::IsTimeOK = true;
         StateSink::Set(&sink);
         PlayerPrefsManager::userData.SaveFlag = 1;
-        ListenerManager::Add(GEventType::TaskCountAdd, {{this, "task"}, [this](const EventArgs& e) {
-                                 tasks.push_back({EventArg<int>(e, 0), EventArg<int>(e, 1), EventArg<int>(e, 2)});
+        ListenerManager::Add(GEventType::TaskCountAdd, {{this, "tasks"}, [this](const EventArgs& a) {
+                                 tasks.push_back({EventArg<int>(a, 0), EventArg<int>(a, 1), EventArg<int>(a, 2)});
                              }});
     }
     void TearDown() override {
