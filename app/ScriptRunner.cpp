@@ -182,8 +182,8 @@ std::string ScriptRunner::RunLine(const std::string& raw, bool& quit) {
         double dx = 0, dy = 0;
         if (!Number(a.words[1], dx) || !Number(a.words[2], dy) || std::abs(dx) > kMaxDragPixels ||
             std::abs(dy) > kMaxDragPixels)
-            return "DX and DY are numbers from -" + std::to_string(static_cast<int>(kMaxDragPixels)) + " to " +
-                   std::to_string(static_cast<int>(kMaxDragPixels));
+            return "DX and DY are numbers from -" + std::to_string(static_cast<int>(kMaxDragPixels)) +
+                   " to " + std::to_string(static_cast<int>(kMaxDragPixels));
         if (!engine::Driver::Find(a.words[0])) return "no node " + a.words[0];
         if (!d.Drag(a.words[0], static_cast<float>(dx), static_cast<float>(dy)))
             return a.words[0] + " is not shown";

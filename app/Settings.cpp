@@ -30,7 +30,7 @@ enum class Kind { Text, Switch, Number, Section };
 struct Spec {
     std::string name;
     Kind kind;
-    double lo = 0, hi = 0;      // Number: the allowed range
+    double lo = 0, hi = 0;       // Number: the allowed range
     std::vector<Spec> fields{};  // Section: its keys
 };
 
@@ -90,7 +90,8 @@ std::string Misfit(const Spec& spec, const json& v) {
     return "";
 }
 
-void CheckSection(json& obj, const std::vector<Spec>& fields, const std::string& prefix, const std::string& file) {
+void CheckSection(json& obj, const std::vector<Spec>& fields, const std::string& prefix,
+                  const std::string& file) {
     for (auto it = obj.begin(); it != obj.end();) {
         const std::string key = prefix + it.key();
         const Spec* spec = nullptr;
@@ -100,7 +101,8 @@ void CheckSection(json& obj, const std::vector<Spec>& fields, const std::string&
         if (!spec) {
             engine::Log::Warning("settings file " + file + ": unknown key " + key + ", ignored");
         } else if (it->is_null()) {
-            engine::Log::Warning("settings file " + file + ": " + key + " is null, the shipped defaults are kept");
+            engine::Log::Warning("settings file " + file + ": " + key +
+                                 " is null, the shipped defaults are kept");
         } else if (why = Misfit(*spec, *it); !why.empty()) {
             engine::Log::Error("settings file " + file + ": " + key + " " + why + ", not " + Shown(*it) +
                                "; the shipped default is kept");
@@ -121,8 +123,10 @@ int NestingDepth(const std::string& text, int limit) {
     for (size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '{' || c == '[') {

@@ -1,11 +1,15 @@
 #include "boot/GameFeatures.h"
 
 #include "house/HouseFeature.h"
+#include "jobs/JobsFeature.h"
 #include "main/MainFeature.h"
 #include "state/StateFeature.h"
 
 void GameFeatures::RegisterAll() {
+    if (registered_) return;
+    registered_ = true;
     StateFeature::Register();
     HouseFeature::Register();
+    JobsFeature::Register();
     MainFeature::Register();
 }

@@ -7,9 +7,9 @@ std::string CfgParseResult::Describe(const CfgTableDef& def) const {
 }
 
 std::string CfgParseResult::Describe(const CfgTableDef& def, const CfgExtraCells& e) {
-    return def.file + " line " + std::to_string(e.line) + " (Id " + std::to_string(e.id) + "): " +
-           std::to_string(e.extra) + " cell(s) after the last of its " + std::to_string(def.columns.size() + 1) +
-           " columns, ignored";
+    return def.file + " line " + std::to_string(e.line) + " (Id " + std::to_string(e.id) +
+           "): " + std::to_string(e.extra) + " cell(s) after the last of its " +
+           std::to_string(def.columns.size() + 1) + " columns, ignored";
 }
 
 CfgParseResult ParseCfgTable(const CfgTableDef& def, std::string_view text, CfgTable& out) {

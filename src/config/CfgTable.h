@@ -26,8 +26,8 @@ struct CfgRepeat {
 
 // A row with more cells than its table has columns: the extra cells were ignored.
 struct CfgExtraCells {
-    int line;     // 1-based line
-    int id;       // the row's Id
+    int line;      // 1-based line
+    int id;        // the row's Id
     size_t extra;  // cells after the last column
 };
 

@@ -7,6 +7,7 @@
 #include "state/AttType.h"
 #include "state/CommonProxy.h"
 #include "state/CommonRewardView.h"
+#include "state/ContentFormat.h"
 #include "state/CurrencyProxy.h"
 #include "state/HouseProxy.h"
 #include "state/ItemProxy.h"
@@ -48,6 +49,11 @@ void StateFeature::ConnectHouse() {
     s.consumeEnough = [](int consumeId, int subId) { return CommonProxy::CheckConsumeEnough(consumeId, subId, false); };
     s.changeAttByAttId = &RoleProxy::ChangeAttByAttId;
     s.addItem = &ItemProxy::AddItem;
+    s.checkTask = &StateHooks::CheckCompleted;
+    s.guideWindowExists = &StateHooks::GuideViewExists;
+    s.guideCurStep = &StateHooks::GuideCurStep;
+    s.guideIsEnd = &StateHooks::GuideIsEnd;
+    s.guideShow = &StateHooks::GuideShow;
     s.openReward = [](const FloorBoxReward& box) {
         RewardData d;
         d.isBusiness = true;
@@ -68,5 +74,6 @@ void StateFeature::Reset() {
     VitalityProxy::Reset();
     HouseProxy::Reset();
     CommonRewardView::Reset();
+    ContentFormat::Reset();
     StateHooks::Reset();
 }

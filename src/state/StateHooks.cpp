@@ -1,6 +1,11 @@
 #include "state/StateHooks.h"
 
 #include "state/HouseProxy.h"
+#include "ui/frame/UIHooks.h"
+
+bool StateHooks::GuideIsEnd(int step) {
+    return guideIsEnd ? guideIsEnd(step) : UIHooks::GuideIsEnd(step);
+}
 
 int StateHooks::NextUnlockFloor() {
     return nextUnlockFloor ? nextUnlockFloor() : HouseProxy::NextUnlockFloor;

@@ -48,7 +48,7 @@ public:
     static inline std::function<void(int itemId)> decorateNewGet;
 
     // The calls, with their defaults.
-    static bool GuideIsEnd(int step) { return guideIsEnd && guideIsEnd(step); }
+    static bool GuideIsEnd(int step);  // unset: the UI frame's answer (UIHooks::GuideIsEnd)
     static bool GuideViewExists() { return guideViewExists && guideViewExists(); }
     static int GuideCurStep() { return guideCurStep ? guideCurStep() : 0; }
     static void GuideEnd(int step) {

@@ -4,9 +4,9 @@
 #include <sstream>
 
 #include "ScriptRunner.h"
-#include "support/TempDir.h"
 #include "engine/core/Node.h"
 #include "engine/time/Time.h"
+#include "support/TempDir.h"
 
 using engine::Node;
 

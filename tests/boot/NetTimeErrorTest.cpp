@@ -6,10 +6,10 @@
 #include <memory>
 #include <optional>
 
-#include "support/BootFixture.h"
 #include "boot/NetTimeErrorController.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "core/time/ScheduleHelper.h"
+#include "support/BootFixture.h"
 
 namespace {
 
@@ -27,17 +27,20 @@ protected:
                 if (!hold) Answer();
             },
             [] { return true; });
-        ListenerManager::Add(GEventType::NetTimeOK, {{this, "ok"}, [this](const EventArgs&) { last = true; }});
+        ListenerManager::Add(GEventType::NetTimeOK,
+                             {{this, "ok"}, [this](const EventArgs&) { last = true; }});
         ListenerManager::Add(GEventType::NetTimeRequestTimeOut,
                              {{this, "fail"}, [this](const EventArgs&) { last = false; }});
         // Stands in for the window manager: the first ask makes the window, later asks bring it up.
-        ListenerManager::Add(GEventType::NetTimeRequestTimeOut, {{this, "open"}, [this](const EventArgs&) {
-                                 ++opens;
-                                 if (!window) {
-                                     window = std::make_unique<NetTimeErrorController>([this] { closed = true; });
-                                     window->OnEnable();
-                                 }
-                             }});
+        ListenerManager::Add(GEventType::NetTimeRequestTimeOut,
+                             {{this, "open"}, [this](const EventArgs&) {
+                                  ++opens;
+                                  if (!window) {
+                                      window =
+                                          std::make_unique<NetTimeErrorController>([this] { closed = true; });
+                                      window->OnEnable();
+                                  }
+                              }});
     }
     void TearDown() override {
         StopListening();
@@ -159,7 +162,7 @@ TEST_F(NetTimeErrorTest, AClosedWindowNoLongerListens) {
     EXPECT_TRUE(Read(false));
     EXPECT_FALSE(closed);
     window->OnEnable();
-    window.reset();  // destroying an enabled window removes its handlers too
+    window.reset();   // destroying an enabled window removes its handlers too
     StopListening();  // the fixture's own handlers
     EXPECT_FALSE(ListenerManager::HasHandlers(GEventType::NetTimeOK));
 }

@@ -1,5 +1,7 @@
 #include "StateFixture.h"
 
+#include "engine/core/Log.h"
+#include "state/ContentFormat.h"
 #include "state/RewardSession.h"
 
 namespace statetest {
@@ -139,6 +141,19 @@ TEST_F(RewardSessionTest, AHiddenRewardIsGrantedBeforeItsTextShowsIt) {
     EXPECT_FALSE(d.isBusiness);
     EXPECT_EQ(d.rewardDesc, "获得隐藏奖励");
     EXPECT_EQ(RewardSession(d).TextLines(), (std::vector<RewardEntry>{{3, 188001, 1}, {1, 1, 500}}));
+}
+
+
+TEST(ContentFormatTest, ABadPatternShowsAsWrittenAndIsLoggedOnce) {
+    ContentFormat::Reset();
+    EXPECT_EQ(ContentFormat::Format("已完成{0}的旅行", {"阿桃"}), "已完成阿桃的旅行");
+    EXPECT_EQ(ContentFormat::Format("{{{0}}} {1:D2}", {"a", "b"}), "{a} b");
+    engine::LogCapture log;
+    for (const char* bad : {"已完成{1}", "收益{0", "收益}", "{x}"}) {
+        EXPECT_EQ(ContentFormat::Format(bad, {"阿桃"}), bad);
+        EXPECT_EQ(ContentFormat::Format(bad, {"阿桃"}), bad);
+    }
+    EXPECT_EQ(log.Lines().size(), 4u);
 }
 
 }  // namespace

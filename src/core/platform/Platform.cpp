@@ -2,8 +2,8 @@
 
 #include "core/platform/GameConfig.h"
 #include "engine/core/Log.h"
-#include "engine/render/Render.h"
 #include "engine/loop/FrameHooks.h"
+#include "engine/render/Render.h"
 #include "engine/time/Time.h"
 
 namespace {

@@ -24,14 +24,15 @@ void EngineFetch(const std::string& url, int timeoutMs, std::function<void(TimeR
     request.url = url;
     request.timeoutMs = timeoutMs;
     request.maxResponseBytes = 1024 * 1024;  // only the headers matter
-    engine::Http::GetAsync(std::move(request), [done = std::move(done)](const engine::HttpResponse& response) {
-        TimeReply reply;
-        reply.ok = response.ok;
-        reply.error = response.error;
-        reply.timedOut = response.timedOut;
-        for (auto& h : response.headers) reply.headers.emplace_back(h.name, h.value);
-        done(std::move(reply));
-    });
+    engine::Http::GetAsync(std::move(request),
+                           [done = std::move(done)](const engine::HttpResponse& response) {
+                               TimeReply reply;
+                               reply.ok = response.ok;
+                               reply.error = response.error;
+                               reply.timedOut = response.timedOut;
+                               for (auto& h : response.headers) reply.headers.emplace_back(h.name, h.value);
+                               done(std::move(reply));
+                           });
 }
 
 TimeHelper::Fetch& FetchSlot() {
@@ -126,7 +127,8 @@ int64_t TimeHelper::PlaySecondsSinceRead() {
 
 bool TimeHelper::GetNetDateTime(const TimeReply& reply, std::string& why) {
     if (!reply.ok) {
-        why = (reply.timedOut ? "time-out: " : "") + reply.error + " (" + timePage_.substr(0, timePage_.find('?')) + ")";
+        why = (reply.timedOut ? "time-out: " : "") + reply.error + " (" +
+              timePage_.substr(0, timePage_.find('?')) + ")";
         return false;
     }
     const std::string* date = FindDateHeader(reply);

@@ -83,7 +83,8 @@ public:
 
     // Starts one request and calls `done` with its answer once, in a later frame (a test's fake may
     // call it at once).
-    using Fetch = std::function<void(const std::string& url, int timeoutMs, std::function<void(TimeReply)> done)>;
+    using Fetch =
+        std::function<void(const std::string& url, int timeoutMs, std::function<void(TimeReply)> done)>;
     using Reachable = std::function<bool()>;
     // The transport; by default engine::Http's asynchronous GET and engine::Reachability. Tests may
     // put fakes here; null arguments restore the default.

@@ -154,7 +154,8 @@ void Finish(Transfer& t, CURLcode code) {
 
 void LogFailure(const Transfer& t) {
     if (!t.response.ok)
-        Log::Warning(std::string("http: ") + t.method + " " + ForLog(t.request.url) + ": " + t.response.error);
+        Log::Warning(std::string("http: ") + t.method + " " + ForLog(t.request.url) + ": " +
+                     t.response.error);
 }
 
 HttpResponse RunBlocking(const HttpRequest& request, bool post) {
@@ -256,7 +257,9 @@ void Http::StartAsync(HttpRequest request, bool post, Callback done) {
 
 void Http::AwaitTransfers() {
     AsyncState& s = State();
-    auto running = [&] { return std::any_of(s.pending.begin(), s.pending.end(), [](auto& t) { return !t->finished; }); };
+    auto running = [&] {
+        return std::any_of(s.pending.begin(), s.pending.end(), [](auto& t) { return !t->finished; });
+    };
     while (s.multi && running()) {
         Perform();
         if (running()) curl_multi_poll(s.multi, nullptr, 0, 50, nullptr);

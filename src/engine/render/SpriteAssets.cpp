@@ -2,9 +2,7 @@
 
 #include <SDL_image.h>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -13,7 +11,7 @@ namespace engine {
 namespace {
 
 struct SpriteState {
-    // Placeholders and sprites decoded at once; loaded sprites live in the Assets cache.
+    // Placeholders; loaded sprites live in the Assets cache.
     std::map<std::string, std::shared_ptr<const Sprite>> cache;
 };
 
@@ -38,22 +36,12 @@ std::shared_ptr<const Sprite> Placeholder(const std::string& address, const std:
 
 }  // namespace
 
-std::shared_ptr<const Sprite> SpriteAssets::Decode(const std::string& address) {
+std::shared_ptr<const Sprite> SpriteAssets::Peek(const std::string& address) {
     SpriteState& s = State();
-    const std::string file = WithExtension(address);
     if (auto it = s.cache.find(address); it != s.cache.end()) return it->second;
-    if (auto loaded = Assets::Cached<Sprite>(file)) return loaded;
-    auto path = Assets::Resolve(file);
-    if (!path) return Placeholder(address, "address refused");
-    std::ifstream in(*path, std::ios::binary);
-    std::error_code ec;
-    if (!in || std::filesystem::is_directory(*path, ec)) return Placeholder(address, "not found");
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    std::string error;
-    auto sprite = FromBytes(bytes.str(), address, error);
-    if (!sprite) return Placeholder(address, "cannot be decoded (" + error + ")");
-    return s.cache[address] = sprite;
+    if (auto loaded = Assets::Cached<Sprite>(WithExtension(address))) return loaded;
+    Load(address, [](std::shared_ptr<const Sprite>) {});  // joins a load already on its way
+    return nullptr;
 }
 
 std::shared_ptr<const Sprite> SpriteAssets::FromBytes(const std::string& bytes, const std::string& address,

@@ -19,16 +19,17 @@ class SpriteAssets {
 public:
     using Callback = std::function<void(std::shared_ptr<const Sprite>)>;
     static void Load(const std::string& address, Callback done);
-    // The sprite now, reading and decoding it on this thread when no load has brought it yet (rich
-    // text's inline sprites); a placeholder when there is no image.
-    static std::shared_ptr<const Sprite> Decode(const std::string& address);
+    // The sprite if a load has brought it (or its placeholder) already; else null, and a load of
+    // it starts (or joins the one on its way), so a caller that draws every frame (rich text's inline sprites) shows it
+    // from a later frame on without waiting for the read.
+    static std::shared_ptr<const Sprite> Peek(const std::string& address);
 
     // The sprite of encoded image bytes, or null with the reason in `error`. Safe on any thread.
     static std::shared_ptr<const Sprite> FromBytes(const std::string& bytes, const std::string& address,
                                                    std::string& error);
     static void RegisterKind();  // makes Assets::Load<Sprite> decode through FromBytes
 
-    static void Reset();  // drops the placeholders and the sprites decoded at once
+    static void Reset();  // drops the placeholders
 };
 
 }  // namespace engine

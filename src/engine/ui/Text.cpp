@@ -119,7 +119,7 @@ void Text::OnDraw(UiDrawContext& ctx) {
         DrawQuad(ctx.renderer, tex, src, LocalRectToScreen(rt, local), blockTint, gray);
     for (const PlacedRun& run : layout.runs) {
         if (!run.sprite || run.y + run.height > h + 0.5f) continue;
-        auto sprite = SpriteAssets::Decode(Resolver()(run.spriteSheet, run.spriteName));
+        auto sprite = SpriteAssets::Peek(Resolver()(run.spriteSheet, run.spriteName));
         if (!sprite) continue;
         Rect l{local.x + run.x, top - run.y - run.height, run.width, run.height};
         const Texture* tex = sprite->texture.get();

@@ -33,11 +33,12 @@ void ItemInfoView::OnOpen(const ViewData& data) {
         // An icon asked for by an earlier open may arrive after this one: it must not stay on an
         // item without a row.
         engine::Handle<engine::Component> self(this);
-        UIHelper::SetImage(imageIcon, std::string(UIHelper::ItemIconPath) + row->itemIcon, false,
-                           [this, self, request = iconRequest_] {
-                               if (self && request != iconRequest_ && !CfgManager::GetCfg<ItemCfg>(_itemId, false))
-                                   imageIcon->SetSprite(nullptr);
-                           });
+        UIHelper::SetImage(
+            imageIcon, std::string(UIHelper::ItemIconPath) + row->itemIcon, false,
+            [this, self, request = iconRequest_] {
+                if (self && request != iconRequest_ && !CfgManager::GetCfg<ItemCfg>(_itemId, false))
+                    imageIcon->SetSprite(nullptr);
+            });
     }
     if (textName) textName->SetText(CfgManager::GetLanguage(row->name));
     if (textDesc) textDesc->SetText(CfgManager::GetLanguage(row->desc));

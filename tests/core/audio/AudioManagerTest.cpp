@@ -6,15 +6,15 @@
 #include <cmath>
 #include <filesystem>
 
-#include "support/BootFixture.h"
 #include "core/audio/ButtonClickSound.h"
-#include "engine/core/Node.h"
-#include "engine/ui/Button.h"
 #include "core/runtime/GameHooks.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "engine/assets/Assets.h"
-#include "support/WavFile.h"
+#include "engine/core/Node.h"
+#include "engine/ui/Button.h"
+#include "support/BootFixture.h"
 #include "support/TempDir.h"
+#include "support/WavFile.h"
 
 namespace fs = std::filesystem;
 
@@ -37,9 +37,7 @@ protected:
         engine::Audio::Init(true);
     }
     static AudioManager& audio() { return AudioManager::instance(); }
-    void TearDown() override {
-        BootTest::TearDown();
-    }
+    void TearDown() override { BootTest::TearDown(); }
     static void FullFrame(double dt) {
         engine::Time::BeginFrame(dt);
         engine::Assets::Pump();

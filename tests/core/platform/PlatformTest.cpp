@@ -6,11 +6,11 @@
 #include <tuple>
 #include <vector>
 
-#include "support/BootFixture.h"
-#include "core/runtime/GameHooks.h"
+#include "core/events/ListenerManager.h"
 #include "core/platform/NativeCallBack.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "engine/render/Render.h"
+#include "support/BootFixture.h"
 
 namespace {
 
@@ -25,9 +25,11 @@ protected:
 TEST_F(PlatformTest, DesktopVideoSucceedsInsideTheCallCountingAroundIt) {
     UserData& data = PlayerPrefsManager::userData;
     std::vector<std::string> tasks;
-    GameHooks::SetTaskCounter([&](int type, int v1, int v2) {
-        tasks.push_back(std::to_string(type) + " " + std::to_string(v1) + " " + std::to_string(v2));
-    });
+    ListenerManager::Add(GEventType::TaskCountAdd, {{this, "task"}, [&](const EventArgs& a) {
+                             tasks.push_back(std::to_string(EventArg<int>(a, 0)) + " " +
+                                             std::to_string(EventArg<int>(a, 1)) + " " +
+                                             std::to_string(EventArg<int>(a, 2)));
+                         }});
     engine::LogCapture log;
     bool called = false;
     Platform::CreateRewardVideo(
@@ -92,7 +94,8 @@ TEST_F(PlatformTest, HelpersAndThePlacementCatalogue) {
     EXPECT_TRUE(Platform::isLongScreen(1080, 2340));
     EXPECT_FALSE(Platform::isLongScreen());  // no renderer: the design size
     for (auto [w, h, longScreen] : {std::tuple{1080, 2340, true}, {1080, 1920, false}, {720, 1280, false}}) {
-        ASSERT_TRUE(engine::Render::Init({.backend = engine::RenderBackend::Offscreen, .width = w, .height = h}));
+        ASSERT_TRUE(
+            engine::Render::Init({.backend = engine::RenderBackend::Offscreen, .width = w, .height = h}));
         EXPECT_EQ(Platform::isLongScreen(), longScreen) << w << "x" << h;  // the picture's own aspect
     }
     engine::Render::Reset();

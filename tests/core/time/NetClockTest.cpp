@@ -2,15 +2,15 @@
 // a read can fail.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
-#include <chrono>
 #include <memory>
 #include <thread>
 
+#include "core/save/PlayerPrefsManager.h"
 #include "support/BootFixture.h"
 #include "support/LoopbackServers.h"
-#include "core/save/PlayerPrefsManager.h"
 
 namespace {
 
@@ -140,8 +140,16 @@ TEST_F(NetClockTest, TheDateHeaderIsFoundWhateverItsCase) {
         {"no Date header", {{"Server", "x"}}, false, 1000, "the answer has no Date header"},
         {"garbage date", {{"Date", "yesterday-ish"}}, false, 1000, "not an HTTP date: \"yesterday-ish\""},
         {"empty date", {{"Date", ""}}, false, 1000, "not an HTTP date"},
-        {"year 9999", {{"Date", "Fri, 31 Dec 9999 23:59:59 GMT"}}, false, 1000, "year 9999 is outside 2000 to 2100"},
-        {"year 1970", {{"Date", "Thu, 01 Jan 1970 00:00:00 GMT"}}, false, 1000, "year 1970 is outside 2000 to 2100"},
+        {"year 9999",
+         {{"Date", "Fri, 31 Dec 9999 23:59:59 GMT"}},
+         false,
+         1000,
+         "year 9999 is outside 2000 to 2100"},
+        {"year 1970",
+         {{"Date", "Thu, 01 Jan 1970 00:00:00 GMT"}},
+         false,
+         1000,
+         "year 1970 is outside 2000 to 2100"},
         {"first second of 2000", {{"Date", "Sat, 01 Jan 2000 00:00:00 GMT"}}, true, 946684800},
         {"last second of 2100", {{"Date", "Fri, 31 Dec 2100 23:59:59 GMT"}}, true, 4133980799},
     };

@@ -274,7 +274,8 @@ TEST_F(HttpTest, AsyncGetSendsItsHeadersAndAHangingPageNeverHoldsTheFrame) {
     std::optional<HttpResponse> page, hanging;
     Http::GetAsync({.url = server_.Url("/headers"), .headers = {{"X-Token", "t1"}}},
                    [&](const HttpResponse& r) { page = r; });
-    Http::GetAsync({.url = server_.Url("/slow"), .timeoutMs = 300}, [&](const HttpResponse& r) { hanging = r; });
+    Http::GetAsync({.url = server_.Url("/slow"), .timeoutMs = 300},
+                   [&](const HttpResponse& r) { hanging = r; });
     int frames = 0;
     auto longest = std::chrono::steady_clock::duration::zero();
     auto start = std::chrono::steady_clock::now();
@@ -331,7 +332,8 @@ TEST_F(HttpTest, ResetDropsPendingCallbacksAndCallbacksMayChain) {
 TEST(HttpTls, UntrustedCertificateIsRefused) {
     hmtest::TempDir tmp("tls");
     std::string dir = tmp.str();
-    std::string cmd = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout " + dir + "/key.pem -out " + dir + "/cert.pem >/dev/null 2>&1";
+    std::string cmd = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout " + dir +
+                      "/key.pem -out " + dir + "/cert.pem >/dev/null 2>&1";
     if (std::system(cmd.c_str()) != 0) GTEST_SKIP() << "openssl cannot make a test certificate";
     httplib::SSLServer server((dir + "/cert.pem").c_str(), (dir + "/key.pem").c_str());
     server.Get("/", [](const httplib::Request&, httplib::Response& res) {

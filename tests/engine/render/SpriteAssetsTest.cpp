@@ -52,9 +52,13 @@ TEST_F(SpriteAssetsTest, PngLoadsOnALaterFrame) {
     EXPECT_EQ(got->height(), 8);
     EXPECT_EQ(got->texture->Pixel(8, 4), (Color32{0, 128, 255, 255}));  // inside the letterboxed area
     EXPECT_EQ(got->texture->Pixel(1, 4), (Color32{0, 0, 0, 255}));
-    // Cached: the same sprite again, and an address without extension finds the PNG.
-    EXPECT_EQ(SpriteAssets::Decode("Assets/AddressableAsset/UI/icon.png"), got);
-    EXPECT_FALSE(SpriteAssets::Decode("UI/icon")->placeholder());
+    // Cached: the same sprite again.
+    EXPECT_EQ(SpriteAssets::Peek("Assets/AddressableAsset/UI/icon.png"), got);
+    EXPECT_EQ(SpriteAssets::Peek("UI/icon"), got) << "an address without extension finds the PNG";
+    EXPECT_EQ(SpriteAssets::Peek("UI/none"), nullptr) << "not loaded yet: it starts the load";
+    Frame();
+    ASSERT_TRUE(SpriteAssets::Peek("UI/none"));
+    EXPECT_TRUE(SpriteAssets::Peek("UI/none")->placeholder());
     // The generic asset path hands out the same sprite.
     SpriteAssets::RegisterKind();
     std::shared_ptr<const Sprite> generic;

@@ -128,6 +128,8 @@ TEST_F(ImageTest, TextSpriteRunsDrawFromTheirSheet) {
         asked.push_back(sheet + ":" + name);
         return "Assets/AddressableAsset/Missing/" + name;
     });
+    At(60, 30);  // the first draw asks for the sprites; they arrive on a later frame
+    Frames(1);
     Color32 p = At(60, 30);  // inside the second sprite: a placeholder colour, not the background
     EXPECT_NE(p, kBlack);
     EXPECT_FLOAT_EQ(t->preferredWidth(), 80);

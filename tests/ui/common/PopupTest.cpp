@@ -1,6 +1,6 @@
-#include "support/UiFrameFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "support/UiFrameFixture.h"
 #include "ui/common/CommonExplainView.h"
 #include "ui/common/CommonTipsView.h"
 #include "ui/common/ItemInfoView.h"
@@ -38,7 +38,8 @@ TEST_F(PopupTest, TipsShowsConfirmAndCancelAndEachButtonClosesThenRunsItsAction)
     ASSERT_TRUE(driver->Tap("#cancelGo"));  // no cancel action: it only closes
     Settle();
     EXPECT_TRUE(calls.empty());
-    EXPECT_TRUE(driver->log().Contains("请检查音频资源--path---Auto_Click")) << "the click sound is asked for";
+    EXPECT_TRUE(driver->log().Contains("请检查音频资源--path---Auto_Click"))
+        << "the click sound is asked for";
     EXPECT_FALSE(ViewManager::IsViewOpened(VT::CommonTipsView));
 
     Open(VT::CommonTipsView, {std::string("再来"), ok, nullptr});
