@@ -1,10 +1,12 @@
 #include "house/CameraControl.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "core/events/ListenerManager.h"
 #include "core/time/ScheduleHelper.h"
 #include "engine/core/Node.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/tween/NodeTweens.h"
@@ -23,6 +25,11 @@ void CameraControl::Awake() {
     _initScale = _curScale = Clamp(InitScale, MaxScale, MinScale);
     if (_camera) _camera->SetOrthographicSize(_curScale);
     DeriveBounds();
+    // Scripts and the test driver tap world objects where this camera shows them.
+    engine::Screen::SetWorldToScreen([](engine::Vec3 w) {
+        engine::Camera* cam = engine::Camera::main();
+        return cam ? cam->WorldToScreenPoint(w) : engine::Screen::UiToScreen({w.x, w.y});
+    });
     ListenerManager::Add(GEventType::CameraFocus, {{this, "CameraControl::OnCameraFocus"}, [this](const EventArgs& a) {
                              auto p = EventArg<engine::Vec3>(a, 0);
                              float size = Clamp(EventArg<float>(a, 1), MaxScale, MinScale);
@@ -39,7 +46,9 @@ void CameraControl::Awake() {
 void CameraControl::OnDestroy() {
     ListenerManager::RemoveAll(this);
     ScheduleHelper::UnScheduleOwner(this);
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    engine::Screen::SetWorldToScreen(nullptr);
 }
 
 void CameraControl::TweenZoom(float to) {
@@ -134,4 +143,11 @@ void CameraControl::LookAt(engine::Transform* target, float duration) {
         engine::NodeTweens::Move(transform(), to, duration);
     }
     ScheduleHelper::ScheduleOnce({this, "CameraControl::LookAtEnd"}, [this] { _lookAt = false; }, duration);
+}
+
+std::optional<std::string> CameraControl::TextContent() const {
+    char buf[96];
+    engine::Vec3 p = transform()->position();
+    std::snprintf(buf, sizeof buf, "x=%.2f y=%.2f size=%.2f", p.x, p.y, _curScale);
+    return std::string(buf);
 }

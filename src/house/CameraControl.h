@@ -5,6 +5,9 @@
 // tap that ends one is not taken as a click. Other features switch the component off while they
 // cover the house.
 
+#include <optional>
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -41,6 +44,8 @@ public:
     void ZoomStep(float s);
     // Clamps v into (min, max): below min becomes min, then above max becomes max.
     static float Clamp(float v, float min, float max);
+    // "x=.. y=.. size=..": where the camera is, for scripts and the tree view.
+    std::optional<std::string> TextContent() const override;
 
 protected:
     void Awake() override;
