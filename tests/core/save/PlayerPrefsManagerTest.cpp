@@ -10,13 +10,11 @@
 #include <vector>
 
 #include "boot/GameReset.h"
-#include "state/StateFeature.h"
-#include "core/runtime/GameHooks.h"
 #include "core/events/ListenerManager.h"
+#include "core/runtime/GameHooks.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "core/save/SaveStorage.h"
 #include "core/time/TimeHelper.h"
-#include "state/VitalityProxy.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/loop/FrameHooks.h"
@@ -24,6 +22,8 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/Time.h"
+#include "state/StateFeature.h"
+#include "state/VitalityProxy.h"
 #include "support/PrivateMounts.h"
 
 namespace fs = std::filesystem;
