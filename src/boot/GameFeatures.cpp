@@ -1,9 +1,11 @@
 #include "boot/GameFeatures.h"
 
 #include "main/MainFeature.h"
+#include "progress/ProgressFeature.h"
 #include "state/StateFeature.h"
 
 void GameFeatures::RegisterAll() {
     StateFeature::Register();
+    ProgressFeature::Register();
     MainFeature::Register();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "main/MainTexts.h"
+#include "progress/GuideTalkIds.h"
 #include "ui/common/AppCommentView.h"
 #include "ui/frame/ViewType.h"
 
@@ -701,6 +702,10 @@ std::vector<Lint::RequiredId> Lint::ShippedIds() {
     row("EliminateCfg", {3});
     // The job pay and the three hidden rewards are drop rows read by key.
     for (int drop : {1, 188001, 188002, 188003}) ids.push_back({"DropCfg", drop, 1});
+    // The tutorial's talks, with every line their steps walk through.
+    for (const auto& [talk, lines] : GuideTalkIds::kAll) {
+        for (int sub = 1; sub <= lines; ++sub) ids.push_back({"RandomEventsDialogueCfg", talk, sub});
+    }
     return ids;
 }
 
