@@ -1,7 +1,10 @@
 #include "boot/GameFeatures.h"
 
+#include "characters/CharactersFeature.h"
+#include "characters/RoleRewardProxy.h"
 #include "jobs/JobsFeature.h"
 #include "main/MainFeature.h"
+#include "main/MainHooks.h"
 #include "progress/ProgressFeature.h"
 #include "state/StateFeature.h"
 
@@ -10,6 +13,11 @@ void GameFeatures::RegisterAll() {
     registered_ = true;
     StateFeature::Register();
     JobsFeature::Register();
+    CharactersFeature::Register();
     ProgressFeature::Register();
     MainFeature::Register();
+    // The bars ask the partner rewards through their hooks (main's tests run without the model).
+    MainHooks& main = MainHooks::instance();
+    main.roleRewardTotalIdleTime = &RoleRewardProxy::GetTotalIdleTime;
+    main.roleRewardIsAnyRoleRed = &RoleRewardProxy::IsAnyRoleRed;
 }
