@@ -12,7 +12,9 @@ TEST_F(HouseScript, DragPansWheelZoomsAndATapReachesAPart) {
     int code = RunScript(
         "advance 4\n"
         "tap #StartBtnObj\n"
-        "advance 2\n"
+        "advance 1\n"
+        "tap #SkipBtnObj\n"  // the opening comic of a new save
+        "advance 1.5\n"
         "expect-shown #MainFuncView/MainTF/MainView\n"
         "expect-shown #Room_2/MainObj\n"
         "expect-shown #Room_3/LockNode\n"
