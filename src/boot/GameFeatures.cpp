@@ -2,17 +2,21 @@
 
 #include "characters/CharactersFeature.h"
 #include "characters/RoleRewardProxy.h"
+#include "house/HouseFeature.h"
 #include "jobs/JobsFeature.h"
 #include "main/MainFeature.h"
 #include "main/MainHooks.h"
+#include "progress/ProgressFeature.h"
 #include "state/StateFeature.h"
 
 void GameFeatures::RegisterAll() {
     if (registered_) return;
     registered_ = true;
     StateFeature::Register();
+    HouseFeature::Register();
     JobsFeature::Register();
     CharactersFeature::Register();
+    ProgressFeature::Register();
     MainFeature::Register();
     // The bars ask the partner rewards through their hooks (main's tests run without the model).
     MainHooks& main = MainHooks::instance();

@@ -77,6 +77,27 @@ TEST_F(WorkingDataTest, ARunStartsOnceAndSettlesOnceOnCompletionOrGiveUp) {
     EXPECT_EQ(Att(AttType::Mood), 96);
 }
 
+// A run and its frozen card outlive a restart: the record reads back whole from its JSON.
+TEST_F(WorkingDataTest, ARunningJobReadsBackWholeFromTheSave) {
+    Boot();
+    std::string problem;
+    EXPECT_TRUE(UserData::FromValidJson(Data().ToJson(), problem)) << problem;  // idle: no card
+    StartJob(1);
+    Data().workingData.TimeLeft = 12.5f;
+    WorkingDataProxy::AddWorkCount(1, 3);
+    std::optional<UserData> back = UserData::FromValidJson(Data().ToJson(), problem);
+    ASSERT_TRUE(back) << problem;
+    const WorkingData& w = back->workingData;
+    ASSERT_TRUE(w.WorkNodeData);
+    EXPECT_TRUE(w.IsWorking);
+    EXPECT_FLOAT_EQ(w.TimeLeft, 12.5f);
+    EXPECT_EQ(w.LastSaveTime, Data().workingData.LastSaveTime);
+    EXPECT_EQ(w.WorkCountValue, (std::vector<int>{3}));
+    EXPECT_EQ(w.WorkNodeData->RewardList[0].value2, Data().workingData.WorkNodeData->RewardList[0].value2);
+    EXPECT_EQ(w.WorkNodeData->ConsumeNode.size(), 2u);
+    EXPECT_EQ(w.WorkNodeData->WorkName, "发传单");
+}
+
 // The time away is counted once: the travel tick's restart and the window's opening both catch
 // up from the stamp, and each restamps it.
 TEST_F(WorkingDataTest, TimeAwayCountsOnceOverAFocusLossAndRegain) {
@@ -109,6 +130,22 @@ TEST_F(WorkingDataTest, TimeAwayCountsOnceOverAFocusLossAndRegain) {
     Data().workingData.TimeLeft = 50;  // a run not under way is not caught up
     Away(20);
     EXPECT_FLOAT_EQ(Data().workingData.TimeLeft, 50);
+}
+
+TEST_F(WorkingDataTest, TheWindowsTimeTextAndRingFollowTheTimeLeft) {
+    Boot();
+    EXPECT_FLOAT_EQ(WorkingDataProxy::TimeLeftFill(), 0);  // idle
+    StartJob(1);  // 60 s
+    const std::vector<std::pair<float, std::string>> texts = {
+        {3601, "01:00:01"}, {3600, "60:00"}, {59.9f, "00:59"}, {0, "00:00"}, {-3, "00:00"}};
+    for (const auto& [left, text] : texts) {
+        Data().workingData.TimeLeft = left;
+        EXPECT_EQ(WorkingDataProxy::TimeLeftText(), text) << left;
+    }
+    Data().workingData.TimeLeft = 15;
+    EXPECT_FLOAT_EQ(WorkingDataProxy::TimeLeftFill(), 0.25f);
+    Data().workingData.WorkNodeData->UseTime = 0;  // a use time of 0 divides nothing
+    EXPECT_FLOAT_EQ(WorkingDataProxy::TimeLeftFill(), 0);
 }
 
 TEST_F(WorkingDataTest, SpeedUpsCutAtMostTheTimeLeftAndCountWhatTheyCut) {
