@@ -1,5 +1,6 @@
 #include "boot/GameFeatures.h"
 
+#include "jobs/JobsFeature.h"
 #include "main/MainFeature.h"
 #include "progress/ProgressFeature.h"
 #include "state/StateFeature.h"
@@ -9,5 +10,6 @@ void GameFeatures::RegisterAll() {
     registered_ = true;
     StateFeature::Register();
     ProgressFeature::Register();
+    JobsFeature::Register();
     MainFeature::Register();
 }

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "boot/GameReset.h"
 #include "config/CfgFile.h"
 #include "config/CfgManager.h"
-#include "boot/GameReset.h"
 #include "core/events/ListenerManager.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "core/time/ScheduleHelper.h"
