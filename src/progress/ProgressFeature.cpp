@@ -1,16 +1,24 @@
 #include "progress/ProgressFeature.h"
 
+#include "core/events/ListenerManager.h"
 #include "core/runtime/BootFeatures.h"
 #include "core/runtime/GameHooks.h"
 #include "core/runtime/ResetList.h"
 #include "progress/TaskProxy.h"
 #include "state/StateHooks.h"
 
+namespace {
+const char kListener = 0;  // the feature's identity on the event bus
+}  // namespace
+
 void ProgressFeature::Register() {
     // Tasks.
     GameHooks::SetInit(InitSlot::TaskProxy, &TaskProxy::Init);
     GameHooks::SetDayReset(DayResetSlot::TaskProxy_DayReset, &TaskProxy::DayReset);
-    GameHooks::SetTaskCounter([](int type, int v1, int v2) { TaskProxy::AddTaskCount(static_cast<TaskType>(type), v1, v2); });
+    ListenerManager::Add(GEventType::TaskCountAdd, {{&kListener, "AddTaskCount"}, [](const EventArgs& a) {
+                             TaskProxy::AddTaskCount(static_cast<TaskType>(EventArg<int>(a, 0)), EventArg<int>(a, 1),
+                                                     EventArg<int>(a, 2));
+                         }});
     StateHooks::checkCompleted = [](int type) { TaskProxy::CheckCompleted(static_cast<TaskType>(type)); };
     StateHooks::mainChapterFinishNum = &TaskProxy::GetMainChapterFinishNum;
     BootFeatures::calls.mainTaskPass = &TaskProxy::MainPass;
