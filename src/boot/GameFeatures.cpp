@@ -1,8 +1,12 @@
 #include "boot/GameFeatures.h"
 
+#include "characters/CharactersFeature.h"
+#include "characters/RoleRewardProxy.h"
 #include "jobs/JobsFeature.h"
 #include "main/MainFeature.h"
+#include "main/MainHooks.h"
 #include "progress/ProgressFeature.h"
+#include "progress/TaskProxy.h"
 #include "state/StateFeature.h"
 
 void GameFeatures::RegisterAll() {
@@ -11,5 +15,12 @@ void GameFeatures::RegisterAll() {
     StateFeature::Register();
     ProgressFeature::Register();
     JobsFeature::Register();
+    CharactersFeature::Register();
     MainFeature::Register();
+    // The bars ask the partner rewards and the tasks through their hooks (main's tests run without the model).
+    MainHooks& main = MainHooks::instance();
+    main.roleRewardTotalIdleTime = &RoleRewardProxy::GetTotalIdleTime;
+    main.roleRewardIsAnyRoleRed = &RoleRewardProxy::IsAnyRoleRed;
+    main.allRoleHaveCompleteAchievementTask = &TaskProxy::CheckAllRoleHaveCompleteAchievementTask;
+    main.checkGuide701Start = &TaskProxy::CheckGuide701Start;
 }

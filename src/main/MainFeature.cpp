@@ -7,7 +7,6 @@
 #include "main/MainFuncView.h"
 #include "main/MainHooks.h"
 #include "main/TopMsgBar.h"
-#include "progress/TaskProxy.h"
 #include "ui/frame/ViewLayouts.h"
 
 namespace MainFeature {
@@ -18,9 +17,6 @@ void Register() {
     ViewLayouts::Add(ViewType::TopMsgBar, &TopMsgBar::BuildLayout);
     ViewLayouts::Add(ViewType::CommonJumpView, &CommonJumpView::BuildLayout);
     JumpRouter::Register();
-    MainHooks& h = MainHooks::instance();
-    h.allRoleHaveCompleteAchievementTask = &TaskProxy::CheckAllRoleHaveCompleteAchievementTask;
-    h.checkGuide701Start = &TaskProxy::CheckGuide701Start;
     ResetList::Add(&MainFeature::Reset);
 }
 
