@@ -13,9 +13,9 @@ void GameFeatures::RegisterAll() {
     if (registered_) return;
     registered_ = true;
     StateFeature::Register();
-    ProgressFeature::Register();
     JobsFeature::Register();
     CharactersFeature::Register();
+    ProgressFeature::Register();
     MainFeature::Register();
     // The bars ask the partner rewards and the tasks through their hooks (main's tests run without the model).
     MainHooks& main = MainHooks::instance();

@@ -4,14 +4,26 @@
 #include "core/runtime/BootFeatures.h"
 #include "core/runtime/GameHooks.h"
 #include "core/runtime/ResetList.h"
+#include "progress/EventTalkCell.h"
+#include "progress/EventTalkView.h"
+#include "progress/GuideSeam.h"
+#include "progress/OpenCartoonView.h"
 #include "progress/TaskProxy.h"
 #include "state/StateHooks.h"
+#include "ui/frame/ViewLayouts.h"
 
 namespace {
 const char kListener = 0;  // the feature's identity on the event bus
 }  // namespace
 
 void ProgressFeature::Register() {
+    ViewLayouts::Add(ViewType::EventTalkView, &EventTalkView::BuildLayout);
+    ViewLayouts::Add(ViewType::OpenCartoonView, &OpenCartoonView::BuildLayout);
+    BootFeatures::calls.cartoonWindowExists = [] { return OpenCartoonView::instance != nullptr; };
+    BootFeatures::calls.playCartoon = [] {
+        if (OpenCartoonView::instance) OpenCartoonView::instance->PlayAni();
+    };
+
     // Tasks.
     GameHooks::SetInit(InitSlot::TaskProxy, &TaskProxy::Init);
     GameHooks::SetDayReset(DayResetSlot::TaskProxy_DayReset, &TaskProxy::DayReset);
@@ -22,9 +34,13 @@ void ProgressFeature::Register() {
     StateHooks::checkCompleted = [](int type) { TaskProxy::CheckCompleted(static_cast<TaskType>(type)); };
     StateHooks::mainChapterFinishNum = &TaskProxy::GetMainChapterFinishNum;
     BootFeatures::calls.mainTaskPass = &TaskProxy::MainPass;
+
     ResetList::Add(&ProgressFeature::Reset);
 }
 
 void ProgressFeature::Reset() {
+    OpenCartoonView::instance = nullptr;
+    EventTalkCell::Reset();
+    GuideSeam::Reset();
     TaskProxy::Reset();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Registration of the progress feature: tasks and achievements (see README.md in this folder).
+// Registration of the progress feature: tasks, the tutorial, random events, the dialogue player and
+// the opening comic (see README.md in this folder).
 
 class ProgressFeature {
 public:

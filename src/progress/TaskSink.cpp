@@ -1,6 +1,7 @@
 #include "progress/TaskSink.h"
 
 #include "core/platform/Platform.h"
+#include "progress/GuideSeam.h"
 #include "state/StateSink.h"
 #include "ui/common/ToastManager.h"
 
@@ -11,5 +12,6 @@ TaskSink TaskSink::Defaults() {
     s.openReward = [](const RewardData& d) { StateSink::instance().OpenView("CommonRewardView", {d}); };
     s.reportGuide = [](int id, const std::string& text) { Platform::ReportGameGuide(id, text); };
     s.playSound = [](const std::string& name) { StateSink::instance().PlaySound(name); };
+    s.guideStepEnd = &GuideSeam::StepEnd;
     return s;
 }
