@@ -1,5 +1,6 @@
 #include "boot/GameFeatures.h"
 
+#include "house/HouseFeature.h"
 #include "main/MainFeature.h"
 #include "state/StateFeature.h"
 
@@ -7,5 +8,6 @@ void GameFeatures::RegisterAll() {
     if (registered_) return;
     registered_ = true;
     StateFeature::Register();
+    HouseFeature::Register();
     MainFeature::Register();
 }
