@@ -1,6 +1,7 @@
 #include "boot/GameFeatures.h"
 
 #include "house/HouseFeature.h"
+#include "jobs/JobsFeature.h"
 #include "main/MainFeature.h"
 #include "state/StateFeature.h"
 
@@ -8,6 +9,7 @@ void GameFeatures::RegisterAll() {
     if (registered_) return;
     registered_ = true;
     StateFeature::Register();
+    JobsFeature::Register();
     HouseFeature::Register();
     MainFeature::Register();
 }

@@ -11,6 +11,7 @@
 #include "core/runtime/BootFeatures.h"
 #include "core/runtime/GameHooks.h"
 #include "core/runtime/ResetList.h"
+#include "core/runtime/TravelTick.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "core/time/ScheduleHelper.h"
 #include "core/time/TimeHelper.h"
@@ -38,9 +39,11 @@ void GameReset::Run() {
     TimeScaleReasons::Reset();
     PlayerPrefsManager::Reset();
     ScheduleHelper::Reset();
+    TravelTick::Reset();
     ListenerManager::Reset();
     GameHooks::Reset();
     BootFeatures::Reset();
     ObjPool::Reset();
-    PlayerPrefsManager::userData = UserData{};  // built on the reset clock: the placeholder of a fresh process
+    // Built on the reset clock: the placeholder record of a fresh process.
+    PlayerPrefsManager::userData = UserData{};
 }

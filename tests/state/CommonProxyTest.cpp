@@ -178,6 +178,11 @@ TEST_F(CommonProxyTest, PaymentIsAllOrNothing) {
     PlayerPrefsManager::AddDiamond(60);
     EXPECT_TRUE(CommonProxy::CheckAndConsume(8002, 1, false));
     EXPECT_EQ(Data().diamond, 10);
+    // Two entries of one item need both amounts: 3 held do not pay 2 + 2.
+    ItemProxy::AddItem(300001, 3);
+    EXPECT_FALSE(CommonProxy::CheckAndConsume(8006, 1, true));
+    EXPECT_EQ(ItemProxy::GetItemNum(300001), 3);
+    EXPECT_EQ(sink.LastInts("CommonJumpView"), (std::vector<int>{300001, 4}));
 }
 
 TEST_F(CommonProxyTest, DoConsumeRefundsWhatItTookWhenAnEntryIsShort) {

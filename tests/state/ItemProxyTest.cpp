@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/runtime/GameHooks.h"
+#include "core/events/ListenerManager.h"
 #include "state/ItemType.h"
 
 namespace statetest {
@@ -13,9 +13,11 @@ protected:
     void SetUp() override {
         StateTest::SetUp();
         Boot();
-        GameHooks::SetTaskCounter([this](int type, int v1, int v2) {
-            counted.push_back(std::to_string(type) + "/" + std::to_string(v1) + "/" + std::to_string(v2));
-        });
+        ListenerManager::Add(GEventType::TaskCountAdd, {{this, "task"}, [this](const EventArgs& a) {
+                                 counted.push_back(std::to_string(EventArg<int>(a, 0)) + "/" +
+                                                   std::to_string(EventArg<int>(a, 1)) + "/" +
+                                                   std::to_string(EventArg<int>(a, 2)));
+                             }});
         StateHooks::checkCompleted = [this](int t) { checked.push_back(t); };
         StateHooks::decorateNewGet = [this](int id) { newGets.push_back(id); };
         Journal({GEventType::GetNewItem, GEventType::ItemDelete, GEventType::ItemNumChanged,
