@@ -1,8 +1,12 @@
 #include "boot/GameFeatures.h"
 
+#include "characters/CharactersFeature.h"
+#include "characters/RoleRewardProxy.h"
 #include "house/HouseFeature.h"
 #include "jobs/JobsFeature.h"
 #include "main/MainFeature.h"
+#include "main/MainHooks.h"
+#include "progress/ProgressFeature.h"
 #include "state/StateFeature.h"
 
 void GameFeatures::RegisterAll() {
@@ -11,5 +15,11 @@ void GameFeatures::RegisterAll() {
     StateFeature::Register();
     JobsFeature::Register();
     HouseFeature::Register();
+    CharactersFeature::Register();
+    ProgressFeature::Register();
     MainFeature::Register();
+    // The bars ask the partner rewards through their hooks (main's tests run without the model).
+    MainHooks& main = MainHooks::instance();
+    main.roleRewardTotalIdleTime = &RoleRewardProxy::GetTotalIdleTime;
+    main.roleRewardIsAnyRoleRed = &RoleRewardProxy::IsAnyRoleRed;
 }

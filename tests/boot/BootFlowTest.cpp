@@ -91,7 +91,7 @@ TEST_F(BootFlow, ModelInitsRunInTheirOrderAndMissingOnesAreLoggedInPlace) {
     Main::Boot();  // registers the game's features; the models below stand in for theirs
     for (InitSlot slot :
          {InitSlot::PartyProxy, InitSlot::GuideProxy, InitSlot::RoleProxy, InitSlot::HouseProxy, InitSlot::ItemProxy,
-          InitSlot::CommonProxy, InitSlot::CurrencyProxy}) {
+          InitSlot::CommonProxy, InitSlot::CurrencyProxy, InitSlot::RoleRewardProxy}) {
         GameHooks::SetInit(slot, [this, slot] {
             journal.push_back(std::string(SlotName(slot)) +
                               (PlayerPrefsManager::userData.IsNewPlayer ? " new" : " old"));
@@ -109,7 +109,7 @@ TEST_F(BootFlow, ModelInitsRunInTheirOrderAndMissingOnesAreLoggedInPlace) {
         "GuideProxy new",   "ItemProxy new",  "HouseProxy new",   "TaskProxy",
         "RoleProxy new",    "DecorateProxy",  "HouseworkProxy",   "UpgradeProxy",
         "MemoryProxy",      "CommonProxy new", "LotteryProxy",    "ActivityLotteryProxy",
-        "RandomEventProxy", "CurrencyProxy new", "RoleRewardProxy", "SignProxy",
+        "RandomEventProxy", "CurrencyProxy new", "RoleRewardProxy new", "SignProxy",
         "OnLineProxy",      "PartyProxy new", "guide finish all",
     };
     std::vector<std::string> inits(journal.begin(),
@@ -187,7 +187,7 @@ TEST_F(BootFlow, StartButtonAppearsAtThreeSecondsWithAValidClockAndStartsPlay) {
     ASSERT_TRUE(driver->Tap("#StartBtnObj"));
     EXPECT_EQ(journal, (std::vector<std::string>{"ticks start", "GameInitLoadingOk"}));
     EXPECT_EQ(Main::Status(), BootStatus::Playing);
-    EXPECT_TRUE(PlayerPrefsManager::userData.IsOpenCartoonEnd);  // no cartoon in this build
+    EXPECT_TRUE(PlayerPrefsManager::userData.IsOpenCartoonEnd);  // the fixture has no comic clip: seen at once
     EXPECT_FALSE(engine::Driver::Shown("#LoadingView/MainObj"));
 }
 
