@@ -49,7 +49,7 @@ std::string B(const std::string& rest) {
 TEST_F(BuildingScript, APartIsBuiltAndRaisedAndTheWCIsPaidShortenedAndOpenAfterARestart) {
     std::string err;
     std::ostringstream s;
-    s << kStart
+    s << e2e::kFirstRunStart
       // the day's free money
       << "tap #MoneyCtl/AddBtn\nadvance 0.5\ntap #FreeBtnObj\nadvance 0.5\n"
       << "expect-text #MoneyCtl/NumText 500\n"

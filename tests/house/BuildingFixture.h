@@ -85,7 +85,7 @@ protected:
         ASSERT_TRUE(driver->ok());
         MainCanvas::Create();
         HouseFeature::Register();
-        Boot(HouseTables());
+        Boot(Tables());
         HouseProxy::Init();
         ScheduleHelper::Update(0);
         PlayerPrefsManager::needSave = false;
@@ -104,6 +104,7 @@ protected:
         engine::Tweens::Reset();
         StateTest::TearDown();
     }
+    virtual std::map<std::string, std::string> Tables() { return HouseTables(); }
     void Open(ViewType type, const ViewData& data) {
         ViewManager::OpenView(type, data);
         driver->Advance(0.5);
