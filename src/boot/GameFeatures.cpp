@@ -13,6 +13,7 @@ void GameFeatures::RegisterAll() {
     if (registered_) return;
     registered_ = true;
     StateFeature::Register();
+    HouseFeature::Register();
     JobsFeature::Register();
     HouseFeature::Register();
     CharactersFeature::Register();

@@ -72,8 +72,7 @@ void BuildingUnlockView::OnOpen(const ViewData& data) {
     _limitId = -1;
     _closing = false;
     Refresh();
-    if (IsRoom(_type) && _id == HouseProxy::WCRoomId && RoomUpgradeViewHooks::checkGuide701Start &&
-        RoomUpgradeViewHooks::checkGuide701Start()) {
+    if (IsRoom(_type) && _id == HouseProxy::WCRoomId && RoomUpgradeViewHooks::CheckGuide701Start()) {
         ScheduleHelper::ScheduleOnce(
             {this, "BuildingUnlockView::Guide"},
             [] {

@@ -239,8 +239,7 @@ void RoomUpgradeView::ChangePart(int partId) {
     if (const BuildExteriorCfg* ext = Exterior(*_partCfg, std::max(1, _partInfo->Lv)))
         ImageExtensions::SetImage(Icon, kPartPicture + ext->Resource);
     RefreshPartPanel();
-    ListenerManager::Trigger(GEventType::SelectPart, {partId});
-    RoomUpgradeViewHooks::FocusPart(partId);
+    ListenerManager::Trigger(GEventType::SelectPart, {partId});  // the scene's part focuses the camera
     RefreshRedPoints();
 }
 

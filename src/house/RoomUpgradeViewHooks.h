@@ -1,29 +1,22 @@
 #pragma once
-// What the building windows ask of the house scene and the home page without including them: the
-// house camera (switched off while a building window shows, pointed at the selected part) and the
-// home page's build-mode flag. The scene and the home page set these from their registration; an
-// empty entry means that component does not exist, and the windows then skip it.
+// What the building windows ask of the home page and the tasks without including them: the home
+// page's build-mode flag (cleared while the build window shows) and the tasks' WC tutorial start.
+// Each is set by the answering feature; an empty entry means that feature is not there yet, and the
+// windows then skip it. The house camera is switched off and on directly (CameraEnabled).
 
 #include <functional>
 
 struct RoomUpgradeViewHooks {
-    static inline std::function<void(bool on)> cameraSetEnabled;  // CameraControl::instance on or off
-    static inline std::function<void(int partId)> cameraFocusPart;
-    static inline std::function<void(bool on)> setUpgradeModel;  // the home page's build mode
-    static inline std::function<bool()> checkGuide701Start;      // the tasks' WC tutorial start
+    static inline std::function<void(bool on)> setUpgradeModel;  // MainView.IsUpgradeModel
+    static inline std::function<bool()> checkGuide701Start;      // TaskProxy.CheckGuide701Start
 
-    static void CameraEnabled(bool on) {
-        if (cameraSetEnabled) cameraSetEnabled(on);
-    }
     static void UpgradeModel(bool on) {
         if (setUpgradeModel) setUpgradeModel(on);
     }
-    static void FocusPart(int partId) {
-        if (cameraFocusPart) cameraFocusPart(partId);
-    }
+    static bool CheckGuide701Start() { return checkGuide701Start && checkGuide701Start(); }
+    // The house camera on or off, when the scene has one.
+    static void CameraEnabled(bool on);
     static void Reset() {
-        cameraSetEnabled = nullptr;
-        cameraFocusPart = nullptr;
         setUpgradeModel = nullptr;
         checkGuide701Start = nullptr;
     }

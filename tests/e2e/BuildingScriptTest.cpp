@@ -1,6 +1,6 @@
 // The building windows in whole-game runs on a new save: build and raise a part, pay the WC's
 // unlock, shorten its countdown by a video, see it open in the build window and the overview, and
-// find all of it again after a restart. The home page is not in the game yet, so the script opens
+// find all of it again after a restart. The home page's build button is not in the game yet, so the script opens
 // the build window through the feature-jump router ("jump", a command of this test) and tops the
 // money up by the missing amount ("add-money", also this test's own).
 #include <sstream>
@@ -53,6 +53,7 @@ TEST_F(BuildingScript, APartIsBuiltAndRaisedAndTheWCIsPaidShortenedAndOpenAfterA
       // the day's free money
       << "tap #MoneyCtl/AddBtn\nadvance 0.5\ntap #FreeBtnObj\nadvance 0.5\n"
       << "expect-text #MoneyCtl/NumText 500\n"
+      << "expect-shown #Room_3/LockNode\n"
       << "jump RoomUpgradeView 101001\nadvance 0.6\n"
       << "expect-text " << B("FloorBtn/CurFloorText") << " 1F\n"
       << "expect-shown " << B("UnlockBtnObj") << "\n"
@@ -79,6 +80,8 @@ TEST_F(BuildingScript, APartIsBuiltAndRaisedAndTheWCIsPaidShortenedAndOpenAfterA
       << "tap #BuildingUnlockView/Bg/CDObj/VideoNode\nadvance 2\n"
       << "expect-hidden #BuildingUnlockView/Bg\n"
       << "expect-shown " << B("Room2/Bg") << "\n"
+      << "expect-hidden #Room_3/LockNode\n"
+      << "expect-shown #Room_3/MainObj\n"
       // the overview from the back button
       << "tap " << B("btnBack") << "\nadvance 1\n"
       << "expect-shown #BuildingUpgradeView/MainNode/List\n"
@@ -89,6 +92,8 @@ TEST_F(BuildingScript, APartIsBuiltAndRaisedAndTheWCIsPaidShortenedAndOpenAfterA
 
     std::ostringstream again;
     again << kStart << "expect-text #MoneyCtl/NumText 0\n"
+          << "expect-hidden #Room_3/LockNode\n"
+          << "expect-shown #Room_3/MainObj\n"
           << "jump RoomUpgradeView 101001\nadvance 0.6\n"
           << "expect-text " << B("NameText") << " Lv.2 \n"
           << "expect-shown " << B("Room2/Bg") << "\n"

@@ -16,6 +16,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "house/CameraControl.h"
 #include "house/HouseFeature.h"
 #include "house/RoomUpgradeViewHooks.h"
 #include "state/HouseProxy.h"
@@ -89,8 +90,11 @@ protected:
         HouseProxy::Init();
         ScheduleHelper::Update(0);
         PlayerPrefsManager::needSave = false;
-        RoomUpgradeViewHooks::cameraSetEnabled = [this](bool on) { camera.push_back(on ? "on" : "off"); };
-        RoomUpgradeViewHooks::cameraFocusPart = [this](int id) { camera.push_back("focus " + std::to_string(id)); };
+        cameraNode = engine::Node::Create("HouseCamera");
+        cameraNode->AddComponent<CameraControl>();
+        ListenerManager::Add(GEventType::SelectPart, {{this, "select"}, [this](const EventArgs& a) {
+                                 selected.push_back(std::any_cast<int>(a.at(0)));
+                             }});
         RoomUpgradeViewHooks::setUpgradeModel = [this](bool on) { buildMode = on; };
         auto fake = std::make_unique<FakeSdk>();
         sdk = fake.get();
@@ -98,6 +102,7 @@ protected:
         driver->Step();
     }
     void TearDown() override {
+        ListenerManager::Remove(GEventType::SelectPart, CallbackKey{this, "select"});
         Platform::commonSDK.reset();
         Platform::isCanClick = true;
         driver.reset();
@@ -127,7 +132,9 @@ protected:
 
     std::unique_ptr<engine::Driver> driver;
     FakeSdk* sdk = nullptr;
-    std::vector<std::string> camera;
+    static bool CameraOn() { return CameraControl::instance && CameraControl::instance->enabled(); }
+    engine::Node* cameraNode = nullptr;
+    std::vector<int> selected;  // SelectPart raises, which point the scene's camera at the part
     bool buildMode = true;
 };
 

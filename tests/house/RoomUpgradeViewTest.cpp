@@ -148,7 +148,7 @@ TEST_F(RoomUpgradeViewTest, TheTutorialStepThatBuildsThePartBlocksTheButton) {
     // The tutorial selects a part through the window.
     View()->OnPartClickCB(103);
     EXPECT_EQ(View()->SelectedPart(), 103);
-    EXPECT_EQ(camera.back(), "focus 103");
+    EXPECT_EQ(selected.back(), 103);
 }
 
 TEST_F(RoomUpgradeViewTest, TheBarShowsWholePercentsAndEachBoxIsClaimedOnce) {
@@ -190,7 +190,8 @@ TEST_F(RoomUpgradeViewTest, SlidesTurnTheCameraOffWhileShownAndTheBackButtonOpen
     driver->Step();
     EXPECT_FALSE(View()->IsOpen());  // sliding in
     EXPECT_FALSE(buildMode);
-    EXPECT_EQ(camera, (std::vector<std::string>{"focus 101", "off"}));
+    EXPECT_FALSE(CameraOn());
+    EXPECT_EQ(selected, std::vector<int>{101});
     ASSERT_TRUE(Tap("btnClose"));    // ignored while sliding
     driver->Advance(0.45);
     EXPECT_TRUE(View()->IsOpen());
@@ -198,7 +199,7 @@ TEST_F(RoomUpgradeViewTest, SlidesTurnTheCameraOffWhileShownAndTheBackButtonOpen
     driver->Advance(0.6);
     EXPECT_FALSE(ViewManager::IsViewOpened(VT::RoomUpgradeView));
     EXPECT_TRUE(ViewManager::IsViewOpened(VT::BuildingUpgradeView));
-    EXPECT_EQ(camera.back(), "on");
+    EXPECT_TRUE(CameraOn());
     EXPECT_TRUE(buildMode);
     EXPECT_EQ(switches, (std::vector<bool>{true, false}));
     // Reopened while kept: slides again from below.
