@@ -2,7 +2,8 @@
 // brought yet, and frames run, as in the windowed game (loads are never waited for), until every
 // image has its sprite. Reported per frame of that opening: the time the frame spends on loading
 // (the asset completions between the input and the update phases), its worst and mean, the whole
-// frame's worst (it includes the first draw, which uploads the new pixels), and the frames it takes.
+// frame's worst, the draw's worst (the first draw of a sprite uploads its pixels) against the
+// draw of the same window once settled, and the frames it takes.
 // The second run waits for the workers at each frame, as headless runs do, for comparison: there
 // the frame after the request holds every read and decode.
 #include <benchmark/benchmark.h>
@@ -66,8 +67,14 @@ void OpenWindow(benchmark::State& state, bool waitForLoads) {
     engine::FrameHooks::Add(
         engine::FramePhase::EarlyUpdate,
         [&] { loading = std::chrono::duration<double, std::milli>(Clock::now() - before).count(); }, INT_MIN);
+    Clock::time_point drawStart;
+    double draw = 0;
+    engine::FrameHooks::Add(engine::FramePhase::Render, [&] { drawStart = Clock::now(); }, INT_MIN);
+    engine::FrameHooks::Add(
+        engine::FramePhase::Render,
+        [&] { draw = std::chrono::duration<double, std::milli>(Clock::now() - drawStart).count(); }, INT_MAX);
 
-    double worstLoad = 0, sumLoad = 0, worstFrame = 0;
+    double worstLoad = 0, sumLoad = 0, worstFrame = 0, worstDraw = 0, settledDraw = 0;
     long frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -91,12 +98,16 @@ void OpenWindow(benchmark::State& state, bool waitForLoads) {
             engine::Engine::Step(1.0 / 60);
             double frame = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             worstFrame = std::max(worstFrame, frame);
+            worstDraw = std::max(worstDraw, draw);
             worstLoad = std::max(worstLoad, loading);
             sumLoad += loading;
             ++frames;
         }
         engine::Engine::Step(1.0 / 60);  // the first draw of the last ones
+        worstDraw = std::max(worstDraw, draw);
         state.PauseTiming();
+        engine::Engine::Step(1.0 / 60);
+        settledDraw = std::max(settledDraw, draw);
         if (!loaded()) state.SkipWithError("the sprites did not arrive");
         engine::Node::Destroy(window);
         engine::Engine::Step(1.0 / 60);
@@ -105,6 +116,8 @@ void OpenWindow(benchmark::State& state, bool waitForLoads) {
     state.counters["load_ms_worst"] = worstLoad;
     state.counters["load_ms_mean"] = frames ? sumLoad / static_cast<double>(frames) : 0;
     state.counters["frame_ms_worst"] = worstFrame;
+    state.counters["draw_ms_worst"] = worstDraw;       // with the first uploads of new pixels
+    state.counters["draw_ms_settled"] = settledDraw;  // the same window once everything is there
     state.counters["frames_to_open"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
     engine::Engine::Shutdown();
     engine::Ui::Reset();

@@ -34,7 +34,13 @@ UserData LateGameRecord() {
         d.randomEventPassValue.push_back(i);
     }
     for (int i = 0; i < 103; ++i) d.Guide.push_back(10100 + i * 100);
-    for (int i = 0; i < 40; ++i) d.workHangUpData.push_back({i + 1, true});
+    for (int i = 0; i < 40; ++i) {
+        WorkHangUpData rec;
+        rec.workID = i + 1;
+        rec.isUnlock = true;
+        rec.lastGetRewardTime = rec.lastRefreshTime = "1766841962";
+        d.workHangUpData.push_back(rec);
+    }
     for (int i = 0; i < 50; ++i) d.codeGet.push_back("CODE" + std::to_string(100000 + i));
     for (int i = 0; i < 20; ++i) d.travelCellData.push_back({false, 3600.0f + i});
     d.lastUpdataTravelTime = "1766841962";

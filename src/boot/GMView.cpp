@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "config/CfgManager.h"
-#include "core/runtime/BootFeatures.h"
 #include "core/platform/GameConfig.h"
+#include "core/runtime/BootFeatures.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "core/util/TransformExtensions.h"
 #include "engine/tween/NodeTweens.h"

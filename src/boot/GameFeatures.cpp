@@ -5,6 +5,8 @@
 #include "state/StateFeature.h"
 
 void GameFeatures::RegisterAll() {
+    if (registered_) return;
+    registered_ = true;
     StateFeature::Register();
     JobsFeature::Register();
     MainFeature::Register();

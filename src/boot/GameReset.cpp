@@ -1,5 +1,6 @@
 #include "boot/GameReset.h"
 
+#include "boot/GameFeatures.h"
 #include "boot/Main.h"
 #include "config/CfgManager.h"
 #include "core/audio/AudioManager.h"
@@ -10,6 +11,7 @@
 #include "core/runtime/BootFeatures.h"
 #include "core/runtime/GameHooks.h"
 #include "core/runtime/ResetList.h"
+#include "core/runtime/TravelTick.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "core/time/ScheduleHelper.h"
 #include "core/time/TimeHelper.h"
@@ -22,6 +24,7 @@
 
 void GameReset::Run() {
     ResetList::RunAll();
+    GameFeatures::Reset();
     Main::Reset();
     ViewManager::Reset();
     ViewLayouts::Reset();
@@ -36,6 +39,7 @@ void GameReset::Run() {
     TimeScaleReasons::Reset();
     PlayerPrefsManager::Reset();
     ScheduleHelper::Reset();
+    TravelTick::Reset();
     ListenerManager::Reset();
     GameHooks::Reset();
     BootFeatures::Reset();

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "core/audio/AudioManager.h"
+#include "core/events/ListenerManager.h"
 #include "core/platform/AnalyticsEvents.h"
 #include "core/platform/AnalyticsSink.h"
-#include "core/audio/AudioManager.h"
-#include "core/runtime/BootFeatures.h"
-#include "core/runtime/GameHooks.h"
-#include "core/events/ListenerManager.h"
 #include "core/platform/Platform.h"
+#include "core/runtime/BootFeatures.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "core/time/TimeHelper.h"
 #include "engine/core/Log.h"
@@ -68,5 +67,5 @@ void LoadingController::OnStartBtnClick() {
     }
     AnalyticsSink::Send(AnalyticsEvents::Login());
     ListenerManager::Trigger(GEventType::ShowRoleRewardView);
-    GameHooks::AddTaskCount(kTaskLogin, 0, 1);
+    ListenerManager::Trigger(GEventType::TaskCountAdd, {kTaskLogin, 0, 1});
 }

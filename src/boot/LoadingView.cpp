@@ -8,8 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/widgets/ProgressBar.h"
 #include "ui/frame/UILayout.h"
+#include "ui/widgets/ProgressBar.h"
 
 namespace {
 constexpr float kBarWidth = 560;

@@ -75,20 +75,3 @@ inline const std::string& CfgKeyPart(const std::string& v) {
 #undef CFG_STRS
 #undef CFG_KEY
 
-// A value copy of one DropCfg row for the job cards, which change their reward lists without
-// touching the table.
-struct WorkDropCfgData {
-    explicit WorkDropCfgData(const DropCfg& cfg)
-        : dropId(cfg.dropId),
-          subId(cfg.subId),
-          dropType(cfg.dropType),
-          value1(cfg.value1),
-          value2(cfg.value2),
-          weight(cfg.weight) {}
-    int dropId;
-    int subId;
-    std::vector<int> dropType;
-    std::vector<int> value1;
-    std::vector<int> value2;
-    int weight;
-};

@@ -2,40 +2,56 @@
 
 #include "config/CfgManager.h"
 #include "core/events/ListenerManager.h"
+#include "core/runtime/BootFeatures.h"
 #include "core/runtime/GameHooks.h"
 #include "core/runtime/ResetList.h"
+#include "core/runtime/TravelTick.h"
 #include "jobs/HouseworkProxy.h"
-#include "jobs/UpgradeHooks.h"
+#include "jobs/JobsHooks.h"
+#include "jobs/SecretaryProxy.h"
 #include "jobs/UpgradeProxy.h"
 #include "jobs/UpgradeView.h"
+#include "jobs/WorkNodeProxy.h"
+#include "jobs/WorkingDataProxy.h"
 #include "state/StateHooks.h"
 #include "ui/frame/ViewLayouts.h"
+#include "ui/frame/ViewManager.h"
 
 namespace {
 
-const char kPromoteListener = 0;  // the promote model's identity on the event bus
+// The identities on the event bus (one handler per identity and event): the job models', the promote's.
+const char kListener = 0;
+const char kPromoteListener = 0;
 
-// The secretary's promote pulse: the cut is the model's own, made once whatever window is shown.
+void Hear(GEventType e, const char* op, void (*fn)(), const void* listener = &kListener) {
+    ListenerManager::Add(e, {{listener, op}, [fn](const EventArgs&) { fn(); }}, listener);
+}
+
+// A good clock read: a run under way is caught up from its stamp (the time away shows up here when
+// the read answers after the travel tick restarted), and the secretary's stamp is renewed so the
+// correction is not taken off the hire.
+void OnClockRead() {
+    WorkingDataProxy::CatchUp();
+    SecretaryProxy::RenewStamp();
+}
+
+// The secretary's job pulse: the cut is the model's own, made once whatever window is shown.
+void OnWorkPulse() {
+    WorkingDataProxy::SecretarySpeedUp();
+}
+
+// The secretary's promote pulse, the same way; the promote tab only animates.
 void OnPromotePulse() {
-    int seconds = 0;
-    if (UpgradeHooks::pulseSeconds) {
-        seconds = UpgradeHooks::pulseSeconds();
-    } else if (const SecretaryCfg* row = CfgManager::GetCfg<SecretaryCfg>(3, false)) {
-        seconds = row->Condition1;
-    }
-    UpgradeProxy::RedeceSpeedUpTime(seconds);
+    UpgradeProxy::RedeceSpeedUpTime(SecretaryProxy::GetUpgradeSpeedupSubTime());
 }
 
 void RegisterPromote() {
     GameHooks::SetInit(InitSlot::UpgradeProxy, &UpgradeProxy::Init);
     GameHooks::SetSecond(SecondSlot::UpgradeProxy_RefreshTime, &UpgradeProxy::RefreshTime);
-    ListenerManager::Add(GEventType::NetTimeOK,
-                         {{&kPromoteListener, "UpgradeProxy::InitTime"}, [](const EventArgs&) { UpgradeProxy::InitTime(); }},
-                         &kPromoteListener);
-    ListenerManager::Add(GEventType::SecretaryUpgradeSpeedUp,
-                         {{&kPromoteListener, "JobsFeature::OnPromotePulse"}, [](const EventArgs&) { OnPromotePulse(); }},
-                         &kPromoteListener);
+    Hear(GEventType::NetTimeOK, "UpgradeProxy::InitTime", &UpgradeProxy::InitTime, &kPromoteListener);
+    Hear(GEventType::SecretaryUpgradeSpeedUp, "JobsFeature::OnPromotePulse", &OnPromotePulse, &kPromoteListener);
     StateHooks::refreshUpgradeUnlock = &UpgradeProxy::RefreshUnlockData;
+    JobsHooks::takePromoteEndTalk = &UpgradeProxy::TakeEndTalk;
     ViewLayouts::Add(ViewType::UpgradeView, &UpgradeView::BuildLayout);
 }
 
@@ -48,12 +64,37 @@ void RegisterHousework() {
 }  // namespace
 
 void JobsFeature::Register() {
+    GameHooks::SetTravelStart(TravelStartSlot::SecretaryProxy_Resume, &SecretaryProxy::Resume);
+    GameHooks::SetTravelStart(TravelStartSlot::WorkingDataProxy_CatchUp, &WorkingDataProxy::CatchUp);
+    GameHooks::SetTravelStart(TravelStartSlot::WorkNodeProxy_StartHangUpDataCalculate,
+                              &WorkNodeProxy::StartHangUpDataCalculate);
+    GameHooks::SetTravelSecond(TravelSecondSlot::WorkingDataProxy_UpdateTimeLeft,
+                               [] { WorkingDataProxy::UpdateTimeLeft(1); });
+    GameHooks::SetTravelSecond(TravelSecondSlot::SecretaryProxy_UpdateSecretaryData,
+                               [] { SecretaryProxy::UpdateSecretaryData(1); });
+    GameHooks::SetTravelSecond(TravelSecondSlot::WorkNodeProxy_UpdateHangUpdata,
+                               [] { WorkNodeProxy::UpdateHangUpdata(1); });
+    GameHooks::SetTravelSecond(TravelSecondSlot::SecretaryProxy_UpdateSecretary,
+                               [] { SecretaryProxy::UpdateSecretary(); });
+    TravelTick::Install();
+    Hear(GEventType::NetTimeOK, "JobsFeature::OnClockRead", &OnClockRead);
+    Hear(GEventType::SecretaryWorkSpeedUp, "JobsFeature::OnWorkPulse", &OnWorkPulse);
+
+    StateHooks::workLevel = &WorkingDataProxy::GetWorkLevel;
+    StateHooks::workUnlocked = &WorkingDataProxy::IsWorkUnlock;
+    StateHooks::needMoodPopWindow = &WorkingDataProxy::GetNeedMoodPopWindow;
+    StateHooks::moodNearRange = &WorkingDataProxy::GetMoodNearRange;
+    StateHooks::moodMultiply = &WorkingDataProxy::GetMoodMultiply;
+    CfgManager::SetLimitTextSources({nullptr, &WorkingDataProxy::GetWorkLevel, &SecretaryProxy::GetLimitCount});
+    JobsHooks::workViewOnTop = &ViewManager::IsWorkViewOnTop;
+    BootFeatures::calls.maxHangupReward = &WorkNodeProxy::SetMaxHangupReward;
     RegisterPromote();
     RegisterHousework();
     ResetList::Add(&JobsFeature::Reset);
 }
 
 void JobsFeature::Reset() {
+    JobsHooks::Reset();
     UpgradeProxy::Reset();
     HouseworkProxy::Reset();
 }

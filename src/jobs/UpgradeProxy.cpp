@@ -7,10 +7,10 @@
 #include "config/CfgManager.h"
 #include "config/TextFormat.h"
 #include "core/events/ListenerManager.h"
-#include "core/runtime/GameHooks.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "core/time/TimeHelper.h"
 #include "engine/core/Log.h"
+#include "jobs/SecretaryProxy.h"
 #include "jobs/UpgradeHooks.h"
 #include "state/AttType.h"
 #include "state/CommonProxy.h"
@@ -172,7 +172,7 @@ bool UpgradeProxy::StartUpdating(int id, int time) {
     info.passSecretaryTalk = false;
     info.isUpdating = true;
     isUpgradeOver_ = false;
-    UpgradeHooks::ResetLastUpgradeSecretaryData();
+    SecretaryProxy::ResetLastUpgradeSecretaryData();
     PlayerPrefsManager::Save();
     return true;
 }
@@ -182,11 +182,12 @@ void UpgradeProxy::RedeceSpeedUpTime(int seconds) {
     UpgradeInfo& info = Info();
     info.upgradeSpeedUpRemainTime -= seconds;
     info.upgradingRemainTime -= seconds;
-    if (info.isUpdating && UpgradeHooks::BoostInEffect()) UpgradeHooks::AddUpgradeSubTime(seconds);
+    if (info.isUpdating && SecretaryProxy::CheckUnlockAndTakeEffect(SecretaryType::AutomaticBoostAcceleration))
+        SecretaryProxy::AddUpgradeSubTime(static_cast<float>(seconds));
     info.upgradeSpeedUpRemainTime = std::max(0, info.upgradeSpeedUpRemainTime);
     if (info.upgradingRemainTime < 0) {
         info.upgradingRemainTime = 0;
-        UpgradeHooks::ShowUpgradeTalk();
+        SecretaryProxy::ShowUpgradeTalk();
     }
     PlayerPrefsManager::Save();
 }
@@ -241,9 +242,17 @@ bool UpgradeProxy::RefreshEndUI() {
     d.callBack = [id] { UpgradeHooks::OfferRandomEvent(id); };
     d.callBackOnce = true;
     StateSink::instance().OpenView("CommonRewardView", {d});
-    UpgradeHooks::ShowUpgradeTalk();
+    SecretaryProxy::ShowUpgradeTalk();
     SetIsUpgrading(false);
-    GameHooks::AddTaskCount(kTaskPromoteFinished, id, 1);
+    ListenerManager::Trigger(GEventType::TaskCountAdd, {kTaskPromoteFinished, id, 1});
+    return true;
+}
+
+bool UpgradeProxy::TakeEndTalk() {
+    UpgradeInfo& info = Info();
+    if (!info.isUpdating || info.upgradingRemainTime > 0 || info.passSecretaryTalk) return false;
+    info.passSecretaryTalk = true;
+    PlayerPrefsManager::Save();
     return true;
 }
 

@@ -22,7 +22,7 @@
 class UpgradeProxy {
 public:
     static constexpr int kGuideFreeStartStep = 44200;  // a press starts at once, without cost test
-    static constexpr int kTaskPromoteFinished = 13;    // TaskType.Task13, counted per course id
+    static constexpr int kTaskPromoteFinished = 13;    // TaskType.Task13, counted per course id (TaskCountAdd)
 
     static void Init();
     static void InitUpgradeData();
@@ -42,6 +42,8 @@ public:
     static void GiveUp();  // the tab's give-up: no refund, no reward
     // The end reward, once: opens the reward popup and settles the promote when one is waiting at 0.
     static bool RefreshEndUI();
+    // The secretary's end line: true once per promote that waits at 0 (marks it announced).
+    static bool TakeEndTalk();
 
     static bool IsUpgrading();
     static bool IsUpgradingOver();

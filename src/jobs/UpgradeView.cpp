@@ -16,7 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "jobs/UpgradeHooks.h"
+#include "jobs/SecretaryProxy.h"
 #include "jobs/UpgradeItem.h"
 #include "jobs/UpgradeProxy.h"
 #include "state/AttType.h"
@@ -85,7 +85,8 @@ void UpgradeView::OnEnable() {
             rt->SetOffsetMax({rt->offsetMax().x, Platform::isLongScreen() ? -200.0f : -155.0f});
     }
     RefreshHeartTips();
-    if (autoSpeedUpGO) autoSpeedUpGO->SetActive(UpgradeHooks::BoostInEffect());
+    if (autoSpeedUpGO) autoSpeedUpGO->SetActive(
+            SecretaryProxy::CheckUnlockAndTakeEffect(SecretaryType::AutomaticBoostAcceleration));
 }
 
 void UpgradeView::OnDisable() {

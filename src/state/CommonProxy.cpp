@@ -280,15 +280,19 @@ bool CommonProxy::CheckConsumeEnough(int consumeId, int subId, bool showJumpView
     if (consumeId == 0) return false;
     const ConsumeCfg* row = CfgManager::GetCfgByUniqueKey<ConsumeCfg>(consumeId, subId);
     if (!row) return false;
+    // Entries that name the same thing add up, so a row never takes more than is held.
+    std::map<std::pair<ConsumeType, int>, double> needs;
     for (const CostEntry& e : Entries(*row)) {
         if (!e.known) {
             engine::Log::Error("未处理的消耗类型:" + std::to_string(static_cast<int>(e.kind)));
             return false;
         }
-        if (Held(e) >= static_cast<double>(e.need)) continue;
+        double& need = needs[{e.kind, e.what}];
+        need += e.need;
+        if (Held(e) >= need) continue;
         if (showJumpView) {
             int id = e.kind == ConsumeType::Att ? e.what + kAttItemOffset : e.what;
-            StateSink::instance().OpenView("CommonJumpView", {id, e.need});
+            StateSink::instance().OpenView("CommonJumpView", {id, IntConvert::Trunc(need)});
         }
         return false;
     }

@@ -2,8 +2,8 @@
 
 #include "core/events/ListenerManager.h"
 #include "core/save/PlayerPrefsManager.h"
-#include "core/time/ScheduleHelper.h"
 #include "core/skeleton/SpineHelper.h"
+#include "core/time/ScheduleHelper.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

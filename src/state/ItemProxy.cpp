@@ -5,7 +5,6 @@
 #include <unordered_map>
 
 #include "config/CfgManager.h"
-#include "core/runtime/GameHooks.h"
 #include "core/events/ListenerManager.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "state/IntConvert.h"
@@ -69,7 +68,7 @@ void ItemProxy::AddItem(int id, int num) {
     PlayerPrefsManager::Save();
     ListenerManager::Trigger(GEventType::ItemNumChanged, {id});
     for (int task : {kTaskItemHeld1, kTaskItemHeld2, kTaskPhotoWall}) StateHooks::CheckCompleted(task);
-    GameHooks::AddTaskCount(kTaskItemGain, id, num);
+    ListenerManager::Trigger(GEventType::TaskCountAdd, {kTaskItemGain, id, num});
 }
 
 int ItemProxy::GetItemNum(int id) {

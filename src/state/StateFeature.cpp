@@ -49,6 +49,11 @@ void StateFeature::ConnectHouse() {
     s.consumeEnough = [](int consumeId, int subId) { return CommonProxy::CheckConsumeEnough(consumeId, subId, false); };
     s.changeAttByAttId = &RoleProxy::ChangeAttByAttId;
     s.addItem = &ItemProxy::AddItem;
+    s.checkTask = &StateHooks::CheckCompleted;
+    s.guideWindowExists = &StateHooks::GuideViewExists;
+    s.guideCurStep = &StateHooks::GuideCurStep;
+    s.guideIsEnd = &StateHooks::GuideIsEnd;
+    s.guideShow = &StateHooks::GuideShow;
     s.openReward = [](const FloorBoxReward& box) {
         RewardData d;
         d.isBusiness = true;

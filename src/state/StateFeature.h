@@ -6,7 +6,8 @@
 class StateFeature {
 public:
     static void Register();
-    // Points HouseProxy::sink's limit, cost, bundle, item and reward-popup calls at these models.
+    // Points HouseProxy::sink's limit, cost, bundle, item and reward-popup calls at these models, and
+    // its task and tutorial calls at the StateHooks entries that the task and tutorial models set.
     static void ConnectHouse();
     static void Reset();
 };

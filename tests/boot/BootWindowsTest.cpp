@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "BootFlowFixture.h"
-#include "config/CfgManager.h"
-#include "core/runtime/BootFeatures.h"
 #include "boot/GMView.h"
-#include "core/platform/GameConfig.h"
 #include "boot/LoadingView.h"
 #include "boot/Main.h"
 #include "boot/NetTimeErrorView.h"
+#include "config/CfgManager.h"
+#include "core/platform/GameConfig.h"
+#include "core/runtime/BootFeatures.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"

@@ -4,11 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "support/BootFixture.h"
-#include "core/runtime/BootFeatures.h"
-#include "core/runtime/GameHooks.h"
 #include "core/events/ListenerManager.h"
+#include "core/runtime/BootFeatures.h"
 #include "core/save/PlayerPrefsManager.h"
+#include "support/BootFixture.h"
 
 namespace {
 
@@ -99,9 +98,10 @@ TEST_F(LoadingControllerTest, TheStartButtonStartsPlayInOrder) {
                              {{this, "ok"}, [&](const EventArgs&) { log.push_back("GameInitLoadingOk"); }});
         ListenerManager::Add(GEventType::ShowRoleRewardView,
                              {{this, "rr"}, [&](const EventArgs&) { log.push_back("ShowRoleRewardView"); }});
-        GameHooks::SetTaskCounter([&](int t, int, int v) {
-            log.push_back("task " + std::to_string(t) + " +" + std::to_string(v));
-        });
+        ListenerManager::Add(GEventType::TaskCountAdd, {{this, "task"}, [&](const EventArgs& a) {
+                                 log.push_back("task " + std::to_string(EventArg<int>(a, 0)) + " +" +
+                                               std::to_string(EventArg<int>(a, 2)));
+                             }});
         int sink = engine::Log::AddSink([&](engine::LogLevel, std::string_view line) {
             if (line.find("pelago_game_") != std::string_view::npos ||
                 line.find("auto_Bgm") != std::string_view::npos || line == "Zelvo 开场2")

@@ -1,13 +1,15 @@
 // The game's one reset: a boot after a played game and the reset is the same as the first boot of
 // a fresh process (same scene, timers, handlers, windows, record and log), so no module keeps state
-// over a restart.
+// over a restart (the template feature stands for a feature whose state only its reset clears).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "BootFlowFixture.h"
 #include "boot/LoadingView.h"
@@ -20,6 +22,8 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/time/Time.h"
 #include "support/LoopbackServers.h"
+#include "template/TemplateFeature.h"
+#include "template/TemplateProxy.h"
 #include "ui/common/ToastManager.h"
 #include "ui/frame/ViewLayouts.h"
 #include "ui/frame/ViewManager.h"
@@ -36,7 +40,7 @@ std::string Fingerprint(const engine::LogCapture& log) {
     out << "timers " << ScheduleHelper::Count() << "\nhandlers";
     for (int e = 0; e <= static_cast<int>(GEventType::FeatureTicksStop); ++e)
         out << ' ' << ListenerManager::HandlerCount(static_cast<GEventType>(e));
-    out << "\ntoasts " << ToastManager::Items().size();
+    out << "\ntoasts " << ToastManager::Items().size() << "\ntemplate seconds " << TemplateProxy::Seconds();
     out << "\nlayouts";
     for (const auto& [type, build] : ViewLayouts::All()) out << ' ' << ViewTypeName(type);
     out << "\nwindows";
@@ -44,7 +48,9 @@ std::string Fingerprint(const engine::LogCapture& log) {
     out << "\ninits";
     for (int i = 0; i < static_cast<int>(InitSlot::Count); ++i) out << GameHooks::HasInit(static_cast<InitSlot>(i));
     out << "\nrecord " << PlayerPrefsManager::userData.ToJson() << "\nlog\n";
-    for (const auto& line : log.Lines()) out << line << "\n";
+    std::vector<std::string> lines = log.Lines();  // sorted: asset loads finish in any order
+    std::sort(lines.begin(), lines.end());
+    for (const auto& line : lines) out << line << "\n";
     out << "tree\n" << engine::Driver::Tree();
     return out.str();
 }
@@ -71,9 +77,11 @@ protected:
         engine::KeyValueStore::SetDefault(engine::KeyValueStore::Open(":memory:"));
         TimeHelper::SetTimePage(server.Url());
     }
-    // Boots to the loading window's start button and reads the modules.
+    // Boots to the loading window's start button and reads the modules. The template feature runs
+    // beside the game's features: its state goes only through the reset list.
     std::string Boot() {
         engine::LogCapture log;
+        TemplateFeature::Register();
         Main::Boot();
         for (int i = 0; i < 40 && !(LoadingView::instance && LoadingView::instance->StartButtonShown()); ++i) {
             driver->Step(1, 0.25);

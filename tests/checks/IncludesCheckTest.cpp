@@ -1,5 +1,6 @@
-// The layer check (tools/checks/includes.sh) on small source trees: a clean tree passes, and each
-// forbidden direction fails with its own message naming the file.
+// The layer check (tools/checks/includes.sh) and the spelling check (names.sh) on small source
+// trees: a clean tree passes, and each forbidden include or spelling fails with its own message
+// naming the file.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -37,13 +38,13 @@ Files CleanTree() {
     };
 }
 
-Result RunCheck(const Files& files) {
+Result RunCheck(const Files& files, const std::string& check = "includes.sh") {
     hmtest::TempDir dir("includes");
     for (const auto& [path, text] : files) {
         std::filesystem::create_directories((dir / path).parent_path());
         std::ofstream(dir / path) << text;
     }
-    std::string cmd = "bash " HM_SOURCE_DIR "/tools/checks/includes.sh '" + dir.str() + "' 2>&1";
+    std::string cmd = "bash " HM_SOURCE_DIR "/tools/checks/" + check + " '" + dir.str() + "' 2>&1";
     Result r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return {-1, "popen failed"};
@@ -101,5 +102,24 @@ TEST(IncludesCheck, EachForbiddenIncludeFailsWithItsMessage) {
         Result r = RunCheck(files);
         EXPECT_EQ(r.code, 1) << c.what << "\n" << r.out;
         EXPECT_NE(r.out.find(c.message), std::string::npos) << c.what << "\n" << r.out;
+    }
+}
+
+TEST(NamesCheck, TheOneInstanceIsSpelledInstance) {
+    Files good = CleanTree();
+    good.emplace_back("src/ui/frame/ViewManager.h",
+                      "class ViewManager {\n    static ViewManager* instance() { return instance_; }\n};\n");
+    good.emplace_back("src/boot/Main2.h", "class Main2 {\n    static inline Main2* instance = nullptr;\n};\n");
+    good.emplace_back("src/engine/core/Render.h", "class Render {\n    static Render* Get();\n};\n");
+    Result r = RunCheck(good, "names.sh");
+    EXPECT_EQ(r.code, 0) << r.out;
+
+    for (const char* decl : {"static inline Pager* Instance = nullptr;", "static Pager* GetInstance();",
+                             "static Pager& Get();"}) {
+        Files bad = CleanTree();
+        bad.emplace_back("src/main/Pager.h", std::string("class Pager {\n    ") + decl + "\n};\n");
+        r = RunCheck(bad, "names.sh");
+        EXPECT_EQ(r.code, 1) << decl << "\n" << r.out;
+        EXPECT_NE(r.out.find("src/main/Pager.h:2"), std::string::npos) << decl << "\n" << r.out;
     }
 }

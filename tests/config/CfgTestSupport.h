@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include "config/CfgFile.h"
 #include "boot/GameReset.h"
+#include "config/CfgFile.h"
 #include "config/CfgManager.h"
 #include "core/time/ScheduleHelper.h"
 #include "engine/assets/Assets.h"

@@ -2,7 +2,8 @@
 // and clock reads, the speed-up budget and the secretary's share, the bonus bands and the end reward.
 #include "PromoteFixture.h"
 
-#include "jobs/UpgradeHooks.h"
+#include "core/save/records/JobRecords.h"
+#include "jobs/SecretaryProxy.h"
 #include "state/LockEnum.h"
 
 namespace jobs_test {
@@ -80,26 +81,35 @@ TEST_F(PromoteTest, SpeedUpBudgetRefillsWhileRunningAndNeverLeavesItsRange) {
     EXPECT_EQ(UpgradeProxy::GetSpeedUpTime(), 0);
 }
 
+// A press with 5 s left: the time stops at 0 and the hired secretary's promote counters take the
+// press's full seconds; its end line is posted once.
 TEST_F(PromoteTest, APressPastTheEndGivesTheSecretaryTheFullSeconds) {
-    int added = 0, talks = 0;
-    UpgradeHooks::boostInEffect = [] { return true; };
-    UpgradeHooks::addUpgradeSubTime = [&](int s) { added += s; };
-    UpgradeHooks::showUpgradeTalk = [&] { ++talks; };
+    SecretaryData& sec = SecretaryProxy::Data();
+    sec.ADCount = 100;
+    sec.isOpen = true;
+    sec.timeLeft = 3600;
+    std::vector<std::string> lines;
+    ListenerManager::Add(GEventType::SecretaryTalk, {{this, "talk"}, [&lines](const EventArgs& a) {
+                                                         lines.push_back(std::any_cast<std::string>(a.at(0)));
+                                                     }});
     ASSERT_TRUE(UpgradeProxy::StartUpdating(kCourse, 5));
     UpgradeProxy::RedeceSpeedUpTime(-1);
     EXPECT_EQ(Info().upgradingRemainTime, 0);
-    EXPECT_EQ(added, UpgradeProxy::GetPerSpeedUpConsume());
-    EXPECT_EQ(talks, 1);
+    EXPECT_EQ(sec.curUpgradeSubTime, static_cast<float>(UpgradeProxy::GetPerSpeedUpConsume()));
+    EXPECT_EQ(lines.size(), 1u);
+    UpgradeProxy::RedeceSpeedUpTime(-1);
+    EXPECT_EQ(lines.size(), 1u) << "announced once per promote";
 
     // The secretary's pulse cuts through the model whatever window is shown; with no promote running
-    // it drains the budget and leaves the time at 0.
+    // it drains the budget, leaves the time at 0 and counts nothing for the secretary.
     UpgradeProxy::GiveUp();
     UpgradeProxy::SetSpeedUpTime();
     int before = UpgradeProxy::GetSpeedUpTime();
+    float counted = sec.curUpgradeSubTime;
     ListenerManager::Trigger(GEventType::SecretaryUpgradeSpeedUp);
-    EXPECT_EQ(UpgradeProxy::GetSpeedUpTime(), before - CfgManager::GetCfg<SecretaryCfg>(3)->Condition1);
+    EXPECT_EQ(UpgradeProxy::GetSpeedUpTime(), before - SecretaryProxy::GetUpgradeSpeedupSubTime());
     EXPECT_EQ(Info().upgradingRemainTime, 0);
-    EXPECT_EQ(added, UpgradeProxy::GetPerSpeedUpConsume()) << "the counters grow only while a promote runs";
+    EXPECT_EQ(sec.curUpgradeSubTime, counted);
 }
 
 TEST_F(PromoteTest, BandsAndEndAmounts) {

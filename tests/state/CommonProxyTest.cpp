@@ -5,6 +5,9 @@
 #include <limits>
 #include <set>
 
+#include "state/HouseProxy.h"
+#include "state/RewardData.h"
+
 namespace statetest {
 namespace {
 
@@ -175,6 +178,11 @@ TEST_F(CommonProxyTest, PaymentIsAllOrNothing) {
     PlayerPrefsManager::AddDiamond(60);
     EXPECT_TRUE(CommonProxy::CheckAndConsume(8002, 1, false));
     EXPECT_EQ(Data().diamond, 10);
+    // Two entries of one item need both amounts: 3 held do not pay 2 + 2.
+    ItemProxy::AddItem(300001, 3);
+    EXPECT_FALSE(CommonProxy::CheckAndConsume(8006, 1, true));
+    EXPECT_EQ(ItemProxy::GetItemNum(300001), 3);
+    EXPECT_EQ(sink.LastInts("CommonJumpView"), (std::vector<int>{300001, 4}));
 }
 
 TEST_F(CommonProxyTest, DoConsumeRefundsWhatItTookWhenAnEntryIsShort) {
@@ -230,6 +238,32 @@ TEST_F(CommonProxyTest, TheLowMoodWarningStandsBeforeTheAction) {
     CommonProxy::CheckPopMoonWin([&] { ++ran; }, "提升");
     EXPECT_TRUE(sink.views.empty());
     EXPECT_EQ(ran, 3);
+}
+
+
+// The house model pays, checks and grants through these models, and asks the tutorial and tasks
+// through the same hooks as they do.
+TEST_F(CommonProxyTest, TheHouseModelIsConnectedToTheseModels) {
+    Boot();
+    HouseSink& s = HouseProxy::sink;
+    ASSERT_TRUE(s.checkLimit && s.consumeEnough && s.changeAttByAttId && s.addItem && s.openReward);
+    EXPECT_TRUE(s.checkLimit(0));
+    EXPECT_FALSE(s.consumeEnough(8002, 1));  // 50 diamonds, none held; no popup
+    EXPECT_TRUE(sink.views.empty());
+    s.addItem(300001, 2);
+    EXPECT_EQ(ItemProxy::GetItemNum(300001), 2);
+    s.changeAttByAttId(6002, 1, true);
+    EXPECT_EQ(Att(A::AttMood), 130);
+    std::vector<int> tasks;
+    StateHooks::checkCompleted = [&](int t) { tasks.push_back(t); };
+    StateHooks::guideIsEnd = [](int step) { return step == 70100; };
+    s.checkTask(5);
+    EXPECT_EQ(tasks, std::vector<int>{5});
+    EXPECT_TRUE(s.guideIsEnd(70100));
+    s.openReward({"建筑收益", "已达成进度", 5003, "住所建筑进度奖励", "9"});
+    ASSERT_EQ(sink.views.size(), 1u);
+    EXPECT_EQ(sink.views[0].type, "CommonRewardView");
+    EXPECT_EQ(std::any_cast<RewardData>(sink.views[0].payload[0]).rewardId, std::vector<int>{5003});
 }
 
 }  // namespace

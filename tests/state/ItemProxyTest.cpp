@@ -1,6 +1,8 @@
 #include "StateFixture.h"
 
-#include "core/runtime/GameHooks.h"
+#include <algorithm>
+
+#include "core/events/ListenerManager.h"
 #include "state/ItemType.h"
 
 namespace statetest {
@@ -11,9 +13,11 @@ protected:
     void SetUp() override {
         StateTest::SetUp();
         Boot();
-        GameHooks::SetTaskCounter([this](int type, int v1, int v2) {
-            counted.push_back(std::to_string(type) + "/" + std::to_string(v1) + "/" + std::to_string(v2));
-        });
+        ListenerManager::Add(GEventType::TaskCountAdd, {{this, "task"}, [this](const EventArgs& a) {
+                                 counted.push_back(std::to_string(EventArg<int>(a, 0)) + "/" +
+                                                   std::to_string(EventArg<int>(a, 1)) + "/" +
+                                                   std::to_string(EventArg<int>(a, 2)));
+                             }});
         StateHooks::checkCompleted = [this](int t) { checked.push_back(t); };
         StateHooks::decorateNewGet = [this](int id) { newGets.push_back(id); };
         Journal({GEventType::GetNewItem, GEventType::ItemDelete, GEventType::ItemNumChanged,
@@ -88,6 +92,16 @@ TEST_F(ItemProxyTest, TypeListsKeepSavedThenGainOrderAndDecorationsAreMarkedWhen
     EXPECT_EQ(ItemProxy::GetIdListByType(ItemType::Decoration), (std::vector<int>{600101, 600201, 600102}));
     EXPECT_EQ(ItemProxy::GetIdListByType(ItemType::Consumables), std::vector<int>{500001});
     EXPECT_EQ(ItemProxy::GetItemNum(500001), 4);
+
+    // A saved item whose row is gone stays held by id, in no type list.
+    Data().itemList.push_back({999999, 3});
+    ItemProxy::Reset();
+    ItemProxy::Init();
+    EXPECT_EQ(ItemProxy::GetItemNum(999999), 3);
+    for (int type = 1; type <= 6; ++type) {
+        const auto& ids = ItemProxy::GetIdListByType(type);
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), 999999), 0);
+    }
 }
 
 }  // namespace

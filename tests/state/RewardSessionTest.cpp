@@ -1,5 +1,7 @@
 #include "StateFixture.h"
 
+#include "engine/core/Log.h"
+#include "state/ContentFormat.h"
 #include "state/RewardSession.h"
 
 namespace statetest {
@@ -141,14 +143,6 @@ TEST_F(RewardSessionTest, AHiddenRewardIsGrantedBeforeItsTextShowsIt) {
     EXPECT_EQ(RewardSession(d).TextLines(), (std::vector<RewardEntry>{{3, 188001, 1}, {1, 1, 500}}));
 }
 
-}  // namespace
-}  // namespace statetest
-
-#include "engine/core/Log.h"
-#include "state/ContentFormat.h"
-
-namespace statetest {
-namespace {
 
 TEST(ContentFormatTest, ABadPatternShowsAsWrittenAndIsLoggedOnce) {
     ContentFormat::Reset();

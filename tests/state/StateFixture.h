@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "boot/GameReset.h"
 #include "config/CfgFile.h"
 #include "config/CfgManager.h"
-#include "boot/GameReset.h"
 #include "core/events/ListenerManager.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "core/time/ScheduleHelper.h"
@@ -109,7 +109,7 @@ inline std::map<std::string, std::string> TestTables() {
          "28^7004^1^1|2|3|9^1|7|300001|1^100|5|2|7^1^0\n"},
         {"Consume.txt",
          "1^8001^1^1^1|3|2^1|300001|7^100|2|10\n2^8002^1^1^1^2^50\n3^8003^1^0^3|3|3^300001|400001|500001^1|1|1\n"
-         "4^8004^1^1^1|9^1|1^10|10\n5^8005^1^1^2|1^7|1^10|999999\n"},
+         "4^8004^1^1^1|9^1|1^10|10\n5^8005^1^1^2|1^7|1^10|999999\n6^8006^1^1^3|3^300001|300001^2|2\n"},
     };
 }
 

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/platform/AnalyticsSink.h"
-#include "core/audio/AudioManager.h"
 #include "boot/GameReset.h"
-#include "core/platform/GameConfig.h"
 #include "boot/LoadingController.h"
+#include "core/audio/AudioManager.h"
+#include "core/platform/AnalyticsSink.h"
+#include "core/platform/GameConfig.h"
 #include "core/platform/Platform.h"
 #include "core/time/TimeHelper.h"
 #include "core/time/TimeScaleReasons.h"

@@ -118,4 +118,7 @@ enum class GEventType : int {
     // game regains focus: the travel and random-event ticks start. []
     FeatureTicksStart = 109,
     FeatureTicksStop = 110,  // [] the game lost focus: those ticks stop
+    // Progress towards the tasks of a TaskType: [int task type, int value1, int value2] (the task
+    // model counts it; a coin gain names the coin and the amount, an item gain the item and the count).
+    TaskCountAdd = 111,
 };

@@ -1,8 +1,8 @@
 #include "core/platform/CommonSDK.h"
 
+#include "core/events/ListenerManager.h"
 #include "core/platform/AnalyticsEvents.h"
 #include "core/platform/AnalyticsSink.h"
-#include "core/runtime/GameHooks.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "engine/core/Log.h"
 
@@ -27,7 +27,7 @@ void CommonSDK::CreateRewardVideo(const std::function<void(bool)>& callBack, con
     if (callBack) callBack(true);
     PlayerPrefsManager::userData.advertisingTime += 1;
     PlayerPrefsManager::userData.clickAdvertisingTime += 1;
-    GameHooks::AddTaskCount(kTaskWatchVideo, 0, 1);
+    ListenerManager::Trigger(GEventType::TaskCountAdd, {kTaskWatchVideo, 0, 1});
     PlayerPrefsManager::Save();  // the counters are part of the record
 }
 

@@ -19,6 +19,16 @@ constexpr const char* kSecondNames[] = {
 constexpr const char* kDayResetNames[] = {
 #include "core/runtime/GameSlots.def"
 };
+#define HM_TRAVEL_START_SLOT(name) #name,
+constexpr const char* kTravelStartNames[] = {
+#include "core/runtime/GameSlots.def"
+};
+#define HM_TRAVEL_SECOND_SLOT(name) #name,
+constexpr const char* kTravelSecondNames[] = {
+#include "core/runtime/GameSlots.def"
+};
+static_assert(std::size(kTravelStartNames) == static_cast<size_t>(TravelStartSlot::Count));
+static_assert(std::size(kTravelSecondNames) == static_cast<size_t>(TravelSecondSlot::Count));
 static_assert(std::size(kInitNames) == static_cast<size_t>(InitSlot::Count));
 static_assert(std::size(kSecondNames) == static_cast<size_t>(SecondSlot::Count));
 static_assert(std::size(kDayResetNames) == static_cast<size_t>(DayResetSlot::Count));
@@ -27,8 +37,9 @@ struct HookState {
     std::array<GameHooks::Hook, static_cast<size_t>(InitSlot::Count)> inits;
     std::array<GameHooks::Hook, static_cast<size_t>(SecondSlot::Count)> seconds;
     std::array<GameHooks::Hook, static_cast<size_t>(DayResetSlot::Count)> dayResets;
+    std::array<GameHooks::Hook, static_cast<size_t>(TravelStartSlot::Count)> travelStarts;
+    std::array<GameHooks::Hook, static_cast<size_t>(TravelSecondSlot::Count)> travelSeconds;
     std::function<void(const std::string&)> sound;
-    std::function<void(int, int, int)> taskCounter;
 };
 
 HookState& State() {
@@ -63,6 +74,13 @@ const char* SlotName(DayResetSlot slot) {
     return kDayResetNames[static_cast<size_t>(slot)];
 }
 
+const char* SlotName(TravelStartSlot slot) {
+    return kTravelStartNames[static_cast<size_t>(slot)];
+}
+const char* SlotName(TravelSecondSlot slot) {
+    return kTravelSecondNames[static_cast<size_t>(slot)];
+}
+
 void GameHooks::SetInit(InitSlot slot, Hook hook) {
     State().inits[static_cast<size_t>(slot)] = std::move(hook);
 }
@@ -71,6 +89,12 @@ void GameHooks::SetSecond(SecondSlot slot, Hook hook) {
 }
 void GameHooks::SetDayReset(DayResetSlot slot, Hook hook) {
     State().dayResets[static_cast<size_t>(slot)] = std::move(hook);
+}
+void GameHooks::SetTravelStart(TravelStartSlot slot, Hook hook) {
+    State().travelStarts[static_cast<size_t>(slot)] = std::move(hook);
+}
+void GameHooks::SetTravelSecond(TravelSecondSlot slot, Hook hook) {
+    State().travelSeconds[static_cast<size_t>(slot)] = std::move(hook);
 }
 bool GameHooks::HasInit(InitSlot slot) {
     return static_cast<bool>(State().inits[static_cast<size_t>(slot)]);
@@ -88,9 +112,6 @@ void GameHooks::FillMissingInits() {
 void GameHooks::SetSoundPlayer(std::function<void(const std::string&)> play) {
     State().sound = std::move(play);
 }
-void GameHooks::SetTaskCounter(std::function<void(int, int, int)> count) {
-    State().taskCounter = std::move(count);
-}
 
 void GameHooks::RunInits() {
     RunAll(State().inits, kInitNames);
@@ -102,12 +123,15 @@ void GameHooks::RunDayReset() {
     RunAll(State().dayResets, kDayResetNames);
 }
 
-void GameHooks::PlaySound(const std::string& name) {
-    if (State().sound) State().sound(name);
+void GameHooks::RunTravelStart() {
+    RunAll(State().travelStarts, kTravelStartNames);
+}
+void GameHooks::RunTravelSecond() {
+    RunAll(State().travelSeconds, kTravelSecondNames);
 }
 
-void GameHooks::AddTaskCount(int type, int value1, int value2) {
-    if (State().taskCounter) State().taskCounter(type, value1, value2);
+void GameHooks::PlaySound(const std::string& name) {
+    if (State().sound) State().sound(name);
 }
 
 void GameHooks::Reset() {

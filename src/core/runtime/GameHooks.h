@@ -26,9 +26,22 @@ enum class DayResetSlot {
     Count
 };
 
+#define HM_TRAVEL_START_SLOT(name) name,
+enum class TravelStartSlot {
+#include "core/runtime/GameSlots.def"
+    Count
+};
+#define HM_TRAVEL_SECOND_SLOT(name) name,
+enum class TravelSecondSlot {
+#include "core/runtime/GameSlots.def"
+    Count
+};
+
 const char* SlotName(InitSlot slot);
 const char* SlotName(SecondSlot slot);
 const char* SlotName(DayResetSlot slot);
+const char* SlotName(TravelStartSlot slot);
+const char* SlotName(TravelSecondSlot slot);
 
 class GameHooks {
 public:
@@ -36,22 +49,23 @@ public:
     static void SetInit(InitSlot slot, Hook hook);
     static void SetSecond(SecondSlot slot, Hook hook);
     static void SetDayReset(DayResetSlot slot, Hook hook);
+    static void SetTravelStart(TravelStartSlot slot, Hook hook);  // run by TravelTick::Start
+    static void SetTravelSecond(TravelSecondSlot slot, Hook hook);  // run by TravelTick::Tick
     static bool HasInit(InitSlot slot);
 
     // The boot's step before the record loads: every init slot still empty gets a hook that logs
     // "<Name>.Init skipped: the model is not in this build", so a missing model shows in place.
     static void FillMissingInits();
 
-    // Calls out of the money operations: the sound of a gain, and the task counter
-    // (TaskProxy::AddTaskCount(type, value1, value2)).
+    // The sound of a money gain (the audio manager plays it). Task progress is the TaskCountAdd event.
     static void SetSoundPlayer(std::function<void(const std::string& name)> play);
-    static void SetTaskCounter(std::function<void(int type, int value1, int value2)> count);
 
     static void RunInits();
     static void RunSecond();
     static void RunDayReset();
+    static void RunTravelStart();
+    static void RunTravelSecond();
     static void PlaySound(const std::string& name);
-    static void AddTaskCount(int type, int value1, int value2);
 
     static void Reset();  // empties every slot
 };

@@ -45,7 +45,7 @@ void AddCoin(double& balance, int addVal, GEventType changed, int coinId) {
     ListenerManager::Trigger(changed);
     if (addVal > 0) {
         GameHooks::PlaySound("auto_reward");
-        GameHooks::AddTaskCount(kTaskCoinGain, coinId, addVal);
+        ListenerManager::Trigger(GEventType::TaskCountAdd, {kTaskCoinGain, coinId, addVal});
     }
 }
 

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "core/audio/AudioManager.h"
-#include "core/runtime/BootFeatures.h"
 #include "core/events/ListenerManager.h"
+#include "core/runtime/BootFeatures.h"
 #include "core/skeleton/SpineNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"

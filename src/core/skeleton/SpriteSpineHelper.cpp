@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/time/ScheduleHelper.h"
 #include "core/skeleton/SpineNames.h"
+#include "core/time/ScheduleHelper.h"
 #include "core/util/TransformExtensions.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Log.h"

@@ -17,6 +17,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kPrefix = "Assets/AddressableAsset/";
+constexpr uintmax_t kMaxFileBytes = uintmax_t{256} << 20;
 using Key = std::pair<std::type_index, std::string>;  // kind and resolved file
 
 struct Waiter {
@@ -65,6 +66,17 @@ bool ReadFile(const std::filesystem::path& file, std::string& bytes, std::string
     }
     if (std::filesystem::is_directory(file, ec)) {
         error = "cannot be read: it is a folder";
+        return false;
+    }
+    // Only plain files, and no larger than any asset can be: a pipe or a device would hold the
+    // worker (and a headless frame waiting for it) for good, a huge file would fill the memory.
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = "cannot be read: not a plain file";
+        return false;
+    }
+    if (auto size = std::filesystem::file_size(file, ec); ec || size > kMaxFileBytes) {
+        error = ec ? "cannot be read: " + ec.message()
+                   : "cannot be read: larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB";
         return false;
     }
     std::ifstream in(file, std::ios::binary);

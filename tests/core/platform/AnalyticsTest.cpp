@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/BootFixture.h"
 #include "core/platform/AnalyticsEvents.h"
+#include "support/BootFixture.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <tuple>
 #include <vector>
 
+#include "core/events/ListenerManager.h"
 #include "core/platform/NativeCallBack.h"
-#include "core/runtime/GameHooks.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "engine/render/Render.h"
 #include "support/BootFixture.h"
@@ -25,9 +25,11 @@ protected:
 TEST_F(PlatformTest, DesktopVideoSucceedsInsideTheCallCountingAroundIt) {
     UserData& data = PlayerPrefsManager::userData;
     std::vector<std::string> tasks;
-    GameHooks::SetTaskCounter([&](int type, int v1, int v2) {
-        tasks.push_back(std::to_string(type) + " " + std::to_string(v1) + " " + std::to_string(v2));
-    });
+    ListenerManager::Add(GEventType::TaskCountAdd, {{this, "task"}, [&](const EventArgs& a) {
+                             tasks.push_back(std::to_string(EventArg<int>(a, 0)) + " " +
+                                             std::to_string(EventArg<int>(a, 1)) + " " +
+                                             std::to_string(EventArg<int>(a, 2)));
+                         }});
     engine::LogCapture log;
     bool called = false;
     Platform::CreateRewardVideo(

@@ -10,13 +10,11 @@
 #include <vector>
 
 #include "boot/GameReset.h"
-#include "state/StateFeature.h"
-#include "core/runtime/GameHooks.h"
 #include "core/events/ListenerManager.h"
+#include "core/runtime/GameHooks.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "core/save/SaveStorage.h"
 #include "core/time/TimeHelper.h"
-#include "state/VitalityProxy.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/loop/FrameHooks.h"
@@ -24,6 +22,8 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/Time.h"
+#include "state/StateFeature.h"
+#include "state/VitalityProxy.h"
 #include "support/PrivateMounts.h"
 
 namespace fs = std::filesystem;
@@ -492,7 +492,9 @@ TEST_F(PlayerPrefsManagerTest, MoneyDiamondAndVitality) {
     std::vector<std::vector<int>> counts;
     int moneyEvents = 0, diamondEvents = 0, vitalityEvents = 0;
     GameHooks::SetSoundPlayer([&](const std::string& s) { sounds.push_back(s); });
-    GameHooks::SetTaskCounter([&](int t, int a, int b) { counts.push_back({t, a, b}); });
+    ListenerManager::Add(GEventType::TaskCountAdd, {{this, "task"}, [&](const EventArgs& a) {
+                             counts.push_back({EventArg<int>(a, 0), EventArg<int>(a, 1), EventArg<int>(a, 2)});
+                         }});
     ListenerManager::Add(GEventType::MoneyChange, {{this, "m"}, [&](const EventArgs&) { ++moneyEvents; }});
     ListenerManager::Add(GEventType::DiamondChange,
                          {{this, "d"}, [&](const EventArgs&) { ++diamondEvents; }});

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "boot/GameReset.h"
-#include "core/time/TimeHelper.h"
 #include "core/save/UserData.h"
+#include "core/time/TimeHelper.h"
 #include "engine/core/Log.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/runtime/BootFeatures.h"
 #include "boot/GameReset.h"
 #include "core/events/ListenerManager.h"
+#include "core/runtime/BootFeatures.h"
 #include "core/skeleton/ParticleSystemStopCallBack.h"
 #include "core/skeleton/SpineHelper.h"
 #include "core/skeleton/SpriteSpineHelper.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "support/BootFixture.h"
 #include "core/time/DateTime.h"
+#include "support/BootFixture.h"
 
 namespace {
 

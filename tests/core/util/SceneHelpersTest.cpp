@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "boot/FPSDisplay.h"
+#include "boot/GameReset.h"
 #include "core/util/ObjPool.h"
 #include "core/util/Singleton.h"
-#include "boot/GameReset.h"
-#include "boot/FPSDisplay.h"
 #include "core/util/SmallComponents.h"
 #include "core/util/TransformExtensions.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <chrono>
@@ -56,6 +57,7 @@ TEST_F(AssetsTest, LoadArrivesOnALaterFrameAndIsCached) {
 
 TEST_F(AssetsTest, FailedReadsAndDecodesCallBackWithTheReason) {
     std::filesystem::create_directories(root / "Cfg" / "folder.txt");
+    ASSERT_EQ(::mkfifo((root / "Cfg" / "pipe.txt").c_str(), 0600), 0);
     std::ofstream(root / "bad.json") << "{nope";
     struct Case {
         const char* address;
@@ -65,6 +67,7 @@ TEST_F(AssetsTest, FailedReadsAndDecodesCallBackWithTheReason) {
     } cases[] = {
         {"Assets/AddressableAsset/Cfg/none.txt", "not found", true, false},
         {"Cfg/folder.txt", "folder", false, false},
+        {"Cfg/pipe.txt", "not a plain file", false, false},
         {"Assets/AddressableAsset/../secret.txt", "refused", false, false},
         {"Cfg/../../x.txt", "refused", false, false},
         {"/etc/passwd", "refused", false, false},

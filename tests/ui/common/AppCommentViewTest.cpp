@@ -1,7 +1,7 @@
 // The rating window: its page sequence, the store-review hook for a top rating, the save flag and
 // the fresh start after every close.
-#include "support/UiFrameFixture.h"
 #include "core/save/PlayerPrefsManager.h"
+#include "support/UiFrameFixture.h"
 #include "ui/common/AppCommentView.h"
 
 namespace uiframe {

@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "support/UiFrameFixture.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "support/UiFrameFixture.h"
 
 namespace uiframe {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "support/UiFrameFixture.h"
 #include "ui/frame/ImageExtensions.h"
-#include "ui/widgets/ProgressBar.h"
 #include "ui/frame/UIHelper.h"
+#include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/UIRedPoint.h"
 
 namespace uiframe {
