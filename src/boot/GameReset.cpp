@@ -44,5 +44,6 @@ void GameReset::Run() {
     GameHooks::Reset();
     BootFeatures::Reset();
     ObjPool::Reset();
-    PlayerPrefsManager::userData = UserData{};  // built on the reset clock: the placeholder of a fresh process
+    // Built on the reset clock: the placeholder record of a fresh process.
+    PlayerPrefsManager::userData = UserData{};
 }

@@ -4,9 +4,9 @@
 //
 // The bar runs for 3 s of scaled game time. The start button appears once the bar has run out, the
 // network clock is valid, and the opening cartoon has been seen or its window exists. Pressing it
-// starts play: the main music, the role attributes' offline catch-up, the travel and random-event
-// ticks and GameInitLoadingOk (or the cartoon, whose end does the same), the login report, the
-// partner-reward window and the login task count. The feature calls come from BootFeatures::calls.
+// starts play: the main music, the role attributes' offline catch-up, FeatureTicksStart and
+// GameInitLoadingOk (or the cartoon, whose end does the same), the login report, the partner-reward
+// window and the login task count (TaskCountAdd). The feature calls come from BootFeatures::calls.
 
 #include <functional>
 #include <string>

@@ -10,7 +10,8 @@
 
 void TemplateView::Bind() {
     SecondsText = BindComponent<engine::Text>("Bg/SecondsText");
-    if (auto* b = BindComponent<engine::Button>("Bg/btnClose")) b->onClick.AddListener([this] { Close(false); });
+    if (auto* b = BindComponent<engine::Button>("Bg/btnClose"))
+        b->onClick.AddListener([this] { Close(false); });
 }
 
 void TemplateView::OnOpen(const ViewData& data) {

@@ -46,7 +46,8 @@ std::string Fingerprint(const engine::LogCapture& log) {
     out << "\nwindows";
     for (const auto& [type, view] : ViewManager::ViewDictionary()) out << ' ' << ViewTypeName(type);
     out << "\ninits";
-    for (int i = 0; i < static_cast<int>(InitSlot::Count); ++i) out << GameHooks::HasInit(static_cast<InitSlot>(i));
+    for (int i = 0; i < static_cast<int>(InitSlot::Count); ++i)
+        out << GameHooks::HasInit(static_cast<InitSlot>(i));
     out << "\nrecord " << PlayerPrefsManager::userData.ToJson() << "\nlog\n";
     std::vector<std::string> lines = log.Lines();  // sorted: asset loads finish in any order
     std::sort(lines.begin(), lines.end());
@@ -83,7 +84,8 @@ protected:
         engine::LogCapture log;
         TemplateFeature::Register();
         Main::Boot();
-        for (int i = 0; i < 40 && !(LoadingView::instance && LoadingView::instance->StartButtonShown()); ++i) {
+        for (int i = 0; i < 40 && !(LoadingView::instance && LoadingView::instance->StartButtonShown());
+             ++i) {
             driver->Step(1, 0.25);
             AwaitClock();
         }

@@ -35,7 +35,27 @@ Files CleanTree() {
         {"src/main/MainView.h", "#include \"jobs/WorkView.h\"\n"},
         {"src/boot/Main.h", "#include \"main/MainView.h\"\n#include \"house/HouseScene.h\"\n"},
         {"app/App.cpp", "#include \"App.h\"\n#include \"boot/Main.h\"\n"},
+        {"src/state/StateFeature.cpp", "#include \"state/RoleProxy.h\"\n"},
+        {"src/jobs/JobsFeature.cpp", "#include \"jobs/WorkView.h\"\n"},
+        {"src/house/HouseFeature.cpp", "#include \"house/HouseScene.h\"\n"},
+        {"src/main/MainFeature.cpp", "#include \"main/MainView.h\"\n"},
+        {"src/boot/GameFeatures.cpp",
+         "void GameFeatures::RegisterAll() {\n    StateFeature::Register();\n    JobsFeature::Register();\n"
+         "    HouseFeature::Register();\n    MainFeature::Register();\n}\n"},
     };
+}
+
+// The clean tree with the file at `path` replaced (or added).
+Files With(const std::string& path, const std::string& text) {
+    Files files = CleanTree();
+    for (auto& f : files) {
+        if (f.first == path) {
+            f.second = text;
+            return files;
+        }
+    }
+    files.emplace_back(path, text);
+    return files;
 }
 
 Result RunCheck(const Files& files, const std::string& check = "includes.sh") {
@@ -81,7 +101,8 @@ TEST(IncludesCheck, EachForbiddenIncludeFailsWithItsMessage) {
          "upward include (state -> jobs)"},
         {"a feature includes main", "src/jobs/Bad.h", "#include \"main/MainView.h\"\n",
          "upward include (jobs -> main)"},
-        {"main includes boot", "src/main/Bad.h", "#include \"boot/Main.h\"\n", "upward include (main -> boot)"},
+        {"main includes boot", "src/main/Bad.h", "#include \"boot/Main.h\"\n",
+         "upward include (main -> boot)"},
         {"boot includes app", "src/boot/Bad.h", "#include \"app/App.h\"\n", "upward include (boot -> app)"},
         {"a feature includes another's window", "src/house/Bad.h", "#include \"jobs/WorkView.h\"\n",
          "another feature's window or registration: src/house/Bad.h:1: jobs/WorkView.h"},
@@ -95,21 +116,39 @@ TEST(IncludesCheck, EachForbiddenIncludeFailsWithItsMessage) {
          "src/shop is not in the layer table"},
         {"a platform header outside the engine", "src/core/util/Bad.cpp", "#include <SDL2/SDL.h>\n",
          "platform header outside src/engine"},
+        {"a feature folder without its registration file", "src/travel/TravelProxy.h", "#pragma once\n",
+         "src/travel has no registration file travelFeature.cpp"},
+        {"a registration file the boot does not list", "src/boot/GameFeatures.cpp",
+         "void GameFeatures::RegisterAll() {\n    StateFeature::Register();\n    JobsFeature::Register();\n"
+         "    MainFeature::Register();\n}\n",
+         "src/boot/GameFeatures.cpp does not register HouseFeature"},
     };
     for (const Case& c : cases) {
-        Files files = CleanTree();
-        files.emplace_back(c.path, c.text);
-        Result r = RunCheck(files);
+        Result r = RunCheck(With(c.path, c.text));
         EXPECT_EQ(r.code, 1) << c.what << "\n" << r.out;
         EXPECT_NE(r.out.find(c.message), std::string::npos) << c.what << "\n" << r.out;
     }
+}
+
+TEST(IncludesCheck, TheTemplateRegistersOutsideTheGamesList) {
+    Files files = With("src/template/TemplateFeature.cpp", "#include \"template/TemplateView.h\"\n");
+    Result r = RunCheck(files);
+    EXPECT_EQ(r.code, 0) << r.out;
+    for (auto& f : files) {
+        if (f.first == "src/boot/GameFeatures.cpp")
+            f.second += "void More() {\n    TemplateFeature::Register();\n}\n";
+    }
+    r = RunCheck(files);
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find("src/boot/GameFeatures.cpp lists the template"), std::string::npos) << r.out;
 }
 
 TEST(NamesCheck, TheOneInstanceIsSpelledInstance) {
     Files good = CleanTree();
     good.emplace_back("src/ui/frame/ViewManager.h",
                       "class ViewManager {\n    static ViewManager* instance() { return instance_; }\n};\n");
-    good.emplace_back("src/boot/Main2.h", "class Main2 {\n    static inline Main2* instance = nullptr;\n};\n");
+    good.emplace_back("src/boot/Main2.h",
+                      "class Main2 {\n    static inline Main2* instance = nullptr;\n};\n");
     good.emplace_back("src/engine/core/Render.h", "class Render {\n    static Render* Get();\n};\n");
     Result r = RunCheck(good, "names.sh");
     EXPECT_EQ(r.code, 0) << r.out;

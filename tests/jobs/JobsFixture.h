@@ -27,6 +27,7 @@
 #include "engine/loop/Loop.h"
 #include "engine/random/Random.h"
 #include "jobs/JobsFeature.h"
+#include "jobs/JobsHooks.h"
 #include "jobs/SecretaryProxy.h"
 #include "jobs/WorkNodeProxy.h"
 #include "jobs/WorkingDataProxy.h"

@@ -385,8 +385,10 @@ void Lint::TypedReferences() {
                         std::to_string(lv));
         }
     }
-    for (const WorkLevelCfg* r : CfgManager::GetCfgList<WorkLevelCfg>())
+    for (const WorkLevelCfg* r : CfgManager::GetCfgList<WorkLevelCfg>()) {
         CheckDrop(At(*r, "Reward"), r->Reward, 1);
+        WorkPay(*r);
+    }
     for (const TaskCfg* r : CfgManager::GetCfgList<TaskCfg>()) CheckDrop(At(*r, "tastDrop"), r->tastDrop, 1);
     for (const ThreadTaskCfg* r : CfgManager::GetCfgList<ThreadTaskCfg>()) {
         for (int d : r->Value2) CheckDrop(At(*r, "Value2"), d, 1);
@@ -444,6 +446,32 @@ void Lint::TypedReferences() {
     if (const DisorderlyCfg* c = constant(DisorderlyType::ActivityLotteryReward)) {
         for (int d : c->mixedValue) CheckDrop(Where(dis, c->Id, "mixedValue"), d, 1);
     }
+}
+
+// A job level's pay pool: sub-rows 1 to 5 (up to the first missing one) each pay money, which is
+// what the job reads as its pay, and the level-1 pool has every sub-row a later level can draw
+// (the card keeps the level-1 row of the same sub-row). Durations and idle values are not negative.
+void Lint::WorkPay(const WorkLevelCfg& r) {
+    auto poolSize = [](int dropId) {
+        int n = 0;
+        while (n < 5 && CfgManager::GetCfgByUniqueKey<DropCfg>(dropId, n + 1, false)) ++n;
+        return n;
+    };
+    int n = poolSize(r.Reward);
+    for (int sub = 1; sub <= n; ++sub) {
+        const DropCfg* d = CfgManager::GetCfgByUniqueKey<DropCfg>(r.Reward, sub, false);
+        bool money = false;
+        for (size_t i = 0; i < d->dropType.size() && i < d->value1.size(); ++i)
+            money = money || (d->dropType[i] == 1 && d->value1[i] == 1);
+        if (!money)
+            Problem(At(r, "Reward") + ": DropCfg row " + std::to_string(r.Reward) + "-" + std::to_string(sub) +
+                    " pays no money");
+    }
+    const WorkLevelCfg* first = CfgManager::GetCfgByUniqueKey<WorkLevelCfg>(r.Work, 1, false);
+    if (first && poolSize(first->Reward) < n)
+        Problem(At(r, "Reward") + ": the level-1 pool of job " + std::to_string(r.Work) + " has fewer rows");
+    if (r.Time < 0 || r.TimeInterval < 0 || r.CumulativeTime < 0 || r.SectionReward < 0)
+        Problem(At(r, "Time") + ": durations and idle income are 0 or more");
 }
 
 // ---- house numbers ----

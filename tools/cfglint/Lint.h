@@ -53,6 +53,7 @@ private:
     void CheckCost(const std::string& where, int cost, int sub);
     void Things(const std::string& where, const std::vector<int>& kinds, const std::vector<int>& what);
     void TypedReferences();
+    void WorkPay(const WorkLevelCfg& r);
     void Same(const std::string& where, std::initializer_list<std::pair<const char*, size_t>> lists);
 
     std::map<int, std::set<int>> dropPools_;  // dropId -> subIds

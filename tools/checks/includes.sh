@@ -6,7 +6,8 @@
 #    feature only through its models: never its windows (*View.h) or its registration file
 #    (*Feature.h), and the feature folders include each other in no circle;
 #  - a model (*Proxy.h/.cpp) never includes ui/;
-#  - every folder under src/ is in the table;
+#  - every folder under src/ is in the table, and each folder above ui/ has its registration file
+#    <Folder>Feature.cpp, registered in src/boot/GameFeatures.cpp (all but the template);
 #  - only src/engine includes SDL, Box2D, libcurl or SQLite headers.
 # Usage: includes.sh [ROOT]   (ROOT defaults to the repository; tests run it on small trees)
 set -euo pipefail
@@ -29,6 +30,18 @@ if [ -d src ]; then
   for d in src/*/; do
     d=$(basename "$d")
     case " $layers " in *[[:space:]]"$d="*) ;; *) echo "src/$d is not in the layer table"; status=1 ;; esac
+    # The folders above ui/ register through one <Folder>Feature.cpp, listed in the boot's feature
+    # list (the template alone stays out of it).
+    case "$d" in engine|core|config|ui|boot) continue ;; esac
+    reg=$(find "src/$d" -maxdepth 1 -iname "${d}Feature.cpp" | head -1)
+    if [ -z "$reg" ]; then echo "src/$d has no registration file ${d}Feature.cpp"; status=1; continue; fi
+    cls=$(basename "$reg" .cpp)
+    listed=0
+    grep -qE "^\s*$cls::Register\(\);" src/boot/GameFeatures.cpp 2>/dev/null && listed=1
+    if [ "$d" = template ] && [ $listed = 1 ]; then echo "src/boot/GameFeatures.cpp lists the template"; status=1; fi
+    if [ "$d" != template ] && [ $listed = 0 ]; then
+      echo "src/boot/GameFeatures.cpp does not register $cls"; status=1
+    fi
   done
 fi
 
