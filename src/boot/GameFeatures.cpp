@@ -1,7 +1,10 @@
 #include "boot/GameFeatures.h"
 
+#include "characters/CharactersFeature.h"
+#include "characters/RoleRewardProxy.h"
 #include "jobs/JobsFeature.h"
 #include "main/MainFeature.h"
+#include "main/MainHooks.h"
 #include "state/StateFeature.h"
 
 void GameFeatures::RegisterAll() {
@@ -9,5 +12,10 @@ void GameFeatures::RegisterAll() {
     registered_ = true;
     StateFeature::Register();
     JobsFeature::Register();
+    CharactersFeature::Register();
     MainFeature::Register();
+    // The bars ask the partner rewards through their hooks (main's tests run without the model).
+    MainHooks& main = MainHooks::instance();
+    main.roleRewardTotalIdleTime = &RoleRewardProxy::GetTotalIdleTime;
+    main.roleRewardIsAnyRoleRed = &RoleRewardProxy::IsAnyRoleRed;
 }
