@@ -5,6 +5,7 @@
 #include "jobs/JobsFeature.h"
 #include "main/MainFeature.h"
 #include "main/MainHooks.h"
+#include "progress/ProgressFeature.h"
 #include "state/StateFeature.h"
 
 void GameFeatures::RegisterAll() {
@@ -13,6 +14,7 @@ void GameFeatures::RegisterAll() {
     StateFeature::Register();
     JobsFeature::Register();
     CharactersFeature::Register();
+    ProgressFeature::Register();
     MainFeature::Register();
     // The bars ask the partner rewards through their hooks (main's tests run without the model).
     MainHooks& main = MainHooks::instance();

@@ -123,15 +123,6 @@ void Call(const std::function<void()>& f) {
     if (f) f();
 }
 
-// The end of the opening cartoon, for a build without it.
-void SkipCartoon() {
-    engine::Log::Info("Main: no opening cartoon in this build, it counts as seen");
-    PlayerPrefsManager::userData.IsOpenCartoonEnd = true;
-    PlayerPrefsManager::Save();
-    ListenerManager::Trigger(GEventType::FeatureTicksStart);
-    ListenerManager::Trigger(GEventType::GameInitLoadingOk);
-}
-
 }  // namespace
 
 Main* Main::Boot(const BootOptions& options) {
@@ -188,13 +179,6 @@ void Main::Start() {
 }
 
 void Main::WireCalls() {
-    BootFeatures::Calls& c = BootFeatures::calls;
-    if (!c.playCartoon) {
-        // A build without the opening cartoon: its window counts as there, and pressing start does
-        // what the cartoon's end does, so the loading window cannot wait for it forever.
-        c.cartoonWindowExists = [] { return true; };
-        c.playCartoon = [] { SkipCartoon(); };
-    }
     // Every failed clock read shows the error window (or brings it to the front).
     ListenerManager::Add(GEventType::NetTimeRequestTimeOut,
                          {{nullptr, kTimeOutOp},

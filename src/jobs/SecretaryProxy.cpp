@@ -11,6 +11,7 @@
 #include "jobs/WorkingDataProxy.h"
 #include "state/CommonProxy.h"
 #include "state/IntConvert.h"
+#include "state/StateSink.h"
 
 namespace {
 
@@ -47,6 +48,14 @@ void SecretaryProxy::Hire() {
     } else {
         OpenSecretary();
     }
+}
+
+void SecretaryProxy::HireWithVideo(std::function<void()> done) {
+    StateSink::instance().RequestVideo(kHireVideo, kHireVideoScene, [done = std::move(done)](bool watched) {
+        if (!watched) return;
+        Hire();
+        if (done) done();
+    });
 }
 
 void SecretaryProxy::OpenSecretary() {

@@ -9,6 +9,7 @@
 // renews the stamp before the countdown, so time away is never taken off the hire. Every change a
 // player makes (hire, counters) asks for a save.
 
+#include <functional>
 #include <string>
 
 #include "jobs/JobTypes.h"
@@ -27,6 +28,8 @@ public:
     // Hire: a first hire or one after the last ran out starts afresh (counters to 0); a hire
     // while hired adds the hire time and keeps every counter. Saves.
     static void Hire();
+    // The hire bought with a rewarded video: hired once the video counts as watched.
+    static void HireWithVideo(std::function<void()> done = nullptr);
     static void OpenSecretary();
     static void AddSecretaryTime(float seconds);
     static float GetEffectiveTime();  // row 1 Time
@@ -71,6 +74,8 @@ public:
     static void ShowWorkTalk();
     static void ShowUpgradeTalk();
 
+    static constexpr const char* kHireVideo = "聘用管家";
+    static constexpr const char* kHireVideoScene = "24";
     static constexpr const char* kWaitingLine = "等待工作安排";
     static constexpr const char* kWorkingLine = "努力工作中……";
     static constexpr const char* kEndLine = "工作圆满结束!等待新工作中……";

@@ -9,6 +9,7 @@
 #include "jobs/JobTypes.h"
 #include "jobs/WorkingDataProxy.h"
 #include "state/AttType.h"
+#include "state/CommonProxy.h"
 #include "state/EconomyTypes.h"
 #include "state/IntConvert.h"
 #include "state/ItemType.h"
@@ -87,6 +88,38 @@ WorkNodeData WorkNodeProxy::MakeCard(const WorkCfg& cfg) {
     WorkNodeData card;
     InitWorkNodeData(card, cfg);
     return card;
+}
+
+std::vector<WorkNodeData> WorkNodeProxy::BuildCards(int* lastUnlockId) {
+    std::vector<const WorkCfg*> low, middle, high;
+    GetWorkFormCfg(low, middle, high);
+    std::vector<WorkNodeData> open, locked;
+    int last = low.empty() ? 0 : low.back()->Id;
+    int previous = 0;
+    for (const WorkCfg* cfg : low) {
+        WorkNodeData card = MakeCard(*cfg);
+        card.isUnlock = CommonProxy::CheckLimit(cfg->LockLimit);
+        card.isNextUnlock = !card.isUnlock && locked.empty();
+        if (card.isNextUnlock) last = previous;
+        previous = cfg->Id;
+        (card.isUnlock ? open : locked).push_back(std::move(card));
+    }
+    if (lastUnlockId) *lastUnlockId = last;
+    open.insert(open.end(), std::make_move_iterator(locked.begin()), std::make_move_iterator(locked.end()));
+    return open;
+}
+
+WorkNodeProxy::CardFace WorkNodeProxy::FaceOf(const WorkNodeData& card) {
+    if (card.isUnlock) return CardFace::Unlocked;
+    return card.isNextUnlock ? CardFace::FirstLocked : CardFace::Locked;
+}
+
+std::string WorkNodeProxy::CardTitle(const WorkNodeData& card) {
+    int level = WorkingDataProxy::GetWorkLevel(card.Id);
+    std::string head = "Lv." + std::to_string(level) + card.WorkName;
+    if (level >= WorkingDataProxy::GetLevelMax(card.Id)) return head + "(MAX)";
+    return head + "(" + std::to_string(WorkingDataProxy::GetWorkLevelExp(card.Id)) + "/" +
+           std::to_string(WorkingDataProxy::GetLevelMaxExp(card.Id, level)) + ")";
 }
 
 bool WorkNodeProxy::CheckEnoughConsume(const std::vector<ConsumeData>& costs, bool showJumpView) {

@@ -39,6 +39,16 @@ public:
     static void GetConsumeDataFormCfg(WorkNodeData& workNodeData, const ConsumeCfg& consumeCfg);
     static int PoolSize(int dropId);  // sub-rows of a pay pool, at most 5
 
+    // The work page's list: one fresh card per job, its face set (isUnlock: the limit passes now;
+    // isNextUnlock: the first locked card), unlocked cards first, each group in catalogue order.
+    // `lastUnlockId` gets the last unlocked job before the first locked one (the last job when
+    // all are open): where the page scrolls.
+    static std::vector<WorkNodeData> BuildCards(int* lastUnlockId = nullptr);
+    enum class CardFace { Unlocked, FirstLocked, Locked };
+    static CardFace FaceOf(const WorkNodeData& card);
+    // "Lv.{level}{name}({proficiency}/{target})", or "Lv.{level}{name}(MAX)" at the last level.
+    static std::string CardTitle(const WorkNodeData& card);
+
     // ---- idle income ----
     static void StartHangUpDataCalculate();
     static void UpdateHangUpdata(float interval);

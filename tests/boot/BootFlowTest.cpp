@@ -188,7 +188,7 @@ TEST_F(BootFlow, StartButtonAppearsAtThreeSecondsWithAValidClockAndStartsPlay) {
     ASSERT_TRUE(driver->Tap("#StartBtnObj"));
     EXPECT_EQ(journal, (std::vector<std::string>{"ticks start", "GameInitLoadingOk"}));
     EXPECT_EQ(Main::Status(), BootStatus::Playing);
-    EXPECT_TRUE(PlayerPrefsManager::userData.IsOpenCartoonEnd);  // no cartoon in this build
+    EXPECT_TRUE(PlayerPrefsManager::userData.IsOpenCartoonEnd);  // the fixture has no comic clip: seen at once
     EXPECT_FALSE(engine::Driver::Shown("#LoadingView/MainObj"));
 }
 

@@ -17,7 +17,7 @@ constexpr const char* kStart =
 TEST_F(MainScreenScript, EveryTabShowsItsPageBetweenTheBars) {
     std::string err;
     std::string home = (dir / "home.png").string();
-    int code = RunScript(std::string(kStart) +
+    int code = RunScript(std::string(e2e::kFirstRunStart) +
                          "expect-hidden #LoadingView/MainObj\n"
                          "expect-shown #MainFuncView/MainTF/MainView\n"
                          "expect-text #MainFuncView/MainTF/MainView/Title 家园\n"
@@ -73,7 +73,7 @@ void LowerMood(const std::filesystem::path& db, int mood) {
 
 TEST_F(MainScreenScript, TheMoodAddButtonOpensTheGetMorePopupAndAVideoRefills) {
     std::string err;
-    ASSERT_EQ(RunScript(kStart, Url(), err), 0) << err;
+    ASSERT_EQ(RunScript(e2e::kFirstRunStart, Url(), err), 0) << err;
     LowerMood(dir / "data" / "save.db", 60);
     int code = RunScript(std::string(kStart) +
                              "expect-text #MoodItem/ValueText 60/100\n"

@@ -15,6 +15,15 @@ namespace e2e {
 
 namespace fs = std::filesystem;
 
+// The start of a new save's first run: after the start button the opening comic shows; skip it and
+// let its closing clouds pass.
+inline constexpr const char* kFirstRunStart =
+    "advance 4\n"
+    "tap #StartBtnObj\n"
+    "advance 1\n"
+    "tap #SkipBtnObj\n"
+    "advance 1.5\n";
+
 class ScriptTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -13,7 +13,7 @@ constexpr const char* kStart =
 
 TEST_F(StateScript, AFreeMoneyClaimShowsOnTheTopBarAndSurvivesARestart) {
     std::string err;
-    int code = RunScript(std::string(kStart) +
+    int code = RunScript(std::string(e2e::kFirstRunStart) +
                          "expect-text #MoodItem/ValueText 100/100\n"
                          "expect-text #SpiritItem/ValueText 100/100\n"
                          "expect-text #MoneyCtl/NumText 0\n"

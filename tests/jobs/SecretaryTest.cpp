@@ -43,7 +43,10 @@ TEST_F(SecretaryTest, AHireStartsAfreshAReHireAddsTimeAndKeepsTheCounters) {
     EXPECT_FALSE(Sec().isOpen);
     EXPECT_FLOAT_EQ(Sec().timeLeft, 0);
     EXPECT_EQ(talk, (std::vector<std::string>{"工作圆满结束!等待新工作中……"}));
-    SecretaryProxy::Hire();  // a hire after the last one ran out resets the counters
+    PlayerPrefsManager::needSave = false;
+    SecretaryProxy::HireWithVideo();  // a hire after the last one ran out resets the counters
+    EXPECT_TRUE(Sec().isOpen);
+    EXPECT_TRUE(PlayerPrefsManager::needSave);
     EXPECT_FLOAT_EQ(Sec().workingSubTime, 0);
     EXPECT_EQ(Sec().takeHangupReward, 0);
 }

@@ -118,6 +118,22 @@ TEST_F(WorkNodeCardTest, TheCatalogueIsOneListAndLockedJobsWordTheirConditions) 
     EXPECT_TRUE(CommonProxy::CheckLimit(CfgManager::GetCfg<WorkCfg>(1)->LockLimit));
     EXPECT_FALSE(CommonProxy::CheckLimit(lim->Id));
 
+    // The page's list: open jobs first, then the first locked one, then the others.
+    RoleProxy::SetAtt(AttType::AttWork, 15);  // jobs 1 to 3 open; 4 needs floor 2 as well
+    int last = 0;
+    std::vector<WorkNodeData> cards = WorkNodeProxy::BuildCards(&last);
+    ASSERT_EQ(cards.size(), low.size());
+    EXPECT_EQ(last, 3);
+    using Face = WorkNodeProxy::CardFace;
+    EXPECT_EQ(WorkNodeProxy::FaceOf(cards[2]), Face::Unlocked);
+    EXPECT_EQ(cards[3].Id, 4);
+    EXPECT_EQ(WorkNodeProxy::FaceOf(cards[3]), Face::FirstLocked);
+    EXPECT_EQ(WorkNodeProxy::FaceOf(cards[4]), Face::Locked);
+    WorkingDataProxy::AddWorkLevelExp(1, 12);
+    EXPECT_EQ(WorkNodeProxy::CardTitle(cards[0]), "Lv.2发传单(12/30)");
+    WorkingDataProxy::AddWorkLevelExp(1, 500);
+    EXPECT_EQ(WorkNodeProxy::CardTitle(cards[0]), "Lv.5发传单(MAX)");
+
     RoleProxy::SetAtt(AttType::Mood, 3);
     EXPECT_EQ(WorkNodeProxy::GetConsumeString(7, 4), "<color=#ff0500>4</color>");
     EXPECT_EQ(WorkNodeProxy::GetConsumeString(7, 3), "3");

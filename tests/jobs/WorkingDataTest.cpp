@@ -77,6 +77,27 @@ TEST_F(WorkingDataTest, ARunStartsOnceAndSettlesOnceOnCompletionOrGiveUp) {
     EXPECT_EQ(Att(AttType::Mood), 96);
 }
 
+// A run and its frozen card outlive a restart: the record reads back whole from its JSON.
+TEST_F(WorkingDataTest, ARunningJobReadsBackWholeFromTheSave) {
+    Boot();
+    std::string problem;
+    EXPECT_TRUE(UserData::FromValidJson(Data().ToJson(), problem)) << problem;  // idle: no card
+    StartJob(1);
+    Data().workingData.TimeLeft = 12.5f;
+    WorkingDataProxy::AddWorkCount(1, 3);
+    std::optional<UserData> back = UserData::FromValidJson(Data().ToJson(), problem);
+    ASSERT_TRUE(back) << problem;
+    const WorkingData& w = back->workingData;
+    ASSERT_TRUE(w.WorkNodeData);
+    EXPECT_TRUE(w.IsWorking);
+    EXPECT_FLOAT_EQ(w.TimeLeft, 12.5f);
+    EXPECT_EQ(w.LastSaveTime, Data().workingData.LastSaveTime);
+    EXPECT_EQ(w.WorkCountValue, (std::vector<int>{3}));
+    EXPECT_EQ(w.WorkNodeData->RewardList[0].value2, Data().workingData.WorkNodeData->RewardList[0].value2);
+    EXPECT_EQ(w.WorkNodeData->ConsumeNode.size(), 2u);
+    EXPECT_EQ(w.WorkNodeData->WorkName, "发传单");
+}
+
 // The time away is counted once: the travel tick's restart and the window's opening both catch
 // up from the stamp, and each restamps it.
 TEST_F(WorkingDataTest, TimeAwayCountsOnceOverAFocusLossAndRegain) {

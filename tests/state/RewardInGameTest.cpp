@@ -51,6 +51,8 @@ protected:
         }
         ASSERT_TRUE(driver->Tap("#StartBtnObj"));
         driver->Advance(0.5);
+        ASSERT_TRUE(driver->Tap("#SkipBtnObj"));  // a new save's opening comic, and its clouds
+        driver->Advance(1.5);
     }
     static RewardData Reward(int dropId) {
         RewardData d;

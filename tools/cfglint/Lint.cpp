@@ -5,6 +5,7 @@
 
 #include "characters/CharactersTexts.h"
 #include "main/MainTexts.h"
+#include "progress/GuideTalkIds.h"
 #include "ui/common/AppCommentView.h"
 #include "ui/frame/ViewType.h"
 
@@ -734,6 +735,10 @@ std::vector<Lint::RequiredId> Lint::ShippedIds() {
     // The partner rewards: a row per character, the lead's first, and their texts.
     row("RoleRewardCfg", {1, 2, 3, 4, 5, 6});
     for (int id : CharactersTexts::kAll) row("LanguageCfg", {id});
+    // The tutorial's talks, with every line their steps walk through.
+    for (const auto& [talk, lines] : GuideTalkIds::kAll) {
+        for (int sub = 1; sub <= lines; ++sub) ids.push_back({"RandomEventsDialogueCfg", talk, sub});
+    }
     return ids;
 }
 

@@ -46,7 +46,7 @@ enum class GEventType : int {
     MiniGame10FishJumpBack = 38,
     CarStateChange = 39,          // []
     RefleshRandomEventList = 40,  // []
-    CloseEventTalk = 41,
+    CloseEventTalk = 41,  // [bool an option was chosen] the dialogue window closes
     SecretaryTalk = 42,         // [std::string text]
     SecretaryWorkSpeedUp = 43,  // []
     SecretaryUpgradeSpeedUp = 44,

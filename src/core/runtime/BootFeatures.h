@@ -1,9 +1,8 @@
 #pragma once
 // The feature operations and queries that the boot, the loading window, the debug panel and the
 // skeleton helpers call. Core cannot include the features (they sit above it), so each feature sets
-// its calls from its registration file. A call not set is skipped silently, except the opening
-// cartoon's: the boot stands in for a build without it. What only notifies goes through events
-// instead (FeatureTicksStart/Stop, NetTimeOK).
+// its calls from its registration file. A call not set is skipped silently. What only notifies goes
+// through events instead (FeatureTicksStart/Stop, NetTimeOK).
 
 #include <functional>
 
