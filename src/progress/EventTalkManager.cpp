@@ -37,11 +37,7 @@ void EventTalkManager::Recycle() {
 }
 
 void EventTalkManager::OnDestroy() {
-    // The templates die with the window; the bubbles waiting in the pools live outside it.
-    for (auto& p : talkCellList) {
-        for (size_t i = p->PooledCount(); i > 0; --i) {
-            if (engine::Transform* t = p->Get(nullptr, false)) engine::Node::Destroy(t->node());
-        }
-    }
+    // The pools keep their templates and waiting bubbles outside the window: they go with it.
+    for (auto& p : talkCellList) p->Clear();
     talkCellList.clear();
 }

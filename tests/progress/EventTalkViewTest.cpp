@@ -4,6 +4,7 @@
 
 #include "ProgressFixture.h"
 #include "core/time/ScheduleHelper.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Utf8.h"
@@ -249,6 +250,28 @@ TEST_F(EventTalkViewTest, ADialogueWithoutLinesIsReportedAndSkipEndsIt) {
     EXPECT_TRUE(Bubbles().empty());
     driver->Advance(EventTalkView::kCloseGrowSeconds);
     EXPECT_TRUE(engine::Driver::Shown("#CloseBt"));
+}
+
+TEST_F(EventTalkViewTest, BubblesAreReusedWhileOpenAndNothingOfThePoolsOutlivesTheWindow) {
+    auto bubbles = [] {
+        int n = 0;
+        engine::Scene::ForEach([&](engine::Node* node) { n += node->GetComponent<EventTalkCell>() ? 1 : 0; });
+        return n;
+    };
+    for (int round = 0; round < 3; ++round) {
+        Play(Lines(3));
+        driver->Advance(kButtonsIn);
+        ASSERT_TRUE(driver->Tap("#SkipBt"));
+        Play(Lines(2));  // opened again over itself: the old bubbles go back to their pools
+        driver->Advance(kButtonsIn);
+        ASSERT_TRUE(driver->Tap("#SkipBt"));
+        EXPECT_EQ(Sides(), "RL");
+        EXPECT_EQ(bubbles(), 2 + 3);  // the two templates and three bubbles made once
+        EventTalkProxy::CloseTalkView(false);
+        driver->Step();
+        EXPECT_EQ(bubbles(), 0);
+    }
+    EXPECT_EQ(flags, (std::vector<bool>{false, false, false}));
 }
 
 }  // namespace
