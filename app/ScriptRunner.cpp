@@ -10,6 +10,7 @@
 #include <map>
 
 #include "engine/core/Node.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputEvents.h"
 
 namespace {
@@ -187,6 +188,23 @@ std::string ScriptRunner::RunLine(const std::string& raw, bool& quit) {
         if (!engine::Driver::Find(a.words[0])) return "no node " + a.words[0];
         if (!d.Drag(a.words[0], static_cast<float>(dx), static_cast<float>(dy)))
             return a.words[0] + " is not shown";
+        return {};
+    }
+    if (cmd == "wheel") {
+        // wheel TARGET NOTCHES [ctrl]: the mouse wheel over a node; with ctrl it is a pinch.
+        if (auto e = need(2); !e.empty()) return e;
+        double notches = 0;
+        if (!Number(a.words[1], notches) || std::abs(notches) > 100) return "NOTCHES is a number from -100 to 100";
+        bool ctrl = a.words.size() > 2 && a.words[2] == "ctrl";
+        engine::Node* n = engine::Driver::Find(a.words[0]);
+        if (!n) return "no node " + a.words[0];
+        auto at = engine::Driver::Centre(*n);
+        if (!at) return a.words[0] + " has no place on the screen";
+        engine::RawEvent wheel;
+        wheel.type = engine::RawEventType::MouseWheel;
+        wheel.x = at->x, wheel.y = at->y, wheel.dy = static_cast<float>(notches), wheel.ctrl = ctrl;
+        engine::Input::Feed(wheel);
+        d.Step();
         return {};
     }
     if (cmd == "type") {

@@ -3,6 +3,7 @@
 // One command per line; a line whose first character (after blanks) is '#' is a comment. An
 // argument with blanks goes in double quotes; TEXT arguments take the rest of the line.
 //   advance SECONDS | frames N | tap TARGET | press TARGET | release TARGET | drag TARGET DX DY
+//   wheel TARGET NOTCHES [ctrl] (the mouse wheel over TARGET; with ctrl a pinch, > 0 spreads)
 //   type TEXT | key NAME | expect-shown TARGET | expect-hidden TARGET | expect-text TARGET TEXT
 //   tree [TARGET] | screenshot FILE | focus lost|gained | quit
 // TARGET is a path "a/b/c" from a root or "#Name" (see engine::Driver). The run stops at the first

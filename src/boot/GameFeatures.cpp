@@ -2,6 +2,7 @@
 
 #include "characters/CharactersFeature.h"
 #include "characters/RoleRewardProxy.h"
+#include "house/HouseFeature.h"
 #include "jobs/JobsFeature.h"
 #include "main/MainFeature.h"
 #include "main/MainHooks.h"
@@ -12,6 +13,7 @@ void GameFeatures::RegisterAll() {
     if (registered_) return;
     registered_ = true;
     StateFeature::Register();
+    HouseFeature::Register();
     JobsFeature::Register();
     CharactersFeature::Register();
     ProgressFeature::Register();

@@ -55,6 +55,8 @@ public:
     static void CheckGetHandupReward();
     static WorkHangUpData* GetHangUpData(int workID);
     static void SetMaxHangupReward();
+    // The idle bar of a card: reward over maxReward, 0 to 1 (0 without a record or a cap).
+    static float HangUpFill(int workID);
     // The collect button of a job card: the money added and shown, the record emptied (stamps
     // kept); nothing but a toast when there is nothing. Returns the amount collected.
     static int GetHangUpReward(int workID);

@@ -180,3 +180,9 @@ void WorkNodeProxy::SetMaxHangupReward() {
     auto& list = Records();
     for (size_t i = list.size(); i-- > 0;) list[i].timing = list[i].maxTime;
 }
+
+float WorkNodeProxy::HangUpFill(int workID) {
+    const WorkHangUpData* rec = GetHangUpData(workID);
+    if (!rec || rec->maxReward <= 0 || rec->reward <= 0) return 0;
+    return std::min(1.f, static_cast<float>(rec->reward) / static_cast<float>(rec->maxReward));
+}

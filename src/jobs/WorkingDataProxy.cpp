@@ -256,6 +256,18 @@ void WorkingDataProxy::OfferPay(bool isComplete, std::function<void()> after) {
     StateSink::instance().OpenView("CommonRewardView", {d});
 }
 
+std::string WorkingDataProxy::TimeLeftText() {
+    float left = Sane(Data().TimeLeft);
+    int whole = IntConvert::Trunc(left);
+    return left > 3600 ? TimeHelper::GetFormatTime(whole) : TimeHelper::GetFormatTimeMinute(whole);
+}
+
+float WorkingDataProxy::TimeLeftFill() {
+    const auto& card = Data().WorkNodeData;
+    float use = card ? Sane(card->UseTime) : 0.f;
+    return use > 0 ? std::min(1.f, Sane(Data().TimeLeft) / use) : 0.f;
+}
+
 // ---- levels ----
 
 int WorkingDataProxy::GetWorkLevel(int id) {

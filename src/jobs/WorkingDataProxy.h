@@ -62,6 +62,11 @@ public:
     static RewardData PayReward(bool isComplete, std::function<void()> after);
     static void OfferPay(bool isComplete, std::function<void()> after);
 
+    // What the running-job window shows: the time left ("hh:mm:ss" above an hour, else "mm:ss"
+    // in total minutes) and the ring's fill, the share of the duration left (0 for a duration of 0).
+    static std::string TimeLeftText();
+    static float TimeLeftFill();
+
     // Levels and progress.
     static int GetWorkLevel(int id);
     static int GetLevelMax(int workID);

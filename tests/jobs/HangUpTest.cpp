@@ -59,6 +59,7 @@ TEST_F(HangUpTest, TheCapHoldsTheMaximumAndACollectStartsAccrualAfresh) {
     Tick();
     EXPECT_EQ(Job1().reward, 600);
     EXPECT_TRUE(Job1().isStopGetReward);
+    EXPECT_FLOAT_EQ(WorkNodeProxy::HangUpFill(1), 1);
     Away(3600);
     Tick();
     EXPECT_EQ(Job1().reward, 600);  // time after the cap earns nothing
@@ -97,6 +98,7 @@ TEST_F(HangUpTest, AnIntervalOfZeroPaysNothingAndCapsAtZero) {
     Boot({{"Work.txt", "1^1^8600001^w^w^0^2^10^1\n"}, {"WorkLevel.txt", "101^1^1^60^86011^10^2^3^2^0^600^5\n"}});
     ListenerManager::Trigger(GEventType::FeatureTicksStart);
     EXPECT_EQ(Job1().maxReward, 0);
+    EXPECT_FLOAT_EQ(WorkNodeProxy::HangUpFill(1), 0);  // a cap of 0 divides nothing
     Tick(120);
     Away(3600);
     Tick();

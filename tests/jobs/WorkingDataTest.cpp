@@ -132,6 +132,22 @@ TEST_F(WorkingDataTest, TimeAwayCountsOnceOverAFocusLossAndRegain) {
     EXPECT_FLOAT_EQ(Data().workingData.TimeLeft, 50);
 }
 
+TEST_F(WorkingDataTest, TheWindowsTimeTextAndRingFollowTheTimeLeft) {
+    Boot();
+    EXPECT_FLOAT_EQ(WorkingDataProxy::TimeLeftFill(), 0);  // idle
+    StartJob(1);  // 60 s
+    const std::vector<std::pair<float, std::string>> texts = {
+        {3601, "01:00:01"}, {3600, "60:00"}, {59.9f, "00:59"}, {0, "00:00"}, {-3, "00:00"}};
+    for (const auto& [left, text] : texts) {
+        Data().workingData.TimeLeft = left;
+        EXPECT_EQ(WorkingDataProxy::TimeLeftText(), text) << left;
+    }
+    Data().workingData.TimeLeft = 15;
+    EXPECT_FLOAT_EQ(WorkingDataProxy::TimeLeftFill(), 0.25f);
+    Data().workingData.WorkNodeData->UseTime = 0;  // a use time of 0 divides nothing
+    EXPECT_FLOAT_EQ(WorkingDataProxy::TimeLeftFill(), 0);
+}
+
 TEST_F(WorkingDataTest, SpeedUpsCutAtMostTheTimeLeftAndCountWhatTheyCut) {
     Boot();
     StartJob(1);

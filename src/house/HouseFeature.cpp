@@ -1,0 +1,30 @@
+#include "house/HouseFeature.h"
+
+#include "core/runtime/ResetList.h"
+#include "engine/assets/Assets.h"
+#include "house/AdaptationCamera2D.h"
+#include "house/Cloud.h"
+#include "house/HouseDoc.h"
+#include "house/HouseHomePage.h"
+#include "house/HouseHooks.h"
+#include "house/HouseLabel.h"
+#include "house/HouseSceneBuilder.h"
+#include "house/HouseTap.h"
+#include "house/PartCtl.h"
+#include "ui/frame/ViewLayouts.h"
+
+void HouseFeature::Register() {
+    engine::Assets::RegisterTemplate(kHouseSceneAddress, &HouseSceneBuilder::BuildTemplate);
+    ViewLayouts::Add(ViewType::MainView, &HouseHomePage::BuildLayout);
+    HouseTap::RegisterLayers();
+    ResetList::Add(&HouseFeature::Reset);
+}
+
+void HouseFeature::Reset() {
+    house::HouseDocs::Reset();
+    HouseHooks::Reset();
+    HouseLabel::canvasRoot = nullptr;
+    Cloud::spawnX = -15;
+    AdaptationCamera2D::initOrthographicSize = 6.4f;
+    PartCtl::GuidePartId_403 = 0;
+}

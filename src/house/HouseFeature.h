@@ -1,0 +1,11 @@
+#pragma once
+// The house scene feature: the scene template the boot loads, the home page's stand-in, the layers
+// the house's taps use, and its reset.
+
+class HouseFeature {
+public:
+    // The address the boot loads the house scene from.
+    static constexpr const char* kHouseSceneAddress = "Assets/AddressableAsset/Views/House/Prefab/HouseScene.prefab";
+    static void Register();
+    static void Reset();
+};
