@@ -128,8 +128,18 @@ void UpgradeView::ShowUpdating() {
     isStartBenefit = true;
 }
 
+// The page is on top when it is shown and no popup covers the main screen.
+bool UpgradeView::IsOnTop() const {
+    if (!node()->activeInHierarchy()) return false;
+    if (engine::Node* popups = ViewManager::GetLayerGameObject(ViewLayer::Window)) {
+        for (int i = 0; i < popups->childCount(); ++i)
+            if (popups->GetChild(i)->activeSelf()) return false;
+    }
+    return true;
+}
+
 void UpgradeView::ShowEndView() {
-    if (!IsTopView() || ViewManager::IsViewOpened(ViewType::RandomEventListView)) return;
+    if (!IsOnTop() || ViewManager::IsViewOpened(ViewType::RandomEventListView)) return;
     isStartBenefit = false;
     UpgradeProxy::SetIsUpgradeOver(true);
     if (upgradingObj) upgradingObj->SetActive(false);
