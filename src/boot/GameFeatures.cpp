@@ -7,6 +7,7 @@
 #include "main/MainFeature.h"
 #include "main/MainHooks.h"
 #include "progress/ProgressFeature.h"
+#include "progress/TaskProxy.h"
 #include "state/StateFeature.h"
 
 void GameFeatures::RegisterAll() {
@@ -15,11 +16,14 @@ void GameFeatures::RegisterAll() {
     StateFeature::Register();
     HouseFeature::Register();
     JobsFeature::Register();
+    HouseFeature::Register();
     CharactersFeature::Register();
     ProgressFeature::Register();
     MainFeature::Register();
-    // The bars ask the partner rewards through their hooks (main's tests run without the model).
+    // The bars ask the partner rewards and the tasks through their hooks (main's tests run without the model).
     MainHooks& main = MainHooks::instance();
     main.roleRewardTotalIdleTime = &RoleRewardProxy::GetTotalIdleTime;
     main.roleRewardIsAnyRoleRed = &RoleRewardProxy::IsAnyRoleRed;
+    main.allRoleHaveCompleteAchievementTask = &TaskProxy::CheckAllRoleHaveCompleteAchievementTask;
+    main.checkGuide701Start = &TaskProxy::CheckGuide701Start;
 }

@@ -1,12 +1,20 @@
 #include "progress/ProgressFeature.h"
 
+#include "core/events/ListenerManager.h"
 #include "core/runtime/BootFeatures.h"
+#include "core/runtime/GameHooks.h"
 #include "core/runtime/ResetList.h"
 #include "progress/EventTalkCell.h"
 #include "progress/EventTalkView.h"
 #include "progress/GuideSeam.h"
 #include "progress/OpenCartoonView.h"
+#include "progress/TaskProxy.h"
+#include "state/StateHooks.h"
 #include "ui/frame/ViewLayouts.h"
+
+namespace {
+const char kListener = 0;  // the feature's identity on the event bus
+}  // namespace
 
 void ProgressFeature::Register() {
     ViewLayouts::Add(ViewType::EventTalkView, &EventTalkView::BuildLayout);
@@ -15,6 +23,18 @@ void ProgressFeature::Register() {
     BootFeatures::calls.playCartoon = [] {
         if (OpenCartoonView::instance) OpenCartoonView::instance->PlayAni();
     };
+
+    // Tasks.
+    GameHooks::SetInit(InitSlot::TaskProxy, &TaskProxy::Init);
+    GameHooks::SetDayReset(DayResetSlot::TaskProxy_DayReset, &TaskProxy::DayReset);
+    ListenerManager::Add(GEventType::TaskCountAdd, {{&kListener, "AddTaskCount"}, [](const EventArgs& a) {
+                             TaskProxy::AddTaskCount(static_cast<TaskType>(EventArg<int>(a, 0)), EventArg<int>(a, 1),
+                                                     EventArg<int>(a, 2));
+                         }});
+    StateHooks::checkCompleted = [](int type) { TaskProxy::CheckCompleted(static_cast<TaskType>(type)); };
+    StateHooks::mainChapterFinishNum = &TaskProxy::GetMainChapterFinishNum;
+    BootFeatures::calls.mainTaskPass = &TaskProxy::MainPass;
+
     ResetList::Add(&ProgressFeature::Reset);
 }
 
@@ -22,4 +42,5 @@ void ProgressFeature::Reset() {
     OpenCartoonView::instance = nullptr;
     EventTalkCell::Reset();
     GuideSeam::Reset();
+    TaskProxy::Reset();
 }

@@ -91,7 +91,8 @@ TEST_F(BootFlow, ModelInitsRunInTheirOrderAndMissingOnesAreLoggedInPlace) {
     Main::Boot();  // registers the game's features; the models below stand in for theirs
     for (InitSlot slot :
          {InitSlot::PartyProxy, InitSlot::GuideProxy, InitSlot::RoleProxy, InitSlot::HouseProxy, InitSlot::ItemProxy,
-          InitSlot::CommonProxy, InitSlot::CurrencyProxy, InitSlot::RoleRewardProxy}) {
+          InitSlot::TaskProxy, InitSlot::CommonProxy, InitSlot::CurrencyProxy, InitSlot::RoleRewardProxy,
+          InitSlot::HouseworkProxy, InitSlot::UpgradeProxy}) {
         GameHooks::SetInit(slot, [this, slot] {
             journal.push_back(std::string(SlotName(slot)) +
                               (PlayerPrefsManager::userData.IsNewPlayer ? " new" : " old"));
@@ -106,8 +107,8 @@ TEST_F(BootFlow, ModelInitsRunInTheirOrderAndMissingOnesAreLoggedInPlace) {
     driver->Step(5);
     engine::Log::RemoveSink(sink);
     const std::vector<std::string> expected = {
-        "GuideProxy new",   "ItemProxy new",  "HouseProxy new",   "TaskProxy",
-        "RoleProxy new",    "DecorateProxy",  "HouseworkProxy",   "UpgradeProxy",
+        "GuideProxy new",   "ItemProxy new",  "HouseProxy new",   "TaskProxy new",
+        "RoleProxy new",    "DecorateProxy",  "HouseworkProxy new", "UpgradeProxy new",
         "MemoryProxy",      "CommonProxy new", "LotteryProxy",    "ActivityLotteryProxy",
         "RandomEventProxy", "CurrencyProxy new", "RoleRewardProxy new", "SignProxy",
         "OnLineProxy",      "PartyProxy new", "guide finish all",

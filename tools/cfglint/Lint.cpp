@@ -723,11 +723,13 @@ std::vector<Lint::RequiredId> Lint::ShippedIds() {
     row("WorkCfg", {1, 2});
     row("SecretaryCfg", {1, 2, 3, 4});
     row("LanguageCfg", {3020001, 3020002});
+    row("LanguageCfg", {8700001});  // the promote tab's refused-start toast
     for (int id : MainTexts::kAll) row("LanguageCfg", {id});
     for (int id : AppCommentView::kTextIds) row("LanguageCfg", {id});
     row("LimitCfg", {37});
     row("LotteryCfg", {1});  // the gacha tab's lock reads the first row's limit
     row("ActivityCfg", {1});
+    row("ThreadTaskCfg", {1});  // a new save starts the first main chapter
     row("EliminateCfg", {3});
     // The job pay and the three hidden rewards are drop rows read by key.
     for (int drop : {1, 188001, 188002, 188003}) ids.push_back({"DropCfg", drop, 1});

@@ -1,0 +1,17 @@
+#include "progress/TaskSink.h"
+
+#include "core/platform/Platform.h"
+#include "progress/GuideSeam.h"
+#include "state/StateSink.h"
+#include "ui/common/ToastManager.h"
+
+TaskSink TaskSink::Defaults() {
+    TaskSink s;
+    s.taskToast = [](const std::string& text) { ToastManager::ShowToast(text, ToastEnum::TaskComplete); };
+    s.tipsToast = [](const std::string& text) { ToastManager::ShowToast(text, ToastEnum::Tips); };
+    s.openReward = [](const RewardData& d) { StateSink::instance().OpenView("CommonRewardView", {d}); };
+    s.reportGuide = [](int id, const std::string& text) { Platform::ReportGameGuide(id, text); };
+    s.playSound = [](const std::string& name) { StateSink::instance().PlaySound(name); };
+    s.guideStepEnd = &GuideSeam::StepEnd;
+    return s;
+}
