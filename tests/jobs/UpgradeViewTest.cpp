@@ -31,7 +31,8 @@ protected:
         driver = std::make_unique<engine::Driver>(engine::RenderBackend::None);
         ASSERT_TRUE(driver->ok());
         MainCanvas::Create();
-        engine::Node* page = engine::Node::CreateUI("UpgradeView", ViewManager::GetLayerGameObject(ViewLayer::Content));
+        engine::Node* page =
+            engine::Node::CreateUI("UpgradeView", ViewManager::GetLayerGameObject(ViewLayer::Content));
         page->SetActive(false);  // built asleep, as the pager builds its pages
         UpgradeView::BuildLayout(*page);
         page->SetActive(true);
@@ -63,7 +64,8 @@ TEST_F(UpgradeViewTest, LockedCardsNameOnlyTheNextCourse) {
     ASSERT_TRUE(Card(2)->IsLocked());
     EXPECT_EQ(Card(2)->textUnlockName->text(), CfgManager::GetLanguage(UpgradeProxy::GetAllData()[2]->Name));
     EXPECT_EQ(Card(2)->textUnlockNum->text(), "2");
-    for (size_t i = 3; i < view->createItemList.size(); ++i) EXPECT_EQ(Card(i)->textUnlockName->text(), "???");
+    for (size_t i = 3; i < view->createItemList.size(); ++i)
+        EXPECT_EQ(Card(i)->textUnlockName->text(), "???");
 
     HouseProxy::UnlockFloor(2, false);
     UpgradeProxy::RefreshUnlockData();
@@ -127,7 +129,8 @@ TEST_F(UpgradeViewTest, PressesAndPulsesAnimateAndGiveUpKeepsTheCost) {
     EXPECT_TRUE(view->isSpeedUpClick);
     EXPECT_EQ(view->spineSpeed, UpgradeView::kPressSpeed);
     EXPECT_EQ(sink.sounds.back(), "auto_speed");
-    EXPECT_EQ(UpgradeProxy::GetUpgradingRemainTime(), std::max(0, left - UpgradeProxy::GetPerSpeedUpConsume()));
+    EXPECT_EQ(UpgradeProxy::GetUpgradingRemainTime(),
+              std::max(0, left - UpgradeProxy::GetPerSpeedUpConsume()));
     driver->Advance(0.5);
     EXPECT_FALSE(view->isSpeedUpClick);
 
