@@ -9,6 +9,7 @@
 #include "progress/GuideSeam.h"
 #include "progress/OpenCartoonView.h"
 #include "progress/TaskProxy.h"
+#include "progress/TaskView.h"
 #include "state/StateHooks.h"
 #include "ui/frame/ViewLayouts.h"
 
@@ -25,6 +26,7 @@ void ProgressFeature::Register() {
     };
 
     // Tasks.
+    ViewLayouts::Add(ViewType::TaskView, &TaskView::BuildLayout);
     GameHooks::SetInit(InitSlot::TaskProxy, &TaskProxy::Init);
     GameHooks::SetDayReset(DayResetSlot::TaskProxy_DayReset, &TaskProxy::DayReset);
     ListenerManager::Add(GEventType::TaskCountAdd, {{&kListener, "AddTaskCount"}, [](const EventArgs& a) {
