@@ -17,6 +17,7 @@ void GameFeatures::RegisterAll() {
     StateFeature::Register();
     HouseFeature::Register();
     JobsFeature::Register();
+    HouseFeature::Register();
     CharactersFeature::Register();
     ProgressFeature::Register();
     MainFeature::Register();

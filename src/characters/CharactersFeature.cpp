@@ -1,18 +1,29 @@
 #include "characters/CharactersFeature.h"
 
+#include "characters/CharactersHooks.h"
+#include "characters/GiftView.h"
+#include "characters/PlacedRewardView.h"
 #include "characters/RoleRewardProxy.h"
+#include "characters/RoleRewardTipsView.h"
+#include "characters/RoleView.h"
 #include "core/runtime/GameHooks.h"
 #include "core/runtime/ResetList.h"
 #include "state/StateHooks.h"
+#include "ui/frame/ViewLayouts.h"
 
 void CharactersFeature::Register() {
     GameHooks::SetInit(InitSlot::RoleRewardProxy, &RoleRewardProxy::Init);
     GameHooks::SetSecond(SecondSlot::RoleRewardProxy_InitRewardData, &RoleRewardProxy::InitRewardData);
     GameHooks::SetSecond(SecondSlot::RoleRewardProxy_RefreshTime, &RoleRewardProxy::RefreshTime);
     StateHooks::unlockRoleReward = &RoleRewardProxy::UnlockRoleById;
+    ViewLayouts::Add(ViewType::RoleView, &RoleView::BuildLayout);
+    ViewLayouts::Add(ViewType::GiftView, &GiftView::BuildLayout);
+    ViewLayouts::Add(ViewType::PlacedRewardView, &PlacedRewardView::BuildLayout);
+    ViewLayouts::Add(ViewType::RoleRewardTipsView, &RoleRewardTipsView::BuildLayout);
     ResetList::Add(&CharactersFeature::Reset);
 }
 
 void CharactersFeature::Reset() {
     RoleRewardProxy::Reset();
+    CharactersHooks::Reset();
 }

@@ -31,10 +31,13 @@ inline constexpr int kAchievement = 9100022;
 inline constexpr int kPartnerReward = 9100023;
 inline constexpr int kClaimListTitle = 9100024;
 inline constexpr int kNothingToClaim = 9100025;
+inline constexpr int kSetting = 9100026;
+inline constexpr int kClothes = 9100027;
+inline constexpr int kTravel = 9100028;
 
-inline constexpr std::array<int, 25> kAll = {9100001, 9100002, 9100003, 9100004, 9100005, 9100006, 9100007,
+inline constexpr std::array<int, 28> kAll = {9100001, 9100002, 9100003, 9100004, 9100005, 9100006, 9100007,
                                              9100008, 9100009, 9100010, 9100011, 9100012, 9100013, 9100014,
                                              9100015, 9100016, 9100017, 9100018, 9100019, 9100020, 9100021,
-                                             9100022, 9100023, 9100024, 9100025};
+                                             9100022, 9100023, 9100024, 9100025, 9100026, 9100027, 9100028};
 
 }  // namespace CharactersTexts

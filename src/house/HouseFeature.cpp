@@ -3,6 +3,8 @@
 #include "core/runtime/ResetList.h"
 #include "engine/assets/Assets.h"
 #include "house/AdaptationCamera2D.h"
+#include "house/BuildingUnlockView.h"
+#include "house/BuildingUpgradeView.h"
 #include "house/Cloud.h"
 #include "house/HouseDoc.h"
 #include "house/HouseHomePage.h"
@@ -11,12 +13,20 @@
 #include "house/HouseSceneBuilder.h"
 #include "house/HouseTap.h"
 #include "house/PartCtl.h"
+#include "house/RoomUpgradeView.h"
+#include "house/RoomUpgradeViewHooks.h"
 #include "ui/frame/ViewLayouts.h"
 
 void HouseFeature::Register() {
     engine::Assets::RegisterTemplate(kHouseSceneAddress, &HouseSceneBuilder::BuildTemplate);
     ViewLayouts::Add(ViewType::MainView, &HouseHomePage::BuildLayout);
     HouseTap::RegisterLayers();
+    ViewLayouts::Add(ViewType::RoomUpgradeView, &RoomUpgradeView::BuildLayout);
+    ViewLayouts::Add(ViewType::BuildingUnlockView, &BuildingUnlockView::BuildLayout);
+    ViewLayouts::Add(ViewType::BuildingUpgradeView, &BuildingUpgradeView::BuildLayout);
+    HouseHooks::buildWindowShown = [] {
+        return RoomUpgradeView::instance && RoomUpgradeView::instance->node()->activeInHierarchy();
+    };
     ResetList::Add(&HouseFeature::Reset);
 }
 
@@ -27,4 +37,7 @@ void HouseFeature::Reset() {
     Cloud::spawnX = -15;
     AdaptationCamera2D::initOrthographicSize = 6.4f;
     PartCtl::GuidePartId_403 = 0;
+    RoomUpgradeViewHooks::Reset();
+    RoomUpgradeView::instance = nullptr;
+    BuildingUnlockView::instance = nullptr;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The house scene feature: the scene template the boot loads, the home page's stand-in, the layers
-// the house's taps use, and its reset.
+// The house feature: the scene template the boot loads, the home page's stand-in, the layers the
+// house's taps use, the building windows, and its reset.
 
 class HouseFeature {
 public:

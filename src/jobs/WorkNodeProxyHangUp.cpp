@@ -1,6 +1,7 @@
 // WorkNodeProxy: the idle income of the jobs.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "config/CfgManager.h"
 #include "config/TextFormat.h"
@@ -105,7 +106,9 @@ void WorkNodeProxy::AccrueOne(WorkHangUpData& rec) {
     if (!row) return;
     rec.timing = Sane(rec.timing);
     rec.maxTime = Sane(rec.maxTime);
-    double e = JobClock::Elapsed(rec.lastGetRewardTime).value_or(0);
+    std::optional<double> since = JobClock::Elapsed(rec.lastGetRewardTime);
+    if (!since) rec.lastGetRewardTime = JobClock::Now();  // no stamp, or no time: start from now
+    double e = since.value_or(0);
     if (e + rec.timing > rec.maxTime) e = std::max(0.0, static_cast<double>(rec.maxTime) - rec.timing);
     if (row->TimeInterval > 0 && e >= row->TimeInterval) {
         if (!rec.isStopGetReward) {
@@ -113,8 +116,6 @@ void WorkNodeProxy::AccrueOne(WorkHangUpData& rec) {
             rec.lastGetRewardTimeing = rec.timing;
         }
         JobClock::Restamp(rec.lastGetRewardTime);
-    } else if (rec.lastGetRewardTime.empty()) {
-        rec.lastGetRewardTime = JobClock::Now();
     }
     double r = JobClock::Elapsed(rec.lastRefreshTime).value_or(0);
     rec.maxTime = static_cast<float>(std::max(0, row->CumulativeTime));

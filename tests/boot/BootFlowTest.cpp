@@ -91,7 +91,8 @@ TEST_F(BootFlow, ModelInitsRunInTheirOrderAndMissingOnesAreLoggedInPlace) {
     Main::Boot();  // registers the game's features; the models below stand in for theirs
     for (InitSlot slot :
          {InitSlot::PartyProxy, InitSlot::GuideProxy, InitSlot::RoleProxy, InitSlot::HouseProxy, InitSlot::ItemProxy,
-          InitSlot::TaskProxy, InitSlot::CommonProxy, InitSlot::CurrencyProxy, InitSlot::RoleRewardProxy}) {
+          InitSlot::TaskProxy, InitSlot::CommonProxy, InitSlot::CurrencyProxy, InitSlot::RoleRewardProxy,
+          InitSlot::HouseworkProxy, InitSlot::UpgradeProxy}) {
         GameHooks::SetInit(slot, [this, slot] {
             journal.push_back(std::string(SlotName(slot)) +
                               (PlayerPrefsManager::userData.IsNewPlayer ? " new" : " old"));
@@ -107,7 +108,7 @@ TEST_F(BootFlow, ModelInitsRunInTheirOrderAndMissingOnesAreLoggedInPlace) {
     engine::Log::RemoveSink(sink);
     const std::vector<std::string> expected = {
         "GuideProxy new",   "ItemProxy new",  "HouseProxy new",   "TaskProxy new",
-        "RoleProxy new",    "DecorateProxy",  "HouseworkProxy",   "UpgradeProxy",
+        "RoleProxy new",    "DecorateProxy",  "HouseworkProxy new", "UpgradeProxy new",
         "MemoryProxy",      "CommonProxy new", "LotteryProxy",    "ActivityLotteryProxy",
         "RandomEventProxy", "CurrencyProxy new", "RoleRewardProxy new", "SignProxy",
         "OnLineProxy",      "PartyProxy new", "guide finish all",

@@ -36,6 +36,10 @@ Files CleanTree() {
         {"src/boot/Main.h", "#include \"main/MainView.h\"\n#include \"house/HouseScene.h\"\n"},
         {"app/App.cpp", "#include \"App.h\"\n#include \"boot/Main.h\"\n"},
         {"src/state/StateFeature.cpp", "#include \"state/RoleProxy.h\"\n"},
+        {"src/state/README.md", "# state\n"},
+        {"src/jobs/README.md", "# jobs\n"},
+        {"src/house/README.md", "# house\n"},
+        {"src/main/README.md", "# main\n"},
         {"src/jobs/JobsFeature.cpp", "#include \"jobs/WorkView.h\"\n"},
         {"src/house/HouseFeature.cpp", "#include \"house/HouseScene.h\"\n"},
         {"src/main/MainFeature.cpp", "#include \"main/MainView.h\"\n"},
@@ -118,6 +122,8 @@ TEST(IncludesCheck, EachForbiddenIncludeFailsWithItsMessage) {
          "platform header outside src/engine"},
         {"a feature folder without its registration file", "src/travel/TravelProxy.h", "#pragma once\n",
          "src/travel has no registration file travelFeature.cpp"},
+        {"a feature folder without its README", "src/travel/TravelProxy.h", "#pragma once\n",
+         "src/travel has no README.md"},
         {"a registration file the boot does not list", "src/boot/GameFeatures.cpp",
          "void GameFeatures::RegisterAll() {\n    StateFeature::Register();\n    JobsFeature::Register();\n"
          "    MainFeature::Register();\n}\n",
@@ -132,6 +138,7 @@ TEST(IncludesCheck, EachForbiddenIncludeFailsWithItsMessage) {
 
 TEST(IncludesCheck, TheTemplateRegistersOutsideTheGamesList) {
     Files files = With("src/template/TemplateFeature.cpp", "#include \"template/TemplateView.h\"\n");
+    files.emplace_back("src/template/README.md", "# template\n");
     Result r = RunCheck(files);
     EXPECT_EQ(r.code, 0) << r.out;
     for (auto& f : files) {

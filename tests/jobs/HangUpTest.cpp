@@ -23,6 +23,10 @@ TEST_F(HangUpTest, RecordsAreMadeOncePerJobWithTheirLockAndCap) {
     EXPECT_FALSE(WorkNodeProxy::GetHangUpData(2)->isUnlock);  // work ability 5 first
     EXPECT_TRUE(WorkingDataProxy::IsWorkUnlock(1));
     EXPECT_FALSE(WorkingDataProxy::IsWorkUnlock(99));
+    Job1().lastGetRewardTime = "yesterday";  // a stamp that is no time: accrual starts from now
+    Tick();
+    EXPECT_EQ(Job1().lastGetRewardTime, TimeHelper::GetNowTimeString());
+    EXPECT_EQ(Job1().reward, 0);
     Job1().reward = 7;
     Away(0);  // a second start keeps the records
     EXPECT_EQ(Job1().reward, 7);

@@ -6,8 +6,9 @@
 #    feature only through its models: never its windows (*View.h) or its registration file
 #    (*Feature.h), and the feature folders include each other in no circle;
 #  - a model (*Proxy.h/.cpp) never includes ui/;
-#  - every folder under src/ is in the table, and each folder above ui/ has its registration file
-#    <Folder>Feature.cpp, registered in src/boot/GameFeatures.cpp (all but the template);
+#  - every folder under src/ is in the table, and each folder above ui/ has a README.md and its
+#    registration file <Folder>Feature.cpp, registered in src/boot/GameFeatures.cpp (all but the
+#    template);
 #  - only src/engine includes SDL, Box2D, libcurl or SQLite headers.
 # Usage: includes.sh [ROOT]   (ROOT defaults to the repository; tests run it on small trees)
 set -euo pipefail
@@ -33,6 +34,7 @@ if [ -d src ]; then
     # The folders above ui/ register through one <Folder>Feature.cpp, listed in the boot's feature
     # list (the template alone stays out of it).
     case "$d" in engine|core|config|ui|boot) continue ;; esac
+    [ -f "src/$d/README.md" ] || { echo "src/$d has no README.md"; status=1; }
     reg=$(find "src/$d" -maxdepth 1 -iname "${d}Feature.cpp" | head -1)
     if [ -z "$reg" ]; then echo "src/$d has no registration file ${d}Feature.cpp"; status=1; continue; fi
     cls=$(basename "$reg" .cpp)

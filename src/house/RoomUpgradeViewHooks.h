@@ -1,0 +1,23 @@
+#pragma once
+// What the building windows ask of the home page and the tasks without including them: the home
+// page's build-mode flag (cleared while the build window shows) and the tasks' WC tutorial start.
+// Each is set by the answering feature; an empty entry means that feature is not there yet, and the
+// windows then skip it. The house camera is switched off and on directly (CameraEnabled).
+
+#include <functional>
+
+struct RoomUpgradeViewHooks {
+    static inline std::function<void(bool on)> setUpgradeModel;  // MainView.IsUpgradeModel
+    static inline std::function<bool()> checkGuide701Start;      // TaskProxy.CheckGuide701Start
+
+    static void UpgradeModel(bool on) {
+        if (setUpgradeModel) setUpgradeModel(on);
+    }
+    static bool CheckGuide701Start() { return checkGuide701Start && checkGuide701Start(); }
+    // The house camera on or off, when the scene has one.
+    static void CameraEnabled(bool on);
+    static void Reset() {
+        setUpgradeModel = nullptr;
+        checkGuide701Start = nullptr;
+    }
+};

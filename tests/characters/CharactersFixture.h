@@ -1,0 +1,112 @@
+#pragma once
+// A headless engine with the shipped tables (test rows laid over them), the main canvas, the
+// player-state models on a new save and the characters' windows registered.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "boot/GameReset.h"
+#include "characters/CharactersFeature.h"
+#include "config/CfgFile.h"
+#include "config/CfgManager.h"
+#include "core/events/ListenerManager.h"
+#include "core/platform/Platform.h"
+#include "core/runtime/GameHooks.h"
+#include "core/save/PlayerPrefsManager.h"
+#include "core/time/TimeHelper.h"
+#include "engine/core/Log.h"
+#include "engine/testing/Driver.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "main/MainFeature.h"
+#include "state/HouseProxy.h"
+#include "state/ItemProxy.h"
+#include "state/RoleProxy.h"
+#include "state/StateFeature.h"
+#include "ui/common/ToastManager.h"
+#include "ui/frame/MainCanvas.h"
+#include "ui/frame/ViewManager.h"
+
+namespace characters {
+
+class CharactersTest : public ::testing::Test {
+protected:
+    static constexpr double kNow = 1798351200;  // 2026-12-27 06:00
+
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        ResetStatics();
+    }
+    void TearDown() override {
+        driver.reset();
+        ResetStatics();
+        engine::Log::SetEcho(true);
+    }
+    static void ResetStatics() {
+        engine::Tweens::Reset();
+        GameReset::Run();
+        engine::Ui::Reset();
+    }
+    // The shipped tables with `extra` laid over them, the models on a new save, the first tick.
+    void Start(const std::map<std::string, std::string>& extra = {}) {
+        std::filesystem::path dir = std::filesystem::path(HM_ASSETS_DIR) / "Cfg" / "Auto";
+        std::vector<std::string> errors;
+        ASSERT_TRUE(CfgManager::LoadFromTexts(
+            [&](const CfgTableDef& def) -> std::optional<std::string> {
+                auto it = extra.find(def.file);
+                return it != extra.end() ? std::optional(it->second) : CfgFile::Read(dir / def.file);
+            },
+            &errors))
+            << (errors.empty() ? "" : errors[0]);
+        driver = std::make_unique<engine::Driver>(engine::RenderBackend::None);
+        ASSERT_TRUE(driver->ok());
+        StateFeature::Register();
+        CharactersFeature::Register();
+        MainFeature::Register();  // the get-more popup
+        MainCanvas::Create();
+        TimeHelper::netTimeStamp = kNow;
+        GameHooks::RunInits();
+        driver->Step();
+        GameHooks::RunSecond();
+    }
+    // Moves the clock and runs one tick.
+    static void Later(double seconds) {
+        TimeHelper::netTimeStamp += seconds;
+        GameHooks::RunSecond();
+    }
+    void Open(ViewType type, const ViewData& data = {}) {
+        ViewManager::OpenView(type, data);
+        driver->Step();
+        driver->Advance(0.4);
+    }
+    template <class T>
+    static T* View(ViewType type) {
+        return dynamic_cast<T*>(ViewManager::GetView(type));
+    }
+    static std::vector<std::string> Toasts() {
+        std::vector<std::string> out;
+        for (ToastItemCtl* t : ToastManager::Items()) out.push_back(t->TipsText ? t->TipsText->text() : "");
+        return out;
+    }
+    static std::string Text(const std::string& target) { return engine::Driver::Text(target).value_or("?"); }
+    static bool Shown(const std::string& target) { return engine::Driver::Shown(target); }
+    static void SetRooms(std::initializer_list<int> open) {
+        for (int id = 1; id <= 15; ++id) {
+            if (RoomInfo* r = HouseProxy::GetRoomInfo(id)) r->LockState = static_cast<int>(LockEnum::Lock);
+        }
+        for (int id : open) {
+            if (RoomInfo* r = HouseProxy::GetRoomInfo(id)) r->LockState = static_cast<int>(LockEnum::Open);
+        }
+    }
+    static int Att(AttType t) { return RoleProxy::GetAtt(t); }
+
+    std::unique_ptr<engine::Driver> driver;
+};
+
+}  // namespace characters
