@@ -4,6 +4,7 @@
 #include "core/runtime/BootFeatures.h"
 #include "core/runtime/GameHooks.h"
 #include "core/runtime/ResetList.h"
+#include "progress/AchievementView.h"
 #include "progress/EventTalkCell.h"
 #include "progress/EventTalkView.h"
 #include "progress/GuideSeam.h"
@@ -27,6 +28,7 @@ void ProgressFeature::Register() {
 
     // Tasks.
     ViewLayouts::Add(ViewType::TaskView, &TaskView::BuildLayout);
+    ViewLayouts::Add(ViewType::AchievementView, &AchievementView::BuildLayout);
     GameHooks::SetInit(InitSlot::TaskProxy, &TaskProxy::Init);
     GameHooks::SetDayReset(DayResetSlot::TaskProxy_DayReset, &TaskProxy::DayReset);
     ListenerManager::Add(GEventType::TaskCountAdd, {{&kListener, "AddTaskCount"}, [](const EventArgs& a) {
