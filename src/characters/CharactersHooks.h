@@ -1,7 +1,6 @@
 #pragma once
-// What the characters' windows and house actors ask of the features beside this one: the tasks
-// model (unset, a character has no achievements), the tutorial's guiding and the house camera's
-// drag (unset, neither holds). The answering feature sets them from its registration.
+// What the characters' windows ask of the tasks model, which sits beside this feature: the tasks
+// feature sets these from its registration. Unset, a character has no achievements.
 
 #include <functional>
 
@@ -9,8 +8,6 @@ struct CharactersHooks {
     static inline std::function<int(int roleId)> achievementsComplete;
     static inline std::function<int(int roleId)> achievementsMax;
     static inline std::function<bool(int roleId)> haveCompleteAchievement;
-    static inline std::function<bool()> guideIsGuiding;  // the tutorial window is guiding now
-    static inline std::function<bool()> cameraIsWork;    // the house camera was dragged in the last 0.1 s
 
     static int AchievementPercent(int roleId) {
         int most = achievementsMax ? achievementsMax(roleId) : 0;
@@ -21,11 +18,7 @@ struct CharactersHooks {
     static bool HaveCompleteAchievement(int roleId) {
         return haveCompleteAchievement && haveCompleteAchievement(roleId);
     }
-    static bool GuideIsGuiding() { return guideIsGuiding && guideIsGuiding(); }
-    static bool CameraIsWork() { return cameraIsWork && cameraIsWork(); }
     static void Reset() {
-        guideIsGuiding = nullptr;
-        cameraIsWork = nullptr;
         achievementsComplete = nullptr;
         achievementsMax = nullptr;
         haveCompleteAchievement = nullptr;

@@ -29,10 +29,12 @@ constexpr engine::Color kOutlineOff{75 / 255.0f, 75 / 255.0f, 75 / 255.0f, 1};
 }  // namespace
 
 void UpgradeItem::OnEnable() {
-    ListenerManager::Add(GEventType::RoleAttChange,
-                         {{this, "UpgradeItem::RefreshConsumeData"}, [this](const EventArgs&) { RefreshConsumeData(); }},
+    ListenerManager::Add(
+        GEventType::RoleAttChange,
+        {{this, "UpgradeItem::RefreshConsumeData"}, [this](const EventArgs&) { RefreshConsumeData(); }},
+        this);
+    ListenerManager::Add(GEventType::UpgradeEnd, {{this, "UpgradeItem::UpgradeEnd"}, [](const EventArgs&) {}},
                          this);
-    ListenerManager::Add(GEventType::UpgradeEnd, {{this, "UpgradeItem::UpgradeEnd"}, [](const EventArgs&) {}}, this);
 }
 
 void UpgradeItem::OnDisable() {
@@ -69,7 +71,8 @@ void UpgradeItem::RefreshUnlock() {
         const LimitCfg* limit = CfgManager::GetCfg<LimitCfg>(proData->Limit);
         std::string floorName = "楼层" + std::to_string(f);
         if (textUnlock && limit && !limit->limitDesc.empty())
-            textUnlock->SetText(TextFormat::Format(CfgManager::GetLanguage(limit->limitDesc[0]), {floorName}));
+            textUnlock->SetText(
+                TextFormat::Format(CfgManager::GetLanguage(limit->limitDesc[0]), {floorName}));
         if (textUnlockNum) textUnlockNum->SetText(std::to_string(f));
         const FloorInfo* floor = HouseProxy::GetFloorInfo(f);
         open = floor && floor->LockState == static_cast<int>(LockEnum::Open);
@@ -79,7 +82,8 @@ void UpgradeItem::RefreshUnlock() {
     if (open) return;
     if (hintObj) hintObj->SetActive(false);
     if (textUnlockName)
-        textUnlockName->SetText(curIndex == unlockIndex + 1 ? CfgManager::GetLanguage(proData->Name) : kHiddenName);
+        textUnlockName->SetText(curIndex == unlockIndex + 1 ? CfgManager::GetLanguage(proData->Name)
+                                                            : kHiddenName);
 }
 
 void UpgradeItem::RefreshConsumeData() {
@@ -88,12 +92,14 @@ void UpgradeItem::RefreshConsumeData() {
     consumeItemIdList.clear();
     consumeNumList.clear();
     lessIndex.clear();
-    const ConsumeCfg* cost = proData ? CfgManager::GetCfgByUniqueKey<ConsumeCfg>(proData->Consume, 1) : nullptr;
+    const ConsumeCfg* cost =
+        proData ? CfgManager::GetCfgByUniqueKey<ConsumeCfg>(proData->Consume, 1) : nullptr;
     if (cost) {
         size_t n = std::min({cost->consumeType.size(), cost->itemId.size(), cost->consumeNumber.size()});
         consumeType.assign(cost->consumeType.begin(), cost->consumeType.begin() + static_cast<long>(n));
         consumeItemIdList.assign(cost->itemId.begin(), cost->itemId.begin() + static_cast<long>(n));
-        consumeNumList.assign(cost->consumeNumber.begin(), cost->consumeNumber.begin() + static_cast<long>(n));
+        consumeNumList.assign(cost->consumeNumber.begin(),
+                              cost->consumeNumber.begin() + static_cast<long>(n));
     }
     if (createItemList.empty() && consumeParent)
         for (size_t i = 0; i < consumeType.size(); ++i)
@@ -129,7 +135,8 @@ bool UpgradeItem::JudgeIsCanUpgrade(int type, int itemId, int consumeNum) {
 void UpgradeItem::InitUnlockUI() {
     UIHelper::ImageSetGray(toWorkBT, !isCanConsume);
     for (engine::Text* t : buttonTexts)
-        if (auto* o = t->node()->GetComponent<engine::Outline>()) o->SetEffectColor(isCanConsume ? kOutlineOn : kOutlineOff);
+        if (auto* o = t->node()->GetComponent<engine::Outline>())
+            o->SetEffectColor(isCanConsume ? kOutlineOn : kOutlineOff);
 }
 
 void UpgradeItem::RefreshRewardData() {
@@ -141,7 +148,8 @@ void UpgradeItem::RefreshRewardData() {
 void UpgradeItem::OnItemClick() {
     if (!proData || IsLocked()) return;
     UpgradeProxy::BeginUpgrade(proData->Id);
-    ScheduleHelper::ScheduleOnce({this, "UpgradeItem::RefreshConsumeData"}, [this] { RefreshConsumeData(); }, 1);
+    ScheduleHelper::ScheduleOnce(
+        {this, "UpgradeItem::RefreshConsumeData"}, [this] { RefreshConsumeData(); }, 1);
 }
 
 UpgradeItem* UpgradeItem::Create(engine::Node* parent, int index) {
@@ -157,7 +165,8 @@ UpgradeItem* UpgradeItem::Create(engine::Node* parent, int index) {
     card->textTime = UILayout::Label("TimeText", open, {-90, 0}, {220, 36}, "", 24);
     card->textReward = UILayout::Label("RewardText", open, {-90, -40}, {220, 36}, "", 24);
     card->consumeParent = UILayout::Rect("Consumes", open, {130, 40}, {330, 44});
-    engine::Button* btn = UILayout::MakeButton("toWorkBT", open, {200, -35}, {180, 64}, UILayout::kConfirm, "开始");
+    engine::Button* btn =
+        UILayout::MakeButton("toWorkBT", open, {200, -35}, {180, 64}, UILayout::kConfirm, "开始");
     card->toWorkBT = btn->node()->GetComponent<engine::Image>();
     if (engine::Node* caption = btn->node()->Find("Text")) {
         if (auto* t = caption->GetComponent<engine::Text>()) {

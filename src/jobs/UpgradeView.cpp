@@ -28,7 +28,7 @@
 #include "ui/widgets/UIRedPoint.h"
 
 namespace {
-constexpr int kPageTitle = 8300001;   // the pager's name of this page
+constexpr int kPageTitle = 8300001;     // the pager's name of this page
 constexpr int kRandomEventUpgrade = 0;  // RandomEvent.UPGRADE
 }  // namespace
 
@@ -54,7 +54,8 @@ void UpgradeView::Bind() {
     randomEventredPoint = BindComponent<UIRedPoint>("RedPoint");
     randomEventredPoint2 = BindComponent<UIRedPoint>("EventBtn/RedPoint");
     auto click = [this](const std::string& path, void (UpgradeView::*fn)()) {
-        if (auto* b = BindComponent<engine::Button>(path)) b->onClick.AddListener([this, fn] { (this->*fn)(); });
+        if (auto* b = BindComponent<engine::Button>(path))
+            b->onClick.AddListener([this, fn] { (this->*fn)(); });
     };
     click("Upgrading/SpeedUpBtn", &UpgradeView::OnBtnSpeedUpClick);
     click("Upgrading/GiveUpBtn", &UpgradeView::OnBtnGiveUpClick);
@@ -85,7 +86,8 @@ void UpgradeView::OnEnable() {
             rt->SetOffsetMax({rt->offsetMax().x, Platform::isLongScreen() ? -200.0f : -155.0f});
     }
     RefreshHeartTips();
-    if (autoSpeedUpGO) autoSpeedUpGO->SetActive(
+    if (autoSpeedUpGO)
+        autoSpeedUpGO->SetActive(
             SecretaryProxy::CheckUnlockAndTakeEffect(SecretaryType::AutomaticBoostAcceleration));
 }
 
@@ -128,8 +130,18 @@ void UpgradeView::ShowUpdating() {
     isStartBenefit = true;
 }
 
+// The page is on top when it is shown and no popup covers the main screen.
+bool UpgradeView::IsOnTop() const {
+    if (!node()->activeInHierarchy()) return false;
+    if (engine::Node* popups = ViewManager::GetLayerGameObject(ViewLayer::Window)) {
+        for (int i = 0; i < popups->childCount(); ++i)
+            if (popups->GetChild(i)->activeSelf()) return false;
+    }
+    return true;
+}
+
 void UpgradeView::ShowEndView() {
-    if (!IsTopView() || ViewManager::IsViewOpened(ViewType::RandomEventListView)) return;
+    if (!IsOnTop() || ViewManager::IsViewOpened(ViewType::RandomEventListView)) return;
     isStartBenefit = false;
     UpgradeProxy::SetIsUpgradeOver(true);
     if (upgradingObj) upgradingObj->SetActive(false);
@@ -172,7 +184,8 @@ void UpgradeView::Update() {
     InitRandomEventRedPoint();
     if (!isStartBenefit) return;
     int maxTime = UpgradeProxy::GetMaxTime();
-    float fill = maxTime > 0 ? static_cast<float>(UpgradeProxy::GetUpgradingRemainTime()) * (1.0f / maxTime) : 0;
+    float fill =
+        maxTime > 0 ? static_cast<float>(UpgradeProxy::GetUpgradingRemainTime()) * (1.0f / maxTime) : 0;
     if (speedUpProgress) speedUpProgress->SetFillAmount(fill);
     if (fill <= 0) {
         isStartBenefit = false;
@@ -197,11 +210,13 @@ void UpgradeView::RefreshHeartTips() {
     reduceTipsObj->SetActive(p != 0);
     if (p == 0) return;
     bool down = p < 1;
-    if (reduceText) reduceText->SetText(TextFormat::Format(down ? kMinusFormat : kPlusFormat, {std::to_string(p)}));
+    if (reduceText)
+        reduceText->SetText(TextFormat::Format(down ? kMinusFormat : kPlusFormat, {std::to_string(p)}));
     if (tipsText)
-        tipsText->SetText(TextFormat::Format(CfgManager::GetLanguage(band->Des),
-                                             {UpgradeProxy::GetAttName(band->AttType),
-                                              std::to_string(down ? band->MaxAtt : band->MinAtt), std::to_string(p)}));
+        tipsText->SetText(
+            TextFormat::Format(CfgManager::GetLanguage(band->Des),
+                               {UpgradeProxy::GetAttName(band->AttType),
+                                std::to_string(down ? band->MaxAtt : band->MinAtt), std::to_string(p)}));
     if (heartImage) UIHelper::SetImage(heartImage, down ? kHeartDown : kHeartUp, false);
 }
 
@@ -221,10 +236,13 @@ void UpgradeView::PressFeedback() {
     StateSink::instance().PlaySound("auto_speed");
     if (spineRocket) {
         SpineHelper* rocket = spineRocket;
-        rocket->PlayAnim(0, "go", false, [rocket](const std::string&) {
-            rocket->UnbindCallBack();
-            rocket->PlayAnim("idle");
-        }, false);
+        rocket->PlayAnim(
+            0, "go", false,
+            [rocket](const std::string&) {
+                rocket->UnbindCallBack();
+                rocket->PlayAnim("idle");
+            },
+            false);
     }
 }
 
@@ -297,7 +315,8 @@ void UpgradeView::BuildLayout(engine::Node& root) {
     UILayout::Label("SpeedText", &root, {150, 460}, {140, 40}, "", 26);
     UILayout::MakeButton("SpeedAddBtn", &root, {250, 460}, {50, 50}, UILayout::kConfirm, "+");
     UILayout::RedDot("RedPoint", &root, {330, 520});
-    engine::Button* eventBtn = UILayout::MakeButton("EventBtn", &root, {280, 520}, {80, 60}, UILayout::kVideo, "事件");
+    engine::Button* eventBtn =
+        UILayout::MakeButton("EventBtn", &root, {280, 520}, {80, 60}, UILayout::kVideo, "事件");
     UILayout::RedDot("RedPoint", eventBtn->node(), {35, 25});
     UILayout::MakeButton("TipsBtn", &root, {-300, 520}, {60, 60}, UILayout::kIcon, "?");
     engine::Node* tips = UILayout::Rect("TipsImage", &root, {-150, 400}, {360, 80});
