@@ -1,6 +1,5 @@
 #include "characters/CharactersFeature.h"
 
-#include "characters/CharactersHooks.h"
 #include "characters/GiftView.h"
 #include "characters/PiggyBankCtr.h"
 #include "characters/PlacedRewardView.h"
@@ -30,5 +29,4 @@ void CharactersFeature::Register() {
 
 void CharactersFeature::Reset() {
     RoleRewardProxy::Reset();
-    CharactersHooks::Reset();
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "characters/CharactersHooks.h"
 #include "characters/CharactersTexts.h"
 #include "characters/CharactersUi.h"
 #include "characters/PartnerRewardText.h"
@@ -15,6 +14,7 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Image.h"
 #include "house/CameraControl.h"
+#include "progress/TaskProxy.h"
 #include "state/ItemProxy.h"
 #include "state/ItemType.h"
 #include "state/RoleProxy.h"
@@ -207,7 +207,10 @@ void RoleView::RefreshFavour() {
 }
 
 void RoleView::RefreshAchievement() {
-    SetText(achievemenText, std::to_string(CharactersHooks::AchievementPercent(_curRoleId)) + "%");
+    int most = TaskProxy::GetTheNumberOfRoleAchievementsMax(_curRoleId);
+    int done = TaskProxy::GetTheNumberOfRoleAchievementsComplete(_curRoleId);
+    int percent = most > 0 ? static_cast<int>(static_cast<double>(done) / most * 100) : 0;  // no rows: 0%
+    SetText(achievemenText, std::to_string(percent) + "%");
 }
 
 void RoleView::RefreshPartnerRed() {
@@ -220,11 +223,11 @@ void RoleView::RefreshPartnerRed() {
 void RoleView::RefreshRedPoints() {
     bool gift = !RoleProxy::IsGiftViewOpened && HaveGift();
     SetActive(GiftRedPoint, gift);
-    SetActive(achievementRedPoint, CharactersHooks::HaveCompleteAchievement(_curRoleId));
+    SetActive(achievementRedPoint, TaskProxy::CheckHaveCompleteAchievementTask(_curRoleId));
     for (const Entry& e : _itemList) {
         bool on = RoleProxy::IsNpcUnlock(e.roleId) &&
                   ((gift && e.roleId != RoleProxy::AmuRoleId) || RoleRewardProxy::IsCanShowRed(e.roleId) ||
-                   CharactersHooks::HaveCompleteAchievement(e.roleId));
+                   TaskProxy::CheckHaveCompleteAchievementTask(e.roleId));
         SetActive(e.RedPoint, on);
     }
 }
