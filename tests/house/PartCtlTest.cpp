@@ -5,6 +5,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "house/HouseHooks.h"
+#include "house/HouseSprites.h"
 #include "house/PartCtl.h"
 #include "state/StateHooks.h"
 
@@ -140,6 +141,14 @@ TEST_F(PartTest, TheTutorialHoldBackResetsThePartInTheModel) {
     p->node()->SetActive(true);
     Advance(0.6f);
     EXPECT_EQ(p->info->Lv, 3);
+}
+
+TEST(HouseSpritesTest, ContentNamesStayInTheAssetFolderAndARefusalLogsOnce) {
+    engine::LogCapture log;
+    EXPECT_EQ(HouseSprites::Address(PartCtl::kTextureFolder, "part_1_1"), std::string(PartCtl::kTextureFolder) + "part_1_1.png");
+    for (const char* bad : {"../../save", "/etc/passwd", "a/b", ""}) EXPECT_EQ(HouseSprites::Address("X/", bad), "") << bad;
+    EXPECT_EQ(HouseSprites::Address("X/", "../../save"), "");
+    EXPECT_EQ(log.Count("refused the resource name \"../../save\""), 1u);
 }
 
 }  // namespace
