@@ -7,6 +7,7 @@
 #include "main/MainFeature.h"
 #include "main/MainHooks.h"
 #include "progress/ProgressFeature.h"
+#include "progress/TaskMainChainItem.h"
 #include "progress/TaskProxy.h"
 #include "state/StateFeature.h"
 
@@ -26,4 +27,5 @@ void GameFeatures::RegisterAll() {
     main.roleRewardIsAnyRoleRed = &RoleRewardProxy::IsAnyRoleRed;
     main.allRoleHaveCompleteAchievementTask = &TaskProxy::CheckAllRoleHaveCompleteAchievementTask;
     main.checkGuide701Start = &TaskProxy::CheckGuide701Start;
+    main.placeHomeWidgets = &TaskMainChainItem::PlaceOnHome;
 }

@@ -42,7 +42,8 @@ int HouseworkProxy::DailyBudget() {
 void HouseworkProxy::Init() {
     actLimitId_ = CfgManager::GetDisorderlyValue(DisorderlyType::BuildInteractiveLimit, 0).value_or(0);
     floorWorkDic_.clear();
-    for (const BuildInteractiveCfg* cfg : CfgManager::GetCfgList<BuildInteractiveCfg>()) CheckActNewWork(*cfg);
+    for (const BuildInteractiveCfg* cfg : CfgManager::GetCfgList<BuildInteractiveCfg>())
+        CheckActNewWork(*cfg);
     for (int id : WorkList()) {
         const BuildInteractiveCfg* cfg = CfgManager::GetCfg<BuildInteractiveCfg>(id, false);
         if (FloorHouseworkMsg* floor = cfg ? GetFloor(cfg->Floor) : nullptr) floor->CurNum += 1;
@@ -52,8 +53,8 @@ void HouseworkProxy::Init() {
         PlayerPrefsManager::Save();
     }
     CheckActive(true);
-    ListenerManager::Add(GEventType::PartUpgrade, {{&kListener, "HouseworkProxy::PartUpgrateCB"}, &OnPartUpgrade},
-                         &kListener);
+    ListenerManager::Add(GEventType::PartUpgrade,
+                         {{&kListener, "HouseworkProxy::PartUpgrateCB"}, &OnPartUpgrade}, &kListener);
 }
 
 FloorHouseworkMsg* HouseworkProxy::GetFloor(int floorId) {
@@ -68,13 +69,15 @@ void HouseworkProxy::CheckActNewWork(const BuildInteractiveCfg& cfg) {
     const PartInfo* part = HouseProxy::GetPartInfo(cfg.Id);
     const FloorInfo* floorInfo = HouseProxy::GetFloorInfo(cfg.Floor);
     const RoomInfo* room = HouseProxy::GetRoomInfoByPartId(cfg.Id);
-    if (!part || part->Lv <= 0 || !floorInfo || !IsOpen(floorInfo->LockState) || !room || !IsOpen(room->LockState))
+    if (!part || part->Lv <= 0 || !floorInfo || !IsOpen(floorInfo->LockState) || !room ||
+        !IsOpen(room->LockState))
         return;
     FloorHouseworkMsg* floor = GetFloor(cfg.Floor);
     if (!floor) {
         const BuildFloorCfg* f = CfgManager::GetCfg<BuildFloorCfg>(cfg.Floor);
         if (!f) return;
-        floorWorkDic_.push_back({cfg.Floor, f->InteractiveTime, f->InteractiveTime, f->InteractiveNum, 0, {}, 0});
+        floorWorkDic_.push_back(
+            {cfg.Floor, f->InteractiveTime, f->InteractiveTime, f->InteractiveNum, 0, {}, 0});
         floor = &floorWorkDic_.back();
     }
     bool known = std::any_of(floor->ActDic.begin(), floor->ActDic.end(),

@@ -21,7 +21,7 @@
 // The house scene as the chores see it. Set by the house scene's feature; until then there is no
 // scene (the tick does nothing) and no part is idle.
 struct HouseworkScene {
-    static inline std::function<bool()> loaded;               // HouseCtl.instance exists
+    static inline std::function<bool()> loaded;              // HouseCtl.instance exists
     static inline std::function<bool(int partId)> partIdle;  // the part's actor is in PartState.Wait
 
     static bool Loaded() { return loaded && loaded(); }
@@ -40,10 +40,10 @@ struct HouseworkMsg {
 
 struct FloorHouseworkMsg {
     int FloorId = 0;
-    int IntervalCD = 0;  // the floor's InteractiveTime
-    int CdStep = 0;      // seconds the floor still waits
-    int MaxNum = 0;      // InteractiveNum
-    int CurNum = 0;      // pending chores on the floor
+    int IntervalCD = 0;                // the floor's InteractiveTime
+    int CdStep = 0;                    // seconds the floor still waits
+    int MaxNum = 0;                    // InteractiveNum
+    int CurNum = 0;                    // pending chores on the floor
     std::vector<HouseworkMsg> ActDic;  // insertion order
     int TotalPro = 0;                  // sum of the parts' TriggerPro
 };

@@ -9,10 +9,14 @@
 #include "jobs/HouseworkProxy.h"
 #include "jobs/JobsHooks.h"
 #include "jobs/SecretaryProxy.h"
+#include "jobs/SecretaryView.h"
 #include "jobs/UpgradeProxy.h"
 #include "jobs/UpgradeView.h"
 #include "jobs/WorkNodeProxy.h"
 #include "jobs/WorkingDataProxy.h"
+#include "jobs/WorkView.h"
+#include "jobs/WorkingPopView.h"
+#include "jobs/WorkingView.h"
 #include "state/StateHooks.h"
 #include "ui/frame/ViewLayouts.h"
 #include "ui/frame/ViewManager.h"
@@ -88,6 +92,10 @@ void JobsFeature::Register() {
     CfgManager::SetLimitTextSources({nullptr, &WorkingDataProxy::GetWorkLevel, &SecretaryProxy::GetLimitCount});
     JobsHooks::workViewOnTop = &ViewManager::IsWorkViewOnTop;
     BootFeatures::calls.maxHangupReward = &WorkNodeProxy::SetMaxHangupReward;
+    ViewLayouts::Add(ViewType::WorkView, &WorkView::BuildLayout);
+    ViewLayouts::Add(ViewType::WorkingView, &WorkingView::BuildLayout);
+    ViewLayouts::Add(ViewType::WorkingPopView, &WorkingPopView::BuildLayout);
+    ViewLayouts::Add(ViewType::SecretaryView, &SecretaryView::BuildLayout);
     RegisterPromote();
     RegisterHousework();
     ResetList::Add(&JobsFeature::Reset);

@@ -30,9 +30,10 @@ constexpr int kPromoteAtt = 2;              // AdditionType.PromoteAtt
 constexpr int kConsumeCoin = 1, kConsumeAtt = 2, kConsumeItem = 3;
 
 const std::array<const char*, 19> kAttNames = {
-    "工作能力", "体力值上限", "心情值上限", "好感值", "加速值上限", "体力值", "心情值", "加速值",
-    "阿桃好感度", "阿萝好感度", "阿墩好感度", "阿薇好感度", "阿朵好感度", "回忆值",
-    "阿桃好感度上限", "阿萝好感度上限", "阿墩好感度上限", "阿薇好感度上限", "阿朵好感度上限"};
+    "工作能力",       "体力值上限",     "心情值上限",     "好感值",        "加速值上限",
+    "体力值",         "心情值",         "加速值",         "阿桃好感度",    "阿萝好感度",
+    "阿墩好感度",     "阿薇好感度",     "阿朵好感度",     "回忆值",        "阿桃好感度上限",
+    "阿萝好感度上限", "阿墩好感度上限", "阿薇好感度上限", "阿朵好感度上限"};
 
 UpgradeInfo& Info() {
     return PlayerPrefsManager::userData.upgradeInfo;
@@ -133,10 +134,12 @@ void UpgradeProxy::BeginUpgrade(int id) {
         return;
     }
     if (!CommonProxy::CheckConsumeEnough(cfg->Consume, 1, true)) return;
-    CommonProxy::CheckPopMoonWin([id] {
-        const PromoteCfg* c = CfgManager::GetCfg<PromoteCfg>(id);
-        if (c && !IsUpgrading()) ConsumeAtt(*c, true);
-    }, "提升");
+    CommonProxy::CheckPopMoonWin(
+        [id] {
+            const PromoteCfg* c = CfgManager::GetCfg<PromoteCfg>(id);
+            if (c && !IsUpgrading()) ConsumeAtt(*c, true);
+        },
+        "提升");
 }
 
 // Pays the course and starts it. A tested start pays through the cost path (which tests again and
@@ -162,7 +165,8 @@ void UpgradeProxy::ConsumeAtt(const PromoteCfg& cfg, bool tested) {
 bool UpgradeProxy::StartUpdating(int id, int time) {
     UpgradeInfo& info = Info();
     if (info.isUpdating) {
-        engine::Log::Error("UpgradeProxy: a promote is under way; start of course " + std::to_string(id) + " refused");
+        engine::Log::Error("UpgradeProxy: a promote is under way; start of course " + std::to_string(id) +
+                           " refused");
         return false;
     }
     info.nowUpgradeId = id;
@@ -182,7 +186,8 @@ void UpgradeProxy::RedeceSpeedUpTime(int seconds) {
     UpgradeInfo& info = Info();
     info.upgradeSpeedUpRemainTime -= seconds;
     info.upgradingRemainTime -= seconds;
-    if (info.isUpdating && SecretaryProxy::CheckUnlockAndTakeEffect(SecretaryType::AutomaticBoostAcceleration))
+    if (info.isUpdating &&
+        SecretaryProxy::CheckUnlockAndTakeEffect(SecretaryType::AutomaticBoostAcceleration))
         SecretaryProxy::AddUpgradeSubTime(static_cast<float>(seconds));
     info.upgradeSpeedUpRemainTime = std::max(0, info.upgradeSpeedUpRemainTime);
     if (info.upgradingRemainTime < 0) {

@@ -22,7 +22,7 @@
 class UpgradeProxy {
 public:
     static constexpr int kGuideFreeStartStep = 44200;  // a press starts at once, without cost test
-    static constexpr int kTaskPromoteFinished = 13;    // TaskType.Task13, counted per course id (TaskCountAdd)
+    static constexpr int kTaskPromoteFinished = 13;  // TaskType.Task13, counted per course id (TaskCountAdd)
 
     static void Init();
     static void InitUpgradeData();

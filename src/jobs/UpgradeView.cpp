@@ -28,7 +28,7 @@
 #include "ui/widgets/UIRedPoint.h"
 
 namespace {
-constexpr int kPageTitle = 8300001;   // the pager's name of this page
+constexpr int kPageTitle = 8300001;     // the pager's name of this page
 constexpr int kRandomEventUpgrade = 0;  // RandomEvent.UPGRADE
 }  // namespace
 
@@ -54,7 +54,8 @@ void UpgradeView::Bind() {
     randomEventredPoint = BindComponent<UIRedPoint>("RedPoint");
     randomEventredPoint2 = BindComponent<UIRedPoint>("EventBtn/RedPoint");
     auto click = [this](const std::string& path, void (UpgradeView::*fn)()) {
-        if (auto* b = BindComponent<engine::Button>(path)) b->onClick.AddListener([this, fn] { (this->*fn)(); });
+        if (auto* b = BindComponent<engine::Button>(path))
+            b->onClick.AddListener([this, fn] { (this->*fn)(); });
     };
     click("Upgrading/SpeedUpBtn", &UpgradeView::OnBtnSpeedUpClick);
     click("Upgrading/GiveUpBtn", &UpgradeView::OnBtnGiveUpClick);
@@ -85,7 +86,8 @@ void UpgradeView::OnEnable() {
             rt->SetOffsetMax({rt->offsetMax().x, Platform::isLongScreen() ? -200.0f : -155.0f});
     }
     RefreshHeartTips();
-    if (autoSpeedUpGO) autoSpeedUpGO->SetActive(
+    if (autoSpeedUpGO)
+        autoSpeedUpGO->SetActive(
             SecretaryProxy::CheckUnlockAndTakeEffect(SecretaryType::AutomaticBoostAcceleration));
 }
 
@@ -128,8 +130,18 @@ void UpgradeView::ShowUpdating() {
     isStartBenefit = true;
 }
 
+// The page is on top when it is shown and no popup covers the main screen.
+bool UpgradeView::IsOnTop() const {
+    if (!node()->activeInHierarchy()) return false;
+    if (engine::Node* popups = ViewManager::GetLayerGameObject(ViewLayer::Window)) {
+        for (int i = 0; i < popups->childCount(); ++i)
+            if (popups->GetChild(i)->activeSelf()) return false;
+    }
+    return true;
+}
+
 void UpgradeView::ShowEndView() {
-    if (!IsTopView() || ViewManager::IsViewOpened(ViewType::RandomEventListView)) return;
+    if (!IsOnTop() || ViewManager::IsViewOpened(ViewType::RandomEventListView)) return;
     isStartBenefit = false;
     UpgradeProxy::SetIsUpgradeOver(true);
     if (upgradingObj) upgradingObj->SetActive(false);
@@ -172,7 +184,8 @@ void UpgradeView::Update() {
     InitRandomEventRedPoint();
     if (!isStartBenefit) return;
     int maxTime = UpgradeProxy::GetMaxTime();
-    float fill = maxTime > 0 ? static_cast<float>(UpgradeProxy::GetUpgradingRemainTime()) * (1.0f / maxTime) : 0;
+    float fill =
+        maxTime > 0 ? static_cast<float>(UpgradeProxy::GetUpgradingRemainTime()) * (1.0f / maxTime) : 0;
     if (speedUpProgress) speedUpProgress->SetFillAmount(fill);
     if (fill <= 0) {
         isStartBenefit = false;
@@ -197,11 +210,13 @@ void UpgradeView::RefreshHeartTips() {
     reduceTipsObj->SetActive(p != 0);
     if (p == 0) return;
     bool down = p < 1;
-    if (reduceText) reduceText->SetText(TextFormat::Format(down ? kMinusFormat : kPlusFormat, {std::to_string(p)}));
+    if (reduceText)
+        reduceText->SetText(TextFormat::Format(down ? kMinusFormat : kPlusFormat, {std::to_string(p)}));
     if (tipsText)
-        tipsText->SetText(TextFormat::Format(CfgManager::GetLanguage(band->Des),
-                                             {UpgradeProxy::GetAttName(band->AttType),
-                                              std::to_string(down ? band->MaxAtt : band->MinAtt), std::to_string(p)}));
+        tipsText->SetText(
+            TextFormat::Format(CfgManager::GetLanguage(band->Des),
+                               {UpgradeProxy::GetAttName(band->AttType),
+                                std::to_string(down ? band->MaxAtt : band->MinAtt), std::to_string(p)}));
     if (heartImage) UIHelper::SetImage(heartImage, down ? kHeartDown : kHeartUp, false);
 }
 
@@ -221,10 +236,13 @@ void UpgradeView::PressFeedback() {
     StateSink::instance().PlaySound("auto_speed");
     if (spineRocket) {
         SpineHelper* rocket = spineRocket;
-        rocket->PlayAnim(0, "go", false, [rocket](const std::string&) {
-            rocket->UnbindCallBack();
-            rocket->PlayAnim("idle");
-        }, false);
+        rocket->PlayAnim(
+            0, "go", false,
+            [rocket](const std::string&) {
+                rocket->UnbindCallBack();
+                rocket->PlayAnim("idle");
+            },
+            false);
     }
 }
 
@@ -291,44 +309,47 @@ void UpgradeView::BuildLayout(engine::Node& root) {
     view->IsWindowOpenAni = false;
     engine::Node* bg = UILayout::Stretch("Bg", &root);
     bg->AddComponent<engine::Image>()->SetColor({0.93f, 0.89f, 0.8f, 1});
-    UILayout::Label("Title", &root, {0, 520}, {400, 60}, CfgManager::GetLanguage(kPageTitle), 44);
-    UILayout::Label("AttLabel", &root, {-240, 460}, {160, 40}, UpgradeProxy::GetAttName(1), 26);
-    UILayout::Label("AttText", &root, {-130, 460}, {100, 40}, "", 26);
-    UILayout::Label("SpeedText", &root, {150, 460}, {140, 40}, "", 26);
-    UILayout::MakeButton("SpeedAddBtn", &root, {250, 460}, {50, 50}, UILayout::kConfirm, "+");
-    UILayout::RedDot("RedPoint", &root, {330, 520});
-    engine::Button* eventBtn = UILayout::MakeButton("EventBtn", &root, {280, 520}, {80, 60}, UILayout::kVideo, "事件");
-    UILayout::RedDot("RedPoint", eventBtn->node(), {35, 25});
-    UILayout::MakeButton("TipsBtn", &root, {-300, 520}, {60, 60}, UILayout::kIcon, "?");
-    engine::Node* tips = UILayout::Rect("TipsImage", &root, {-150, 400}, {360, 80});
-    UILayout::Panel("TipsBg", tips, {0, 0}, {360, 80}, UILayout::kPanel);
-    tips->SetActive(false);
-    engine::Node* reduce = UILayout::Rect("ReduceTips", &root, {0, 400}, {660, 50});
-    UILayout::Panel("Heart", reduce, {-300, 0}, {40, 40}, UILayout::kCancel);
+    UILayout::Label("Title", &root, {0, 395}, {300, 50}, CfgManager::GetLanguage(kPageTitle), 36);
+    UILayout::MakeButton("TipsBtn", &root, {-310, 395}, {50, 50}, UILayout::kIcon, "?");
+    engine::Button* eventBtn =
+        UILayout::MakeButton("EventBtn", &root, {270, 395}, {90, 50}, UILayout::kVideo, "事件");
+    UILayout::RedDot("RedPoint", eventBtn->node(), {40, 20});
+    UILayout::RedDot("RedPoint", &root, {330, 420});
+    UILayout::Label("AttLabel", &root, {-250, 345}, {150, 40}, UpgradeProxy::GetAttName(1), 26);
+    UILayout::Label("AttText", &root, {-140, 345}, {90, 40}, "", 26);
+    UILayout::Label("SpeedLabel", &root, {70, 345}, {120, 40}, UpgradeProxy::GetAttName(8), 26);
+    UILayout::Label("SpeedText", &root, {180, 345}, {110, 40}, "", 26);
+    UILayout::MakeButton("SpeedAddBtn", &root, {275, 345}, {46, 46}, UILayout::kConfirm, "+");
+    engine::Node* reduce = UILayout::Rect("ReduceTips", &root, {0, 295}, {660, 44});
+    UILayout::Panel("Heart", reduce, {-300, 0}, {36, 36}, UILayout::kCancel);
     UILayout::Label("PerText", reduce, {-220, 0}, {110, 40}, "", 26);
     UILayout::Label("TipsText", reduce, {60, 0}, {440, 40}, "", 22);
     reduce->SetActive(false);
-    UILayout::Rect("Content", &root, {0, -80}, {680, 900});
+    UILayout::Rect("Content", &root, {0, 0}, {680, 1280});
+    engine::Node* tips = UILayout::Rect("TipsImage", &root, {-150, 250}, {360, 80});
+    UILayout::Panel("TipsBg", tips, {0, 0}, {360, 80}, UILayout::kPanel);
+    UILayout::Label("TipsText", tips, {0, 0}, {340, 70}, "加速可缩短提升时间，看视频可恢复加速值", 22);
+    tips->SetActive(false);
 
-    engine::Node* running = UILayout::Rect("Upgrading", &root, {0, -80}, {700, 900});
-    UILayout::Panel("RunningBg", running, {0, 0}, {700, 900}, UILayout::kPanel);
-    engine::Node* spines = UILayout::Rect("Spines", running, {0, 150}, {300, 300});
+    engine::Node* running = UILayout::Rect("Upgrading", &root, {0, -110}, {700, 740});
+    UILayout::Panel("RunningBg", running, {0, 0}, {700, 740}, UILayout::kPanel);
+    engine::Node* spines = UILayout::Rect("Spines", running, {0, 170}, {300, 300});
     for (const PromoteCfg* cfg : CfgManager::GetCfgList<PromoteCfg>()) {
         if (spines->FindChild(cfg->Spine)) continue;
         engine::Node* s = UILayout::Rect(cfg->Spine, spines, {0, 0}, {300, 300});
         s->AddComponent<engine::SkeletonGraphic>();
         s->SetActive(false);
     }
-    engine::Image* ring = UILayout::Panel("Ring", running, {0, -100}, {160, 160}, UILayout::kConfirm);
+    engine::Image* ring = UILayout::Panel("Ring", running, {0, -80}, {160, 160}, UILayout::kConfirm);
     ring->SetType(engine::Image::Type::Filled);
     ring->SetFillMethod(engine::Image::FillMethod::Radial360);
-    UILayout::Label("TimeText", running, {0, -100}, {200, 50}, "", 34);
-    engine::Node* rocket = UILayout::Rect("Rocket", running, {200, -100}, {120, 120});
+    UILayout::Label("TimeText", running, {0, -80}, {200, 50}, "", 34);
+    engine::Node* rocket = UILayout::Rect("Rocket", running, {220, -80}, {120, 120});
     rocket->AddComponent<engine::SkeletonGraphic>();
     rocket->AddComponent<SpineHelper>();
-    UILayout::Rect("AutoSpeedUp", running, {-200, -100}, {120, 40});
-    UILayout::MakeButton("SpeedUpBtn", running, {120, -300}, {200, 80}, UILayout::kVideo, "加速");
-    UILayout::MakeButton("GiveUpBtn", running, {-120, -300}, {200, 80}, UILayout::kCancel, "放弃");
+    UILayout::Label("AutoSpeedUp", running, {-220, -80}, {160, 40}, "自动加速中", 24);
+    UILayout::MakeButton("SpeedUpBtn", running, {120, -270}, {200, 80}, UILayout::kVideo, "加速");
+    UILayout::MakeButton("GiveUpBtn", running, {-120, -270}, {200, 80}, UILayout::kCancel, "放弃");
     running->SetActive(false);
 
     engine::Node* end = UILayout::Rect("EndObj", &root, {0, 0}, {500, 300});

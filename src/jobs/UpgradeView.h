@@ -63,6 +63,7 @@ public:
     void OnOpen(const ViewData& data) override;
     void JudgeShowUpgradingView();
     void ShowEndView();
+    bool IsOnTop() const;
     void InitSpines();
     void SetSpineSpeed(float s);
     void RefreshHeartTips();

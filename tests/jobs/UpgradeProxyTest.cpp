@@ -5,6 +5,7 @@
 #include "core/save/records/JobRecords.h"
 #include "jobs/SecretaryProxy.h"
 #include "state/LockEnum.h"
+#include "state/StateHooks.h"
 
 namespace jobs_test {
 namespace {
@@ -52,6 +53,17 @@ TEST_F(PromoteTest, AShortCostOpensTheGetMorePopupAndStartsNothing) {
     ASSERT_FALSE(sink.views.empty());
     EXPECT_EQ(sink.views.back().type, "CommonJumpView");
     EXPECT_EQ(Att(AttType::Spirit), 5);
+}
+
+// Under tutorial step 44200 a press starts at once, without the cost test: what is held is taken.
+TEST_F(PromoteTest, TheTutorialStartSkipsTheCostTest) {
+    StateHooks::guideViewExists = [] { return true; };
+    StateHooks::guideCurStep = [] { return UpgradeProxy::kGuideFreeStartStep; };
+    RoleProxy::SetAtt(AttType::Spirit, 5);
+    UpgradeProxy::BeginUpgrade(kCourse);
+    EXPECT_TRUE(UpgradeProxy::IsUpgrading());
+    EXPECT_EQ(Att(AttType::Spirit), 0);
+    EXPECT_TRUE(sink.views.empty()) << "no get-more popup";
 }
 
 TEST_F(PromoteTest, TheCountdownStopsOneTickAfterZero) {
