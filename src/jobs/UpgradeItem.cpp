@@ -153,20 +153,21 @@ void UpgradeItem::OnItemClick() {
 }
 
 UpgradeItem* UpgradeItem::Create(engine::Node* parent, int index) {
+    const engine::Vec2 size{660, 118};
     engine::Node* n = UILayout::Rect("UpgradeItem" + std::to_string(index), parent,
-                                     {0, 330.0f - 170.0f * static_cast<float>(index)}, {660, 160});
+                                     {0, kFirstY - kPitch * static_cast<float>(index)}, size);
     auto* card = n->AddComponent<UpgradeItem>();
-    UILayout::Panel("Bg", n, {0, 0}, {660, 160}, UILayout::kPanel);
-    engine::Node* open = UILayout::Rect("Open", n, {0, 0}, {660, 160});
+    UILayout::Panel("Bg", n, {0, 0}, size, UILayout::kPanel);
+    engine::Node* open = UILayout::Rect("Open", n, {0, 0}, size);
     card->openPart = open;
-    card->icon = UILayout::Panel("Icon", open, {-260, 0}, {110, 110}, UILayout::kIcon);
-    card->hintObj = UILayout::Rect("Hint", open, {-260, 60}, {100, 30});
-    card->textName = UILayout::Label("NameText", open, {-90, 45}, {220, 40}, "", 30);
-    card->textTime = UILayout::Label("TimeText", open, {-90, 0}, {220, 36}, "", 24);
-    card->textReward = UILayout::Label("RewardText", open, {-90, -40}, {220, 36}, "", 24);
-    card->consumeParent = UILayout::Rect("Consumes", open, {130, 40}, {330, 44});
+    card->icon = UILayout::Panel("Icon", open, {-270, 0}, {90, 90}, UILayout::kIcon);
+    card->hintObj = UILayout::Rect("Hint", open, {-270, 45}, {90, 24});
+    card->textName = UILayout::Label("NameText", open, {-110, 32}, {200, 36}, "", 28);
+    card->textTime = UILayout::Label("TimeText", open, {-110, -4}, {200, 30}, "", 22);
+    card->textReward = UILayout::Label("RewardText", open, {-110, -36}, {200, 30}, "", 22);
+    card->consumeParent = UILayout::Rect("Consumes", open, {130, 32}, {330, 40});
     engine::Button* btn =
-        UILayout::MakeButton("toWorkBT", open, {200, -35}, {180, 64}, UILayout::kConfirm, "开始");
+        UILayout::MakeButton("toWorkBT", open, {200, -26}, {170, 56}, UILayout::kConfirm, "开始");
     card->toWorkBT = btn->node()->GetComponent<engine::Image>();
     if (engine::Node* caption = btn->node()->Find("Text")) {
         if (auto* t = caption->GetComponent<engine::Text>()) {
@@ -175,12 +176,12 @@ UpgradeItem* UpgradeItem::Create(engine::Node* parent, int index) {
         }
     }
     btn->onClick.AddListener([card] { card->OnItemClick(); });
-    engine::Node* mask = UILayout::Rect("Mask", n, {0, 0}, {660, 160});
+    engine::Node* mask = UILayout::Rect("Mask", n, {0, 0}, size);
     card->lockMask = mask;
-    UILayout::Panel("MaskBg", mask, {0, 0}, {660, 160}, {0.3f, 0.3f, 0.3f, 0.85f});
-    card->lockIcon = UILayout::Panel("LockIcon", mask, {-260, 0}, {110, 110}, UILayout::kIcon);
-    card->textUnlockName = UILayout::Label("textUnlockName", mask, {-40, 40}, {300, 40}, "", 30);
-    card->textUnlock = UILayout::Label("textUnlock", mask, {-40, -20}, {400, 40}, "", 24);
+    UILayout::Panel("MaskBg", mask, {0, 0}, size, {0.3f, 0.3f, 0.3f, 0.85f});
+    card->lockIcon = UILayout::Panel("LockIcon", mask, {-270, 0}, {90, 90}, UILayout::kIcon);
+    card->textUnlockName = UILayout::Label("textUnlockName", mask, {-40, 22}, {300, 36}, "", 28);
+    card->textUnlock = UILayout::Label("textUnlock", mask, {-40, -22}, {400, 32}, "", 22);
     card->textUnlockNum = UILayout::Label("textUnlockNum", mask, {250, 0}, {80, 60}, "", 40);
     mask->SetActive(false);
     return card;

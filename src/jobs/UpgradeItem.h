@@ -21,6 +21,8 @@ class UpgradeItem : public engine::Component {
 public:
     static constexpr const char* kShortFormat = "<color=#FF0000>{0}</color>";
     static constexpr const char* kHiddenName = "???";
+    static constexpr float kFirstY = 205;  // the cards' column on the page, from the top
+    static constexpr float kPitch = 124;
 
     engine::Node* lockMask = nullptr;
     engine::Node* openPart = nullptr;
