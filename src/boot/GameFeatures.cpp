@@ -8,6 +8,7 @@
 #include "main/MainHooks.h"
 #include "progress/ProgressFeature.h"
 #include "progress/RandomEventListView.h"
+#include "progress/TaskMainChainItem.h"
 #include "progress/TaskProxy.h"
 #include "state/StateFeature.h"
 
@@ -31,4 +32,5 @@ void GameFeatures::RegisterAll() {
     RandomEventCell::lookAtNpc = [](int roleId) {
         if (MainHooks::instance().homeLookAtNpc) MainHooks::instance().homeLookAtNpc(roleId, true);
     };
+    main.placeHomeWidgets = &TaskMainChainItem::PlaceOnHome;
 }

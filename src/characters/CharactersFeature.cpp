@@ -1,11 +1,12 @@
 #include "characters/CharactersFeature.h"
 
-#include "characters/CharactersHooks.h"
 #include "characters/GiftView.h"
+#include "characters/PiggyBankCtr.h"
 #include "characters/PlacedRewardView.h"
 #include "characters/RoleRewardProxy.h"
 #include "characters/RoleRewardTipsView.h"
 #include "characters/RoleView.h"
+#include "core/events/ListenerManager.h"
 #include "core/runtime/GameHooks.h"
 #include "core/runtime/ResetList.h"
 #include "state/StateHooks.h"
@@ -20,10 +21,12 @@ void CharactersFeature::Register() {
     ViewLayouts::Add(ViewType::GiftView, &GiftView::BuildLayout);
     ViewLayouts::Add(ViewType::PlacedRewardView, &PlacedRewardView::BuildLayout);
     ViewLayouts::Add(ViewType::RoleRewardTipsView, &RoleRewardTipsView::BuildLayout);
+    // Play starts on the house scene: the hall's piggy bank takes its spot.
+    ListenerManager::Add(GEventType::GameInitLoadingOk, {{nullptr, "CharactersFeature::PlacePiggyBank"},
+                                                         [](const EventArgs&) { PiggyBankCtr::PlaceInHall(); }});
     ResetList::Add(&CharactersFeature::Reset);
 }
 
 void CharactersFeature::Reset() {
     RoleRewardProxy::Reset();
-    CharactersHooks::Reset();
 }

@@ -8,6 +8,10 @@
 #include "config/CfgManager.h"
 #include "core/events/ListenerManager.h"
 #include "core/time/ScheduleHelper.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "state/ItemProxy.h"
 #include "state/ItemType.h"
@@ -87,6 +91,9 @@ void GiftView::OnDisable() {
     ScheduleHelper::UnScheduleOwner(this);
     _isOpenAni = false;  // a box still opening when the window closes gives nothing
     _giveNum = 0;
+    if (_sequence) _sequence->Kill();
+    _sequence = nullptr;
+    SetActive(TipsNode, false);
 }
 
 void GiftView::OnOpen(const ViewData& data) {
@@ -194,7 +201,7 @@ void GiftView::Give(int num) {
     }
     _giveNum = num;
     _isOpenAni = true;
-    _openTimer = ScheduleHelper::ScheduleOnce({this, "GiftView::Open"}, [this] { GiftSpineEndCB("open"); }, kOpenSeconds);
+    ScheduleHelper::ScheduleOnce({this, "GiftView::Open"}, [this] { GiftSpineEndCB("open"); }, kOpenSeconds);
 }
 
 void GiftView::GiftSpineEndCB(const std::string& clipName) {
@@ -215,11 +222,22 @@ void GiftView::ShowTips(int value) {
     SetActive(TipsNode, true);
     SetText(TipsName, CfgManager::GetRoleName(_roleId) + CfgManager::GetLanguage(CharactersTexts::kFavor));
     SetText(TipsNum, "+" + std::to_string(value));
-    ScheduleHelper::UnSchedule(_tipsTimer);
-    _tipsTimer = ScheduleHelper::ScheduleOnce({this, "GiftView::HideTips"}, [this] {
+    if (!TipsNode) return;
+    if (_sequence) _sequence->Kill();
+    engine::Transform* t = TipsNode->transform();
+    t->SetLocalScale({1, 0, 1});
+    _sequence = engine::Tweens::NewSequence();
+    _sequence->Append(engine::NodeTweens::ScaleY(t, 1.1f, 0.2f))
+        .Append(engine::NodeTweens::ScaleY(t, 0.9f, 0.1f))
+        .Append(engine::NodeTweens::ScaleY(t, 1, 0.1f))
+        .AppendInterval(2);
+    engine::Handle<engine::Component> self(this);
+    _sequence->SetLink([self] { return static_cast<bool>(self); });
+    _sequence->OnComplete([this] {
         SetActive(TipsNode, false);
+        _sequence = nullptr;
         if (StateHooks::GuideCurStep() == kTipsGuideStep) StateHooks::GuideEnd(kTipsGuideStep);
-    }, kTipsSeconds);
+    });
 }
 
 void GiftView::BuildLayout(engine::Node& root) {

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "engine/tween/Sequence.h"
 #include "state/AttType.h"
 #include "ui/frame/BaseView.h"
 
@@ -20,7 +21,6 @@ public:
     static constexpr int kRows = 7;
     static constexpr int kCells = 3;
     static constexpr float kOpenSeconds = 0.6f;  // the gift box's "open" clip
-    static constexpr float kTipsSeconds = 2.4f;  // the gain pop-up's grow, wait and hide
     static constexpr int kTaskGiftGiven = 7;     // TaskType: gifts given, per role
 
     void OnOpen(const ViewData& data) override;
@@ -76,6 +76,5 @@ private:
     AttType _maxAttType = AttType::MaxAttFavor1;
     int _giveNum = 0;
     bool _isOpenAni = false;
-    int _openTimer = 0;
-    int _tipsTimer = 0;
+    engine::SequencePtr _sequence;  // the running gain pop-up
 };

@@ -1,6 +1,5 @@
 #include "characters/PiggyBankCtr.h"
 
-#include "characters/CharactersHooks.h"
 #include "characters/CharactersTexts.h"
 #include "characters/RoleRewardProxy.h"
 #include "config/CfgManager.h"
@@ -8,6 +7,14 @@
 #include "core/skeleton/SpriteSpineHelper.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Node.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "house/CameraControl.h"
+#include "house/HouseCtl.h"
+#include "house/HouseHooks.h"
+#include "house/RoomCtl.h"
+#include "state/HouseProxy.h"
+#include "state/RoleProxy.h"
 #include "state/StateHooks.h"
 #include "ui/common/ToastManager.h"
 #include "ui/frame/ViewManager.h"
@@ -17,22 +24,38 @@ const char* PiggyBankCtr::ClipFor(int mult, int most) {
     return mult < most ? "idle_yq" : "idle_man";
 }
 
-PiggyBankCtr* PiggyBankCtr::Create(engine::Node* parent, int roleId, engine::Vec3 worldPos) {
-    auto* n = engine::Node::Create("PiggyBank" + std::to_string(roleId), parent);
-    if (int layer = engine::Layers::NameToLayer(kLayer); layer >= 0) n->SetLayer(layer);
-    n->transform()->SetPosition(worldPos);
-    auto* bank = n->AddComponent<PiggyBankCtr>();
+PiggyBankCtr* PiggyBankCtr::Attach(engine::Node* spot, int roleId) {
+    if (auto* bank = spot->GetComponent<PiggyBankCtr>()) return bank;
+    bool wasActive = spot->activeSelf();
+    spot->SetActive(false);  // joins the sort and listens once its fields are set
+    if (int layer = engine::Layers::NameToLayer(kLayer); layer >= 0) spot->SetLayer(layer);
+    if (!spot->GetComponent<engine::BoxCollider2D>()) spot->AddComponent<engine::BoxCollider2D>();
+    auto* bank = spot->AddComponent<PiggyBankCtr>();
     bank->roleRewardId = roleId;
-    bank->spinePiggy = n->AddComponent<SpriteSpineHelper>();
+    bank->InSort = true;
+    bank->SortPos = spot->transform();
+    spot->SetActive(wasActive);
+    bank->Refresh();
+    return bank;
+}
+
+PiggyBankCtr* PiggyBankCtr::PlaceInHall() {
+    RoomCtl* hall = HouseCtl::instance ? HouseCtl::instance->GetRoom(HouseProxy::HallRoomId) : nullptr;
+    engine::Node* spot = hall && hall->ActorNode ? hall->ActorNode->node()->FindChild("PiggyBank") : nullptr;
+    if (!spot) return nullptr;
+    PiggyBankCtr* bank = Attach(spot, RoleProxy::AmuRoleId);
+    hall->PiggyBankCtl = bank;
     return bank;
 }
 
 void PiggyBankCtr::OnEnable() {
+    MapActorBase::OnEnable();
     ListenerManager::Add(GEventType::RefreshRoleReward,
                          {{this, "PiggyBankCtr::Refresh"}, [this](const EventArgs&) { Refresh(); }});
 }
 
 void PiggyBankCtr::OnDisable() {
+    MapActorBase::OnDisable();
     ListenerManager::RemoveAll(this);
 }
 
@@ -50,11 +73,17 @@ void PiggyBankCtr::Play(SpineState s, const char* clip, bool loop) {
 }
 
 void PiggyBankCtr::SetSortIndex(int index) {
-    if (spinePiggy) spinePiggy->SetSortIndex(index);
+    if (spinePiggy) {
+        spinePiggy->SetSortIndex(index);
+    } else {
+        MapActorBase::SetSortIndex(index);  // the placeholder's own sprite
+    }
 }
 
 void PiggyBankCtr::OnClick() {
-    if ((StateHooks::GuideViewExists() && CharactersHooks::GuideIsGuiding()) || CharactersHooks::CameraIsWork()) return;
+    if ((StateHooks::GuideViewExists() && HouseHooks::IsGuiding()) ||
+        (CameraControl::instance && CameraControl::instance->IsWork()))
+        return;
     if (RoleRewardProxy::GetRoleMult(roleRewardId) <= 0) {
         ToastManager::ShowToast(CfgManager::GetLanguage(CharactersTexts::kBankEmpty), ToastEnum::Tips);
         return;

@@ -12,6 +12,8 @@
 #include "core/time/ScheduleHelper.h"
 #include "core/time/TimeHelper.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/NodeTweens.h"
 #include "engine/ui/Image.h"
 #include "state/CommonProxy.h"
 #include "state/ItemType.h"
@@ -106,8 +108,11 @@ void RoleRewardTipsView::GetMoney(size_t index, int mult) {
     RoleRewardProxy::RefrewhRoleStartTime(c.cfg->RoleId);
     RoleRewardProxy::SetTheLastRewardTime();
     ListenerManager::Trigger(GEventType::RefreshRoleRewardTipsView, {static_cast<int>(index)});
-    ScheduleHelper::ScheduleOnce({this, "RoleRewardTipsView::HideCell"}, [this, index] { HideCell(index); },
-                                 kShrinkSeconds);
+    engine::NodeTweens::Scale(c.node->transform(), 0, kShrinkSeconds)
+        ->SetEase(engine::Ease::OutSine)
+        .OnComplete([self = engine::Handle<RoleRewardTipsView>(this), index] {
+            if (self) self->HideCell(index);
+        });
 }
 
 void RoleRewardTipsView::OnVideoClick(size_t index) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "characters/CharactersHooks.h"
 #include "characters/CharactersTexts.h"
 #include "characters/CharactersUi.h"
 #include "characters/PartnerRewardText.h"
@@ -11,7 +10,11 @@
 #include "config/CfgManager.h"
 #include "core/events/ListenerManager.h"
 #include "core/time/ScheduleHelper.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/NodeTweens.h"
 #include "engine/ui/Image.h"
+#include "house/CameraControl.h"
+#include "progress/TaskProxy.h"
 #include "state/ItemProxy.h"
 #include "state/ItemType.h"
 #include "state/RoleProxy.h"
@@ -84,7 +87,7 @@ void RoleView::Bind() {
     OnClick(getBtn, [this] { JumpToTravel(); });
     OnClick(giftBtn, [this] { OnGiftBtnClick(); });
     OnClick(achievementBtn, [this] { OnAchievementBtnClick(); });
-    OnClick(BindNode("achievementTip/btnTipClose"), [this] { SetAchievementTip(-1); });
+    OnClick(BindNode("achievementTip/btnTipClose"), [this] { SetAchievementTip(0); });
 
     // The list: one entry per character in id order, then placed by RoleSort.
     engine::Node* content = BindNode("Bg/SVContent");
@@ -126,6 +129,7 @@ void RoleView::OnDisable() {
     ListenerManager::Remove(GEventType::RoleAttChange, CallbackKey{this, "RoleView::RefreshFavour"});
     ListenerManager::Remove(GEventType::TaskStateChange, CallbackKey{this, "RoleView::RefreshAchievement"});
     ListenerManager::Remove(GEventType::RefreshRoleReward, CallbackKey{this, "RoleView::RefreshPartnerRed"});
+    if (CameraControl::instance) CameraControl::instance->SetEnabled(true);  // the top bar switched it off
 }
 
 void RoleView::OnOpen(const ViewData& data) {
@@ -203,7 +207,10 @@ void RoleView::RefreshFavour() {
 }
 
 void RoleView::RefreshAchievement() {
-    SetText(achievemenText, std::to_string(CharactersHooks::AchievementPercent(_curRoleId)) + "%");
+    int most = TaskProxy::GetTheNumberOfRoleAchievementsMax(_curRoleId);
+    int done = TaskProxy::GetTheNumberOfRoleAchievementsComplete(_curRoleId);
+    int percent = most > 0 ? static_cast<int>(static_cast<double>(done) / most * 100) : 0;  // no rows: 0%
+    SetText(achievemenText, std::to_string(percent) + "%");
 }
 
 void RoleView::RefreshPartnerRed() {
@@ -216,11 +223,11 @@ void RoleView::RefreshPartnerRed() {
 void RoleView::RefreshRedPoints() {
     bool gift = !RoleProxy::IsGiftViewOpened && HaveGift();
     SetActive(GiftRedPoint, gift);
-    SetActive(achievementRedPoint, CharactersHooks::HaveCompleteAchievement(_curRoleId));
+    SetActive(achievementRedPoint, TaskProxy::CheckHaveCompleteAchievementTask(_curRoleId));
     for (const Entry& e : _itemList) {
         bool on = RoleProxy::IsNpcUnlock(e.roleId) &&
                   ((gift && e.roleId != RoleProxy::AmuRoleId) || RoleRewardProxy::IsCanShowRed(e.roleId) ||
-                   CharactersHooks::HaveCompleteAchievement(e.roleId));
+                   TaskProxy::CheckHaveCompleteAchievementTask(e.roleId));
         SetActive(e.RedPoint, on);
     }
 }
@@ -264,8 +271,18 @@ void RoleView::OnBtnPlacedRewardClick() {
 
 void RoleView::SetAchievementTip(int type) {
     if (!achievementTip) return;
-    if (type == -1 || type == 0) {
+    engine::Transform* aniRoot = achievementTip->transform();
+    if (type == -1) {
+        engine::NodeTweens::Kill(aniRoot);
         achievementTip->SetActive(false);
+        return;
+    }
+    if (type == 0) {
+        if (!achievementTip->activeSelf()) return;
+        engine::NodeTweens::Kill(aniRoot);
+        engine::NodeTweens::Scale(aniRoot, 0, kTipHideSeconds)->SetEase(engine::Ease::InCubic).OnComplete([this] {
+            if (achievementTip) achievementTip->SetActive(false);
+        });
         return;
     }
     if (type != 1 && type != 2) return;
@@ -277,6 +294,9 @@ void RoleView::SetAchievementTip(int type) {
     SetActive(giftBtn, canGet);
     SetActive(achievementBtn, !canGet);
     achievementTip->SetActive(true);
+    engine::NodeTweens::Kill(aniRoot);
+    aniRoot->SetLocalScale({0, 0, 0});
+    engine::NodeTweens::Scale(aniRoot, 1, kTipShowSeconds)->SetEase(engine::Ease::OutBack);
 }
 
 void RoleView::BuildLayout(engine::Node& root) {

@@ -17,6 +17,8 @@ class RoleView : public BaseView {
 public:
     static constexpr float kRedPointSeconds = 0.25f;
     static constexpr int kRoleCount = 6;
+    static constexpr float kTipShowSeconds = 0.25f;
+    static constexpr float kTipHideSeconds = 0.2f;
 
     void OnOpen(const ViewData& data) override;
 

@@ -99,8 +99,9 @@ HouseDoc HouseLayoutGen::Generate() {
         auto rooms = RoomsOfFloor(f->Id);
         fd.lockMsgPos = {0, 0};
         float left = -(static_cast<float>(rooms.size()) - 1) / 2 * W;
-        // Slab under the floor: characters change floors through the floor doors only.
-        doc.obstacles.push_back({{0, fd.pos.y - H / 2}, {static_cast<float>(rooms.size()) * W, 0.2f}});
+        // A slab under the floor across the whole grid: characters change floors through the floor
+        // doors only.
+        doc.obstacles.push_back({{0, fd.pos.y - H / 2}, {static_cast<float>(doc.grid.width) * doc.grid.nodeSize, 0.2f}});
         for (size_t i = 0; i < rooms.size(); ++i) {
             const BuildRoomCfg* r = rooms[i];
             engine::Vec2 local{left + static_cast<float>(i) * W, 0};

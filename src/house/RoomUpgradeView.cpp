@@ -12,6 +12,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "house/RUpgradeAttItem.h"
+#include "house/RUpgradeFloorItem.h"
 #include "house/RoomUpgradeViewHooks.h"
 #include "state/CommonProxy.h"
 #include "state/HouseProxy.h"
@@ -135,8 +137,9 @@ void RoomUpgradeView::OnEnable() {
     };
     for (GEventType e : {GEventType::PartUpgrade, GEventType::MoneyChange, GEventType::RoomStateChange})
         ListenerManager::Add(e, {{this, kListen}, redraw});
+    // The floor cells redraw themselves; an open drop-down is measured again after them.
     ListenerManager::Add(GEventType::FloorStateChange, {{this, kListen}, [this](const EventArgs&) {
-                                                            for (auto& c : FloorList) RefreshFloorCell(c);
+                                                            Dot(FloorBtnRedPoint, !_isFloorOpen && AnyFloorCanUnlock());
                                                             if (!_isFloorOpen) return;
                                                             ScheduleHelper::UnSchedule(_remeasure);
                                                             _remeasure = ScheduleHelper::ScheduleOnce(
@@ -189,10 +192,8 @@ void RoomUpgradeView::ChangeFloor(int floorId, bool chooseRoom) {
         if (on) RefreshRoomTab(tab);
     }
     if (chooseRoom && !cfg->Room.empty()) ChangeRoom(cfg->Room[0], 0);
-    for (int j = 0; j < kFloorCells; ++j) {
-        FloorList[j].floorId = (*cells)[j];
-        RefreshFloorCell(FloorList[j]);
-    }
+    for (int j = 0; j < kFloorCells; ++j)
+        if (FloorList[j]) FloorList[j]->SetData((*cells)[j]);
     SetText(CurFloorText, std::to_string(floorId) + "F");
     _floorInfo = HouseProxy::GetFloorInfo(floorId);
     RefreshProgress();
@@ -283,15 +284,10 @@ void RoomUpgradeView::RefreshAtts(const BuildPartsCfg& cfg, int level) {
     int lv = std::max(1, std::min(level, cfg.MaxLv));
     const auto* att = CfgManager::GetCfgByUniqueKey<AttCfg>(cfg.AttId, lv, false);
     for (int i = 0; i < kAttRows; ++i) {
-        AttRow& row = AttItemList[i];
+        RUpgradeAttItem* row = AttItemList[i];
         bool on = att && i < static_cast<int>(att->AttType.size()) && i < static_cast<int>(att->AttNumber.size());
-        Show(row.node, on);
-        if (!on) continue;
-        int type = att->AttType[i];
-        SetText(row.AttText, "+" + std::to_string(att->AttNumber[i]));
-        SetText(row.AttNameText, CfgManager::GetRoleAttLanguage(type));
-        ImageExtensions::SetAttIconBgByType(row.Icon, type);
-        row.itemId = type + 100;
+        Show(row, on);
+        if (on && row) row->SetAttData(att->AttType[i], att->AttNumber[i], 0);
     }
 }
 
@@ -417,29 +413,6 @@ void RoomUpgradeView::RefreshPartCell(PartCell& cell) {
     Dot(cell.RedPoint, HouseProxy::IsPartCanUpgrade(cell.partId));
 }
 
-void RoomUpgradeView::RefreshFloorCell(FloorCell& cell) {
-    const FloorInfo* info = HouseProxy::GetFloorInfo(cell.floorId);
-    if (!info) {
-        Show(cell.node, false);
-        return;
-    }
-    SetText(cell.NumText, std::to_string(cell.floorId) + "F");
-    bool open = Is(info->LockState, LockEnum::Open);
-    ImageExtensions::SetImage(cell.Bg, std::string(kTextures) + (open ? "di_floor01" : "di_floor02"), false);
-    Show(cell.node, open || cell.floorId == HouseProxy::NextUnlockFloor);
-    Dot(cell.RedPoint, HouseProxy::IsFloorCanUnlock(cell.floorId));
-}
-
-void RoomUpgradeView::OnFloorCell(const FloorCell& cell) {
-    const FloorInfo* info = HouseProxy::GetFloorInfo(cell.floorId);
-    if (!info) return;
-    if (Is(info->LockState, LockEnum::Open)) {
-        ChangeFloor(cell.floorId, true);
-    } else {
-        ViewManager::OpenView(ViewType::BuildingUnlockView, {0, cell.floorId});
-    }
-}
-
 bool RoomUpgradeView::AnyFloorCanUnlock() const {
     for (int f = 1; f <= kFloorCells + 1; ++f)
         if (HouseProxy::IsFloorCanUnlock(f)) return true;
@@ -479,7 +452,7 @@ void RoomUpgradeView::SlideOut(bool back) {
 
 int RoomUpgradeView::VisibleFloorCells() const {
     int n = 0;
-    for (const FloorCell& c : FloorList) n += c.node && c.node->activeSelf() ? 1 : 0;
+    for (const RUpgradeFloorItem* c : FloorList) n += c && c->node()->activeSelf() ? 1 : 0;
     return n;
 }
 

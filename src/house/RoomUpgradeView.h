@@ -22,6 +22,8 @@ class Image;
 class Text;
 }  // namespace engine
 class UIRedPoint;
+class RUpgradeFloorItem;
+class RUpgradeAttItem;
 struct FloorInfo;
 struct PartInfo;
 struct BuildPartsCfg;
@@ -81,19 +83,6 @@ private:
         UIRedPoint* RedPoint = nullptr;
         int partId = 0;
     };
-    struct FloorCell {
-        engine::Node* node = nullptr;
-        engine::Text* NumText = nullptr;
-        engine::Image* Bg = nullptr;
-        UIRedPoint* RedPoint = nullptr;
-        int floorId = 0;
-    };
-    struct AttRow {
-        engine::Node* node = nullptr;
-        engine::Text *AttText = nullptr, *AttNameText = nullptr;
-        engine::Image* Icon = nullptr;
-        int itemId = 0;
-    };
     struct Box {
         engine::Node* node = nullptr;
         engine::Text* IconSpine = nullptr;  // the animation playing, as its name
@@ -111,10 +100,8 @@ private:
     void RefreshBoxes();
     void RefreshRoomTab(RoomTab& tab);
     void RefreshPartCell(PartCell& cell);
-    void RefreshFloorCell(FloorCell& cell);
     void RefreshRedPoints();
     void OnRoomTab(const RoomTab& tab);
-    void OnFloorCell(const FloorCell& cell);
     void OnBox(int index);
     void OnBuild();
     void OnLevelUp();
@@ -136,8 +123,8 @@ private:
     std::array<engine::Text*, kLimitRows> LimitTextList{};
     std::array<RoomTab, kRooms> _roomList;
     std::array<PartCell, kParts> _partList;
-    std::array<FloorCell, kFloorCells> FloorList;
-    std::array<AttRow, kAttRows> AttItemList;
+    std::array<RUpgradeFloorItem*, kFloorCells> FloorList{};
+    std::array<RUpgradeAttItem*, kAttRows> AttItemList{};
     std::array<Box, kBoxes> _boxList;
 
     engine::SequencePtr _sequence, _floorSequence;

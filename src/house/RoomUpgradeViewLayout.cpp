@@ -5,6 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "house/RUpgradeAttItem.h"
+#include "house/RUpgradeFloorItem.h"
 #include "house/RoomUpgradeView.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
@@ -39,11 +41,7 @@ void RoomUpgradeView::BuildLayout(engine::Node& root) {
     UILayout::Rect("FloorDirNode", floorBtn->node(), {0, -20}, {20, 10});
     UILayout::RedDot("FloorBtnRedPoint", floorBtn->node(), {30, 20}, 16);
     engine::Node* drop = UILayout::Rect("FloorNodeRect", bg, {330, 100}, {kDropWidth, 0});
-    for (int j = 0; j < kFloorCells; ++j) {
-        engine::Button* cell = UILayout::MakeButton(N("Floor", j), drop, {0, 75.f - 50.f * j}, {60, 46}, kCell, "",
-                                                    "NumText");
-        UILayout::RedDot("RedPoint", cell->node(), {24, 18}, 14);
-    }
+    for (int j = 0; j < kFloorCells; ++j) RUpgradeFloorItem::Build(N("Floor", j), drop, {0, 75.f - 50.f * j});
 
     for (int i = 0; i < kRooms; ++i) {
         engine::Node* tab = UILayout::Rect(N("Room", i), bg, {-270.f + 90.f * i, 220}, {84, 50});
@@ -69,12 +67,7 @@ void RoomUpgradeView::BuildLayout(engine::Node& root) {
     UILayout::Label("DesText", bg, {-60, 60}, {300, 36}, "", 20);
     engine::Button* msg = UILayout::MakeButton("MsgBtn", bg, {-280, -20}, {60, 30}, UILayout::kTitleBar, "i");
     UILayout::RedDot("MsgBtnRedPoint", msg->node(), {26, 12}, 12);
-    for (int i = 0; i < kAttRows; ++i) {
-        engine::Button* row = UILayout::MakeButton(N("Att", i), bg, {-100, 20.f - 30.f * i}, {200, 28}, kCell, "", "");
-        UILayout::Panel("Icon", row->node(), {-85, 0}, {24, 24}, UILayout::kIcon)->SetRaycastTarget(false);
-        UILayout::Label("AttNameText", row->node(), {-20, 0}, {100, 28}, "", 18);
-        UILayout::Label("AttText", row->node(), {60, 0}, {70, 28}, "", 18);
-    }
+    for (int i = 0; i < kAttRows; ++i) RUpgradeAttItem::Build(N("Att", i), bg, {-100, 20.f - 30.f * i});
     UILayout::MakeButton("UnlockBtnObj", bg, {200, 60}, {160, 60}, UILayout::kConfirm, "", "UnLockCostText");
     UILayout::MakeButton("UplvBtnObj", bg, {200, 60}, {160, 60}, UILayout::kConfirm, "", "UpLvCostText");
     engine::Node* limits = UILayout::Panel("LimiteNode", bg, {170, -40}, {240, 110}, kCell)->node();
@@ -110,13 +103,8 @@ void RoomUpgradeView::Bind() {
     FloorBtnRedPoint = BindComponent<UIRedPoint>(kBg + "FloorBtn/FloorBtnRedPoint");
     FloorNodeRect = BindNode(kBg + "FloorNodeRect");
     for (int j = 0; j < kFloorCells; ++j) {
-        std::string p = kBg + "FloorNodeRect/" + N("Floor", j);
-        FloorCell& c = FloorList[j];
-        c.node = BindNode(p);
-        c.NumText = BindComponent<engine::Text>(p + "/NumText");
-        c.Bg = BindComponent<engine::Image>(p);
-        c.RedPoint = BindComponent<UIRedPoint>(p + "/RedPoint");
-        button("FloorNodeRect/" + N("Floor", j), [this, j] { OnFloorCell(FloorList[j]); });
+        FloorList[j] = BindComponent<RUpgradeFloorItem>(kBg + "FloorNodeRect/" + N("Floor", j));
+        if (FloorList[j]) FloorList[j]->SetClickCB([this](int floorId) { ChangeFloor(floorId, true); });
     }
     for (int i = 0; i < kRooms; ++i) {
         std::string p = kBg + N("Room", i);
@@ -143,17 +131,7 @@ void RoomUpgradeView::Bind() {
     NameText = BindComponent<engine::Text>(kBg + "NameText");
     DesText = BindComponent<engine::Text>(kBg + "DesText");
     MsgBtnRedPoint = BindComponent<UIRedPoint>(kBg + "MsgBtn/MsgBtnRedPoint");
-    for (int i = 0; i < kAttRows; ++i) {
-        std::string p = kBg + N("Att", i);
-        AttRow& r = AttItemList[i];
-        r.node = BindNode(p);
-        r.Icon = BindComponent<engine::Image>(p + "/Icon");
-        r.AttNameText = BindComponent<engine::Text>(p + "/AttNameText");
-        r.AttText = BindComponent<engine::Text>(p + "/AttText");
-        button(N("Att", i), [this, i] {
-            if (AttItemList[i].itemId > 0) ViewManager::OpenView(ViewType::ItemInfoView, {AttItemList[i].itemId});
-        });
-    }
+    for (int i = 0; i < kAttRows; ++i) AttItemList[i] = BindComponent<RUpgradeAttItem>(kBg + N("Att", i));
     UnlockBtnObj = BindNode(kBg + "UnlockBtnObj");
     UnLockCostText = BindComponent<engine::Text>(kBg + "UnlockBtnObj/UnLockCostText");
     UplvBtnObj = BindNode(kBg + "UplvBtnObj");

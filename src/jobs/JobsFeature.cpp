@@ -6,19 +6,29 @@
 #include "core/runtime/GameHooks.h"
 #include "core/runtime/ResetList.h"
 #include "core/runtime/TravelTick.h"
+#include "jobs/HouseworkProxy.h"
 #include "jobs/JobsHooks.h"
 #include "jobs/SecretaryProxy.h"
+#include "jobs/SecretaryView.h"
+#include "jobs/UpgradeProxy.h"
+#include "jobs/UpgradeView.h"
 #include "jobs/WorkNodeProxy.h"
 #include "jobs/WorkingDataProxy.h"
+#include "jobs/WorkView.h"
+#include "jobs/WorkingPopView.h"
+#include "jobs/WorkingView.h"
 #include "state/StateHooks.h"
+#include "ui/frame/ViewLayouts.h"
 #include "ui/frame/ViewManager.h"
 
 namespace {
 
-const char kListener = 0;  // the feature's identity on the event bus
+// The identities on the event bus (one handler per identity and event): the job models', the promote's.
+const char kListener = 0;
+const char kPromoteListener = 0;
 
-void Hear(GEventType e, const char* op, void (*fn)()) {
-    ListenerManager::Add(e, {{&kListener, op}, [fn](const EventArgs&) { fn(); }}, &kListener);
+void Hear(GEventType e, const char* op, void (*fn)(), const void* listener = &kListener) {
+    ListenerManager::Add(e, {{listener, op}, [fn](const EventArgs&) { fn(); }}, listener);
 }
 
 // A good clock read: a run under way is caught up from its stamp (the time away shows up here when
@@ -32,6 +42,27 @@ void OnClockRead() {
 // The secretary's job pulse: the cut is the model's own, made once whatever window is shown.
 void OnWorkPulse() {
     WorkingDataProxy::SecretarySpeedUp();
+}
+
+// The secretary's promote pulse, the same way; the promote tab only animates.
+void OnPromotePulse() {
+    UpgradeProxy::RedeceSpeedUpTime(SecretaryProxy::GetUpgradeSpeedupSubTime());
+}
+
+void RegisterPromote() {
+    GameHooks::SetInit(InitSlot::UpgradeProxy, &UpgradeProxy::Init);
+    GameHooks::SetSecond(SecondSlot::UpgradeProxy_RefreshTime, &UpgradeProxy::RefreshTime);
+    Hear(GEventType::NetTimeOK, "UpgradeProxy::InitTime", &UpgradeProxy::InitTime, &kPromoteListener);
+    Hear(GEventType::SecretaryUpgradeSpeedUp, "JobsFeature::OnPromotePulse", &OnPromotePulse, &kPromoteListener);
+    StateHooks::refreshUpgradeUnlock = &UpgradeProxy::RefreshUnlockData;
+    JobsHooks::takePromoteEndTalk = &UpgradeProxy::TakeEndTalk;
+    ViewLayouts::Add(ViewType::UpgradeView, &UpgradeView::BuildLayout);
+}
+
+void RegisterHousework() {
+    GameHooks::SetInit(InitSlot::HouseworkProxy, &HouseworkProxy::Init);
+    GameHooks::SetSecond(SecondSlot::HouseworkProxy_SecondUpdate, &HouseworkProxy::SecondUpdate);
+    GameHooks::SetDayReset(DayResetSlot::HouseworkProxy_DayReset, &HouseworkProxy::DayReset);
 }
 
 }  // namespace
@@ -61,9 +92,17 @@ void JobsFeature::Register() {
     CfgManager::SetLimitTextSources({nullptr, &WorkingDataProxy::GetWorkLevel, &SecretaryProxy::GetLimitCount});
     JobsHooks::workViewOnTop = &ViewManager::IsWorkViewOnTop;
     BootFeatures::calls.maxHangupReward = &WorkNodeProxy::SetMaxHangupReward;
+    ViewLayouts::Add(ViewType::WorkView, &WorkView::BuildLayout);
+    ViewLayouts::Add(ViewType::WorkingView, &WorkingView::BuildLayout);
+    ViewLayouts::Add(ViewType::WorkingPopView, &WorkingPopView::BuildLayout);
+    ViewLayouts::Add(ViewType::SecretaryView, &SecretaryView::BuildLayout);
+    RegisterPromote();
+    RegisterHousework();
     ResetList::Add(&JobsFeature::Reset);
 }
 
 void JobsFeature::Reset() {
     JobsHooks::Reset();
+    UpgradeProxy::Reset();
+    HouseworkProxy::Reset();
 }

@@ -1,6 +1,7 @@
 #include "main/MainFeature.h"
 
 #include "core/runtime/ResetList.h"
+#include "jobs/UpgradeProxy.h"
 #include "main/BottomNavigationBar.h"
 #include "main/CommonJumpView.h"
 #include "main/JumpRouter.h"
@@ -17,6 +18,9 @@ void Register() {
     ViewLayouts::Add(ViewType::TopMsgBar, &TopMsgBar::BuildLayout);
     ViewLayouts::Add(ViewType::CommonJumpView, &CommonJumpView::BuildLayout);
     JumpRouter::Register();
+    MainHooks& hooks = MainHooks::instance();
+    hooks.isUpgrading = &UpgradeProxy::IsUpgrading;
+    hooks.isUpgradingOver = &UpgradeProxy::IsUpgradingOver;
     ResetList::Add(&MainFeature::Reset);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "main/MainHooks.h"
 #include "main/MainTexts.h"
 #include "ui/frame/UIHooks.h"
 #include "ui/frame/UILayout.h"
@@ -148,6 +149,8 @@ void MainFuncView::BuildLayout(engine::Node& root) {
         } else {
             EmptyPageView::Build(*pageRoot, type);
         }
+        if (type == ViewType::MainView && MainHooks::instance().placeHomeWidgets)
+            MainHooks::instance().placeHomeWidgets(*pageRoot);
         auto* page = pageRoot->GetComponent<BaseView>();
         if (!page) continue;  // a layout without its window class leaves the slot empty
         page->viewLayer = ViewLayer::Content;  // pages live inside the pager, never as popups

@@ -7,6 +7,10 @@
 #include <functional>
 #include <string>
 
+namespace engine {
+class Node;
+}
+
 struct MainHooks {
     // Tutorial (the window and its current step; finished steps come from UIHooks::GuideIsEnd).
     std::function<bool()> guideViewExists;
@@ -40,6 +44,8 @@ struct MainHooks {
     std::function<void(int npcId, bool isRandomEvent)> homeLookAtNpc;
     std::function<void(int unlockType, int id)> homeLookAtUnlockMsg;  // 0 floor, 1 room
     std::function<void()> cameraOff;
+    // What the home page carries until the home screen is built (the task slots and button).
+    std::function<void(engine::Node& page)> placeHomeWidgets;
 
     // The hooks of this run; Reset empties them all.
     static MainHooks& instance();

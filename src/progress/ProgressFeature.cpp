@@ -4,6 +4,7 @@
 #include "core/runtime/BootFeatures.h"
 #include "core/runtime/GameHooks.h"
 #include "core/runtime/ResetList.h"
+#include "progress/AchievementView.h"
 #include "progress/EventTalkCell.h"
 #include "progress/EventTalkView.h"
 #include "progress/GuideSeam.h"
@@ -13,6 +14,7 @@
 #include "progress/RandomEventProxy.h"
 #include "progress/RandomEventsOptionsView.h"
 #include "progress/TaskProxy.h"
+#include "progress/TaskView.h"
 #include "state/StateHooks.h"
 #include "ui/frame/ViewLayouts.h"
 
@@ -29,6 +31,8 @@ void ProgressFeature::Register() {
     };
 
     // Tasks.
+    ViewLayouts::Add(ViewType::TaskView, &TaskView::BuildLayout);
+    ViewLayouts::Add(ViewType::AchievementView, &AchievementView::BuildLayout);
     GameHooks::SetInit(InitSlot::TaskProxy, &TaskProxy::Init);
     GameHooks::SetDayReset(DayResetSlot::TaskProxy_DayReset, &TaskProxy::DayReset);
     ListenerManager::Add(GEventType::TaskCountAdd, {{&kListener, "AddTaskCount"}, [](const EventArgs& a) {

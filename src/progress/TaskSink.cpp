@@ -11,6 +11,7 @@ TaskSink TaskSink::Defaults() {
     s.tipsToast = [](const std::string& text) { ToastManager::ShowToast(text, ToastEnum::Tips); };
     s.openReward = [](const RewardData& d) { StateSink::instance().OpenView("CommonRewardView", {d}); };
     s.reportGuide = [](int id, const std::string& text) { Platform::ReportGameGuide(id, text); };
+    s.reportTurnTable = [](int id) { Platform::ReportTurnTableReward("任务奖励", id); };
     s.playSound = [](const std::string& name) { StateSink::instance().PlaySound(name); };
     s.guideStepEnd = &GuideSeam::StepEnd;
     return s;

@@ -24,6 +24,7 @@ struct TaskSink {
     std::function<void(const std::string& text)> tipsToast;
     std::function<void(const RewardData& data)> openReward;  // the shared reward popup
     std::function<void(int step, const std::string& text)> reportGuide;
+    std::function<void(int taskId)> reportTurnTable;  // an activity task claimed
     std::function<void(const std::string& name)> playSound;
 
     // Tutorial, beside the StateHooks entries for its window, its steps and showing a step: its

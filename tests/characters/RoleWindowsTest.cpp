@@ -220,7 +220,8 @@ TEST_F(RoleWindowsTest, ThePiggyBankClipFollowsTheBankAndATapOpensItsWindow) {
 
     Start();
     SetRooms({2});
-    PiggyBankCtr* bank = PiggyBankCtr::Create(nullptr, 1, {0, 0, 0});
+    PiggyBankCtr* bank = PiggyBankCtr::Attach(engine::Node::Create("PiggyBank"), 1);
+    EXPECT_EQ(bank->clip(), "idle");
     bank->OnClick();
     EXPECT_EQ(Toasts(), (std::vector<std::string>{"当前无奖励可领取，请耐心等待"}));
     Later(600 * 3);

@@ -1,8 +1,9 @@
 // The building windows in whole-game runs on a new save: build and raise a part, pay the WC's
-// unlock, shorten its countdown by a video, see it open in the build window and the overview, and
-// find all of it again after a restart. The home page's build button is not in the game yet, so the script opens
-// the build window through the feature-jump router ("jump", a command of this test) and tops the
-// money up by the missing amount ("add-money", also this test's own).
+// unlock, shorten its countdown by a video, see it open in the house, the build window and the
+// overview, and find all of it again after a restart. The home page's build button is not in the
+// game yet, so the script opens the build window through the feature-jump router ("jump", a command
+// of this test) and tops the money up by the amount the WC costs beyond the day's free money
+// ("add-money", also this test's own).
 #include <sstream>
 
 #include "ScriptFixture.h"

@@ -35,7 +35,7 @@ TEST_F(MainScreenScript, EveryTabShowsItsPageBetweenTheBars) {
                          "advance 0.5\n"
                          "expect-shown #MainTF/WorkView\n"
                          "expect-hidden #MainTF/UpgradeView\n"
-                         "expect-text #MainTF/WorkView/Title 打工\n"
+                         "expect-text #MainTF/WorkView/root/Header/Title 打工\n"
                          "tap #NBarBtn4\n"
                          "advance 0.5\n"
                          "expect-shown #MainTF/MemoriesView\n"

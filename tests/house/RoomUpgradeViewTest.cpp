@@ -2,7 +2,11 @@
 // and raising with every cost entry paid, the completion bar and its boxes, the floor drop-down, the
 // slides, and the camera and build mode while it shows.
 #include "BuildingFixture.h"
+#include "house/RUpgradeAttItem.h"
+#include "house/RUpgradeFloorItem.h"
 #include "house/RoomUpgradeView.h"
+#include "ui/frame/UIHelper.h"
+#include "ui/widgets/UIRedPoint.h"
 
 namespace housetest {
 namespace {
@@ -98,8 +102,8 @@ TEST_F(RoomUpgradeViewTest, ThePartPanelFollowsLevelLimitsAndMaxLevel) {
     SetLevel(101, 0);
     OpenPart(101);
     EXPECT_TRUE(Shown(kBg + "Att1"));
-    EXPECT_EQ(Text(kBg + "Att0/AttText"), "+2");
-    EXPECT_EQ(Text(kBg + "Att1/AttText"), "+3");
+    EXPECT_EQ(Text(kBg + "Att0/AttObj/AttText"), "+2");
+    EXPECT_EQ(Text(kBg + "Att1/AttObj/AttText"), "+3");
     EXPECT_FALSE(Shown(kBg + "Att2"));
     // A failing condition row shows and its link jumps to the part it names.
     SetLevel(102, 0);
@@ -218,6 +222,45 @@ TEST_F(RoomUpgradeViewTest, ALockedRoomTabOpensItsUnlockWindowAndTheSelectedOpen
     ASSERT_TRUE(Tap("Room2/LockBg"));
     driver->Advance(0.5);
     ASSERT_TRUE(ViewManager::IsViewOpened(VT::BuildingUnlockView));
+}
+
+// The two cells the dress-up window shares: a floor cell with a non-zero RunType toasts for a locked
+// floor and follows the dress-up dot; an attribute row shows its add value only above 0, or a
+// condition instead.
+TEST_F(RoomUpgradeViewTest, SharedCellsFollowTheirRunTypeAndData) {
+    engine::Node* parent = engine::Driver::Find("#MainCanvas");
+    ASSERT_TRUE(parent);
+    RUpgradeFloorItem* floor = RUpgradeFloorItem::Build("DressFloor", parent, {0, 0});
+    floor->RunType = 1;
+    RoomUpgradeViewHooks::decorateFloorRedPoint = [](int id) { return id == 2; };
+    floor->SetData(2);
+    driver->Advance(1.1);
+    EXPECT_TRUE(floor->node()->activeSelf());  // the next floor to unlock
+    EXPECT_TRUE(floor->RedPoint->IsShown());
+    floor->OnClick();
+    EXPECT_EQ(LastToast(), CfgManager::GetLanguage(4000102) + "未开启！");
+    EXPECT_FALSE(ViewManager::IsViewOpened(VT::BuildingUnlockView));
+    floor->SetData(3);
+    EXPECT_FALSE(floor->node()->activeSelf());  // neither open nor next
+    SetLevel(201, 16);
+    HouseProxy::UnlockFloor(2, true);
+    TimeHelper::netTimeStamp += 121;
+    HouseProxy::SecondUpdate();  // floor 2 opens, floor 3 is the next one: the cell shows itself
+    EXPECT_TRUE(floor->node()->activeSelf());
+
+    RUpgradeAttItem* att = RUpgradeAttItem::Build("DressAtt", parent, {0, 100});
+    att->SetAttData(3, 5, 0);
+    EXPECT_EQ(att->AttText->text(), "+5");
+    EXPECT_FALSE(att->AddText->node()->activeSelf());
+    EXPECT_EQ(att->ItemId(), 103);
+    att->SetAttData(3, 5, 2);
+    EXPECT_TRUE(att->AddText->node()->activeSelf());
+    att->SetLimitData("条件", 1);
+    EXPECT_FALSE(att->AttObj->activeSelf());
+    EXPECT_EQ(att->LimitText->color(), UIHelper::LimitTextColor[1]);
+    att->OnClick();
+    EXPECT_EQ(sink.LastInts("ItemInfoView").size(), 0u);  // the window opens through the window manager
+    EXPECT_TRUE(ViewManager::IsLoading(VT::ItemInfoView) || ViewManager::IsViewOpened(VT::ItemInfoView));
 }
 
 }  // namespace

@@ -91,7 +91,6 @@ protected:
         TimeHelper::netTimeStamp = 1'800'000'000;
         TimeHelper::IsTimeOK = true;
         engine::Random::InitState(7);
-        CommonProxy::Init();
         StateHooks::mainChapterFinishNum = &TaskProxy::GetMainChapterFinishNum;
         InstallSink();
         for (GEventType e : {GEventType::TaskStateChange, GEventType::TaskCountChange,
@@ -131,6 +130,7 @@ protected:
             },
             &errors);
         ASSERT_TRUE(ok) << (errors.empty() ? "" : errors[0]);
+        CommonProxy::Init();  // its pools point into the tables
     }
 
     void InstallSink() {

@@ -723,6 +723,7 @@ std::vector<Lint::RequiredId> Lint::ShippedIds() {
     row("WorkCfg", {1, 2});
     row("SecretaryCfg", {1, 2, 3, 4});
     row("LanguageCfg", {3020001, 3020002});
+    row("LanguageCfg", {8700001});  // the promote tab's refused-start toast
     for (int id : MainTexts::kAll) row("LanguageCfg", {id});
     for (int id : AppCommentView::kTextIds) row("LanguageCfg", {id});
     row("LimitCfg", {37});

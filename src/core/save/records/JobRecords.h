@@ -174,9 +174,23 @@ struct SecretaryData {
 };
 
 struct UpgradeInfo {
-    double startUpdateTime = 0;  // network-clock stamp of the running training; 0 or below: none
+    int nowUpgradeId = 0;          // PromoteCfg id of the last started course
+    int upgradingRemainTime = 0;   // seconds left of the running promote; 0 when none
+    double startUpdateTime = 0;    // network-clock stamp of the last start; 0 or below: never started
+    bool isUpdating = false;       // a promote runs or its reward is not taken yet
+    int maxTime = 0;               // full duration of the last started course
+    int upgradeSpeedUpRemainTime = 0;  // the speed-up budget
+    bool passSecretaryTalk = false;    // the secretary announced the end of this promote
+    double lastCountTime = 0;      // clock stamp of the last second the countdown counted; 0: none
     template <class Self, class V>
     static void Fields(Self& r, V&& v) {
+        v("nowUpgradeId", r.nowUpgradeId);
+        v("upgradingRemainTime", r.upgradingRemainTime);
         v("startUpdateTime", r.startUpdateTime);
+        v("isUpdating", r.isUpdating);
+        v("maxTime", r.maxTime);
+        v("upgradeSpeedUpRemainTime", r.upgradeSpeedUpRemainTime);
+        v("passSecretaryTalk", r.passSecretaryTalk);
+        v("lastCountTime", r.lastCountTime);
     }
 };

@@ -1,0 +1,177 @@
+#include "progress/TaskMainChainItem.h"
+
+#include "config/CfgManager.h"
+#include "core/events/ListenerManager.h"
+#include "core/skeleton/SpineHelper.h"
+#include "core/time/ScheduleHelper.h"
+#include "engine/core/Node.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "progress/TaskProxy.h"
+#include "ui/frame/UIHelper.h"
+#include "ui/frame/UILayout.h"
+#include "ui/frame/ViewManager.h"
+
+namespace {
+bool IsState(const TaskData* r, TaskState s) {
+    return r && r->State == static_cast<int>(s);
+}
+}  // namespace
+
+void TaskMainChainItem::Awake() {
+    auto refreshFor = [this](const EventArgs& a) {
+        const TaskData* r = TaskProxy::GetMainTaskByChain(Chain);
+        if (r && !a.empty() && EventArg<int>(a, 0) == r->Id) Refresh();
+    };
+    ListenerManager::Add(GEventType::TaskStateChange, {{this, "Refresh"}, refreshFor}, this);
+    ListenerManager::Add(GEventType::TaskMainChainRefresh, {{this, "Swap"}, [this](const EventArgs& a) {
+                             if (!a.empty() && EventArg<int>(a, 0) == Chain) playChangeAni();
+                         }},
+                         this);
+    ListenerManager::Add(GEventType::TaskMainChapterRefresh,
+                         {{this, "SwapChapter"}, [this](const EventArgs&) { playChangeAni(); }}, this);
+    ListenerManager::Add(GEventType::GameInitLoadingOk, {{this, "Loaded"}, [this](const EventArgs&) { Refresh(); }},
+                         this);
+}
+
+void TaskMainChainItem::OnDestroy() {
+    ListenerManager::RemoveAll(this);
+    ScheduleHelper::UnScheduleOwner(this);
+    if (_sequence) _sequence->Kill();
+}
+
+void TaskMainChainItem::OnEnable() {
+    _isPlayChangeAni = false;
+    Refresh();
+    ListenerManager::Add(GEventType::PartUpgrade, {{this, "PartUpgrade"}, [this](const EventArgs&) {
+                             const TaskCfg* cfg = nullptr;
+                             if (const TaskData* r = TaskProxy::GetMainTaskByChain(Chain))
+                                 cfg = CfgManager::GetCfg<TaskCfg>(r->Id, false);
+                             if (cfg && cfg->taskType == static_cast<int>(TaskType::Task2)) RefreshDesLater();
+                         }});
+    ListenerManager::Add(GEventType::MoneyChange, {{this, "MoneyChange"}, [this](const EventArgs&) {
+                             const TaskCfg* cfg = nullptr;
+                             if (const TaskData* r = TaskProxy::GetMainTaskByChain(Chain))
+                                 cfg = CfgManager::GetCfg<TaskCfg>(r->Id, false);
+                             if (cfg && cfg->taskType == static_cast<int>(TaskType::Task15)) RefreshDesLater();
+                         }});
+}
+
+void TaskMainChainItem::OnDisable() {
+    if (_sequence) _sequence->Kill();
+    _sequence = nullptr;
+    _isPlayChangeAni = false;
+    transform()->SetLocalScale({1, 1, 1});
+    ListenerManager::Remove(GEventType::PartUpgrade, CallbackKey{this, "PartUpgrade"});
+    ListenerManager::Remove(GEventType::MoneyChange, CallbackKey{this, "MoneyChange"});
+}
+
+void TaskMainChainItem::RefreshDesLater() {
+    ScheduleHelper::ScheduleOnce({this, "Des"}, [this] {
+        if (const TaskData* r = TaskProxy::GetMainTaskByChain(Chain); r && DesText)
+            DesText->SetText(TaskProxy::GetDes(r->Id));
+    }, 0);
+}
+
+void TaskMainChainItem::Refresh() {
+    const TaskData* r = Chain ? TaskProxy::GetMainTaskByChain(Chain) : nullptr;
+    if (!r) return;
+    if (IsState(r, TaskState::GetReward)) {
+        engine::Handle<engine::Node> self(node());
+        ScheduleHelper::ScheduleOnce({this, "Hide"}, [self] {
+            if (self) self->SetActive(false);
+        }, 0);
+        return;
+    }
+    ScheduleHelper::UnSchedule(CallbackKey{this, "Hide"});
+    const bool met = IsState(r, TaskState::Complete);
+    if (Bg2) Bg2->SetActive(met);
+    node()->SetActive(true);
+    const TaskCfg* cfg = CfgManager::GetCfg<TaskCfg>(r->Id, false);
+    if (!cfg) return;
+    if (DesText) DesText->SetText(TaskProxy::GetDes(r->Id));
+    auto shown = TaskProxy::GetShownReward(cfg->tastDrop);
+    const ItemCfg* item = shown ? CfgManager::GetCfg<ItemCfg>(shown->itemId, false) : nullptr;
+    if (!item) return;
+    if (Icon) UIHelper::SetImage(Icon, std::string(UIHelper::ItemIconPath) + item->itemIcon, true);
+    if (NumText) NumText->SetText(std::to_string(shown->num));
+    Play(met ? "wancheng" : "idle", true);
+}
+
+void TaskMainChainItem::OnClick() {
+    const TaskData* r = TaskProxy::GetMainTaskByChain(Chain);
+    if (!r || IsState(r, TaskState::GetReward) || _isPlayChangeAni) return;
+    const TaskCfg* cfg = CfgManager::GetCfg<TaskCfg>(r->Id, false);
+    if (!cfg) return;
+    if (IsState(r, TaskState::Executing) && cfg->linkType != "0") {
+        ViewManager::JumpToView(cfg->linkType, cfg->linkValue);
+    } else if (IsState(r, TaskState::Complete)) {
+        TaskProxy::GetTaskReward(r->Id);
+        TaskProxy::sink.playSound("TaskComplete");
+    }
+}
+
+void TaskMainChainItem::Play(const std::string& clip, bool loop) {
+    effectClip = clip;
+    if (!effect) return;
+    if (loop) {
+        effect->PlayAnim(0, clip, true);
+    } else {
+        effect->PlayAnim(0, clip, false, [this](const std::string&) { Play("idle", true); }, true);
+    }
+}
+
+void TaskMainChainItem::playChangeAni() {
+    if (!TaskProxy::GetMainTaskByChain(Chain)) return;
+    _isPlayChangeAni = true;
+    node()->SetActive(true);
+    Play("start", false);
+    if (_sequence) _sequence->Kill();
+    engine::Handle<engine::Node> self(node());
+    _sequence = engine::Tweens::NewSequence();
+    _sequence->Append(engine::NodeTweens::ScaleY(transform(), 0.01f, kSwapSeconds))
+        .AppendCallback([this] { Refresh(); })
+        .AppendInterval(kSwapPause)
+        .Append(engine::NodeTweens::ScaleY(transform(), 1.0f, kSwapSeconds))
+        .OnComplete([this] {
+            _sequence = nullptr;
+            _isPlayChangeAni = false;
+        })
+        .SetLink([self] { return static_cast<bool>(self); });
+}
+
+TaskMainChainItem* TaskMainChainItem::Create(const std::string& name, engine::Node* parent, int chain) {
+    engine::Button* btn = UILayout::MakeButton(name, parent, {0, 0}, {420, 76}, UILayout::kPanel, "", "");
+    engine::Node* n = btn->node();
+    auto* slot = n->AddComponent<TaskMainChainItem>();
+    slot->Chain = chain;
+    slot->Bg2 = UILayout::Panel("Bg2", n, {0, 0}, {430, 84}, {1, 0.9f, 0.4f, 0.5f})->node();
+    slot->Bg2->SetSiblingIndex(0);
+    slot->Bg2->SetActive(false);
+    slot->DesText = UILayout::Label("DesText", n, {-40, 0}, {320, 70}, "", 22, engine::TextAnchor::MiddleLeft);
+    slot->Icon = UILayout::Panel("Icon", n, {160, 8}, {50, 50}, UILayout::kIcon);
+    slot->NumText = UILayout::Label("NumText", n, {160, -26}, {90, 24}, "", 20);
+    btn->onClick.AddListener([slot] { slot->OnClick(); });
+    return slot;
+}
+
+void TaskMainChainItem::PlaceOnHome(engine::Node& page) {
+    engine::Node* slots = UILayout::Rect("TaskMainChain", &page, {-150, 440}, {420, 240});
+    for (int chain = 1; chain <= 3; ++chain)
+        Create("TaskMainChainItem" + std::to_string(chain), slots, chain)
+            ->node()->rectTransform()->SetAnchoredPosition({0, 80.0f - 80.0f * static_cast<float>(chain - 1)});
+    engine::Button* btn = UILayout::MakeButton("TaskBtn", &page, {260, 440}, {110, 110}, UILayout::kTitleBar, "任务");
+    engine::Node* dot = UILayout::Panel("RedPoint", btn->node(), {50, 50}, {26, 26}, {0.9f, 0.2f, 0.2f, 1})->node();
+    dot->SetActive(TaskProxy::IsRedPoint());
+    btn->onClick.AddListener([] { ViewManager::OpenView(ViewType::TaskView); });
+    engine::Handle<engine::Node> d(dot);
+    for (GEventType e : {GEventType::TaskStateChange, GEventType::TaskMainChainRefresh, GEventType::TaskMainChapterRefresh,
+                         GEventType::TaskDayRefresh, GEventType::GameInitLoadingOk})
+        ListenerManager::Add(e, {{dot, "RedPoint"}, [d](const EventArgs&) {
+                                     if (d) d->SetActive(TaskProxy::IsRedPoint());
+                                 }},
+                             dot);
+}
