@@ -1,5 +1,6 @@
 #include "characters/CharactersFeature.h"
 
+#include "characters/DecorateProxy.h"
 #include "characters/GiftView.h"
 #include "characters/PiggyBankCtr.h"
 #include "characters/PlacedRewardView.h"
@@ -9,6 +10,8 @@
 #include "core/events/ListenerManager.h"
 #include "core/runtime/GameHooks.h"
 #include "core/runtime/ResetList.h"
+#include "house/RoomUpgradeViewHooks.h"
+#include "main/MainHooks.h"
 #include "state/StateHooks.h"
 #include "ui/frame/ViewLayouts.h"
 
@@ -17,6 +20,14 @@ void CharactersFeature::Register() {
     GameHooks::SetSecond(SecondSlot::RoleRewardProxy_InitRewardData, &RoleRewardProxy::InitRewardData);
     GameHooks::SetSecond(SecondSlot::RoleRewardProxy_RefreshTime, &RoleRewardProxy::RefreshTime);
     StateHooks::unlockRoleReward = &RoleRewardProxy::UnlockRoleById;
+    GameHooks::SetInit(InitSlot::DecorateProxy, &DecorateProxy::Init);
+    StateHooks::decorateNewGet = &DecorateProxy::AddNewGet;
+    RoomUpgradeViewHooks::decorateFloorRedPoint = [](int floorId) { return DecorateProxy::IsFloorRedPoint(floorId); };
+    MainHooks& main = MainHooks::instance();
+    main.decorateCheckActive = &DecorateProxy::CheckActive;
+    main.isDecorateRed = [] {
+        return DecorateProxy::IsFloorRedPoint() || DecorateProxy::IsRoleRedPoint() || DecorateProxy::IsFragmentRedPoint();
+    };
     ViewLayouts::Add(ViewType::RoleView, &RoleView::BuildLayout);
     ViewLayouts::Add(ViewType::GiftView, &GiftView::BuildLayout);
     ViewLayouts::Add(ViewType::PlacedRewardView, &PlacedRewardView::BuildLayout);
@@ -29,4 +40,5 @@ void CharactersFeature::Register() {
 
 void CharactersFeature::Reset() {
     RoleRewardProxy::Reset();
+    DecorateProxy::Reset();
 }
