@@ -42,6 +42,31 @@ TEST_F(WorkingViewTest, TheFinishWaitsUntilTheWindowIsOnTop) {
     EXPECT_FALSE(ViewManager::IsViewOpened(ViewType::WorkingView));
 }
 
+// A window reopened over a reward popup that may still hold the run's pay does not offer it again.
+TEST_F(WorkingViewTest, NoSecondOfferWhileARewardPopupIsOpen) {
+    StartJob(1);
+    RewardData other;
+    other.isBusiness = true;
+    other.rewardId = {WorkingDataProxy::kPayDropId};
+    other.rewardNum = {1};
+    other.videoMultiple = 0;  // waits for Got
+    ViewManager::OpenView(ViewType::CommonRewardView, {other});
+    driver->Advance(0.5);
+    ViewManager::OpenView(ViewType::WorkingView, {});
+    driver->Advance(0.5);
+    auto* view = static_cast<WorkingView*>(ViewManager::GetView(ViewType::WorkingView));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsTopView());
+    WorkingDataProxy::Data().TimeLeft = 0;
+    driver->Advance(1);
+    EXPECT_FALSE(view->isEnd);
+    EXPECT_EQ(Rewards(), 0);
+    ViewManager::CloseView(ViewType::CommonRewardView);
+    driver->Advance(1);
+    EXPECT_TRUE(view->isEnd);
+    EXPECT_EQ(Rewards(), 1);
+}
+
 // The countdown text: an hour shows as minutes, above it hours, minutes and seconds.
 TEST_F(WorkingViewTest, CountdownTextAndRing) {
     WorkingView* view = StartAndOpen(1);
