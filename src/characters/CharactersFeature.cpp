@@ -1,6 +1,7 @@
 #include "characters/CharactersFeature.h"
 
 #include "characters/DecorateProxy.h"
+#include "characters/FragmentSellView.h"
 #include "characters/GiftView.h"
 #include "characters/PiggyBankCtr.h"
 #include "characters/PlacedRewardView.h"
@@ -11,7 +12,6 @@
 #include "core/runtime/GameHooks.h"
 #include "core/runtime/ResetList.h"
 #include "house/RoomUpgradeViewHooks.h"
-#include "main/MainHooks.h"
 #include "state/StateHooks.h"
 #include "ui/frame/ViewLayouts.h"
 
@@ -23,13 +23,9 @@ void CharactersFeature::Register() {
     GameHooks::SetInit(InitSlot::DecorateProxy, &DecorateProxy::Init);
     StateHooks::decorateNewGet = &DecorateProxy::AddNewGet;
     RoomUpgradeViewHooks::decorateFloorRedPoint = [](int floorId) { return DecorateProxy::IsFloorRedPoint(floorId); };
-    MainHooks& main = MainHooks::instance();
-    main.decorateCheckActive = &DecorateProxy::CheckActive;
-    main.isDecorateRed = [] {
-        return DecorateProxy::IsFloorRedPoint() || DecorateProxy::IsRoleRedPoint() || DecorateProxy::IsFragmentRedPoint();
-    };
     ViewLayouts::Add(ViewType::RoleView, &RoleView::BuildLayout);
     ViewLayouts::Add(ViewType::GiftView, &GiftView::BuildLayout);
+    ViewLayouts::Add(ViewType::FragmentSellView, &FragmentSellView::BuildLayout);
     ViewLayouts::Add(ViewType::PlacedRewardView, &PlacedRewardView::BuildLayout);
     ViewLayouts::Add(ViewType::RoleRewardTipsView, &RoleRewardTipsView::BuildLayout);
     // Play starts on the house scene: the hall's piggy bank takes its spot.
