@@ -26,6 +26,7 @@
 
 UnlockMsgCtl* UnlockMsgCtl::Build(const std::string& name, engine::Node* parent) {
     engine::Node* root = UILayout::Rect(name, parent, {0, 0}, {280, 190});
+    root->SetActive(false);  // wakes once its children are made
     auto* ctl = root->AddComponent<UnlockMsgCtl>();
     ctl->MainNode = UILayout::Panel("MainNode", root, {0, 0}, {280, 190}, {1, 0.97f, 0.85f, 0.9f})->node();
     ctl->MainNode->GetComponent<engine::Image>()->SetRaycastTarget(false);
@@ -45,6 +46,7 @@ UnlockMsgCtl* UnlockMsgCtl::Build(const std::string& name, engine::Node* parent)
     ctl->PGBar = UILayout::Bar("PGBar", ctl->UnlockingNode, {0, -14}, {220, 18}, ProgressBarMode::FILLED);
     ctl->RedPoint = UILayout::RedDot("RedPoint", ctl->MainNode, {128, 84});
     ctl->FingerSpineObj = UILayout::Label("FingerSpineObj", root, {60, -110}, {80, 40}, "☝", 32)->node();
+    root->SetActive(true);
     return ctl;
 }
 
