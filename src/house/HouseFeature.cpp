@@ -6,20 +6,24 @@
 #include "house/BuildingUnlockView.h"
 #include "house/BuildingUpgradeView.h"
 #include "house/Cloud.h"
+#include "house/HouseCtl.h"
 #include "house/HouseDoc.h"
-#include "house/HouseHomePage.h"
 #include "house/HouseHooks.h"
 #include "house/HouseLabel.h"
 #include "house/HouseSceneBuilder.h"
 #include "house/HouseTap.h"
+#include "house/MainView.h"
 #include "house/PartCtl.h"
+#include "house/RoomCtl.h"
 #include "house/RoomUpgradeView.h"
 #include "house/RoomUpgradeViewHooks.h"
+#include "jobs/HouseworkProxy.h"
 #include "ui/frame/ViewLayouts.h"
 
 void HouseFeature::Register() {
     engine::Assets::RegisterTemplate(kHouseSceneAddress, &HouseSceneBuilder::BuildTemplate);
-    ViewLayouts::Add(ViewType::MainView, &HouseHomePage::BuildLayout);
+    ViewLayouts::Add(ViewType::MainView, &MainView::BuildLayout);
+    RegisterHomeHooks();
     HouseTap::RegisterLayers();
     ViewLayouts::Add(ViewType::RoomUpgradeView, &RoomUpgradeView::BuildLayout);
     ViewLayouts::Add(ViewType::BuildingUnlockView, &BuildingUnlockView::BuildLayout);
@@ -28,6 +32,22 @@ void HouseFeature::Register() {
         return RoomUpgradeView::instance && RoomUpgradeView::instance->node()->activeInHierarchy();
     };
     ResetList::Add(&HouseFeature::Reset);
+}
+
+// The home page answers the house's questions; the chores see the house scene.
+void HouseFeature::RegisterHomeHooks() {
+    HouseHooks::isUpgradeModel = [] { return MainView::instance && MainView::instance->IsUpgradeModel; };
+    HouseHooks::bindRoomLockMsgPlane = [](engine::Node* room) {
+        if (MainView::instance && room) MainView::instance->BindRoomLockMsgPlane(room->GetComponent<RoomCtl>());
+    };
+    RoomUpgradeViewHooks::setUpgradeModel = [](bool on) {
+        if (MainView::instance) MainView::instance->IsUpgradeModel = on;
+    };
+    HouseworkScene::loaded = [] { return HouseCtl::instance != nullptr; };
+    HouseworkScene::partIdle = [](int partId) {
+        PartCtl* p = HouseCtl::instance ? HouseCtl::instance->GetPart(partId) : nullptr;
+        return p && p->CurState() == PartState::Wait;
+    };
 }
 
 void HouseFeature::Reset() {
@@ -40,4 +60,7 @@ void HouseFeature::Reset() {
     RoomUpgradeViewHooks::Reset();
     RoomUpgradeView::instance = nullptr;
     BuildingUnlockView::instance = nullptr;
+    MainView::instance = nullptr;
+    MainViewHooks::Reset();
+    HouseworkScene::Reset();
 }

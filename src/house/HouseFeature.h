@@ -1,5 +1,5 @@
 #pragma once
-// The house feature: the scene template the boot loads, the home page's stand-in, the layers the
+// The house feature: the scene template the boot loads, the home page (MainView), the layers the
 // house's taps use, the building windows, and its reset.
 
 class HouseFeature {
@@ -8,4 +8,7 @@ public:
     static constexpr const char* kHouseSceneAddress = "Assets/AddressableAsset/Views/House/Prefab/HouseScene.prefab";
     static void Register();
     static void Reset();
+
+private:
+    static void RegisterHomeHooks();
 };

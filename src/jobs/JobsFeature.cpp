@@ -9,6 +9,7 @@
 #include "jobs/HouseworkProxy.h"
 #include "jobs/JobsHooks.h"
 #include "jobs/SecretaryProxy.h"
+#include "jobs/SecretaryView.h"
 #include "jobs/UpgradeProxy.h"
 #include "jobs/UpgradeView.h"
 #include "jobs/WorkNodeProxy.h"
@@ -94,6 +95,7 @@ void JobsFeature::Register() {
     ViewLayouts::Add(ViewType::WorkView, &WorkView::BuildLayout);
     ViewLayouts::Add(ViewType::WorkingView, &WorkingView::BuildLayout);
     ViewLayouts::Add(ViewType::WorkingPopView, &WorkingPopView::BuildLayout);
+    ViewLayouts::Add(ViewType::SecretaryView, &SecretaryView::BuildLayout);
     RegisterPromote();
     RegisterHousework();
     ResetList::Add(&JobsFeature::Reset);

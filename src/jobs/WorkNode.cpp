@@ -6,6 +6,7 @@
 #include "core/events/ListenerManager.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "core/time/TimeHelper.h"
+#include "core/util/PathManager.h"
 #include "engine/core/Node.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -17,6 +18,7 @@
 #include "state/CommonProxy.h"
 #include "state/IntConvert.h"
 #include "state/StateSink.h"
+#include "ui/frame/ImageExtensions.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
 
@@ -103,6 +105,8 @@ void WorkNode::InitUnlockUi() {
     int pay = WorkingDataProxy::GetMoneyReward(c.RewardList);
     if (rewardText) rewardText->SetText(RewardString(pay, WorkingDataProxy::BonusOf(static_cast<float>(pay))));
     if (c.isUnlock) SetStartButton(WorkNodeProxy::CheckEnoughConsume(c.ConsumeNode, false));
+    if (workIcon && !c.WorkIcon.empty())
+        ImageExtensions::SetImage(workIcon, std::string(PathManager::WorkNodeIconPath) + c.WorkIcon, false);
 }
 
 void WorkNode::InitLockUi() {
@@ -217,7 +221,7 @@ WorkNode* WorkNode::Build(engine::Node* parent) {
     engine::Node* open = UILayout::Panel("UnlockPanel", root, {0, 0}, {kWidth, kOpenHeight - 10}, UILayout::kPanel)->node();
     open->rectTransform()->StretchToParent();
     n->unlockPanel = open;
-    UILayout::Panel("workIcon", open, {-260, 40}, {120, 120}, UILayout::kIcon);
+    n->workIcon = UILayout::Panel("workIcon", open, {-260, 40}, {120, 120}, UILayout::kIcon);
     n->nameText = Label("nameText", open, {20, 105}, {420, 44}, "", 28, engine::TextAnchor::MiddleLeft);
     Label("MoodLabel", open, {-110, 55}, {90, 36}, "心情", 22);
     n->consumeText1 = Label("consumeText1", open, {-40, 55}, {70, 36}, "", 24);

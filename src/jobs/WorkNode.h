@@ -34,6 +34,7 @@ public:
     engine::Text* useTimeText = nullptr;
     engine::Text* rewardText = nullptr;
     engine::Button* toWorkBT = nullptr;
+    engine::Image* workIcon = nullptr;
     engine::Image* workHangUpBtImage = nullptr;
     engine::Node* hangUpbar = nullptr;
     engine::Text* hangupRewardText = nullptr;

@@ -284,7 +284,8 @@ void WorkView::ShowTip(engine::Node* panel, const std::string& text) {
     if (!panel || text.empty()) return;
     panel->SetActive(true);
     if (auto* t = panel->GetComponentInChildren<engine::Text>(true)) t->SetText(text);
-    ListenerManager::Trigger(GEventType::ShowMoodTip, {std::string(text)});
+    engine::Vec3 at = heartUp ? heartUp->transform()->position() : engine::Vec3{};
+    ListenerManager::Trigger(GEventType::ShowMoodTip, {at, std::string(text)});
 }
 
 void WorkView::OnHeartNode() {

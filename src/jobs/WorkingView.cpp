@@ -114,7 +114,9 @@ void WorkingView::Update() {
         }
     }
     ShowPay();
-    if (w.TimeLeft <= 0 && IsTopView() && !isClosing) {
+    // A reward popup still open may hold this run's pay (shown or queued): a window reopened over
+    // it waits, so a run is never offered twice.
+    if (w.TimeLeft <= 0 && IsTopView() && !isClosing && !ViewManager::IsViewOpened(ViewType::CommonRewardView)) {
         isEnd = true;
         WorkingDataProxy::Finish();
         ShowPay();

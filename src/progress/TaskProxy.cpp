@@ -7,6 +7,7 @@
 #include "config/DisorderlyType.h"
 #include "core/events/ListenerManager.h"
 #include "core/save/PlayerPrefsManager.h"
+#include "core/time/ScheduleHelper.h"
 #include "core/util/MathHelper.h"
 #include "engine/core/Log.h"
 #include "state/AttType.h"
@@ -58,6 +59,9 @@ TaskInfo& TaskProxy::info() {
 
 void TaskProxy::Init() {
     TaskInfo& t = info();
+    // Records made now are checked once every model's Init has run: the checks read the attribute
+    // sheet, the house and the inventory, some of which start after this model.
+    atStart_ = true;
     dayCandidates_.clear();
     std::vector<const TaskCfg*> achievementRows;
     for (const TaskCfg* row : CfgManager::GetCfgList<TaskCfg>()) {
@@ -73,6 +77,8 @@ void TaskProxy::Init() {
 
     if (t.MainChapterId != 0 && !t.MainList.empty())
         RebuildMainIndex();
+    else if (t.MainChapterId != 0 && CfgManager::GetCfg<ThreadTaskCfg>(t.MainChapterId, false))
+        NextMainChapter(t.MainChapterId);  // a chapter without records starts again, not chapter 1
     else
         NextMainChapter(1);
 
@@ -88,6 +94,25 @@ void TaskProxy::Init() {
         RebuildIndex(t.LotteryList, lotteryIndex_);
     else
         RefreshLotteryList();
+    atStart_ = false;
+    if (!startChecks_.empty()) ScheduleHelper::ScheduleOnce({&startChecks_, "CheckAtStart"}, &TaskProxy::CheckStartRecords, 0);
+}
+
+void TaskProxy::CheckNew(TaskData& record) {
+    if (atStart_) {
+        startChecks_.push_back(record.Id);
+        return;
+    }
+    if (const TaskCfg* cfg = CfgManager::GetCfg<TaskCfg>(record.Id, false))
+        CheckCompleted(static_cast<TaskType>(cfg->taskType), record);
+}
+
+void TaskProxy::CheckStartRecords() {
+    std::vector<int> ids = std::move(startChecks_);
+    startChecks_.clear();
+    for (std::vector<TaskData>* list : {&info().MainList, &info().DayList})
+        for (TaskData& r : *list)
+            if (std::find(ids.begin(), ids.end(), r.Id) != ids.end()) CheckNew(r);
 }
 
 void TaskProxy::DayReset() {
@@ -125,10 +150,7 @@ void TaskProxy::NextMainChapter(int chapterId) {
     }
     PlayerPrefsManager::Save();
     RebuildMainIndex();
-    for (TaskData& r : t.MainList) {
-        if (const TaskCfg* cfg = CfgManager::GetCfg<TaskCfg>(r.Id, false))
-            CheckCompleted(static_cast<TaskType>(cfg->taskType), r);
-    }
+    for (TaskData& r : t.MainList) CheckNew(r);
 }
 
 void TaskProxy::RefreshDayList() {
@@ -144,10 +166,7 @@ void TaskProxy::RefreshDayList() {
     for (int id : eligible) t.DayList.push_back({0, id, 0, static_cast<int>(TaskState::Executing)});
     PlayerPrefsManager::Save();
     RebuildIndex(t.DayList, dayIndex_);
-    for (TaskData& r : t.DayList) {
-        if (const TaskCfg* cfg = CfgManager::GetCfg<TaskCfg>(r.Id, false))
-            CheckCompleted(static_cast<TaskType>(cfg->taskType), r);
-    }
+    for (TaskData& r : t.DayList) CheckNew(r);
 }
 
 void TaskProxy::RefreshLotteryList() {
@@ -447,4 +466,6 @@ void TaskProxy::Reset() {
     lotteryIndex_.clear();
     dayCandidates_.clear();
     dayCount_ = 0;
+    atStart_ = false;
+    startChecks_.clear();
 }

@@ -115,6 +115,8 @@ private:
     static int CheckList(std::vector<TaskData>& list, TaskType type);
     static void StartGuideSequences();
     static std::vector<int>* PaidList(int role);
+    static void CheckNew(TaskData& record);  // a record just made: checked now, or after the Inits
+    static void CheckStartRecords();
 
     static inline std::unordered_map<int, size_t> mainIndex_;  // chain -> position in MainList
     static inline std::unordered_map<int, size_t> dayIndex_;
@@ -122,4 +124,6 @@ private:
     static inline std::unordered_map<int, size_t> lotteryIndex_;
     static inline std::vector<int> dayCandidates_;
     static inline int dayCount_ = 0;
+    static inline bool atStart_ = false;
+    static inline std::vector<int> startChecks_;  // ids of the records made by Init
 };

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "house/CameraControl.h"
 #include "progress/TaskChapterBoxItem.h"
 #include "progress/TaskItem.h"
 #include "progress/TaskProxy.h"
@@ -48,6 +49,7 @@ void TaskView::Bind() {
 
 void TaskView::OnEnable() {
     BaseView::OnEnable();
+    if (CameraControl::instance) CameraControl::instance->SetEnabled(false);  // the window covers the house
     ListenerManager::Add(GEventType::TaskStateChange, {{this, "OnTaskStateChange"}, [this](const EventArgs&) {
                              ScheduleHelper::ScheduleOnce({this, "OnTaskStateChange"}, [this] { OnTaskStateChange(); }, 0);
                          }},
@@ -63,6 +65,7 @@ void TaskView::OnEnable() {
 
 void TaskView::OnDisable() {
     _curListType = TaskListType::None;
+    if (CameraControl::instance) CameraControl::instance->SetEnabled(true);
     ListenerManager::RemoveAll(this);
     ScheduleHelper::UnScheduleOwner(this);
 }

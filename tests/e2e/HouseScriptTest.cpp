@@ -1,5 +1,6 @@
 // The house behind the home page in a whole-game run: a drag pans the camera, Ctrl+wheel zooms it,
-// the tap that ends a drag clicks nothing, and a tap on a built part names it on the home page.
+// the tap that ends a drag clicks nothing, and in build mode a tap on a part opens the
+// build window.
 #include "ScriptFixture.h"
 
 namespace {
@@ -23,14 +24,17 @@ TEST_F(HouseScript, DragPansWheelZoomsAndATapReachesAPart) {
         // the finger moves right: the camera goes left, to the bedroom, and the drag's end clicks nothing
         "drag #Part_101005 400 0\n"
         "expect-text #HouseCamera \"size=7.00\"\n"
-        "expect-text #MainView/Tip \"\"\n"
+        "expect-hidden #RoomUpgradeView\n"
         "advance 0.3\n"
         "wheel #Part_101002 -10 ctrl\n"
         "advance 0.3\n"
         "expect-text #HouseCamera size=8.23\n"
+        // in build mode a tap on a part opens the build window on it
+        "tap #MainView/UpgradeBtnObj\n"
+        "advance 0.5\n"
         "tap #Part_101002\n"
-        "advance 0.2\n"
-        "expect-text #MainView/Tip Lv.1\n",
+        "advance 0.6\n"
+        "expect-shown #RoomUpgradeView/MainNode\n",
         Url(), err);
     EXPECT_EQ(code, 0) << err;
     EXPECT_GT(std::filesystem::file_size(home), 1000u);

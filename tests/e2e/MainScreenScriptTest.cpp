@@ -20,7 +20,7 @@ TEST_F(MainScreenScript, EveryTabShowsItsPageBetweenTheBars) {
     int code = RunScript(std::string(e2e::kFirstRunStart) +
                          "expect-hidden #LoadingView/MainObj\n"
                          "expect-shown #MainFuncView/MainTF/MainView\n"
-                         "expect-text #MainFuncView/MainTF/MainView/Title 家园\n"
+                         "expect-shown #MainFuncView/MainTF/MainView/UpgradeBtnObj\n"
                          "expect-shown #BottomNavigationBar/MainNode\n"
                          "expect-shown #TopMsgBar/MainObj\n"
                          "expect-text #MoodItem/ValueText 100/100\n"

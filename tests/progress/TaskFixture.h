@@ -27,6 +27,7 @@
 #include "engine/random/Random.h"
 #include "progress/TaskProxy.h"
 #include "state/CommonProxy.h"
+#include "state/RoleProxy.h"
 #include "state/StateHooks.h"
 
 namespace task_test {
@@ -88,6 +89,7 @@ protected:
         GameReset::Run();
         LoadTables();
         PlayerPrefsManager::userData = UserData{};
+        RoleProxy::Init();
         TimeHelper::netTimeStamp = 1'800'000'000;
         TimeHelper::IsTimeOK = true;
         engine::Random::InitState(7);

@@ -4,7 +4,6 @@
 #include <tuple>
 
 #include "TaskFixture.h"
-#include "state/RoleProxy.h"
 
 namespace task_test {
 namespace {
@@ -177,6 +176,23 @@ TEST_F(TaskTest, ChapterProgressQueriesFollowTheChapterOrder) {
     EXPECT_EQ(TaskProxy::GetMainChapterFinishNum(1), 5);  // all of an earlier chapter's tasks
     EXPECT_TRUE(TaskProxy::IsMCBoxReceived(1, 1));
     EXPECT_EQ(State(6), 1);  // its box task was met as the chapter started
+}
+
+TEST_F(TaskTest, RecordsMadeAtStartAreCheckedOnceTheOtherModelsAreUp) {
+    LoadTables({{"ThreadTask.txt", "1^9101^9102^4^4^5^1^911\n"}});
+    RoleProxy::SetAtt(AttType::AttWork, 5);
+    TaskProxy::Init();
+    EXPECT_EQ(Info().MainList[0].State, 0);
+    ScheduleHelper::Update(0.02f);  // the timer pass after the boot's Inits
+    EXPECT_EQ(Info().MainList[0].State, 1);
+    EXPECT_EQ(Info().MainList[1].State, 1);
+}
+
+TEST_F(TaskTest, ARecordOfALaterChapterWithoutChainRecordsStaysInItsChapter) {
+    Info().MainChapterId = 2;
+    TaskProxy::Init();
+    EXPECT_EQ(TaskProxy::MainChapterID(), 2);
+    EXPECT_EQ(TaskProxy::GetMainTaskByChain(1)->Id, 6);
 }
 
 TEST_F(TaskTest, ARestartKeepsTheChainPosition) {

@@ -1,0 +1,85 @@
+// The home page's layout (placeholder looks) and its bindings.
+#include "engine/core/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "house/BuildTipsMsgCtl.h"
+#include "house/HouseworkBtnCtl.h"
+#include "house/MainView.h"
+#include "house/RoomLockMsgCtl.h"
+#include "house/UnlockMsgCtl.h"
+#include "ui/frame/UILayout.h"
+#include "ui/widgets/ProgressBar.h"
+#include "ui/widgets/UIRedPoint.h"
+
+namespace {
+
+using Handler = void (MainView::*)();
+
+engine::Node* Btn(MainView* v, const std::string& name, engine::Node* parent, engine::Vec2 pos, const std::string& caption,
+                  Handler h, engine::Vec2 size = {110, 80}, engine::Color color = UILayout::kIcon) {
+    engine::Button* b = UILayout::MakeButton(name, parent, pos, size, color, caption);
+    b->onClick.AddListener([v, h] { (v->*h)(); });
+    return b->node();
+}
+
+void CarCorner(MainView* v, engine::Node& root) {
+    v->carBtn = UILayout::Rect("carBtn", &root, {0, 0}, {300, 200});
+    v->carLock = UILayout::Rect("carLock", v->carBtn, {0, 0}, {300, 200});
+    v->carRoomLockMsgCtl = RoomLockMsgCtl::Build("CarRoomLockMsg", v->carLock);
+    v->carLockBt = Btn(v, "carLockBt", v->carLock, {0, -110}, "车库解锁", &MainView::OnUnlockCarRoom, {140, 50});
+    v->unlockSpine = UILayout::Rect("unlockSpine", v->carLock, {0, -110}, {200, 60});
+    v->unlockCDText = UILayout::Label("unlockCDText", v->unlockSpine, {0, 12}, {200, 30}, "", 22);
+    v->unlockCDBar = UILayout::Bar("unlockCDBar", v->unlockSpine, {0, -16}, {180, 14}, ProgressBarMode::FILLED);
+    v->carUnlock = UILayout::Rect("carUnlock", v->carBtn, {0, 0}, {300, 200});
+    v->carImage = UILayout::Panel("carImage", v->carUnlock, {0, 20}, {160, 90}, UILayout::kIcon)->node();
+    v->buyCarBtn = Btn(v, "buyCarBtn", v->carUnlock, {0, -60}, "买车", &MainView::OnBuyCar);
+    v->levelupCarBtn = UILayout::Rect("levelupCarBtn", v->carUnlock, {0, -60}, {240, 60});
+    v->openTraveViewBtn = Btn(v, "openTraveViewBtn", v->levelupCarBtn, {-60, 0}, "出行", &MainView::OnTravel);
+    v->openLevelUpViewBtn = Btn(v, "openLevelUpViewBtn", v->levelupCarBtn, {60, 0}, "升级", &MainView::OnCarLevelUp);
+    v->TrevelingBtn = Btn(v, "TrevelingBtn", v->carUnlock, {0, -60}, "旅行中", &MainView::OnTraveling);
+}
+
+}  // namespace
+
+void MainView::BuildLayout(engine::Node& root) {
+    root.AddComponent<engine::RectTransform>()->StretchToParent();
+    auto* v = root.AddComponent<MainView>();
+    v->IsWindowOpenAni = false;
+    v->RoomLockMsgNode = UILayout::Stretch("RoomLockMsgNode", &root);
+    v->FloorUnlockMsgCtl = UnlockMsgCtl::Build("FloorUnlockMsg", v->RoomLockMsgNode);
+    CarCorner(v, root);
+    v->HouseworkMsgNode = UILayout::Stretch("HouseworkMsgNode", &root);
+
+    v->LeftBtnNode = UILayout::Rect("LeftBtnNode", &root, {-300, 200}, {120, 600});
+    Btn(v, "TaskBtn", v->LeftBtnNode, {0, 240}, "任务", &MainView::OnTaskBtnClick);
+    Btn(v, "OnLineObj", v->LeftBtnNode, {0, 140}, "在线", &MainView::OnOnLineBtnClick);
+    Btn(v, "SignBtn", v->LeftBtnNode, {0, 40}, "签到", &MainView::OnBtnSignClick);
+    v->imageSign = v->LeftBtnNode->Find("SignBtn");
+    Btn(v, "RandomEventBtn", v->LeftBtnNode, {0, -60}, "事件", &MainView::OnSecneEvent);
+    Btn(v, "HappyBtn", v->LeftBtnNode, {0, -160}, "消除", &MainView::OnHappyBtnClick);
+    v->RightBtnNode = UILayout::Rect("RightBtnNode", &root, {300, 200}, {120, 600});
+    Btn(v, "SettingBtn", v->RightBtnNode, {0, 240}, "设置", &MainView::OnBtnSettingClick);
+    Btn(v, "DecorateBtnObj", v->RightBtnNode, {0, 140}, "装扮", &MainView::OnDecorateBtnClick);
+    Btn(v, "PartyBtnObj", v->RightBtnNode, {0, 40}, "派对", &MainView::OnPartyBtnClick);
+    Btn(v, "SecretaryBtn", v->RightBtnNode, {0, -60}, "秘书", &MainView::OnSecretary);
+    Btn(v, "ActivityLotteryBtn", v->RightBtnNode, {0, -160}, "活动", &MainView::OnBtnLotteryClick);
+
+    v->UpgradeBtnObj = Btn(v, "UpgradeBtnObj", &root, {290, -470}, "建造", &MainView::OnUpgradeBtnClick, {120, 90},
+                           UILayout::kConfirm);
+    v->BuildBtnRedPoint = UILayout::RedDot("BuildBtnRedPoint", v->UpgradeBtnObj, {50, 36})->node();
+    v->ViewBtnObj = Btn(v, "ViewBtnObj", &root, {290, -470}, "返回", &MainView::OnViewBtnClick, {120, 90},
+                        UILayout::kCancel);
+    v->ViewBtnObj->SetActive(false);
+
+    engine::Node* hwRoot = UILayout::Rect("HouseworkBtn", &root, {-290, -470}, {120, 90});
+    v->HouseworkBtn = hwRoot->AddComponent<HouseworkBtnCtl>();
+    engine::Button* hw = UILayout::MakeButton("MainNode", hwRoot, {0, 0}, {120, 90}, UILayout::kVideo, "家务");
+    v->HouseworkBtn->MainNode = hw->node();
+    hw->onClick.AddListener([btn = v->HouseworkBtn] { btn->OnBtnClick(); });
+
+    v->secretaryGO = UILayout::Panel("secretaryGO", &root, {-250, -330}, {110, 150}, {0.9f, 0.8f, 0.95f, 1})->node();
+    v->secretaryGO->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    v->secretaryText = UILayout::Label("secretarySpine", v->secretaryGO, {0, 0}, {110, 40}, "idle", 20);
+    v->BTipsMsgCtl = BuildTipsMsgCtl::Build("BTipsMsgCtl", &root);
+}
