@@ -43,7 +43,10 @@ BUTTON = re.compile(r"bt|btn|button|item|bar|cell|icon", re.IGNORECASE)
 TREE_LINE = re.compile(r'^( *)(.+?) (active|inactive) (shown|hidden)(?: text=.*)?$')
 WINDOW_LAYERS = ("MainCanvas/WindowLayer", "MainCanvas/AlertLayer")
 # Nodes a new player's screens always have, so a first run has something to press.
-SEED_TARGETS = ["#NBarBtn1", "#NBarBtn2", "#NBarBtn3", "#NBarBtn4", "#NBarBtn5", "#GotBtn"]
+# Buttons of the first session's paths, mixed into every run so the money moves early on.
+SEED_TARGETS = ["#NBarBtn0", "#NBarBtn1", "#NBarBtn2", "#NBarBtn3", "#NBarBtn4", "#GotBtn",
+                "#MoneyCtl/AddBtn", "#FreeBtnObj", "#WorkBar1/UnlockPanel/toWorkBT",
+                "#UpgradeItem0/Open/toWorkBT", "#MainView/UpgradeBtnObj", "#UnlockBtnObj", "#UplvBtnObj"]
 
 
 class TimePage(http.server.BaseHTTPRequestHandler):
@@ -112,7 +115,8 @@ def make_script(rng, pool, seen, actions):
     buttons = [p for p in targets if BUTTON.search(p.rsplit("/", 1)[-1])] or targets
     for i in range(actions):
         r = rng.random()
-        t = quoted(rng.choice(buttons if rng.random() < 0.75 else targets))
+        r2 = rng.random()
+        t = quoted(rng.choice(SEED_TARGETS if r2 < 0.15 else buttons if r2 < 0.8 else targets))
         if r < 0.45:
             lines.append(f"try tap {t}")
         elif r < 0.53:
