@@ -42,6 +42,7 @@
 #include "state/StateFeature.h"
 #include "state/StateSink.h"
 #include "support/RecordingSink.h"
+#include "support/TableOverlay.h"
 
 namespace jobstest {
 
@@ -78,15 +79,7 @@ protected:
     // The shipped tables with `extra` (file name to its text) laid over them, then the models'
     // Inits in the boot's order on a new save.
     void Boot(const std::map<std::string, std::string>& extra = {}) {
-        std::filesystem::path dir = std::filesystem::path(HM_ASSETS_DIR) / "Cfg" / "Auto";
-        std::vector<std::string> errors;
-        bool ok = CfgManager::LoadFromTexts(
-            [&](const CfgTableDef& def) -> std::optional<std::string> {
-                auto it = extra.find(def.file);
-                return it != extra.end() ? std::optional(it->second) : CfgFile::Read(dir / def.file);
-            },
-            &errors);
-        ASSERT_TRUE(ok) << (errors.empty() ? "" : errors[0]);
+        ASSERT_TRUE(hmtest::LoadShippedOver(extra));
         ItemProxy::Init();
         HouseProxy::Init();
         RoleProxy::Init();

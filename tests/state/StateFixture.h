@@ -31,6 +31,7 @@
 #include "state/StateHooks.h"
 #include "state/StateSink.h"
 #include "support/RecordingSink.h"
+#include "support/TableOverlay.h"
 
 namespace statetest {
 
@@ -108,15 +109,7 @@ protected:
     static void Load(const std::map<std::string, std::string>& extra = {}) {
         auto tables = TestTables();
         for (const auto& [file, text] : extra) tables[file] = text;
-        std::filesystem::path dir = std::filesystem::path(HM_ASSETS_DIR) / "Cfg" / "Auto";
-        std::vector<std::string> errors;
-        bool ok = CfgManager::LoadFromTexts(
-            [&](const CfgTableDef& def) -> std::optional<std::string> {
-                auto it = tables.find(def.file);
-                return it != tables.end() ? std::optional(it->second) : CfgFile::Read(dir / def.file);
-            },
-            &errors);
-        ASSERT_TRUE(ok) << (errors.empty() ? "" : errors[0]);
+        ASSERT_TRUE(hmtest::LoadShippedOver(tables));
     }
     // The models' Inits in the boot's order, then the timers' next pass (the queued bundles).
     static void InitModels() {
