@@ -1,6 +1,7 @@
 // The dress-up model: staging and committing choices, the gate and its new marks, mixing,
 // the red points and the spare pieces, and where the window opens.
 #include "characters/CharactersFixture.h"
+#include "characters/DecorateCellState.h"
 #include "characters/DecorateLink.h"
 #include "characters/DecorateProxy.h"
 #include "core/time/ScheduleHelper.h"
@@ -189,6 +190,30 @@ TEST_F(DecorateProxyTest, ADoorRowOfNothingIsNeverRed) {
     EXPECT_FALSE(DecorateProxy::IsRoomRedPoint(2));
     EXPECT_FALSE(DecorateProxy::IsRoomRedPoint(99));  // no row
     EXPECT_FALSE(DecorateProxy::IsRoleRedPoint(7));
+}
+
+TEST_F(DecorateProxyTest, TheCellStateFollowsOwnershipFragmentsAndTheWornTest) {
+    Open();
+    using F = DecorateFuncType;
+    auto state = [](int id) { return DecorateCellState::Of(id, DecorateProxy::IsRoleWear(1, id)); };
+    auto check = [&](int id, F type, bool dot, const std::string& text) {
+        DecorateCellState s = state(id);
+        EXPECT_EQ(s.type, type) << id;
+        EXPECT_EQ(s.dot, dot) << id;
+        EXPECT_EQ(s.buttonShown, type != F::Wear) << id;
+        EXPECT_EQ(s.buttonText, text) << id;
+    };
+    check(kA, F::Wear, false, "");
+    check(kB, F::Get, false, "获得");
+    ItemProxy::AddItem(510012, 10);
+    check(kB, F::Mix, true, "合成");
+    DecorateProxy::Mix(kB);
+    check(kB, F::Change, true, "换装");  // new
+    DecorateProxy::RemoveNewGet(kB);
+    check(kB, F::Change, false, "换装");
+    DecorateProxy::ChangeRoleWear(1, kB);  // the staged choice decides
+    check(kB, F::Wear, false, "");
+    check(kA, F::Change, false, "换装");
 }
 
 TEST(DecorateLinkTest, PayloadsPickThePageAndTheTarget) {
