@@ -7,6 +7,7 @@
 #include "main/MainFeature.h"
 #include "main/MainHooks.h"
 #include "progress/ProgressFeature.h"
+#include "progress/RandomEventListView.h"
 #include "progress/TaskMainChainItem.h"
 #include "progress/TaskProxy.h"
 #include "state/StateFeature.h"
@@ -27,5 +28,9 @@ void GameFeatures::RegisterAll() {
     main.roleRewardIsAnyRoleRed = &RoleRewardProxy::IsAnyRoleRed;
     main.allRoleHaveCompleteAchievementTask = &TaskProxy::CheckAllRoleHaveCompleteAchievementTask;
     main.checkGuide701Start = &TaskProxy::CheckGuide701Start;
+    // A character's row of the event list moves the home camera to it.
+    RandomEventCell::lookAtNpc = [](int roleId) {
+        if (MainHooks::instance().homeLookAtNpc) MainHooks::instance().homeLookAtNpc(roleId, true);
+    };
     main.placeHomeWidgets = &TaskMainChainItem::PlaceOnHome;
 }

@@ -15,6 +15,7 @@
 #include "house/BuildingUnlockView.h"
 #include "house/CameraControl.h"
 #include "house/HouseCtl.h"
+#include "house/HouseHooks.h"
 #include "house/HouseTap.h"
 #include "house/HouseworkMsgCtl.h"
 #include "house/MapActorBase.h"
@@ -23,7 +24,6 @@
 #include "house/PartCtl.h"
 #include "house/RoomLockMsgCtl.h"
 #include "house/UnlockMsgCtl.h"
-#include "progress/GuideSeam.h"
 #include "state/CommonProxy.h"
 #include "state/HouseProxy.h"
 #include "state/LockEnum.h"
@@ -141,7 +141,7 @@ void MainView::Update() {
 }
 
 void MainView::CheckClick() {
-    if (_houseworkClick || GuideSeam::IsGuiding() || ViewManager::HasOpenWindows()) return;
+    if (_houseworkClick || HouseHooks::IsGuiding() || ViewManager::HasOpenWindows()) return;
     for (const engine::Touch& t : engine::EventSystem::touches()) {
         if (t.phase != engine::TouchPhase::Ended) continue;
         if (engine::EventSystem::RaycastTop(t.screenPosition)) return;  // a tap on the interface stays there
@@ -163,7 +163,7 @@ void MainView::LateUpdate() {
 void MainView::CameraLock() {
     CameraControl* cam = CameraControl::instance;
     if (!cam) return;
-    cam->SetEnabled(CameraShouldWork(GuideSeam::IsGuiding(), ViewManager::HasOpenWindows()));
+    cam->SetEnabled(CameraShouldWork(HouseHooks::IsGuiding(), ViewManager::HasOpenWindows()));
 }
 
 // --- build mode ------------------------------------------------------------------------------

@@ -13,7 +13,8 @@ struct JobsHooks {
     static inline std::function<bool()> workViewOnTop;
     // The secretary's chat box (SecretaryTextBox): appends a line when the box exists. Default: no box.
     static inline std::function<bool(const std::string& line)> appendTalkLine;
-    // A finished job offers its random event (RandomEventProxy::CheckRandomEvent). Default: none.
+    // A finished job offers its random event (RandomEventProxy::CheckRandomEvent, set by the progress
+    // registration). Default: none.
     static inline std::function<void(int scene, int kind, int triggerId)> checkRandomEvent;
     // The promote model (UpgradeProxy): a training that is at its end and whose end line was not
     // posted yet; the call marks it posted. Default: no training.

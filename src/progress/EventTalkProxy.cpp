@@ -45,6 +45,12 @@ std::vector<EventTalkOptionData> EventTalkProxy::GetRandomEventOptionData(int op
     return out;
 }
 
+void EventTalkProxy::OpenTalkView(const RandomEventData& data, TalkCloseAction closeCallback,
+                                  std::function<void()> completeCallback) {
+    OpenTalkView(GetRandomEventTalkData(data.dialogue), data.options, std::move(closeCallback),
+                 std::move(completeCallback));
+}
+
 void EventTalkProxy::OpenTalkView(const EventTalkList& lines, int optionID, TalkCloseAction closeCallBack,
                                   std::function<void()> completeCallback) {
     std::function<void()> openOptions = [optionID, completeCallback] {

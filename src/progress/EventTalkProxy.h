@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "core/save/records/ProgressRecords.h"
 #include "progress/EventTalkData.h"
 
 class EventTalkProxy {
@@ -17,6 +18,9 @@ public:
     // Conditions2 at the house level (NextUnlockFloor - 2, clamped to the list); 0 for an empty list.
     static std::vector<EventTalkOptionData> GetRandomEventOptionData(int optionsId);
 
+    // Plays the event's dialogue; when it ends the event's options window opens.
+    static void OpenTalkView(const RandomEventData& data, TalkCloseAction closeCallback,
+                             std::function<void()> completeCallback);
     // Plays the lines; when they end the options window opens with optionID, then completeCallback runs.
     static void OpenTalkView(const EventTalkList& lines, int optionID, TalkCloseAction closeCallBack,
                              std::function<void()> completeCallback);

@@ -8,7 +8,11 @@
 #include "progress/EventTalkCell.h"
 #include "progress/EventTalkView.h"
 #include "progress/GuideSeam.h"
+#include "jobs/JobsHooks.h"
 #include "progress/OpenCartoonView.h"
+#include "progress/RandomEventListView.h"
+#include "progress/RandomEventProxy.h"
+#include "progress/RandomEventsOptionsView.h"
 #include "progress/TaskProxy.h"
 #include "progress/TaskView.h"
 #include "state/StateHooks.h"
@@ -39,6 +43,21 @@ void ProgressFeature::Register() {
     StateHooks::mainChapterFinishNum = &TaskProxy::GetMainChapterFinishNum;
     BootFeatures::calls.mainTaskPass = &TaskProxy::MainPass;
 
+    // Random events.
+    ViewLayouts::Add(ViewType::RandomEventListView, &RandomEventListView::BuildLayout);
+    ViewLayouts::Add(ViewType::RandomEventsOptionsView, &RandomEventsOptionsView::BuildLayout);
+    GameHooks::SetInit(InitSlot::RandomEventProxy, &RandomEventProxy::Init);
+    ListenerManager::Add(GEventType::FeatureTicksStart,
+                         {{&kListener, "RandomEventProxy::Start"},
+                          [](const EventArgs&) { RandomEventProxy::StartUpdataRandomEventData(); }});
+    ListenerManager::Add(GEventType::FeatureTicksStop,
+                         {{&kListener, "RandomEventProxy::Stop"},
+                          [](const EventArgs&) { RandomEventProxy::StopUpdataRandomEventData(); }});
+    JobsHooks::checkRandomEvent = [](int scene, int kind, int id) {
+        RandomEventProxy::CheckRandomEvent(static_cast<ScenesType>(scene), static_cast<RandomEvent>(kind), id);
+    };
+    StateHooks::findRandomEvent = [](int id) { return RandomEventProxy::FindEventIDInRandomEventData(id).has_value(); };
+
     ResetList::Add(&ProgressFeature::Reset);
 }
 
@@ -47,4 +66,6 @@ void ProgressFeature::Reset() {
     EventTalkCell::Reset();
     GuideSeam::Reset();
     TaskProxy::Reset();
+    RandomEventProxy::Reset();
+    RandomEventCell::lookAtNpc = nullptr;
 }

@@ -91,8 +91,8 @@ TEST_F(BootFlow, ModelInitsRunInTheirOrderAndMissingOnesAreLoggedInPlace) {
     Main::Boot();  // registers the game's features; the models below stand in for theirs
     for (InitSlot slot :
          {InitSlot::PartyProxy, InitSlot::GuideProxy, InitSlot::RoleProxy, InitSlot::HouseProxy, InitSlot::ItemProxy,
-          InitSlot::TaskProxy, InitSlot::CommonProxy, InitSlot::CurrencyProxy, InitSlot::RoleRewardProxy,
-          InitSlot::HouseworkProxy, InitSlot::UpgradeProxy}) {
+          InitSlot::TaskProxy, InitSlot::CommonProxy, InitSlot::RandomEventProxy, InitSlot::CurrencyProxy,
+          InitSlot::RoleRewardProxy, InitSlot::HouseworkProxy, InitSlot::UpgradeProxy}) {
         GameHooks::SetInit(slot, [this, slot] {
             journal.push_back(std::string(SlotName(slot)) +
                               (PlayerPrefsManager::userData.IsNewPlayer ? " new" : " old"));
@@ -110,7 +110,7 @@ TEST_F(BootFlow, ModelInitsRunInTheirOrderAndMissingOnesAreLoggedInPlace) {
         "GuideProxy new",   "ItemProxy new",  "HouseProxy new",   "TaskProxy new",
         "RoleProxy new",    "DecorateProxy",  "HouseworkProxy new", "UpgradeProxy new",
         "MemoryProxy",      "CommonProxy new", "LotteryProxy",    "ActivityLotteryProxy",
-        "RandomEventProxy", "CurrencyProxy new", "RoleRewardProxy new", "SignProxy",
+        "RandomEventProxy new", "CurrencyProxy new", "RoleRewardProxy new", "SignProxy",
         "OnLineProxy",      "PartyProxy new", "guide finish all",
     };
     std::vector<std::string> inits(journal.begin(),

@@ -730,6 +730,7 @@ std::vector<Lint::RequiredId> Lint::ShippedIds() {
     row("LotteryCfg", {1});  // the gacha tab's lock reads the first row's limit
     row("ActivityCfg", {1});
     row("ThreadTaskCfg", {1});  // a new save starts the first main chapter
+    row("RandomEventsCfg", {2001, 9999});  // the tutorial marks row 2001; the settings window completes 9999
     row("EliminateCfg", {3});
     // The job pay and the three hidden rewards are drop rows read by key.
     for (int drop : {1, 188001, 188002, 188003}) ids.push_back({"DropCfg", drop, 1});

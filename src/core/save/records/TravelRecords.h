@@ -9,18 +9,26 @@
 struct TravelCellData {
     bool isStart = false;
     float useTime = 0;  // seconds left
+    int mapID = 0;
+    std::vector<int> teamID = {};  // the travelling role ids
     template <class Self, class V>
     static void Fields(Self& r, V&& v) {
         v("isStart", r.isStart);
         v("useTime", r.useTime);
+        v("mapID", r.mapID);
+        v("teamID", r.teamID);
     }
 };
 
 struct NewTravelData {
     bool isTraveling = false;
+    int mapID = 0;
+    std::vector<int> teamID = {};  // the travelling role ids
     template <class Self, class V>
     static void Fields(Self& r, V&& v) {
         v("isTraveling", r.isTraveling);
+        v("mapID", r.mapID);
+        v("teamID", r.teamID);
     }
 };
 

@@ -1,0 +1,52 @@
+#pragma once
+// The answer options of a random event, opened by the dialogue player when the event's lines end.
+// Payload [int options id]. One cell per option: a reward (drop of the house level), a mini-game to
+// unlock and open, or a cost in money or diamonds and then a reward (drop sub-row 1). The first
+// choice that acts disables every option, so a second tap never pays or charges twice; an option
+// the player cannot afford opens the get-more popup and leaves the options open.
+
+#include <vector>
+
+#include "progress/EventTalkData.h"
+#include "ui/frame/BaseView.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+enum class RandomEventsOptionsType { None = 0, EventsOptions1 = 1, EventsOptions2 = 2 };
+
+class OptionCell;
+
+class RandomEventsOptionsView : public BaseView {
+public:
+    engine::Node* cellRoot = nullptr;  // the cells, one per option in order, named "Option<i>"
+
+    void OnOpen(const ViewData& data) override;
+    // Runs the option's choice unless an option has acted in this open already.
+    void Choose(const EventTalkOptionData& option);
+    const std::vector<OptionCell*>& cells() const { return cells_; }
+
+    static void BuildLayout(engine::Node& root);
+
+protected:
+    void Bind() override;
+
+private:
+    bool Act(const EventTalkOptionData& option);  // false: nothing happened, the options stay
+    std::vector<OptionCell*> cells_;
+    bool chosen_ = false;
+};
+
+// One option: its text and, for a paid option, its cost (red when the player is short of it).
+class OptionCell : public engine::Component {
+public:
+    engine::Text* nameText = nullptr;
+    engine::Node* goldImage = nullptr;
+    engine::Text* goldNum = nullptr;
+    engine::Button* button = nullptr;
+    EventTalkOptionData data;
+
+    void Init(const EventTalkOptionData& option);
+};
