@@ -125,6 +125,9 @@ void ApplySettings(const nlohmann::json& settings, const fs::path& dataDir) {
     TimeHelper::Configure(settings);
     Main::Configure(settings);
     AnalyticsSink::Configure(settings, dataDir);
+    auto ledger = settings.is_object() ? settings.find("ledgerFile") : settings.end();
+    bool ledgerOn = settings.is_object() && ledger != settings.end() && ledger->is_boolean() && ledger->get<bool>();
+    PlayerPrefsManager::SetLedgerFile(ledgerOn ? dataDir / "ledger.txt" : fs::path());
     if (GameConfig::instance.Debug && engine::Log::Level() == engine::LogLevel::Info)
         engine::Log::SetDebug(true);
 }

@@ -144,6 +144,14 @@ std::string ScriptRunner::RunLine(const std::string& raw, bool& quit) {
     if (line.empty() || line[0] == '#') return {};
     size_t sp = line.find_first_of(" \t");
     std::string cmd = line.substr(0, sp);
+    if (cmd == "try") {
+        // try COMMAND: a failing command is reported on stdout and the script goes on (random runs).
+        std::string inner = sp == std::string::npos ? "" : Trim(std::string_view(line).substr(sp));
+        if (inner.empty()) return "needs a command";
+        std::string err = RunLine(inner, quit);
+        if (!err.empty()) out_ << "try failed: " << Shown(inner) << ": " << Shown(err) << "\n";
+        return {};
+    }
     Args a;
     a.rest = sp == std::string::npos ? "" : Trim(std::string_view(line).substr(sp));
     a.words = Words(a.rest);

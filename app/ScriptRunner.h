@@ -6,6 +6,7 @@
 //   wheel TARGET NOTCHES [ctrl] (the mouse wheel over TARGET; with ctrl a pinch, > 0 spreads)
 //   type TEXT | key NAME | expect-shown TARGET | expect-hidden TARGET | expect-text TARGET TEXT
 //   tree [TARGET] | screenshot FILE | focus lost|gained | quit
+//   try COMMAND (runs COMMAND; a failure is printed on stdout and the script goes on)
 // TARGET is a path "a/b/c" from a root or "#Name" (see engine::Driver). The run stops at the first
 // line that fails; its message names the file and line. Numbers are range-checked (an advance of
 // at most a day and at most kMaxFrames frames), key names must be known, and a failure message

@@ -41,6 +41,7 @@ const std::vector<Spec>& Known() {
         {"timePageUrl", Kind::Text},
         {"activityUrl", Kind::Text},
         {"allowPlainHttp", Kind::Switch},
+        {"ledgerFile", Kind::Switch},  // debug: coin changes to ledger.txt in the data folder
         {"userAgreementUrl", Kind::Text},
         {"privacyPolicyUrl", Kind::Text},
         {"gameConfig",

@@ -1,6 +1,7 @@
 #include "boot/GameFeatures.h"
 
 #include "characters/CharactersFeature.h"
+#include "characters/DecorateProxy.h"
 #include "characters/RoleRewardProxy.h"
 #include "house/HouseFeature.h"
 #include "jobs/JobsFeature.h"
@@ -26,6 +27,10 @@ void GameFeatures::RegisterAll() {
     MainHooks& main = MainHooks::instance();
     main.roleRewardTotalIdleTime = &RoleRewardProxy::GetTotalIdleTime;
     main.roleRewardIsAnyRoleRed = &RoleRewardProxy::IsAnyRoleRed;
+    main.decorateCheckActive = &DecorateProxy::CheckActive;
+    main.isDecorateRed = [] {
+        return DecorateProxy::IsFloorRedPoint() || DecorateProxy::IsRoleRedPoint() || DecorateProxy::IsFragmentRedPoint();
+    };
     main.allRoleHaveCompleteAchievementTask = &TaskProxy::CheckAllRoleHaveCompleteAchievementTask;
     main.checkGuide701Start = &TaskProxy::CheckGuide701Start;
     // A character's row of the event list moves the home camera to it.

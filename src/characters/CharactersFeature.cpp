@@ -1,5 +1,7 @@
 #include "characters/CharactersFeature.h"
 
+#include "characters/DecorateProxy.h"
+#include "characters/FragmentSellView.h"
 #include "characters/GiftView.h"
 #include "characters/PiggyBankCtr.h"
 #include "characters/PlacedRewardView.h"
@@ -9,6 +11,7 @@
 #include "core/events/ListenerManager.h"
 #include "core/runtime/GameHooks.h"
 #include "core/runtime/ResetList.h"
+#include "house/RoomUpgradeViewHooks.h"
 #include "state/StateHooks.h"
 #include "ui/frame/ViewLayouts.h"
 
@@ -17,8 +20,12 @@ void CharactersFeature::Register() {
     GameHooks::SetSecond(SecondSlot::RoleRewardProxy_InitRewardData, &RoleRewardProxy::InitRewardData);
     GameHooks::SetSecond(SecondSlot::RoleRewardProxy_RefreshTime, &RoleRewardProxy::RefreshTime);
     StateHooks::unlockRoleReward = &RoleRewardProxy::UnlockRoleById;
+    GameHooks::SetInit(InitSlot::DecorateProxy, &DecorateProxy::Init);
+    StateHooks::decorateNewGet = &DecorateProxy::AddNewGet;
+    RoomUpgradeViewHooks::decorateFloorRedPoint = [](int floorId) { return DecorateProxy::IsFloorRedPoint(floorId); };
     ViewLayouts::Add(ViewType::RoleView, &RoleView::BuildLayout);
     ViewLayouts::Add(ViewType::GiftView, &GiftView::BuildLayout);
+    ViewLayouts::Add(ViewType::FragmentSellView, &FragmentSellView::BuildLayout);
     ViewLayouts::Add(ViewType::PlacedRewardView, &PlacedRewardView::BuildLayout);
     ViewLayouts::Add(ViewType::RoleRewardTipsView, &RoleRewardTipsView::BuildLayout);
     // Play starts on the house scene: the hall's piggy bank takes its spot.
@@ -29,4 +36,5 @@ void CharactersFeature::Register() {
 
 void CharactersFeature::Reset() {
     RoleRewardProxy::Reset();
+    DecorateProxy::Reset();
 }

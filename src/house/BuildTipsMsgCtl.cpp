@@ -12,7 +12,7 @@
 #include "ui/widgets/ProgressBar.h"
 
 BuildTipsMsgCtl* BuildTipsMsgCtl::Build(const std::string& name, engine::Node* parent) {
-    engine::Node* root = UILayout::Rect(name, parent, {0, -330}, {360, 110});
+    engine::Node* root = UILayout::Rect(name, parent, {0, -230}, {360, 110});
     auto* ctl = root->AddComponent<BuildTipsMsgCtl>();
     engine::Button* body = UILayout::MakeButton("MainNode", root, {0, 0}, {360, 110}, {1, 0.93f, 0.7f, 0.95f}, "");
     body->onClick.AddListener([ctl] { ctl->OnClick(); });

@@ -65,20 +65,20 @@ void MainView::BuildLayout(engine::Node& root) {
     Btn(v, "SecretaryBtn", v->RightBtnNode, {0, -60}, "秘书", &MainView::OnSecretary);
     Btn(v, "ActivityLotteryBtn", v->RightBtnNode, {0, -160}, "活动", &MainView::OnBtnLotteryClick);
 
-    v->UpgradeBtnObj = Btn(v, "UpgradeBtnObj", &root, {290, -470}, "建造", &MainView::OnUpgradeBtnClick, {120, 90},
+    v->UpgradeBtnObj = Btn(v, "UpgradeBtnObj", &root, {290, -360}, "建造", &MainView::OnUpgradeBtnClick, {120, 90},
                            UILayout::kConfirm);
     v->BuildBtnRedPoint = UILayout::RedDot("BuildBtnRedPoint", v->UpgradeBtnObj, {50, 36})->node();
-    v->ViewBtnObj = Btn(v, "ViewBtnObj", &root, {290, -470}, "返回", &MainView::OnViewBtnClick, {120, 90},
+    v->ViewBtnObj = Btn(v, "ViewBtnObj", &root, {290, -360}, "返回", &MainView::OnViewBtnClick, {120, 90},
                         UILayout::kCancel);
     v->ViewBtnObj->SetActive(false);
 
-    engine::Node* hwRoot = UILayout::Rect("HouseworkBtn", &root, {-290, -470}, {120, 90});
+    engine::Node* hwRoot = UILayout::Rect("HouseworkBtn", &root, {-290, -360}, {120, 90});
     v->HouseworkBtn = hwRoot->AddComponent<HouseworkBtnCtl>();
     engine::Button* hw = UILayout::MakeButton("MainNode", hwRoot, {0, 0}, {120, 90}, UILayout::kVideo, "家务");
     v->HouseworkBtn->MainNode = hw->node();
     hw->onClick.AddListener([btn = v->HouseworkBtn] { btn->OnBtnClick(); });
 
-    v->secretaryGO = UILayout::Panel("secretaryGO", &root, {-250, -330}, {110, 150}, {0.9f, 0.8f, 0.95f, 1})->node();
+    v->secretaryGO = UILayout::Panel("secretaryGO", &root, {-270, -220}, {110, 150}, {0.9f, 0.8f, 0.95f, 1})->node();
     v->secretaryGO->GetComponent<engine::Image>()->SetRaycastTarget(false);
     v->secretaryText = UILayout::Label("secretarySpine", v->secretaryGO, {0, 0}, {110, 40}, "idle", 20);
     v->BTipsMsgCtl = BuildTipsMsgCtl::Build("BTipsMsgCtl", &root);

@@ -8,7 +8,8 @@
 #include <functional>
 
 struct UpgradeHooks {
-    // RandomEventProxy::CheckRandomEvent(ScenesType.Promote, RandomEvent.UPGRADE, course id).
+    // RandomEventProxy::CheckRandomEvent(ScenesType.Promote, RandomEvent.UPGRADE, course id), set by
+    // the progress registration.
     static inline std::function<void(int courseId)> offerRandomEvent;
 
     static void OfferRandomEvent(int id) {

@@ -10,6 +10,7 @@
 #include "progress/EventTalkView.h"
 #include "progress/GuideSeam.h"
 #include "jobs/JobsHooks.h"
+#include "jobs/UpgradeHooks.h"
 #include "progress/OpenCartoonView.h"
 #include "progress/RandomEventListView.h"
 #include "progress/RandomEventProxy.h"
@@ -57,6 +58,9 @@ void ProgressFeature::Register() {
                           [](const EventArgs&) { RandomEventProxy::StopUpdataRandomEventData(); }});
     JobsHooks::checkRandomEvent = [](int scene, int kind, int id) {
         RandomEventProxy::CheckRandomEvent(static_cast<ScenesType>(scene), static_cast<RandomEvent>(kind), id);
+    };
+    UpgradeHooks::offerRandomEvent = [](int courseId) {
+        RandomEventProxy::CheckRandomEvent(ScenesType::Promote, RandomEvent::UPGRADE, courseId);
     };
     StateHooks::findRandomEvent = [](int id) { return RandomEventProxy::FindEventIDInRandomEventData(id).has_value(); };
 

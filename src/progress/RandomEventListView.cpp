@@ -58,9 +58,20 @@ void RandomEventListView::Bind() {
     OnClick(BindNode("Bg/btnClose"), [this] { OnClose(); });
 }
 
+// The kind of the payload: its value, or its name ("ROLE_ANI").
+static RandomEvent KindOf(const ViewData& data) {
+    if (std::optional<int> v = ViewIntArg(data, 0)) return static_cast<RandomEvent>(*v);
+    const std::string name = ViewTextArg(data, 0).value_or("");
+    const char* names[] = {"UPGRADE", "WORK", "TRAVEL_ITEM", "ROLE_ANI", "VIEW_JUMP"};
+    for (int i = 0; i < 5; ++i)
+        if (name == names[i]) return static_cast<RandomEvent>(i);
+    engine::Log::Error("RandomEventListView: no event kind in the payload");
+    return static_cast<RandomEvent>(-1);
+}
+
 void RandomEventListView::OnOpen(const ViewData& data) {
     BaseView::OnOpen(data);
-    if (eventList) eventList->Init(static_cast<RandomEvent>(ViewIntArg(data, 0).value_or(-1)));
+    if (eventList) eventList->Init(KindOf(data));
 }
 
 void RandomEventListView::OnClose() {

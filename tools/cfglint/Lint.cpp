@@ -4,6 +4,7 @@
 #include <string>
 
 #include "characters/CharactersTexts.h"
+#include "characters/DecorateTexts.h"
 #include "main/MainTexts.h"
 #include "progress/GuideTalkIds.h"
 #include "ui/common/AppCommentView.h"
@@ -737,6 +738,8 @@ std::vector<Lint::RequiredId> Lint::ShippedIds() {
     // The partner rewards: a row per character, the lead's first, and their texts.
     row("RoleRewardCfg", {1, 2, 3, 4, 5, 6});
     for (int id : CharactersTexts::kAll) row("LanguageCfg", {id});
+    for (int id : DecorateTexts::kAll) row("LanguageCfg", {id});
+    row("ItemCfg", {520103});  // the tutorial's wall skin
     // The tutorial's talks, with every line their steps walk through.
     for (const auto& [talk, lines] : GuideTalkIds::kAll) {
         for (int sub = 1; sub <= lines; ++sub) ids.push_back({"RandomEventsDialogueCfg", talk, sub});

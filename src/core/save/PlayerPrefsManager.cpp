@@ -1,6 +1,8 @@
 #include "core/save/PlayerPrefsManager.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -39,8 +41,25 @@ ManagerState& State() {
 
 // Adds to a coin balance (never below 0), saves and raises `changed`; a gain also plays the reward
 // sound and counts for the coin-gain task of `coinId`.
+std::filesystem::path& LedgerSlot() {
+    static std::filesystem::path file;
+    return file;
+}
+
+// With the ledger on, every change of a coin balance is one line `COIN BEFORE DELTA AFTER`, flushed
+// at once so a killed run keeps the lines of the changes it made (a debug aid for soak runs).
+void WriteLedger(const char* coin, double before, double delta, double after) {
+    if (LedgerSlot().empty()) return;
+    if (std::FILE* f = std::fopen(LedgerSlot().c_str(), "ab")) {
+        std::fprintf(f, "%s %.17g %.17g %.17g\n", coin, before, delta, after);
+        std::fclose(f);
+    }
+}
+
 void AddCoin(double& balance, int addVal, GEventType changed, int coinId) {
+    double before = balance;
     balance = std::max(0.0, balance + addVal);
+    WriteLedger(coinId == 1 ? "money" : "diamond", before, addVal, balance);
     PlayerPrefsManager::Save();
     ListenerManager::Trigger(changed);
     if (addVal > 0) {
@@ -305,7 +324,9 @@ void PlayerPrefsManager::AddDiamond(int addVal, const std::string&) {
 }
 
 void PlayerPrefsManager::SetMoney(int val) {
+    double before = userData.money;
     userData.money = std::max(val, 0);
+    WriteLedger("money", before, userData.money - before, userData.money);
     Save();
     ListenerManager::Trigger(GEventType::MoneyChange);
 }
@@ -337,4 +358,8 @@ void PlayerPrefsManager::Reset() {
     SaveStorage::Reset();
     userData = UserData{};
     needSave = false;
+}
+
+void PlayerPrefsManager::SetLedgerFile(const std::filesystem::path& file) {
+    LedgerSlot() = file;
 }

@@ -21,6 +21,7 @@
 // There is no second, encrypted save-file store: the key-value store is the only one, and no
 // password or key is kept in the code.
 
+#include <filesystem>
 #include <string>
 
 #include "core/events/ListenerManager.h"
@@ -57,6 +58,8 @@ public:
     static void AddMoney(int addVal, const std::string& reason = "");
     static void AddDiamond(int addVal, const std::string& reason = "");
     static void SetMoney(int val);
+    // Where the coin ledger goes (see the `ledgerFile` setting); empty turns it off.
+    static void SetLedgerFile(const std::filesystem::path& file);
     // Without overMax the result stays within 0..vitalityMax (the vitality model's MaxVal).
     static void AddVitality(int addVal, bool overMax, const std::string& reason = "");
     static inline int vitalityMax = 1;

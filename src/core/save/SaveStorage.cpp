@@ -1,5 +1,6 @@
 #include "core/save/SaveStorage.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "core/save/PlayerPrefsManager.h"
@@ -27,11 +28,26 @@ void Salvage(engine::KeyValueStore& damaged) {
     }
 }
 
+// SQLite writes a database's first page on its first commit, so a first start killed before that
+// leaves an empty file and nothing else. With no log and no backup beside it, it never held a
+// record: it is removed and made again, not reported as damage.
+void DropNeverWritten(const std::filesystem::path& db, const std::filesystem::path& backup) {
+    std::error_code ec;
+    auto empty = [&](const std::filesystem::path& p) {
+        return !std::filesystem::exists(p, ec) || (std::filesystem::is_regular_file(p, ec) &&
+                                                   std::filesystem::file_size(p, ec) == 0);
+    };
+    if (!std::filesystem::is_regular_file(db, ec) || std::filesystem::file_size(db, ec) != 0 || ec) return;
+    if (!empty(db.string() + "-wal") || std::filesystem::exists(backup, ec)) return;
+    if (std::filesystem::remove(db, ec)) engine::Log::Info("SaveStorage: " + db.string() + " was never written; made anew");
+}
+
 }  // namespace
 
 bool SaveStorage::Open(const std::filesystem::path& dataDir, std::string& error) {
     const std::string path = (dataDir / kDatabase).string();
     State().backupFile = (dataDir / kBackupFile).string();
+    DropNeverWritten(path, State().backupFile);
     auto opened = engine::KeyValueStore::OpenChecked(path);
     if (opened.problem == engine::StoreProblem::Damaged) {
         engine::Log::Error("SaveStorage: " + opened.error);

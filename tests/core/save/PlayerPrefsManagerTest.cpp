@@ -386,6 +386,29 @@ TEST_F(PlayerPrefsManagerTest, DamagedDatabaseIsRefilledFromTheBackupFile) {
     }
 }
 
+// A first start killed before the database's first commit leaves an empty file and no backup: the
+// next start makes a new database without calling it damage or telling the player a save was lost.
+TEST_F(PlayerPrefsManagerTest, AnEmptyDatabaseThatNeverHeldARecordIsMadeAnew) {
+    const fs::path db = dir_ / "save.db";
+    ResetModules();
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    std::ofstream(db.string()).close();
+    engine::LogCapture log;
+    std::string error;
+    ASSERT_TRUE(SaveStorage::Open(dir_, error)) << error;
+    EXPECT_FALSE(SaveStorage::Recovered());
+    PlayerPrefsManager::Init();
+    EXPECT_TRUE(SaveStorage::TakeNotices().empty());
+    EXPECT_FALSE(log.Contains("damaged"));
+    EXPECT_FALSE(log.Contains("no valid copy"));
+    PlayerPrefsManager::AddMoney(5);
+    PlayerPrefsManager::OnApplicationQuit();
+    EXPECT_EQ(UserData::FromJson(Stored())->money, 5);
+    for (const auto& e : fs::directory_iterator(dir_))
+        EXPECT_EQ(e.path().filename().string().find(".damaged-"), std::string::npos) << e.path();
+}
+
 // Writes that fail (a full disk): logged and told once per streak, the record kept in memory and
 // written once there is room. On a tiny tmpfs where the test may mount one; else on a page cap.
 TEST_F(PlayerPrefsManagerTest, FailingWritesAreToldOnceKeptInMemoryAndRetried) {

@@ -1,0 +1,59 @@
+// A job's end offers its work event in a whole-game run: the job page's event button lists it, its
+// row plays the dialogue, the first option pays its reward once and the event leaves the list.
+#include <regex>
+
+#include "ScriptFixture.h"
+
+namespace {
+
+using RandomEventScript = e2e::ScriptTest;
+
+std::vector<int> TreeNumbers(const std::string& out, const std::string& nodeName) {
+    std::vector<int> found;
+    std::regex line(nodeName + R"re( active shown text="(\d+)")re");
+    for (std::sregex_iterator it(out.begin(), out.end(), line), end; it != end; ++it)
+        found.push_back(std::stoi((*it)[1]));
+    return found;
+}
+
+TEST_F(RandomEventScript, AFinishedJobsEventIsAnsweredFromTheJobPageAndPaysOnce) {
+    std::string err;
+    ::testing::internal::CaptureStdout();
+    int code = RunScript(std::string(e2e::kFirstRunStart) +
+                             "tap #NBarBtn1\n"
+                             "advance 0.5\n"
+                             "tap #WorkBar1/UnlockPanel/toWorkBT\n"
+                             "advance 62\n"
+                             "tap #GotBtn\n"
+                             "advance 1\n"
+                             "tree #MoneyCtl/NumText\n"
+                             "tap #WorkView/root/Header/RandomEventBt\n"
+                             "advance 1\n"
+                             "expect-shown #RandomEventListView/Bg/List\n"
+                             "expect-hidden #RandomEventListView/Bg/noneImg\n"
+                             "expect-text #cell0/eventName 第一次加班\n"
+                             "tap #cell0/OkBt\n"
+                             "advance 3\n"
+                             "tap #ContinueBt\n"
+                             "advance 3\n"
+                             "tap #ContinueBt\n"
+                             "advance 3\n"
+                             "expect-shown #Option0\n"
+                             "tap #Option0\n"
+                             "advance 1\n"
+                             "expect-hidden #Option0\n"  // answered: the options are gone
+                             "expect-shown #CommonRewardView/Bg\n"
+                             "tap #GotBtn\n"
+                             "advance 2\n"
+                             "expect-hidden #EventTalkView\n"
+                             "expect-shown #RandomEventListView/Bg/noneImg\n"
+                             "tree #MoneyCtl/NumText\n",
+                         Url(), err);
+    std::string out = ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(code, 0) << err << out;
+    std::vector<int> balance = TreeNumbers(out, "NumText");
+    ASSERT_EQ(balance.size(), 2u) << out;
+    EXPECT_EQ(balance[1], balance[0] + 100);  // the free option's drop at the first house level
+}
+
+}  // namespace
