@@ -32,6 +32,7 @@
 #include "ui/common/ToastManager.h"
 #include "ui/frame/MainCanvas.h"
 #include "ui/frame/ViewManager.h"
+#include "support/TableOverlay.h"
 
 namespace characters {
 
@@ -55,15 +56,7 @@ protected:
     }
     // The shipped tables with `extra` laid over them, the models on a new save, the first tick.
     void Start(const std::map<std::string, std::string>& extra = {}) {
-        std::filesystem::path dir = std::filesystem::path(HM_ASSETS_DIR) / "Cfg" / "Auto";
-        std::vector<std::string> errors;
-        ASSERT_TRUE(CfgManager::LoadFromTexts(
-            [&](const CfgTableDef& def) -> std::optional<std::string> {
-                auto it = extra.find(def.file);
-                return it != extra.end() ? std::optional(it->second) : CfgFile::Read(dir / def.file);
-            },
-            &errors))
-            << (errors.empty() ? "" : errors[0]);
+        ASSERT_TRUE(hmtest::LoadShippedOver(extra));
         driver = std::make_unique<engine::Driver>(engine::RenderBackend::None);
         ASSERT_TRUE(driver->ok());
         StateFeature::Register();

@@ -41,42 +41,12 @@
 #include "state/RoleProxy.h"
 #include "state/StateFeature.h"
 #include "state/StateSink.h"
+#include "support/RecordingSink.h"
+#include "support/TableOverlay.h"
 
 namespace jobstest {
 
-struct RecordingSink : StateSink {
-    struct View {
-        std::string type;
-        std::vector<std::any> payload;
-    };
-    std::vector<View> views;
-    std::vector<std::string> toasts;
-    void OpenView(const std::string& type, std::vector<std::any> payload) override {
-        views.push_back({type, std::move(payload)});
-    }
-    void ShowToast(const std::string& text) override { toasts.push_back(text); }
-    void PlaySound(const std::string&) override {}
-    void RequestVideo(const std::string&, const std::string&, std::function<void(bool)> done) override { done(true); }
-    void VideoButtonShown(const std::string&) override {}
-    void Report(const AnalyticsEvent&) override {}
-
-    std::vector<int> LastInts(const std::string& type) const {
-        for (auto it = views.rbegin(); it != views.rend(); ++it) {
-            if (it->type != type) continue;
-            std::vector<int> out;
-            for (const auto& a : it->payload)
-                if (const int* v = std::any_cast<int>(&a)) out.push_back(*v);
-            return out;
-        }
-        return {};
-    }
-    // The payload of the last reward popup.
-    const RewardData* LastReward() const {
-        for (auto it = views.rbegin(); it != views.rend(); ++it)
-            if (it->type == "CommonRewardView" && !it->payload.empty()) return std::any_cast<RewardData>(&it->payload[0]);
-        return nullptr;
-    }
-};
+using hmtest::RecordingSink;
 
 class JobsTest : public ::testing::Test {
 protected:
@@ -109,15 +79,7 @@ protected:
     // The shipped tables with `extra` (file name to its text) laid over them, then the models'
     // Inits in the boot's order on a new save.
     void Boot(const std::map<std::string, std::string>& extra = {}) {
-        std::filesystem::path dir = std::filesystem::path(HM_ASSETS_DIR) / "Cfg" / "Auto";
-        std::vector<std::string> errors;
-        bool ok = CfgManager::LoadFromTexts(
-            [&](const CfgTableDef& def) -> std::optional<std::string> {
-                auto it = extra.find(def.file);
-                return it != extra.end() ? std::optional(it->second) : CfgFile::Read(dir / def.file);
-            },
-            &errors);
-        ASSERT_TRUE(ok) << (errors.empty() ? "" : errors[0]);
+        ASSERT_TRUE(hmtest::LoadShippedOver(extra));
         ItemProxy::Init();
         HouseProxy::Init();
         RoleProxy::Init();

@@ -30,36 +30,11 @@
 #include "state/RoleProxy.h"
 #include "state/StateFeature.h"
 #include "state/StateSink.h"
+#include "support/RecordingSink.h"
 
 namespace jobs_test {
 
-struct Sink : StateSink {
-    struct View {
-        std::string type;
-        std::vector<std::any> payload;
-    };
-    std::vector<View> views;
-    std::vector<std::string> toasts, sounds, videos;
-    bool watched = true;
-    void OpenView(const std::string& type, std::vector<std::any> payload) override {
-        views.push_back({type, std::move(payload)});
-    }
-    void ShowToast(const std::string& text) override { toasts.push_back(text); }
-    void PlaySound(const std::string& name) override { sounds.push_back(name); }
-    void RequestVideo(const std::string& p, const std::string& s, std::function<void(bool)> done) override {
-        videos.push_back(p + "/" + s);
-        done(watched);
-    }
-    void VideoButtonShown(const std::string&) override {}
-    void Report(const AnalyticsEvent&) override {}
-
-    std::vector<RewardData> Rewards() const {
-        std::vector<RewardData> out;
-        for (const View& v : views)
-            if (v.type == "CommonRewardView") out.push_back(std::any_cast<RewardData>(v.payload.at(0)));
-        return out;
-    }
-};
+using Sink = hmtest::RecordingSink;
 
 class JobsTest : public ::testing::Test {
 protected:

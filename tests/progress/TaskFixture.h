@@ -29,6 +29,7 @@
 #include "state/CommonProxy.h"
 #include "state/RoleProxy.h"
 #include "state/StateHooks.h"
+#include "support/TableOverlay.h"
 
 namespace task_test {
 
@@ -124,14 +125,7 @@ protected:
             {"AchievementReward.txt", kTracks}, {"Drop.txt", kDrops},   {"Language.txt", kTexts},
             {"Disorderly.txt", kDisorderly},    {"Activity.txt", kActivity}};
         for (auto& [file, text] : replaced) t[file] = text;
-        std::vector<std::string> errors;
-        bool ok = CfgManager::LoadFromTexts(
-            [&](const CfgTableDef& def) -> std::optional<std::string> {
-                auto it = t.find(def.file);
-                return it != t.end() ? it->second : CfgFile::Read(kFixture / def.file).value_or("");
-            },
-            &errors);
-        ASSERT_TRUE(ok) << (errors.empty() ? "" : errors[0]);
+        ASSERT_TRUE(hmtest::LoadTablesOver(kFixture, t, hmtest::MissingTable::Empty));
         CommonProxy::Init();  // its pools point into the tables
     }
 

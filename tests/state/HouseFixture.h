@@ -27,6 +27,7 @@
 #include "core/time/TimeHelper.h"
 #include "engine/core/Log.h"
 #include "state/HouseProxy.h"
+#include "support/TableOverlay.h"
 
 namespace house_test {
 
@@ -133,14 +134,7 @@ protected:
                                                     {"SenceInteraction.txt", kInteractions},
                                                     {"Decoration.txt", kDecorations}};
         for (auto& [file, text] : replaced) house[file] = text;
-        std::vector<std::string> errors;
-        bool ok = CfgManager::LoadFromTexts(
-            [&](const CfgTableDef& def) -> std::optional<std::string> {
-                auto it = house.find(def.file);
-                return it != house.end() ? it->second : CfgFile::Read(kFixture / def.file).value_or("");
-            },
-            &errors);
-        ASSERT_TRUE(ok) << (errors.empty() ? "" : errors[0]);
+        ASSERT_TRUE(hmtest::LoadTablesOver(kFixture, house, hmtest::MissingTable::Empty));
     }
 
     // With `fakeEconomy` false the limits, costs, bundles and items stay those of the real models.

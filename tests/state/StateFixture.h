@@ -30,43 +30,12 @@
 #include "state/StateFeature.h"
 #include "state/StateHooks.h"
 #include "state/StateSink.h"
+#include "support/RecordingSink.h"
+#include "support/TableOverlay.h"
 
 namespace statetest {
 
-struct RecordingSink : StateSink {
-    struct View {
-        std::string type;
-        std::vector<std::any> payload;
-    };
-    std::vector<View> views;
-    std::vector<std::string> toasts, sounds, videos, reports, videoButtons;
-    bool videoWatched = true;
-
-    void OpenView(const std::string& type, std::vector<std::any> payload) override {
-        views.push_back({type, std::move(payload)});
-    }
-    void ShowToast(const std::string& text) override { toasts.push_back(text); }
-    void PlaySound(const std::string& name) override { sounds.push_back(name); }
-    void RequestVideo(const std::string& placement, const std::string& sceneId,
-                      std::function<void(bool)> done) override {
-        videos.push_back(placement + "/" + sceneId);
-        done(videoWatched);
-    }
-    void VideoButtonShown(const std::string& placement) override { videoButtons.push_back(placement); }
-    void Report(const AnalyticsEvent& e) override { reports.push_back(e.name); }
-
-    // The int payload of the last window of `type`; empty when none opened.
-    std::vector<int> LastInts(const std::string& type) const {
-        for (auto it = views.rbegin(); it != views.rend(); ++it) {
-            if (it->type != type) continue;
-            std::vector<int> out;
-            for (const auto& a : it->payload)
-                if (const int* v = std::any_cast<int>(&a)) out.push_back(*v);
-            return out;
-        }
-        return {};
-    }
-};
+using hmtest::RecordingSink;
 
 // Item rows: id, kind, itemValue, itemValue1.
 inline std::string ItemRow(int id, int type, const std::string& value = "0", const std::string& value1 = "0") {
@@ -140,15 +109,7 @@ protected:
     static void Load(const std::map<std::string, std::string>& extra = {}) {
         auto tables = TestTables();
         for (const auto& [file, text] : extra) tables[file] = text;
-        std::filesystem::path dir = std::filesystem::path(HM_ASSETS_DIR) / "Cfg" / "Auto";
-        std::vector<std::string> errors;
-        bool ok = CfgManager::LoadFromTexts(
-            [&](const CfgTableDef& def) -> std::optional<std::string> {
-                auto it = tables.find(def.file);
-                return it != tables.end() ? std::optional(it->second) : CfgFile::Read(dir / def.file);
-            },
-            &errors);
-        ASSERT_TRUE(ok) << (errors.empty() ? "" : errors[0]);
+        ASSERT_TRUE(hmtest::LoadShippedOver(tables));
     }
     // The models' Inits in the boot's order, then the timers' next pass (the queued bundles).
     static void InitModels() {
