@@ -21,6 +21,7 @@
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
 #include "ui/widgets/ProgressBar.h"
+#include "support/PagerPage.h"
 
 namespace jobstest {
 
@@ -44,11 +45,7 @@ protected:
     }
     // The work page as the pager shows it.
     WorkView* OpenPage() {
-        engine::Node* page = engine::Node::CreateUI("WorkView", ViewManager::GetLayerGameObject(ViewLayer::Content));
-        page->SetActive(false);
-        WorkView::BuildLayout(*page);
-        page->SetActive(true);
-        auto* view = page->GetComponent<WorkView>();
+        auto* view = hmtest::BuildPagerPage<WorkView>("WorkView");
         view->OnOpen({});
         driver->Step();
         return view;

@@ -18,6 +18,7 @@
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
+#include "support/PagerPage.h"
 
 namespace jobs_test {
 namespace {
@@ -31,12 +32,7 @@ protected:
         driver = std::make_unique<engine::Driver>(engine::RenderBackend::None);
         ASSERT_TRUE(driver->ok());
         MainCanvas::Create();
-        engine::Node* page =
-            engine::Node::CreateUI("UpgradeView", ViewManager::GetLayerGameObject(ViewLayer::Content));
-        page->SetActive(false);  // built asleep, as the pager builds its pages
-        UpgradeView::BuildLayout(*page);
-        page->SetActive(true);
-        view = page->GetComponent<UpgradeView>();
+        view = hmtest::BuildPagerPage<UpgradeView>("UpgradeView");
         view->OnOpen({});
         driver->Step();
     }
