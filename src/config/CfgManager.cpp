@@ -12,6 +12,12 @@
 
 namespace {
 
+struct LimitTextSources {
+    std::function<int(int chapterId)> mainChapterFinishNum;
+    std::function<int(int workId)> workLevel;
+    std::function<int(int secretaryType)> secretaryLimitCount;
+};
+
 struct CfgState {
     std::array<CfgTable, kCfgTableCount> tables;
     std::array<bool, kCfgTableCount> present{};
@@ -19,7 +25,7 @@ struct CfgState {
     std::function<void()> initCallback;
     int scheduleIndex = -1;
     int generation = 0;  // bumps on Reset, so completions of an earlier run are dropped
-    CfgManager::LimitTextSources sources;
+    LimitTextSources sources;
 };
 
 CfgState& S() {
@@ -31,7 +37,7 @@ size_t Index(CfgTableId id) {
     return static_cast<size_t>(id);
 }
 
-void FillDefaultSources(CfgManager::LimitTextSources& s) {
+void FillDefaultSources(LimitTextSources& s) {
     if (!s.mainChapterFinishNum) s.mainChapterFinishNum = [](int) { return 0; };
     if (!s.workLevel) s.workLevel = [](int) { return 1; };
     if (!s.secretaryLimitCount) s.secretaryLimitCount = CfgManager::DefaultSecretaryLimitCount;
@@ -222,8 +228,18 @@ std::string CfgManager::GetGameGrade(int gameLv) {
     return "B";
 }
 
-void CfgManager::SetLimitTextSources(LimitTextSources sources) {
-    S().sources = std::move(sources);
+void CfgManager::SetMainChapterFinishSource(std::function<int(int)> source) {
+    S().sources.mainChapterFinishNum = std::move(source);
+    FillDefaultSources(S().sources);
+}
+
+void CfgManager::SetWorkLevelSource(std::function<int(int)> source) {
+    S().sources.workLevel = std::move(source);
+    FillDefaultSources(S().sources);
+}
+
+void CfgManager::SetSecretaryLimitCountSource(std::function<int(int)> source) {
+    S().sources.secretaryLimitCount = std::move(source);
     FillDefaultSources(S().sources);
 }
 

@@ -133,15 +133,12 @@ public:
     // The non-empty condition texts joined by "\n", with no trailing line break.
     static std::string GetLanguageByLimitId(int id);
 
-    // Values from feature models that some condition texts show. The features that own them set
-    // these at their Init; until then a chapter counts 0 finished tasks, a job is at level 1 and
-    // a secretary skill needs the video count of its LimitCfg row.
-    struct LimitTextSources {
-        std::function<int(int chapterId)> mainChapterFinishNum;
-        std::function<int(int workId)> workLevel;
-        std::function<int(int secretaryType)> secretaryLimitCount;
-    };
-    static void SetLimitTextSources(LimitTextSources sources);
+    // Values from feature models that some condition texts show. Each feature sets the one it owns
+    // when it registers; an unset one (or nullptr) answers the default: a chapter counts 0 finished
+    // tasks, a job is at level 1 and a secretary skill needs the video count of its LimitCfg row.
+    static void SetMainChapterFinishSource(std::function<int(int chapterId)> source);
+    static void SetWorkLevelSource(std::function<int(int workId)> source);
+    static void SetSecretaryLimitCountSource(std::function<int(int secretaryType)> source);
     static int DefaultSecretaryLimitCount(int secretaryType);
 
     // ---- numbered game constants ----

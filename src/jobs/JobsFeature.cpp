@@ -89,7 +89,8 @@ void JobsFeature::Register() {
     StateHooks::needMoodPopWindow = &WorkingDataProxy::GetNeedMoodPopWindow;
     StateHooks::moodNearRange = &WorkingDataProxy::GetMoodNearRange;
     StateHooks::moodMultiply = &WorkingDataProxy::GetMoodMultiply;
-    CfgManager::SetLimitTextSources({nullptr, &WorkingDataProxy::GetWorkLevel, &SecretaryProxy::GetLimitCount});
+    CfgManager::SetWorkLevelSource(&WorkingDataProxy::GetWorkLevel);
+    CfgManager::SetSecretaryLimitCountSource(&SecretaryProxy::GetLimitCount);
     JobsHooks::workViewOnTop = &ViewManager::IsWorkViewOnTop;
     BootFeatures::calls.maxHangupReward = &WorkNodeProxy::SetMaxHangupReward;
     ViewLayouts::Add(ViewType::WorkView, &WorkView::BuildLayout);

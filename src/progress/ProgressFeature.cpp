@@ -1,5 +1,6 @@
 #include "progress/ProgressFeature.h"
 
+#include "config/CfgManager.h"
 #include "core/events/ListenerManager.h"
 #include "core/runtime/BootFeatures.h"
 #include "core/runtime/GameHooks.h"
@@ -42,6 +43,7 @@ void ProgressFeature::Register() {
                          }});
     StateHooks::checkCompleted = [](int type) { TaskProxy::CheckCompleted(static_cast<TaskType>(type)); };
     StateHooks::mainChapterFinishNum = &TaskProxy::GetMainChapterFinishNum;
+    CfgManager::SetMainChapterFinishSource(&TaskProxy::GetMainChapterFinishNum);
     BootFeatures::calls.mainTaskPass = &TaskProxy::MainPass;
 
     // Random events.

@@ -98,11 +98,15 @@ TEST_F(CfgTest, OneConditionTextPerLimitType) {
 
 TEST_F(CfgTest, ConditionTextsTakeFeatureValuesOnceSet) {
     LoadFixture();
-    CfgManager::SetLimitTextSources(
-        {[](int chapter) { return chapter + 2; }, [](int) { return 2; }, nullptr});
+    CfgManager::SetMainChapterFinishSource([](int chapter) { return chapter + 2; });
+    CfgManager::SetWorkLevelSource([](int) { return 2; });
     EXPECT_EQ(CfgManager::GetLanguageByLimitId(8), "完成主线任务（3/5）");
     EXPECT_EQ(CfgManager::GetLanguageByLimitId(9), "发传单达到3级（当前2级）");
     EXPECT_EQ(CfgManager::GetLanguageByLimitId(11), "为秘书观看3次视频");  // unset source keeps its default
+    CfgManager::SetWorkLevelSource(nullptr);  // one source set alone leaves the others as they were
+    EXPECT_EQ(CfgManager::GetLanguageByLimitId(8), "完成主线任务（3/5）");
+    EXPECT_EQ(CfgManager::GetLanguageByLimitId(9), "发传单达到3级（当前1级）");
+    CfgManager::SetMainChapterFinishSource(nullptr);
 }
 
 TEST_F(CfgTest, JoinedConditionTextsHaveNoTrailingBreak) {

@@ -4,6 +4,9 @@
 #include <tuple>
 
 #include "TaskFixture.h"
+#include "jobs/JobsFeature.h"
+#include "jobs/WorkingDataProxy.h"
+#include "progress/ProgressFeature.h"
 
 namespace task_test {
 namespace {
@@ -161,6 +164,26 @@ TEST_F(TaskTest, DescriptionsFillTheirTypesArguments) {
     EXPECT_EQ(TaskProxy::GetDes(4), "工作能力 0/5");
     EXPECT_EQ(TaskProxy::GetDes(5), "claimed 0/2");
     EXPECT_EQ(TaskProxy::GetDes(424242), "");
+}
+
+TEST_F(TaskTest, TaskConditionTextsShowTheChapterProgressBesideTheJobValues) {
+    // Limit 8: main tasks of chapter 1 out of 5; limit 9: job 1 up to level 3 (job 1 has a second
+    // level here, reached at 10 proficiency). The jobs feature registers after progress and leaves
+    // the task source in place.
+    LoadTables({{"Language.txt", std::string(kTexts) + "2008^1^完成主线任务（{0}/{1}）^\n"
+                                                        "2009^1^{0}达到{2}级（当前{1}级）^\n4001^1^发传单^\n"},
+                {"Work.txt", "1^1^4001^work_1^work_flyer^0^2^10^3\n"},
+                {"WorkLevel.txt", "101^1^1^60.0^7^10^2^3^2^60^7200^5\n102^1^2^60.0^7^20^2^3^2^60^7200^5\n"}});
+    ProgressFeature::Register();
+    JobsFeature::Register();
+    TaskProxy::Init();
+    Info().MainFinishCount = 3;
+    WorkingDataProxy::AddWorkLevelExp(1, 15);
+    EXPECT_EQ(CfgManager::GetLanguageByLimitId(8), "完成主线任务（3/5）");
+    EXPECT_EQ(CfgManager::GetLanguageByLimitId(9), "发传单达到3级（当前2级）");
+    CfgManager::SetMainChapterFinishSource(nullptr);
+    CfgManager::SetWorkLevelSource(nullptr);
+    CfgManager::SetSecretaryLimitCountSource(nullptr);
 }
 
 TEST_F(TaskTest, ChapterProgressQueriesFollowTheChapterOrder) {

@@ -119,25 +119,31 @@ void Sequence::BeginCycle(int cycle, int extraLoops) {
     int childLoops = extraLoops + (GetLoopType() == LoopType::Incremental ? cycle : 0);
     Sweep(0, childLoops, false);
     applied_ = 0;
-    sweptStart_ = false;
+    passed_ = 0;
+}
+
+size_t Sequence::PassedThrough(float t) const {
+    auto later = std::upper_bound(items_.begin(), items_.end(), t,
+                                  [](float at, const Item& it) { return at < it.start; });
+    return static_cast<size_t>(later - items_.begin());
 }
 
 // Moves every element from the local time shown now to `to`, in time order going forward and in
 // reverse order going back. Callbacks run when their time is passed; a move started by a callback
-// (a completion, a rewind, a kill) ends this one.
+// (a completion, a rewind, a kill) ends this one; that move goes on after the running callback.
 void Sequence::Sweep(float to, int extraLoops, bool callbacks) {
     uint32_t s = Serial();
     float from = applied_;
-    bool includeFrom = !sweptStart_;
+    size_t passed = passed_;
     auto moved = [this, s] { return !IsActive() || Serial() != s; };
     if (to >= from) {
         for (size_t i = 0; i < items_.size(); ++i) {
             Item& it = items_[i];
             if (it.start > to) break;
             if (!it.tween) {
-                if (it.start > from || (includeFrom && it.start == from)) {
+                if (it.start > from || (it.start == from && i >= passed)) {
                     applied_ = it.start;
-                    sweptStart_ = true;
+                    passed_ = i + 1;
                     if (callbacks && it.callback) {
                         Callback cb = it.callback;
                         cb();
@@ -154,8 +160,9 @@ void Sequence::Sweep(float to, int extraLoops, bool callbacks) {
             Item& it = items_[i];
             if (it.start > from || it.end < to) continue;
             if (!it.tween) {
-                if ((it.start < from || (includeFrom && it.start == from)) && callbacks && it.callback) {
+                if ((it.start < from || (passed == 0 && it.start == from)) && callbacks && it.callback) {
                     applied_ = it.start;
+                    passed_ = PassedThrough(it.start);
                     Callback cb = it.callback;
                     cb();
                     if (moved()) return;
@@ -174,12 +181,12 @@ void Sequence::Sweep(float to, int extraLoops, bool callbacks) {
         }
     }
     applied_ = to;
-    sweptStart_ = true;
+    passed_ = PassedThrough(to);
 }
 
 void Sequence::ResetToStart() {
     applied_ = 0;
-    sweptStart_ = false;
+    passed_ = 0;
     for (auto& it : items_) {
         if (it.tween) {
             it.tween->complete_ = false;

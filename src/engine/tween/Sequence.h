@@ -114,11 +114,14 @@ private:
     void Place(float at, const TweenPtr& t);
     void Shift(float by);
     void Sweep(float to, int extraLoops, bool callbacks);
+    size_t PassedThrough(float t) const;
 
     std::vector<Item> items_;
     float lastInsert_ = 0;
-    float applied_ = 0;        // local time the elements show
-    bool sweptStart_ = false;  // time 0 of this loop has been passed (its callbacks ran)
+    float applied_ = 0;  // local time the elements show
+    // Elements (in time order) already passed at `applied_`: callbacks at that time with a lower
+    // index ran, so a move started from inside one of them goes on with the next.
+    size_t passed_ = 0;
 };
 
 using SequencePtr = std::shared_ptr<Sequence>;

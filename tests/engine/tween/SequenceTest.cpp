@@ -188,6 +188,39 @@ TEST_F(Sequences, CompleteFromInsideOwnCallbackFinishesInOrder) {
     EXPECT_EQ(log.size(), 4u);
 }
 
+TEST_F(Sequences, CompletingFromACallbackRunsTheOnesAtTheSameInstantAfterIt) {
+    // Callbacks placed at the same time as the running one, before and after it, and a tween
+    // between them: each runs once, in order; the running one is not run again.
+    struct Case {
+        const char* name;
+        bool kill;  // Kill(true) in place of Complete()
+        bool atStart;
+    };
+    for (Case c : {Case{"complete", false, false}, Case{"kill", true, false}, Case{"at zero", false, true}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> log;
+        float v = 0;
+        SequencePtr s = Tweens::NewSequence();
+        if (!c.atStart) s->AppendInterval(0.2f);
+        s->AppendCallback([&] { log.push_back("before"); })
+            .AppendCallback([&] {
+                log.push_back("finisher");
+                if (c.kill) s->Kill(true);
+                else s->Complete();
+            })
+            .JoinCallback([&] { log.push_back("same instant"); })
+            .Join(Lin(v, 4, 1))
+            .JoinCallback([&] { log.push_back("after the tween"); })
+            .AppendCallback([&] { log.push_back("end"); })
+            .OnComplete([&] { log.push_back("complete"); });
+        Run(5, 0.1f);
+        EXPECT_EQ(log, (std::vector<std::string>{"before", "finisher", "same instant", "after the tween", "end",
+                                                 "complete"}));
+        EXPECT_FLOAT_EQ(v, 4);
+        EXPECT_FALSE(s->IsActive());
+    }
+}
+
 TEST_F(Sequences, KillWithoutCompletingLeavesValuesAndSkipsCallbacks) {
     float v = 0;
     int calls = 0;

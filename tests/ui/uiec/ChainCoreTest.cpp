@@ -282,7 +282,7 @@ TEST_F(ChainTest, StopFromItsOwnCallbackAndDestroyedTargetsEndCleanly) {
         r->animations = {Move({5, 0, 0}, 0.1f)};
         r->RunImmediately();  // starting a chain from the running one's callback
     });
-    r->animations = {Pause(0.1f), stop, Pause(0.05f), Mark(marks, "after"), Pause(0.1f), again, Mark(marks, "tail")};
+    r->animations = {Pause(0.1f), stop, Mark(marks, "after"), Pause(0.1f), again, Mark(marks, "tail")};
     r->RunImmediately();
     Seconds(0.5);
     EXPECT_EQ(marks, (std::vector<std::string>{"stop", "after", "again", "tail"}));
