@@ -19,7 +19,6 @@ void GameFeatures::RegisterAll() {
     StateFeature::Register();
     HouseFeature::Register();
     JobsFeature::Register();
-    HouseFeature::Register();
     CharactersFeature::Register();
     ProgressFeature::Register();
     MainFeature::Register();
