@@ -1,5 +1,6 @@
 #include "house/PanelPin.h"
 
+#include "core/time/ScheduleHelper.h"
 #include "engine/core/Node.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
@@ -25,4 +26,13 @@ void PanelPin::Pin(engine::Node& panel, const engine::Transform& target) {
     rt->SetAnchoredPosition({s.x - engine::Screen::kDesignWidth / 2.f, engine::Screen::kDesignHeight / 2.f - s.y});
     panel.transform()->SetLocalScale({scale, scale, 1});
     panel.MarkLayoutDirty();
+}
+
+void PanelPin::ShowFor(engine::Node* obj, int& scheduleId, float seconds) {
+    ScheduleHelper::UnSchedule(scheduleId);
+    obj->SetActive(true);
+    scheduleId = ScheduleHelper::ScheduleOnce([obj, &scheduleId] {
+        scheduleId = 0;
+        obj->SetActive(false);
+    }, seconds);
 }

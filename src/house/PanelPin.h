@@ -12,4 +12,6 @@ struct PanelPin {
     static float ZoomScale();  // 1 without a camera
     static void Pin(engine::Node& panel, const engine::Node& target);
     static void Pin(engine::Node& panel, const engine::Transform& target);
+    // Shows `obj` for `seconds`, restarting the wait when asked again while it shows (the panels' finger).
+    static void ShowFor(engine::Node* obj, int& scheduleId, float seconds);
 };

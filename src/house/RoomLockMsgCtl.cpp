@@ -210,12 +210,7 @@ void RoomLockMsgCtl::LateUpdate() {
 }
 
 void RoomLockMsgCtl::ShowFinger() {
-    ScheduleHelper::UnSchedule(_fingerScheduleId);
-    FingerSpineObj->SetActive(true);
-    _fingerScheduleId = ScheduleHelper::ScheduleOnce([this] {
-        _fingerScheduleId = 0;
-        FingerSpineObj->SetActive(false);
-    }, FingerShowTime);
+    PanelPin::ShowFor(FingerSpineObj, _fingerScheduleId, FingerShowTime);
 }
 
 void RoomLockMsgCtl::OnUnlockBtn() {

@@ -157,12 +157,7 @@ void UnlockMsgCtl::LateUpdate() {
 }
 
 void UnlockMsgCtl::ShowFinger() {
-    ScheduleHelper::UnSchedule(_fingerScheduleId);
-    FingerSpineObj->SetActive(true);
-    _fingerScheduleId = ScheduleHelper::ScheduleOnce([this] {
-        _fingerScheduleId = 0;
-        FingerSpineObj->SetActive(false);
-    }, FingerShowTime);
+    PanelPin::ShowFor(FingerSpineObj, _fingerScheduleId, FingerShowTime);
 }
 
 void UnlockMsgCtl::OpenUnlock(bool checkCamera) {
