@@ -29,8 +29,8 @@ void SwitchHouseCamera(bool on) {
 }
 
 // Where a house object shows, in UI world space.
-engine::Vec3 ScreenPointOf(const engine::Node& target) {
-    engine::Vec3 world = target.transform()->position();
+engine::Vec3 ScreenPointOf(const engine::Transform& target) {
+    engine::Vec3 world = target.position();
     engine::Camera* cam = engine::Camera::main();
     engine::Vec2 screen = cam ? cam->WorldToScreenPoint(world) : engine::Screen::WorldToScreen(world);
     engine::Vec2 ui = engine::Screen::ScreenToUi(screen);
@@ -39,7 +39,7 @@ engine::Vec3 ScreenPointOf(const engine::Node& target) {
 
 }  // namespace
 
-FocusCtl* FocusCtl::Build(engine::Node& parent) {
+FocusCtl* FocusCtl::BuildLayout(engine::Node& parent) {
     engine::Node* catcher = UILayout::Stretch("PassEvent", &parent);
     catcher->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
     auto* pass = catcher->AddComponent<UIPassEvent>();
@@ -94,12 +94,12 @@ void FocusCtl::LateUpdate() {
 }
 
 void FocusCtl::Follow() {
-    engine::Node* target = _target.get();
+    engine::Transform* target = _target.get();
     if (!target) return;
     if (ClickTempRect && ClickTempRect->activeSelf()) {
         transform()->SetPosition(ScreenPointOf(*target));
     } else {
-        transform()->SetPosition(target->transform()->position());
+        transform()->SetPosition(target->position());
     }
 }
 
@@ -113,11 +113,11 @@ void FocusCtl::BindTargetClickCB(std::function<void()> action) {
     if (PassEventCtl) PassEventCtl->BindTargetClickCB(std::move(action));
 }
 
-bool FocusCtl::Place(engine::Node* target) {
+bool FocusCtl::Place(engine::Transform* target) {
     if (!target) return false;
     _target = target;
     SwitchHouseCamera(false);
-    engine::RectTransform* rect = target->rectTransform();
+    engine::RectTransform* rect = target->asRect();
     bool sceneObject = rect == nullptr;
     if (ClickTempRect) ClickTempRect->SetActive(sceneObject);
     if (sceneObject) {
@@ -133,7 +133,7 @@ bool FocusCtl::Place(engine::Node* target) {
     return true;
 }
 
-void FocusCtl::SetTarget(engine::Node* target, bool isPlayAni) {
+void FocusCtl::SetTarget(engine::Transform* target, bool isPlayAni) {
     if (!Place(target)) return;
     if (isPlayAni) PlayAni();
 }
@@ -147,7 +147,7 @@ void FocusCtl::PlayAni() {
     if (Spine) Spine->PlayAnim(0, kFingerAni, true);
 }
 
-void FocusCtl::SetZheZhaoTarget(engine::Node* target, bool isPlayAni) {
+void FocusCtl::SetZheZhaoTarget(engine::Transform* target, bool isPlayAni) {
     if (!Place(target) || !isPlayAni) return;
     if (Spine) Spine->node()->SetActive(false);
     node()->SetActive(true);

@@ -16,6 +16,7 @@
 namespace engine {
 class Node;
 class RectTransform;
+class Transform;
 }  // namespace engine
 class SpineHelper;
 class UIPassEvent;
@@ -35,19 +36,19 @@ public:
 
     // Builds under `parent` (the tutorial window) the full-screen click catcher "PassEvent" and the
     // focus "Focus" with its finger, spotlight and ClickTempRect; the focus starts hidden.
-    static FocusCtl* Build(engine::Node& parent);
+    static FocusCtl* BuildLayout(engine::Node& parent);
 
     engine::RectTransform* TargetRTF() const { return _targetRTF.get(); }
-    engine::Node* target() const { return _target.get(); }
+    engine::Transform* target() const { return _target.get(); }
     bool IsShown() const;  // the focus object is active
 
     void Hide();
     void BindTargetClickCB(std::function<void()> action);
-    // Points at `target` (a UI node, or a house object without a rectangle); nothing for none.
-    void SetTarget(engine::Node* target, bool isPlayAni);
+    // Points at `target` (a UI rectangle, or a house object's transform); nothing for none.
+    void SetTarget(engine::Transform* target, bool isPlayAni);
     void PlayAni();  // the finger, with the click catcher
     // The same placement with the spotlight; passes no clicks.
-    void SetZheZhaoTarget(engine::Node* target, bool isPlayAni);
+    void SetZheZhaoTarget(engine::Transform* target, bool isPlayAni);
 
 protected:
     void Awake() override;
@@ -56,10 +57,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool Place(engine::Node* target);
+    bool Place(engine::Transform* target);
     void Follow();
     void OnErrorClick();
 
     engine::Handle<engine::RectTransform> _targetRTF;
-    engine::Handle<engine::Node> _target;
+    engine::Handle<engine::Transform> _target;
 };

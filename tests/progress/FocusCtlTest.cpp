@@ -29,7 +29,7 @@ protected:
         Node* camNode = Node::Create("HouseCamera");
         camNode->AddComponent<engine::Camera>();
         house = camNode->AddComponent<CameraControl>();
-        focus = FocusCtl::Build(*Layer(ViewLayer::Guide));
+        focus = FocusCtl::BuildLayout(*Layer(ViewLayer::Guide));
         focus->BindTargetClickCB([this] { ++callbacks; });
         ListenerManager::Add(GEventType::GuideErrorClick, {{this, "err"}, [this](const EventArgs&) { ++errors; }});
         target = MakeButton("Target", {0, 200}, targetClicks);
@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(FocusCtlTest, ATapInsideTheTargetReachesTheButtonThenTheCallback) {
-    focus->SetTarget(target, true);
+    focus->SetTarget(target->transform(), true);
     driver->Step();
     EXPECT_TRUE(focus->IsShown());
     EXPECT_TRUE(focus->Spine->node()->activeSelf());
@@ -82,7 +82,7 @@ TEST_F(FocusCtlTest, ATapInsideTheTargetReachesTheButtonThenTheCallback) {
 }
 
 TEST_F(FocusCtlTest, ATapOnATargetWithoutAHitStillRunsTheCallback) {
-    focus->SetTarget(target, true);
+    focus->SetTarget(target->transform(), true);
     driver->Step();
     Vec2 at = CentreOf(target);
     target->SetActive(false);
@@ -94,7 +94,7 @@ TEST_F(FocusCtlTest, ATapOnATargetWithoutAHitStillRunsTheCallback) {
 }
 
 TEST_F(FocusCtlTest, TwoFingersDoNothing) {
-    focus->SetTarget(target, true);
+    focus->SetTarget(target->transform(), true);
     driver->Step();
     for (Vec2 second : {CentreOf(target), CentreOf(other)}) {
         engine::Input::InjectPointerDown(0, CentreOf(target));
@@ -115,7 +115,7 @@ TEST_F(FocusCtlTest, TwoFingersDoNothing) {
 TEST_F(FocusCtlTest, AHouseObjectIsFollowedThroughItsMovesAndTheCameraMoves) {
     Node* piggy = Node::Create("PiggyBank");
     piggy->transform()->SetPosition({1.5f, -2, 0});
-    focus->SetTarget(piggy, true);
+    focus->SetTarget(piggy->transform(), true);
     driver->Step();
     ASSERT_TRUE(focus->ClickTempRect->activeSelf());
     EXPECT_EQ(focus->TargetRTF(), focus->ClickTempRect->rectTransform());
@@ -146,7 +146,7 @@ TEST_F(FocusCtlTest, TheHouseCameraIsOffWhileATargetIsSetAndOnWhenTheFocusHides)
     EXPECT_TRUE(house->enabled());
     EXPECT_FALSE(focus->IsShown());
 
-    focus->SetTarget(target, true);
+    focus->SetTarget(target->transform(), true);
     EXPECT_FALSE(house->enabled());
     focus->Hide();
     EXPECT_TRUE(house->enabled());
@@ -157,7 +157,7 @@ TEST_F(FocusCtlTest, TheHouseCameraIsOffWhileATargetIsSetAndOnWhenTheFocusHides)
 }
 
 TEST_F(FocusCtlTest, TheSpotlightShowsWithoutTheCatcher) {
-    focus->SetZheZhaoTarget(target, true);
+    focus->SetZheZhaoTarget(target->transform(), true);
     driver->Step();
     EXPECT_TRUE(focus->IsShown());
     EXPECT_FALSE(focus->Spine->node()->activeSelf());

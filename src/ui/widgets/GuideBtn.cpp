@@ -15,7 +15,7 @@ std::map<int, std::string>& Declarations() {
 void GuideBtn::DoMark(int step) {
     if (!node() || !markGuideBtn || GuideStep.empty()) return;
     if (step == 0) step = GuideStep.front();
-    markGuideBtn(step, *node());
+    markGuideBtn(step, *transform());
 }
 
 void GuideBtn::DoMarkLater(int step, float delay) {

@@ -20,12 +20,13 @@
 
 namespace engine {
 class Node;
-}
+class Transform;
+}  // namespace engine
 
 class GuideBtn : public engine::Component {
 public:
     HM_CLONEABLE(GuideBtn)
-    using MarkFn = std::function<void(int step, engine::Node& button)>;
+    using MarkFn = std::function<void(int step, engine::Transform& button)>;
     static inline MarkFn markGuideBtn;  // GuideView.MarkGuideBtn while the tutorial window exists
 
     bool IsAutoMark = true;

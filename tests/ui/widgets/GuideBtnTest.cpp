@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/core/Transform.h"
 #include "support/UiFrameFixture.h"
 #include "ui/frame/UILayout.h"
 #include "ui/widgets/GuideBtn.h"
@@ -17,7 +18,7 @@ class GuideBtnTest : public uiframe::UiFrameTest {
 protected:
     void SetUp() override {
         UiFrameTest::SetUp();
-        GuideBtn::markGuideBtn = [this](int step, Node& n) { marks.emplace_back(step, &n); };
+        GuideBtn::markGuideBtn = [this](int step, engine::Transform& t) { marks.emplace_back(step, t.node()); };
     }
     Node* Button(const char* name) { return UILayout::Rect(name, canvas, {0, 0}, {100, 60}); }
     std::vector<std::pair<int, Node*>> marks;
