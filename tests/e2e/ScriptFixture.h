@@ -43,11 +43,13 @@ protected:
         if (thread.joinable()) thread.join();
         if (!HasFailure()) fs::remove_all(dir);
     }
-    // Runs a script against the game with the time page at `timeUrl` (and any further arguments);
-    // returns the exit code.
+    // Runs a script against the game with the time page at `timeUrl` (and any further arguments),
+    // the tutorial off; returns the exit code.
     int RunScript(const std::string& script, const std::string& timeUrl, std::string& err,
                   const std::vector<std::string>& extra = {}) {
-        std::ofstream(dir / "settings.json") << R"({"timePageUrl": ")" << timeUrl << R"("})";
+        // The tutorial stays off: these runs play a new save freely.
+        std::ofstream(dir / "settings.json") << R"({"timePageUrl": ")" << timeUrl
+                                             << R"(", "gameConfig": {"isGuide": false}})";
         std::ofstream(dir / "run.txt") << script;
         std::vector<std::string> args = {"--headless", "--data-dir", (dir / "data").string(), "--settings",
                                          (dir / "settings.json").string(), "--script", (dir / "run.txt").string()};
