@@ -43,13 +43,14 @@ protected:
         if (thread.joinable()) thread.join();
         if (!HasFailure()) fs::remove_all(dir);
     }
-    // Runs a script against the game with the time page at `timeUrl` (and any further arguments),
-    // the tutorial off; returns the exit code.
+    // Runs a script against the game with the time page at `timeUrl` (and any further arguments);
+    // returns the exit code. The tutorial is off (its blocker swallows every tap of a new save)
+    // unless the test sets `guide`.
     int RunScript(const std::string& script, const std::string& timeUrl, std::string& err,
                   const std::vector<std::string>& extra = {}) {
-        // The tutorial stays off: these runs play a new save freely.
         std::ofstream(dir / "settings.json") << R"({"timePageUrl": ")" << timeUrl
-                                             << R"(", "gameConfig": {"isGuide": false}})";
+                                             << R"(", "gameConfig": {"isGuide": )" << (guide ? "true" : "false")
+                                             << "}}";
         std::ofstream(dir / "run.txt") << script;
         std::vector<std::string> args = {"--headless", "--data-dir", (dir / "data").string(), "--settings",
                                          (dir / "settings.json").string(), "--script", (dir / "run.txt").string()};
@@ -61,6 +62,7 @@ protected:
     }
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
 
+    bool guide = false;  // the tutorial runs (GameConfig.isGuide)
     fs::path dir;
     httplib::Server server;
     int port = 0;
