@@ -12,5 +12,6 @@ public:
 
 private:
     static void ConnectGuide();
+    static void WireHome();
     static inline bool registered_ = false;
 };
