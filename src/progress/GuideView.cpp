@@ -103,8 +103,9 @@ void GuideView::Show(int step) {
         HideTips();
         return;
     }
+    int serial = ++_shows;
     for (const GuideAct& act : row->start) Run(act, step);
-    if (_curStep != step && !GuideProxy::IsEnd(step)) _curStep = step;
+    if (serial == _shows) _curStep = step;  // unless a start action skipped on to another step
 }
 
 void GuideView::End(int step) {

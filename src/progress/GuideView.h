@@ -86,6 +86,7 @@ private:
     void CheckTable();
 
     int _curStep = 0;
+    int _shows = 0;  // Show calls so far
     std::map<int, engine::Handle<engine::Transform>> _btnDic;
     bool _showTalk = false;
     engine::Handle<engine::Node> _part_403, _room_wc, _piggyBankCtl_712;

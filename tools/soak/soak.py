@@ -263,7 +263,8 @@ def run_seed(args, seed, url):
     data = os.path.join(work, "data")
     settings = os.path.join(work, "settings.json")
     with open(settings, "w") as f:
-        json.dump({"timePageUrl": url, "ledgerFile": True}, f)
+        # The tutorial is off: its blocker would swallow the random taps of every new save.
+        json.dump({"timePageUrl": url, "ledgerFile": True, "gameConfig": {"isGuide": False}}, f)
     ledger = Ledger(os.path.join(data, "ledger.txt"))
     history, pool, seen, failures = [], [], set(), []
     kills = runs = 0
