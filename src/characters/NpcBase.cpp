@@ -141,9 +141,15 @@ void NpcBase::Update() {
 void NpcBase::UpdateState(float dt) {
     switch (_curState) {
         case NpcState::EventCallWait:
-            if (!_eventCallNpc.empty() &&
-                std::all_of(_eventCallNpc.begin(), _eventCallNpc.end(), [](NpcBase* n) { return n->IsArriveCallTarget(); }))
+            if (_eventCallNpc.empty()) break;
+            if (SpotTaken()) {
+                // Another character took the spot while this caller waited for its callees.
+                ForgetEvent();
+                NextEvent();
+            } else if (std::all_of(_eventCallNpc.begin(), _eventCallNpc.end(),
+                                   [](NpcBase* n) { return n->IsArriveCallTarget(); })) {
                 PlayInteractAni();
+            }
             break;
         case NpcState::Move:
             UpdateMove();
@@ -162,7 +168,7 @@ void NpcBase::UpdateState(float dt) {
 }
 
 void NpcBase::UpdateMove() {
-    if (!_isEventCall && _mTgEvent && _interactCfg && _mTgEvent->IsOccupy) {
+    if (!_isEventCall && SpotTaken()) {
         ForgetEvent();  // taken by someone else meanwhile
         NextEvent();
         return;
@@ -183,6 +189,10 @@ void NpcBase::UpdateCooldowns(float dt) {
         _eventCDList[i].CD -= dt;
         if (!(_eventCDList[i].CD > 0)) _eventCDList.erase(_eventCDList.begin() + static_cast<long>(i));
     }
+}
+
+bool NpcBase::SpotTaken() const {
+    return _mTgEvent && _interactCfg && _mTgEvent->IsOccupy;
 }
 
 bool NpcBase::IsEventInCD(int id) const {
