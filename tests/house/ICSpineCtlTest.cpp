@@ -8,6 +8,7 @@
 #include "core/events/ListenerManager.h"
 #include "core/skeleton/SpriteSpineHelper.h"
 #include "engine/anim/SkeletonPlayer.h"
+#include "engine/assets/Assets.h"
 #include "engine/render/SpriteRenderer.h"
 #include "house/ICSpineCtl.h"
 #include "house/MapTargetBase.h"
@@ -21,6 +22,10 @@ constexpr int kPiggy = 102004;  // the lead's "save_coin" interaction plays on i
 
 class ICSpineTest : public HouseSceneTest {
 protected:
+    void SetUp() override {
+        HouseSceneTest::SetUp();
+        engine::Assets::SetRoot(HM_ASSETS_DIR);  // the skins' clip data
+    }
     void Wear(int roleId, int outfit) {
         auto& list = PlayerPrefsManager::userData.roleDecorateList;
         for (auto& r : list) {
