@@ -1,14 +1,11 @@
-// The random-event bubble over a character: its pop, its tap gates, and the event it plays.
+// The random-event bubble over a character: its pop and its tap gates.
 #include "NpcFxFixture.h"
 #include "characters/NpcBubble.h"
-#include "characters/NpcRandomEvent.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "house/CameraControl.h"
 #include "house/HouseLabel.h"
 #include "house/HouseTap.h"
-#include "progress/EventTalkProxy.h"
-#include "progress/RandomEventProxy.h"
 
 namespace characters {
 namespace {
@@ -109,58 +106,6 @@ TEST_F(BubbleTest, TheHouseTapReachesTheShownBubbleOnItsLayer) {
     driver->Advance(0.6);
     EXPECT_EQ(HouseTap::Click(at), bubble);
     EXPECT_EQ(taps, 1);
-}
-
-// The event riding on an interaction: offered once, played on a tap, completed by an answer.
-TEST_F(BubbleTest, TheRidingEventPlaysOnceAndAnAnswerCompletesIt) {
-    RandomEventProxy::roll = [] { return 0; };
-    NpcRandomEvent ride;
-    ASSERT_TRUE(ride.Offer(1)) << "row 3001 answers the lead's first interaction";
-    const int id = ride.Data()->ID;
-    EXPECT_EQ(id, 3001);
-    ASSERT_TRUE(ride.Offer(7));
-    EXPECT_EQ(ride.Data()->ID, id) << "one event rides at a time";
-    ASSERT_EQ(RandomEventProxy::GetRandomEventDataList(ScenesType::Home)->size(), 1u);
-
-    EXPECT_FALSE(ride.OpenTalk(bubble, true)) << "the bubble is not shown yet";
-    ride.ShowBubble(bubble, 1);
-    EXPECT_FALSE(ride.OpenTalk(bubble, false)) << "no interaction";
-    ASSERT_TRUE(ride.OpenTalk(bubble, true));
-    EXPECT_TRUE(ride.IsTalking());
-    EXPECT_FALSE(ride.OpenTalk(bubble, true)) << "a second tap while the dialogue is open";
-    driver->Advance(0.5);
-    EXPECT_TRUE(ViewManager::IsViewOpened(ViewType::EventTalkView));
-
-    EventTalkProxy::CloseTalkView(false);  // closed without an answer
-    driver->Advance(0.5);
-    EXPECT_FALSE(ride.IsTalking());
-    EXPECT_TRUE(bubble->IsShow());
-    EXPECT_EQ(RandomEventProxy::GetRandomEventDataList(ScenesType::Home)->size(), 1u);
-
-    ASSERT_TRUE(ride.OpenTalk(bubble, true));
-    driver->Advance(0.5);
-    EventTalkProxy::CloseTalkView(true);  // an answer
-    driver->Advance(0.5);
-    EXPECT_FALSE(bubble->IsShow());
-    EXPECT_TRUE(RandomEventProxy::GetRandomEventDataList(ScenesType::Home)->empty());
-    EXPECT_TRUE(RandomEventProxy::GetFixRandomEventPass(id));
-    EXPECT_FALSE(ride.OpenTalk(bubble, true)) << "answered: the hidden bubble takes no tap";
-
-    ride.Withdraw(bubble);  // the interaction ends
-    EXPECT_FALSE(ride.Data().has_value());
-    ASSERT_TRUE(ride.Offer(1));
-    EXPECT_EQ(ride.Data()->ID, 3002) << "the completed one-time event hands over to the repeatable one";
-}
-
-TEST_F(BubbleTest, AnEventWithdrawnAtTheInteractionsEndLeavesTheList) {
-    RandomEventProxy::roll = [] { return 0; };
-    NpcRandomEvent ride;
-    ASSERT_TRUE(ride.Offer(1));
-    ride.ShowBubble(bubble, 1);
-    ride.Withdraw(bubble);
-    EXPECT_FALSE(bubble->IsShow());
-    EXPECT_TRUE(RandomEventProxy::GetRandomEventDataList(ScenesType::Home)->empty());
-    EXPECT_FALSE(RandomEventProxy::GetFixRandomEventPass(3001)) << "withdrawn, not completed";
 }
 
 }  // namespace

@@ -1,14 +1,12 @@
 #pragma once
-// The characters' fixture with the progress feature (random events, dialogues) registered too, a
-// character node to hang the bubble and the tap egg on, the house's tap gates as switches, and a
-// recording sink for popups and reports.
+// The characters' fixture with a character node to hang the bubble and the tap egg on, the house's
+// tap gates as switches, and a recording sink for popups and reports.
 
 #include "characters/CharactersFixture.h"
 #include "core/events/ListenerManager.h"
 #include "engine/core/Node.h"
 #include "house/HouseHooks.h"
 #include "house/HouseTap.h"
-#include "progress/ProgressFeature.h"
 #include "state/StateHooks.h"
 #include "support/RecordingSink.h"
 
@@ -19,7 +17,6 @@ protected:
     bool guiding = false, guideWindow = true, buildMode = false, buildWindow = false;
 
     void StartAll() {
-        ProgressFeature::Register();
         Start();
         HouseTap::RegisterLayers();  // the house feature's tap layers
         HouseHooks::isGuiding = [this] { return guiding; };
