@@ -1,6 +1,9 @@
 #include "characters/CharactersFeature.h"
 
+#include "characters/DecorateChangView.h"
 #include "characters/DecorateProxy.h"
+#include "characters/DecorateSceneMgr.h"
+#include "characters/DecorateView.h"
 #include "characters/FragmentSellView.h"
 #include "characters/GiftView.h"
 #include "characters/PiggyBankCtr.h"
@@ -11,6 +14,7 @@
 #include "core/events/ListenerManager.h"
 #include "core/runtime/GameHooks.h"
 #include "core/runtime/ResetList.h"
+#include "engine/assets/Assets.h"
 #include "house/RoomUpgradeViewHooks.h"
 #include "state/StateHooks.h"
 #include "ui/frame/ViewLayouts.h"
@@ -26,6 +30,12 @@ void CharactersFeature::Register() {
     ViewLayouts::Add(ViewType::RoleView, &RoleView::BuildLayout);
     ViewLayouts::Add(ViewType::GiftView, &GiftView::BuildLayout);
     ViewLayouts::Add(ViewType::FragmentSellView, &FragmentSellView::BuildLayout);
+    ViewLayouts::Add(ViewType::DecorateView, &DecorateView::BuildLayout);
+    ViewLayouts::Add(ViewType::DecorateChangView, &DecorateChangView::BuildLayout);
+    DecorateProxy::playTransition = [] {
+        if (DecorateChangView::instance) DecorateChangView::instance->PlayAni();
+    };
+    engine::Assets::RegisterTemplate(DecorateSceneMgr::kSceneAddress, &DecorateSceneMgr::BuildTemplate);
     ViewLayouts::Add(ViewType::PlacedRewardView, &PlacedRewardView::BuildLayout);
     ViewLayouts::Add(ViewType::RoleRewardTipsView, &RoleRewardTipsView::BuildLayout);
     // Play starts on the house scene: the hall's piggy bank takes its spot.
@@ -37,4 +47,6 @@ void CharactersFeature::Register() {
 void CharactersFeature::Reset() {
     RoleRewardProxy::Reset();
     DecorateProxy::Reset();
+    DecorateChangView::instance = nullptr;
+    DecorateSceneMgr::instance = nullptr;
 }
