@@ -21,6 +21,7 @@
 #include "ui/frame/UIHooks.h"
 #include "ui/frame/ViewLayouts.h"
 #include "ui/frame/ViewManager.h"
+#include "ui/widgets/GuideBtn.h"
 
 void GameReset::Run() {
     ResetList::RunAll();
@@ -30,6 +31,7 @@ void GameReset::Run() {
     ViewLayouts::Reset();
     ToastManager::Reset();
     UIHooks::Reset();
+    GuideBtn::Reset();
     CfgManager::Reset();
     TimeHelper::Reset();
     Platform::Reset();

@@ -8,6 +8,8 @@
 #include "progress/AchievementView.h"
 #include "progress/EventTalkCell.h"
 #include "progress/EventTalkView.h"
+#include "progress/GuideConfig.h"
+#include "progress/GuideProxy.h"
 #include "progress/GuideSeam.h"
 #include "jobs/JobsHooks.h"
 #include "jobs/UpgradeHooks.h"
@@ -17,7 +19,9 @@
 #include "progress/RandomEventsOptionsView.h"
 #include "progress/TaskProxy.h"
 #include "progress/TaskView.h"
+#include "state/HouseProxy.h"
 #include "state/StateHooks.h"
+#include "ui/frame/UIHooks.h"
 #include "ui/frame/ViewLayouts.h"
 
 namespace {
@@ -31,6 +35,8 @@ void ProgressFeature::Register() {
     BootFeatures::calls.playCartoon = [] {
         if (OpenCartoonView::instance) OpenCartoonView::instance->PlayAni();
     };
+
+    RegisterGuide();
 
     // Tasks.
     ViewLayouts::Add(ViewType::TaskView, &TaskView::BuildLayout);
@@ -67,10 +73,32 @@ void ProgressFeature::Register() {
     ResetList::Add(&ProgressFeature::Reset);
 }
 
+// The tutorial's model answers every feature's questions about finished steps.
+void ProgressFeature::RegisterGuide() {
+    GameHooks::SetInit(InitSlot::GuideProxy, &GuideProxy::Init);
+    BootFeatures::calls.guideStepEnd = &GuideProxy::StepEnd;
+    BootFeatures::calls.guideFinishAll = &GuideProxy::FinishAll;
+    BootFeatures::calls.guideIsAllEnd = &GuideProxy::IsAllEnd;
+    StateHooks::guideIsEnd = &GuideProxy::IsEnd;
+    UIHooks::guideIsEnd = &GuideProxy::IsEnd;
+    HouseProxy::sink.guideStepEnd = &GuideProxy::StepEnd;
+    HouseProxy::sink.checkGuide70400Start = &GuideProxy::CheckGuide70400Start;
+    TaskProxy::sink.guideStepEnd = &GuideProxy::StepEnd;
+    TaskProxy::sink.guide80100Start = &GuideProxy::CheckGuide80100Start;
+    TaskProxy::sink.guideConfig = [] {
+        const GuideConfig& c = GuideConfig::instance;
+        return std::optional<TaskGuideConfig>(TaskGuideConfig{c.GuideTriggerNum_501, c.GuideTriggerNum_601,
+                                                               c.GuideTriggerNum_701, c.GuideTriggerMoney_701,
+                                                               c.GuideTriggerNum_721});
+    };
+}
+
 void ProgressFeature::Reset() {
     OpenCartoonView::instance = nullptr;
     EventTalkCell::Reset();
     GuideSeam::Reset();
+    GuideProxy::Reset();
+    GuideConfig::instance = GuideConfig::Shipped();
     TaskProxy::Reset();
     RandomEventProxy::Reset();
     RandomEventCell::lookAtNpc = nullptr;

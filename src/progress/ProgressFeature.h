@@ -6,4 +6,7 @@ class ProgressFeature {
 public:
     static void Register();
     static void Reset();
+
+private:
+    static void RegisterGuide();
 };

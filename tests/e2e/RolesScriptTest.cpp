@@ -7,10 +7,10 @@ namespace {
 
 class RolesScript : public e2e::ScriptTest {
 protected:
-    // Runs `script` with the debug panel on and the time page at `timeUrl`.
+    // Runs `script` with the debug panel on, the tutorial off and the time page at `timeUrl`.
     int Run(const std::string& script, const std::string& timeUrl, std::string& err) {
         std::ofstream(dir / "debug.json") << R"({"timePageUrl": ")" << timeUrl
-                                          << R"(", "gameConfig": {"Debug": true}})";
+                                          << R"(", "gameConfig": {"Debug": true, "isGuide": false}})";
         std::ofstream(dir / "run.txt") << script;
         ::testing::internal::CaptureStderr();
         int code = RunHousemates({"--headless", "--data-dir", (dir / "data").string(), "--settings",

@@ -6,6 +6,7 @@
 #include "characters/CharactersTexts.h"
 #include "characters/DecorateTexts.h"
 #include "main/MainTexts.h"
+#include "progress/GuideConfig.h"
 #include "progress/GuideTalkIds.h"
 #include "ui/common/AppCommentView.h"
 #include "ui/frame/ViewType.h"
@@ -740,7 +741,8 @@ std::vector<Lint::RequiredId> Lint::ShippedIds() {
     for (int id : CharactersTexts::kAll) row("LanguageCfg", {id});
     for (int id : DecorateTexts::kAll) row("LanguageCfg", {id});
     row("ItemCfg", {520103});  // the tutorial's wall skin
-    // The tutorial's talks, with every line their steps walk through.
+    // The tutorial's tips and talks, with every line their steps walk through.
+    for (int id : GuideConfig::instance.TipTextIds()) row("LanguageCfg", {id});
     for (const auto& [talk, lines] : GuideTalkIds::kAll) {
         for (int sub = 1; sub <= lines; ++sub) ids.push_back({"RandomEventsDialogueCfg", talk, sub});
     }
