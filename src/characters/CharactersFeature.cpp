@@ -5,7 +5,10 @@
 #include "characters/DecorateSceneMgr.h"
 #include "characters/DecorateView.h"
 #include "characters/FragmentSellView.h"
+#include "characters/AIPathCtl.h"
 #include "characters/GiftView.h"
+#include "characters/NpcBase.h"
+#include "characters/NpcHooks.h"
 #include "characters/PiggyBankCtr.h"
 #include "characters/PlacedRewardView.h"
 #include "characters/RoleRewardProxy.h"
@@ -15,6 +18,8 @@
 #include "core/runtime/GameHooks.h"
 #include "core/runtime/ResetList.h"
 #include "engine/assets/Assets.h"
+#include "house/HouseDoc.h"
+#include "house/HouseHooks.h"
 #include "house/RoomUpgradeViewHooks.h"
 #include "state/StateHooks.h"
 #include "ui/frame/ViewLayouts.h"
@@ -41,6 +46,10 @@ void CharactersFeature::Register() {
     // Play starts on the house scene: the hall's piggy bank takes its spot.
     ListenerManager::Add(GEventType::GameInitLoadingOk, {{nullptr, "CharactersFeature::PlacePiggyBank"},
                                                          [](const EventArgs&) { PiggyBankCtr::PlaceInHall(); }});
+    // The characters of the house document, in its order, under the scene's NpcNode.
+    HouseHooks::buildNpcs = [](engine::Node* npcNode, const house::HouseDoc& doc) {
+        for (int roleId : doc.npcs) NpcBase::Build(npcNode, roleId);
+    };
     ResetList::Add(&CharactersFeature::Reset);
 }
 
@@ -49,4 +58,6 @@ void CharactersFeature::Reset() {
     DecorateProxy::Reset();
     DecorateChangView::instance = nullptr;
     DecorateSceneMgr::instance = nullptr;
+    NpcHooks::Reset();
+    AIPathCtl::navigator = nullptr;
 }

@@ -21,6 +21,7 @@
 #include "house/DoorCtl.h"
 #include "house/FloorCtl.h"
 #include "house/HouseCtl.h"
+#include "house/HouseHooks.h"
 #include "house/HouseLabel.h"
 #include "house/HouseSceneLoader.h"
 #include "house/HouseSprites.h"
@@ -209,6 +210,7 @@ void BuildTargets(Node* world, const HouseDoc& doc, const Built& built) {
     Node* targets = At("TargetNode", mgrNode, {0, 0});
     mgr->TargetNode = targets->transform();
     mgr->NpcNpde = At("NpcNode", mgrNode, {0, 0})->transform();
+    if (HouseHooks::buildNpcs) HouseHooks::buildNpcs(mgr->NpcNpde->node(), doc);
     for (const TargetDoc& t : doc.targets) {
         Node* n = At(t.name, targets, t.pos);
         MapTargetBase* spot = nullptr;
