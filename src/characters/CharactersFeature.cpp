@@ -1,6 +1,9 @@
 #include "characters/CharactersFeature.h"
 
+#include "characters/DecorateChangView.h"
 #include "characters/DecorateProxy.h"
+#include "characters/DecorateSceneMgr.h"
+#include "characters/DecorateView.h"
 #include "characters/FragmentSellView.h"
 #include "characters/AIPathCtl.h"
 #include "characters/GiftView.h"
@@ -14,6 +17,7 @@
 #include "core/events/ListenerManager.h"
 #include "core/runtime/GameHooks.h"
 #include "core/runtime/ResetList.h"
+#include "engine/assets/Assets.h"
 #include "house/HouseDoc.h"
 #include "house/HouseHooks.h"
 #include "house/RoomUpgradeViewHooks.h"
@@ -31,6 +35,12 @@ void CharactersFeature::Register() {
     ViewLayouts::Add(ViewType::RoleView, &RoleView::BuildLayout);
     ViewLayouts::Add(ViewType::GiftView, &GiftView::BuildLayout);
     ViewLayouts::Add(ViewType::FragmentSellView, &FragmentSellView::BuildLayout);
+    ViewLayouts::Add(ViewType::DecorateView, &DecorateView::BuildLayout);
+    ViewLayouts::Add(ViewType::DecorateChangView, &DecorateChangView::BuildLayout);
+    DecorateProxy::playTransition = [] {
+        if (DecorateChangView::instance) DecorateChangView::instance->PlayAni();
+    };
+    engine::Assets::RegisterTemplate(DecorateSceneMgr::kSceneAddress, &DecorateSceneMgr::BuildTemplate);
     ViewLayouts::Add(ViewType::PlacedRewardView, &PlacedRewardView::BuildLayout);
     ViewLayouts::Add(ViewType::RoleRewardTipsView, &RoleRewardTipsView::BuildLayout);
     // Play starts on the house scene: the hall's piggy bank takes its spot.
@@ -46,6 +56,8 @@ void CharactersFeature::Register() {
 void CharactersFeature::Reset() {
     RoleRewardProxy::Reset();
     DecorateProxy::Reset();
+    DecorateChangView::instance = nullptr;
+    DecorateSceneMgr::instance = nullptr;
     NpcHooks::Reset();
     AIPathCtl::navigator = nullptr;
 }
