@@ -183,6 +183,7 @@ std::string ScriptRunner::RunLine(const std::string& raw, bool& quit) {
         const std::string& t = a.words[0];
         if (!engine::Driver::Find(t)) return "no node " + t;
         if (!engine::Driver::Shown(t)) return t + " is not shown";
+        if (!engine::Driver::OnScreen(*engine::Driver::Centre(*engine::Driver::Find(t)))) return t + " is off the screen";
         bool ok = cmd == "tap" ? d.Tap(t) : cmd == "press" ? d.Press(t) : d.Release(t);
         return ok ? "" : "could not " + cmd + " " + t;
     }

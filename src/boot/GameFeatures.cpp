@@ -3,12 +3,17 @@
 #include "characters/CharactersFeature.h"
 #include "characters/DecorateProxy.h"
 #include "characters/RoleRewardProxy.h"
+#include "house/BuildingUnlockView.h"
+#include "house/CameraControl.h"
 #include "house/HouseFeature.h"
+#include "house/MainView.h"
 #include "jobs/JobsFeature.h"
+#include "main/BottomNavigationBar.h"
 #include "main/MainFeature.h"
 #include "main/MainHooks.h"
 #include "progress/ProgressFeature.h"
 #include "progress/RandomEventListView.h"
+#include "progress/RandomEventProxy.h"
 #include "progress/TaskMainChainItem.h"
 #include "progress/TaskProxy.h"
 #include "state/StateFeature.h"
@@ -37,4 +42,34 @@ void GameFeatures::RegisterAll() {
         if (MainHooks::instance().homeLookAtNpc) MainHooks::instance().homeLookAtNpc(roleId, true);
     };
     main.placeHomeWidgets = &TaskMainChainItem::PlaceOnHome;
+    WireHome();
+}
+
+// The router and the bars reach the home page and the house camera; the home page reaches the
+// bottom bar and offers the view-jump random event of every open room.
+void GameFeatures::WireHome() {
+    MainHooks& main = MainHooks::instance();
+    main.homeExists = [] { return MainView::instance != nullptr; };
+    main.homeIsUpgradeModel = [] { return MainView::instance && MainView::instance->IsUpgradeModel; };
+    main.homeOnViewBtnClick = [] {
+        if (MainView::instance) MainView::instance->OnViewBtnClick();
+    };
+    main.homeOnUpgradeBtnClick = [] {
+        if (MainView::instance) MainView::instance->OnUpgradeBtnClick();
+    };
+    main.homeLookAtNpc = [](int npcId, bool isRandomEvent) {
+        if (MainView::instance) MainView::instance->LookAtNpc(npcId, isRandomEvent);
+    };
+    main.homeLookAtUnlockMsg = [](int type, int id) {
+        if (MainView::instance) MainView::instance->LookAtUnlockMsg(static_cast<BuildingUnlockType>(type), id);
+    };
+    main.cameraOff = [] {
+        if (CameraControl::instance) CameraControl::instance->SetEnabled(false);
+    };
+    MainViewHooks::bottomBar = [](bool hide) {
+        if (BottomNavigationBar::instance) BottomNavigationBar::instance->OpenOrHide(hide);
+    };
+    MainViewHooks::roomOpened = [](int roomId) {
+        RandomEventProxy::CheckRandomEvent(ScenesType::Home, RandomEvent::VIEW_JUMP, roomId);
+    };
 }

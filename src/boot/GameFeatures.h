@@ -11,5 +11,6 @@ public:
     static void Reset() { registered_ = false; }
 
 private:
+    static void WireHome();
     static inline bool registered_ = false;
 };

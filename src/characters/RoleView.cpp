@@ -5,6 +5,7 @@
 
 #include "characters/CharactersTexts.h"
 #include "characters/CharactersUi.h"
+#include "characters/DecorateProxy.h"
 #include "characters/PartnerRewardText.h"
 #include "characters/RoleRewardProxy.h"
 #include "config/CfgManager.h"
@@ -238,7 +239,11 @@ void RoleView::OnSettingBtnClick() {
 }
 
 void RoleView::OnClothesBtnClick() {
-    Toast(CfgManager::GetLanguage(CharactersTexts::kComingSoon));
+    if (!DecorateProxy::CheckActive()) {
+        Toast("换装功能未开启！");
+        return;
+    }
+    ViewManager::OpenView(ViewType::DecorateView, {std::vector<int>{1, _curRoleId}});
 }
 
 void RoleView::OnAchievementBtnClick() {

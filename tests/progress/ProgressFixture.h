@@ -11,8 +11,6 @@
 #include <vector>
 
 #include "boot/GameReset.h"
-#include "config/CfgFile.h"
-#include "config/CfgManager.h"
 #include "core/platform/GameConfig.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -21,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "progress/ProgressFeature.h"
+#include "support/TableOverlay.h"
 #include "ui/frame/BaseView.h"
 #include "ui/frame/MainCanvas.h"
 #include "ui/frame/ViewLayouts.h"
@@ -60,15 +59,7 @@ protected:
     // Loads the tables (with `replaced` files in place of the shipped ones), registers the feature and
     // builds the main canvas.
     void Start(const std::map<std::string, std::string>& replaced = {}) {
-        std::filesystem::path dir = std::filesystem::path(HM_ASSETS_DIR) / "Cfg" / "Auto";
-        std::vector<std::string> errors;
-        bool ok = CfgManager::LoadFromTexts(
-            [&](const CfgTableDef& def) -> std::optional<std::string> {
-                auto it = replaced.find(def.file);
-                return it != replaced.end() ? std::optional(it->second) : CfgFile::Read(dir / def.file);
-            },
-            &errors);
-        ASSERT_TRUE(ok) << (errors.empty() ? "" : errors[0]);
+        ASSERT_TRUE(hmtest::LoadShippedOver(replaced));
         ProgressFeature::Register();
         ViewLayouts::Add(ViewType::RandomEventsOptionsView, [](engine::Node& root) {
             root.AddComponent<engine::RectTransform>()->StretchToParent();

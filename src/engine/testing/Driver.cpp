@@ -95,6 +95,10 @@ bool Driver::Shown(const std::string& target) {
     return n && IsShown(*n);
 }
 
+bool Driver::OnScreen(Vec2 p) {
+    return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(Screen::width()) && p.y < static_cast<float>(Screen::height());
+}
+
 std::optional<Vec2> Driver::Centre(const Node& node) {
     if (const RectTransform* rt = node.rectTransform()) return rt->ScreenRect().center();
     return Screen::WorldToScreen(node.transform()->position());
@@ -135,6 +139,10 @@ bool Driver::Pointer(const std::string& target, int phase) {
         return false;
     }
     Vec2 p = *Centre(*n);
+    if (!OnScreen(p)) {
+        Log::Error("driver: " + target + " is off the screen");
+        return false;
+    }
     if (phase != 2) {
         Input::InjectPointerDown(0, p);
         Step();
@@ -163,6 +171,10 @@ bool Driver::Drag(const std::string& target, float dx, float dy, int steps) {
         return false;
     }
     Vec2 from = *Centre(*n);
+    if (!OnScreen(from)) {
+        Log::Error("driver: " + target + " is off the screen");
+        return false;
+    }
     Input::InjectPointerDown(0, from);
     Step();
     steps = std::max(1, steps);

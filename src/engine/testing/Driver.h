@@ -56,6 +56,8 @@ public:
     static bool Shown(const std::string& target);
     static bool IsShown(const Node& node);
     static std::optional<Vec2> Centre(const Node& node);
+    // Whether a screen point lies on the logical screen: a press there could not reach the game.
+    static bool OnScreen(Vec2 p);
     // The subtree (every root when target is empty): one line per node, indented by depth:
     // name, active, shown and text.
     static std::string Tree(const std::string& target = "");

@@ -141,6 +141,16 @@ TEST(Driver, InputGoesThroughTheRealPathAndTimeIsFixedStep) {
     EXPECT_FLOAT_EQ(probe->seen.back().position.y, 170);
     EXPECT_FALSE(d.Tap("#Nope"));
     EXPECT_TRUE(d.log().Contains("#Nope not found"));
+    // A node whose centre is off the screen cannot be pressed: the tap fails instead of pressing
+    // a point the game never sees.
+    probe->seen.clear();
+    rt->SetAnchoredPosition({-300, 1280 - 300});
+    d.Step();
+    EXPECT_FALSE(d.Tap("Btn"));
+    EXPECT_FALSE(d.Drag("Btn", 400, 0));
+    EXPECT_TRUE(probe->seen.empty());
+    EXPECT_TRUE(d.log().Contains("Btn is off the screen"));
+    rt->SetAnchoredPosition({100, 1280 - 300});
 
     d.Focus(false);
     EXPECT_FALSE(engine::Application::isFocused());
