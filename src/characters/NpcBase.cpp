@@ -5,6 +5,8 @@
 
 #include "characters/AIDSetter.h"
 #include "characters/AIPathCtl.h"
+#include "characters/NpcBubble.h"
+#include "characters/NpcClick.h"
 #include "config/CfgManager.h"
 #include "core/skeleton/SpriteSpineHelper.h"
 #include "core/time/ScheduleHelper.h"
@@ -15,6 +17,7 @@
 #include "engine/time/Time.h"
 #include "house/HouseLabel.h"
 #include "house/MapTargetBase.h"
+#include "state/RoleProxy.h"
 
 const char* NpcStateName(NpcState s) {
     switch (s) {
@@ -73,6 +76,8 @@ NpcBase* NpcBase::Build(engine::Node* parent, int roleId) {
     npc->aiDSetter = n->AddComponent<AIDSetter>();
     npc->aiPathCtl = n->AddComponent<AIPathCtl>();
     npc->aiPathCtl->setter = npc->aiDSetter;
+    npc->Bubble = NpcBubble::Attach(n);  // child "Bubble" at the feet, hidden
+    if (roleId == RoleProxy::AduoRoleId) NpcClick::Attach(figure);  // under the figure: hides with it
     n->SetActive(true);
     return npc;
 }
