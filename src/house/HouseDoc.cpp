@@ -219,6 +219,19 @@ bool HouseDocs::ParseHouse(const std::string& text, HouseDoc& out, std::string& 
             }
         }
     }
+    if (const json* n = r.Get("npcs", false)) {
+        if (!n->is_array() || n->size() > 16) {
+            r.Fail("npcs", "not a list of up to 16 role ids");
+        } else {
+            for (const json& v : *n) {
+                if (!v.is_number_integer() || v.get<int>() < 1 || v.get<int>() > 99) {
+                    r.Fail("npcs", "entries are role ids from 1 to 99");
+                    break;
+                }
+                out.npcs.push_back(v.get<int>());
+            }
+        }
+    }
     r.List("floors", [&](Reader& f) {
         FloorDoc fd;
         f.Int("id", fd.id, true, 1, 999);
@@ -334,6 +347,7 @@ std::string HouseDocs::WriteHouse(const HouseDoc& d) {
     j["carPos"] = V(d.carPos);
     j["guide606CamerPos"] = V(d.guide606CamerPos);
     j["guide"] = {{"partId", d.guidePartId}, {"spots", d.guideSpots}};
+    j["npcs"] = d.npcs;
     j["floors"] = json::array();
     for (const FloorDoc& f : d.floors) {
         json rooms = json::array();

@@ -11,6 +11,7 @@
 //   "clouds":  {"minMaxX": [a, b], "minMaxY": [a, b], "speedRange": [a, b], "locations": [0, 1, 2 ...]}
 //   "carPos": [x, y], "guide606CamerPos": [x, y]
 //   "guide":   {"partId": id, "spots": ["name", ...]}           the tutorial's part and walk spots
+//   "npcs":    [role id, ...]                                   the characters, in child (start) order
 //   "floors":  [{"id": n, "pos": [x, y], "lockMsgPos": [x, y],
 //                "rooms": [{"id": n, "prefab": "Room_n", "pos": [x, y]}]}]   rooms placed on a floor
 //   "targets": [{"name", "kind": "event" | "floorDoor" | "roomDoor", "floor", "room", "pos": [x, y],
@@ -123,6 +124,7 @@ struct HouseDoc {
     engine::Vec2 carPos, guide606CamerPos;
     int guidePartId = 0;
     std::vector<std::string> guideSpots;
+    std::vector<int> npcs;
     std::vector<FloorDoc> floors;
     std::vector<TargetDoc> targets;
     std::map<std::string, RoomDoc> rooms;  // by prefab name

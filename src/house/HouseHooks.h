@@ -8,6 +8,9 @@
 namespace engine {
 class Node;
 }
+namespace house {
+struct HouseDoc;
+}
 
 struct HouseHooks {
     static inline std::function<bool()> isUpgradeModel;        // MainView.IsUpgradeModel
@@ -16,6 +19,8 @@ struct HouseHooks {
     static inline std::function<void(int partId)> openBuildWindow;  // the build window on a part
     static inline std::function<void(engine::Node* room)> bindRoomLockMsgPlane;  // MainView's lock panels
     static inline std::function<void()> initPartyNpc;          // PartyProxy.InitPartyNpc
+    // The characters under the scene's NpcNode, made before the spots' manager wakes.
+    static inline std::function<void(engine::Node* npcNode, const house::HouseDoc& doc)> buildNpcs;
 
     static bool IsUpgradeModel() { return isUpgradeModel && isUpgradeModel(); }
     static bool IsGuiding() { return isGuiding && isGuiding(); }
@@ -27,5 +32,6 @@ struct HouseHooks {
         openBuildWindow = nullptr;
         bindRoomLockMsgPlane = nullptr;
         initPartyNpc = nullptr;
+        buildNpcs = nullptr;
     }
 };

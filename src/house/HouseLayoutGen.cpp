@@ -158,6 +158,7 @@ HouseDoc HouseLayoutGen::Generate() {
     for (const RoleCfg* r : CfgManager::GetCfgList<RoleCfg>()) {
         if (r->Resource.empty() || r->Resource == "0") continue;
         AddSpot(doc, r->Resource, 1, 2, roomCentre[2] + engine::Vec2{x, kFeetY}, 0);
+        doc.npcs.push_back(r->Id);
         x += 0.8f;
     }
     for (int i = 1; i <= 3; ++i) {

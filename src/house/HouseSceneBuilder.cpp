@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "config/CfgManager.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Node.h"
 #include "engine/path/GridGraph.h"
@@ -19,9 +21,11 @@
 #include "house/DoorCtl.h"
 #include "house/FloorCtl.h"
 #include "house/HouseCtl.h"
+#include "house/HouseHooks.h"
 #include "house/HouseLabel.h"
 #include "house/HouseSceneLoader.h"
 #include "house/HouseSprites.h"
+#include "house/ICSpineCtl.h"
 #include "house/MapTargetBase.h"
 #include "house/MapTargetMgr.h"
 #include "house/PartCtl.h"
@@ -207,6 +211,7 @@ void BuildTargets(Node* world, const HouseDoc& doc, const Built& built) {
     Node* targets = At("TargetNode", mgrNode, {0, 0});
     mgr->TargetNode = targets->transform();
     mgr->NpcNpde = At("NpcNode", mgrNode, {0, 0})->transform();
+    if (HouseHooks::buildNpcs) HouseHooks::buildNpcs(mgr->NpcNpde->node(), doc);
     for (const TargetDoc& t : doc.targets) {
         Node* n = At(t.name, targets, t.pos);
         MapTargetBase* spot = nullptr;
@@ -215,6 +220,7 @@ void BuildTargets(Node* world, const HouseDoc& doc, const Built& built) {
             e->CanOccupy = t.canOccupy;
             auto it = built.parts.find(t.part);
             e->BindPart = it == built.parts.end() ? nullptr : it->second;
+            if (e->BindPart) ICSpineCtl::AddSkinsFor(*e->BindPart, t.name);
             spot = e;
         } else if (t.kind == TargetKind::FloorDoor) {
             spot = n->AddComponent<MapTargetFloorDoor>();
@@ -244,6 +250,25 @@ void BuildScreenLayer(Node& root) {
     img->SetColor({1, 1, 1, 0.7f});
     img->SetRaycastTarget(false);
     clicks->AddComponent<ClickEffectMgr>()->EffTF = burst;
+}
+
+// A template per placed room: a copy of the room as the house builds it, under the template's root.
+// The first placement of a prefab gives the copy its room and floor ids.
+void RegisterRoomTemplates(const HouseDoc& doc) {
+    std::set<std::string> done;
+    for (const FloorDoc& f : doc.floors) {
+        for (const RoomPlaceDoc& rp : f.rooms) {
+            auto it = doc.rooms.find(rp.prefab);
+            if (it == doc.rooms.end() || !done.insert(rp.prefab).second) continue;
+            std::string address = HouseSceneBuilder::RoomTemplateAddress(rp.prefab);
+            RoomPlaceDoc place = rp;
+            place.pos = {0, 0};
+            engine::Assets::RegisterTemplate(address, [place, room = it->second, floor = f.id](Node& root) {
+                Built scratch;
+                BuildRoom(&root, place, room, floor, scratch);
+            });
+        }
+    }
 }
 
 }  // namespace
@@ -292,6 +317,7 @@ void HouseSceneBuilder::Build(Node& root, const HouseDoc& doc) {
     Built built;
     BuildFloors(houseNode, doc, built);
     BuildTargets(world, doc, built);
+    RegisterRoomTemplates(doc);
 }
 
 void HouseSceneBuilder::BuildTemplate(Node& root) {

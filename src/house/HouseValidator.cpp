@@ -66,6 +66,11 @@ struct Check {
             if (!r->Resource.empty() && r->Resource != "0") Spot(r->Resource, "Role " + std::to_string(r->Id));
         for (const std::string& g : doc.guideSpots) Spot(g, "tutorial spot");
         Spot("10001", "the party's exit");
+        std::set<int> npcs;
+        for (int id : doc.npcs) {
+            if (!CfgManager::GetCfg<RoleCfg>(id, false)) Error("House: character " + std::to_string(id) + " has no Role row");
+            if (!npcs.insert(id).second) Error("House: character " + std::to_string(id) + " is placed twice");
+        }
         for (const TargetDoc& t : doc.targets)
             if (t.kind == TargetKind::Event && t.part != 0 && !parts.count(t.part))
                 Error("House: spot " + t.name + " binds part " + std::to_string(t.part) + ", which no room holds");

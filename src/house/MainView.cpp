@@ -19,6 +19,7 @@
 #include "house/HouseTap.h"
 #include "house/HouseworkMsgCtl.h"
 #include "house/MapActorBase.h"
+#include "house/MapNpc.h"
 #include "house/MapTargetMgr.h"
 #include "house/PanelPin.h"
 #include "house/PartCtl.h"
@@ -337,18 +338,20 @@ void MainView::LookAtUnlockMsg(BuildingUnlockType type, int id) {
     cam->LookAt(target, 0.3f);
 }
 
-void MainView::LookAtNpc(int npcId, bool /*isRandomEvent*/) {
+void MainView::LookAtNpc(int npcId, bool isRandomEvent) {
     if (npcId == 0) return;
     if (!RoleProxy::IsNpcUnlock(npcId)) {
         ToastManager::ShowToast(CfgManager::GetRoleName(npcId) + "未解锁！", ToastEnum::Tips);
         return;
     }
-    MapActorBase* npc = MapTargetMgr::instance ? MapTargetMgr::instance->GetNpcCtl(npcId) : nullptr;
+    MapNpc* npc = MapTargetMgr::instance ? MapTargetMgr::instance->GetNpcCtl(npcId) : nullptr;
     CameraControl* cam = CameraControl::instance;
     if (!npc || !cam) return;
+    // An event riding on a part's interaction is shown on the part.
+    PartCtl* part = isRandomEvent ? npc->GetRandomEventBindPartCtl() : nullptr;
     cam->SetEnabled(true);
     cam->SetOrthographicSize(cam->MaxScale);
-    cam->LookAt(npc->transform(), 0.3f);
+    cam->LookAt(part ? part->transform() : npc->transform(), 0.3f);
 }
 
 // --- the secretary ---------------------------------------------------------------------------

@@ -3,8 +3,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "house/HouseHooks.h"
-#include "house/MapActorBase.h"
+#include "config/CfgManager.h"
+#include "core/util/RandomWeightHelper.h"
+#include "house/MapNpc.h"
 #include "house/MapTargetBase.h"
+#include "state/CommonProxy.h"
+#include "state/HouseProxy.h"
+#include "state/RoleProxy.h"
 
 void MapTargetMgr::Awake() {
     instance = this;
@@ -36,10 +41,14 @@ void MapTargetMgr::Index() {
         }
     }
     _npcDic.clear();
+    _npcList.clear();
     if (NpcNpde) {
-        for (engine::Node* child : NpcNpde->node()->children())
-            for (auto* a : child->GetComponents<MapActorBase>())
-                if (a->NpcId() != 0) _npcDic[a->NpcId()] = a;
+        for (engine::Node* child : NpcNpde->node()->children()) {
+            auto* npc = child->GetComponent<MapNpc>();
+            if (!npc) continue;
+            _npcDic[npc->NpcId()] = npc;
+            _npcList.push_back(npc);
+        }
     }
 }
 
@@ -75,7 +84,39 @@ MapTargetRoomDoor* MapTargetMgr::GetRoomDoorTarget(int roomId, int toRoomId) con
     return nullptr;
 }
 
-MapActorBase* MapTargetMgr::GetNpcCtl(int npcId) const {
+MapNpc* MapTargetMgr::GetNpcCtl(int npcId) const {
     auto it = _npcDic.find(npcId);
     return it == _npcDic.end() ? nullptr : it->second;
+}
+
+const SenceInteractionCfg* MapTargetMgr::GetRandomInteractionCfg(int roleId, const MapNpc& npc) const {
+    std::vector<SenceInteractionMsg>* msgs = HouseProxy::GetInteractionMsg(roleId);
+    if (!msgs) return nullptr;
+    std::vector<const SenceInteractionCfg*> candidates;
+    std::vector<int> weights;
+    for (SenceInteractionMsg& msg : *msgs) {
+        if (!msg.Cfg) continue;
+        if (msg.LockState == LockEnum::Lock && !CommonProxy::CheckLimit(msg.Cfg->OpenLimit)) continue;
+        msg.LockState = LockEnum::Open;  // once eligible, for good
+        MapTargetEvent* spot = GetEventTarget(msg.Cfg->IcId);
+        if (!spot || npc.IsEventInCD(msg.Cfg->Id) || spot->IsOccupy) continue;
+        candidates.push_back(msg.Cfg);
+        weights.push_back(HouseProxy::IsEventFirst(msg.Cfg->Id) ? msg.Cfg->FirstWeight : msg.Cfg->Weight);
+    }
+    if (candidates.empty()) {
+        engine::Log::Error("All MapTargetEvents are running cd! roleId = " + std::to_string(roleId));
+        return nullptr;
+    }
+    // The game's one weighted pick; when every weight is 0 the first candidate is taken.
+    std::optional<int> pick = RandomWeightHelper::RandomWeight(weights);
+    return candidates[pick.value_or(0)];
+}
+
+std::vector<MapNpc*> MapTargetMgr::CallEventNpc(const std::vector<int>& npcIds) const {
+    std::vector<MapNpc*> out;
+    for (int id : npcIds) {
+        MapNpc* npc = GetNpcCtl(id);
+        if (npc && RoleProxy::IsNpcUnlock(id) && npc->CanAnswerCall()) out.push_back(npc);
+    }
+    return out;
 }

@@ -1,10 +1,12 @@
 #pragma once
 // Indexes the spots under TargetNode and the characters under NpcNpde when the scene wakes, and
 // answers the lookups of the characters, the home screen and the party, including the room
-// routing: the door out of a room towards another, directly or through one room between.
+// routing: the door out of a room towards another, directly or through one room between; and the
+// characters' weighted choice of their next interaction and the gathering of called characters.
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -14,7 +16,8 @@ class Transform;
 class MapTargetEvent;
 class MapTargetFloorDoor;
 class MapTargetRoomDoor;
-class MapActorBase;
+class MapNpc;
+struct SenceInteractionCfg;
 
 class MapTargetMgr : public engine::Component {
 public:
@@ -26,7 +29,14 @@ public:
     MapTargetEvent* GetEventTarget(const std::string& name) const;
     MapTargetFloorDoor* GetFloorDoorTarget(int floorId) const;
     MapTargetRoomDoor* GetRoomDoorTarget(int roomId, int toRoomId) const;
-    MapActorBase* GetNpcCtl(int npcId) const;
+    MapNpc* GetNpcCtl(int npcId) const;
+    const std::vector<MapNpc*>& Npcs() const { return _npcList; }  // in child order
+
+    // The next interaction of `roleId`, drawn by weight among its open rows whose spot exists, is
+    // not busy and is not in the character's cooldown; none (with an error line) without candidates.
+    const SenceInteractionCfg* GetRandomInteractionCfg(int roleId, const MapNpc& npc) const;
+    // The characters of `npcIds`, in order, that are in the scene, unlocked and free to answer.
+    std::vector<MapNpc*> CallEventNpc(const std::vector<int>& npcIds) const;
     void Index();  // (re)builds the maps from the two nodes
 
 protected:
@@ -37,5 +47,6 @@ private:
     std::map<std::string, MapTargetEvent*> _mTgEvetDic;
     std::map<int, MapTargetFloorDoor*> _mTgFloorDic;
     std::map<int, std::map<int, MapTargetRoomDoor*>> _mTgRoomList;
-    std::map<int, MapActorBase*> _npcDic;
+    std::map<int, MapNpc*> _npcDic;
+    std::vector<MapNpc*> _npcList;
 };

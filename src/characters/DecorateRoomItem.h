@@ -1,0 +1,28 @@
+#pragma once
+// A skin cell of the dress-up window: one wall-and-floor or door skin of one room. The tutorial's
+// skin (kGuideDecorateId) is the target of its step kGuideStep.
+
+#include "characters/DecorateCell.h"
+#include "characters/DecorateProxy.h"
+
+class DecorateRoomItem : public DecorateCell {
+public:
+    static constexpr int kGuideDecorateId = 520103;
+    static constexpr int kGuideStep = 72700;
+
+    engine::Node* GuideBtnCtl = nullptr;  // the cell's button, the tutorial's target
+
+    void SetData(int roomId, int decorateId, DresUpRoomType type) {
+        _roomId = roomId;
+        _upType = type;
+        Fill(decorateId);
+    }
+    int RoomId() const { return _roomId; }
+    DresUpRoomType DUpRoomType() const { return _upType; }
+    bool IsWorn() const override { return DecorateProxy::IsRoomWear(_roomId, _upType, _decorateId); }
+    bool IsRoomCell() const override { return true; }
+
+private:
+    int _roomId = 0;
+    DresUpRoomType _upType = DresUpRoomType::WallFloor;
+};

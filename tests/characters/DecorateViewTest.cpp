@@ -1,0 +1,199 @@
+// The dress-up window, its transition and its preview scene: where it opens and what it selects,
+// the action button of each cell state, the door row [0], staging a change and committing it under
+// the transition with the camera off, and the preview's requests (a stale load is dropped).
+#include "characters/CharactersFixture.h"
+#include "characters/DecorateChangView.h"
+#include "characters/DecorateProxy.h"
+#include "characters/DecorateRoleItem.h"
+#include "characters/DecorateRoomItem.h"
+#include "characters/DecorateSceneMgr.h"
+#include "characters/DecorateView.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
+#include "house/CameraControl.h"
+#include "house/HouseSceneBuilder.h"
+#include "house/RoomCtl.h"
+#include "state/StateHooks.h"
+
+namespace characters {
+namespace {
+
+// Role 1: A 610011 (worn), B 610012, C 610013. Room 1: walls 620011 (worn), 620012; doors 630011
+// (worn), 630012. Room 2: one wall and a door row [0].
+const std::map<std::string, std::string> kTables = {
+    {"DresUp.txt",
+     "1^1^1^0^610011|610012|610013\n"
+     "2^2^1^2^620011|620012\n"
+     "3^2^1^3^630011|630012\n"
+     "4^2^2^2^620021\n"
+     "5^2^2^3^0\n"},
+};
+constexpr int kA = 610011, kB = 610012, kC = 610013, kWall1 = 620012;
+
+class DecorateViewTest : public CharactersTest {
+protected:
+    void SetUp() override {
+        CharactersTest::SetUp();
+        Start(kTables);
+        StateHooks::floorPercent = [](int) { return 100; };
+        ASSERT_TRUE(DecorateProxy::CheckActive());
+        engine::Node* cam = engine::Node::Create("HouseCamera");
+        cam->AddComponent<engine::Camera>();
+        cam->AddComponent<CameraControl>();
+        ViewManager::OpenView(ViewType::DecorateChangView);
+        driver->Step(2);
+    }
+    DecorateView* Window() { return View<DecorateView>(ViewType::DecorateView); }
+    static std::vector<int> ShownIds(const std::vector<DecorateRoomItem*>& cells) {
+        std::vector<int> out;
+        for (auto* c : cells)
+            if (c->node()->activeSelf()) out.push_back(c->DecorateId());
+        return out;
+    }
+    static bool CameraOn() { return CameraControl::instance && CameraControl::instance->enabled(); }
+    static int Outfit(int role) { return RoleProxy::GetDecorateInfo(role)->DecorateId; }
+};
+
+TEST_F(DecorateViewTest, OpensOnTheLinkedPageWithTheWornDecorationSelected) {
+    Open(ViewType::DecorateView);
+    DecorateView* w = Window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->CurType(), DecorateViewType::Role);
+    EXPECT_EQ(w->RoleId(), RoleProxy::AmuRoleId);
+    ASSERT_NE(w->Selected(), nullptr);
+    EXPECT_EQ(w->Selected()->DecorateId(), kA);
+    EXPECT_TRUE(w->RoleItems()[0]->IsSelected());
+    EXPECT_FALSE(CameraOn());
+    w->Close(false);
+    driver->Step();
+
+    HouseProxy::GetRoomInfo(1)->WallDecorateId = kWall1;
+    Open(ViewType::DecorateView, {std::vector<int>{2, 1, 1}});
+    driver->Advance(0.4);
+    EXPECT_EQ(w->CurType(), DecorateViewType::Room);
+    EXPECT_EQ(w->FloorId(), 1);
+    EXPECT_EQ(w->RoomId(), 1);
+    ASSERT_NE(w->Selected(), nullptr);
+    EXPECT_EQ(w->Selected()->DecorateId(), kWall1);  // the saved wall skin, not the first cell
+    EXPECT_EQ(ShownIds(w->DoorItems()), (std::vector<int>{630011, 630012}));
+
+    // Room 2's door row is [0]: no door cell shows.
+    w->ChangeRoom(2);
+    EXPECT_EQ(ShownIds(w->WallItems()), (std::vector<int>{620021}));
+    EXPECT_TRUE(ShownIds(w->DoorItems()).empty());
+}
+
+// Each state of a cell gives its button: Get "获得", Mix "合成" (dot), Change "换装", Wear hidden.
+TEST_F(DecorateViewTest, TheActionButtonFitsTheSelectedCellsState) {
+    const ItemCfg* b = CfgManager::GetCfg<ItemCfg>(kB);
+    const ItemCfg* c = CfgManager::GetCfg<ItemCfg>(kC);
+    ItemProxy::AddItem(b->itemValue[0], b->itemValue[1]);  // B can be mixed
+    ItemProxy::AddItem(c->itemValue[0], c->itemValue[1] - 1);  // C is one short
+    Open(ViewType::DecorateView, {std::vector<int>{1, 1}});
+    DecorateView* w = Window();
+    struct Case {
+        int cell;
+        DecorateFuncType state;
+        bool shown;
+        const char* text;
+    };
+    for (const Case& k : {Case{0, DecorateFuncType::Wear, false, ""}, Case{1, DecorateFuncType::Mix, true, "合成"},
+                          Case{2, DecorateFuncType::Get, true, "获得"}}) {
+        w->RoleItems()[k.cell]->OnClick();
+        EXPECT_EQ(w->Selected()->FuncType(), k.state) << k.cell;
+        EXPECT_EQ(Shown("#DecorateView/MainNode/Msg/BtnObj"), k.shown) << k.cell;
+        if (k.shown) {
+            EXPECT_EQ(Text("#DecorateView/MainNode/Msg/BtnObj/BtnText"), k.text) << k.cell;
+        }
+    }
+
+    // Mixing B after the confirm: the role's effect plays and B turns to Change with a dot.
+    w->RoleItems()[1]->OnClick();
+    w->OnMsgBtnClick();
+    driver->Advance(0.4);
+    ASSERT_TRUE(driver->Tap("#CommonTipsView/Bg/okGo"));
+    driver->Step();
+    EXPECT_EQ(w->MixEffect(), "amu");
+    EXPECT_EQ(ItemProxy::GetItemNum(kB), 1);
+    EXPECT_EQ(ItemProxy::GetItemNum(b->itemValue[0]), 0);
+    EXPECT_EQ(w->Selected()->FuncType(), DecorateFuncType::Change);
+    EXPECT_TRUE(DecorateProxy::IsNewGet(kB));
+    EXPECT_EQ(Text("#DecorateView/MainNode/Msg/BtnObj/BtnText"), "换装");
+
+    // Changing clears the mark and hides the button; nothing is saved until the window hides.
+    w->OnMsgBtnClick();
+    EXPECT_FALSE(DecorateProxy::IsNewGet(kB));
+    EXPECT_FALSE(Shown("#DecorateView/MainNode/Msg/BtnObj"));
+    EXPECT_EQ(w->Selected()->FuncType(), DecorateFuncType::Wear);
+    EXPECT_EQ(Outfit(1), kA);
+}
+
+TEST_F(DecorateViewTest, ClosingCommitsHalfASecondIntoTheTransitionWithTheCameraOff) {
+    ItemProxy::AddItem(kB, 1);
+    Open(ViewType::DecorateView);
+    DecorateView* w = Window();
+    w->RoleItems()[1]->OnClick();
+    w->OnMsgBtnClick();
+    w->Close(false);
+    driver->Step();
+    ASSERT_NE(DecorateChangView::instance, nullptr);
+    EXPECT_TRUE(DecorateChangView::instance->Playing());
+    EXPECT_FALSE(CameraOn());
+    driver->Advance(0.45);
+    EXPECT_EQ(Outfit(1), kA);  // still covered, not committed yet
+    driver->Advance(0.1);
+    EXPECT_EQ(Outfit(1), kB);
+    EXPECT_FALSE(CameraOn());
+    // start (0.4) + idle (2) + end (0.4): then hidden and the camera is back.
+    driver->Advance(2.1);
+    EXPECT_TRUE(DecorateChangView::instance->Playing());
+    EXPECT_FALSE(CameraOn());
+    driver->Advance(0.3);
+    EXPECT_FALSE(DecorateChangView::instance->Playing());
+    EXPECT_FALSE(DecorateChangView::instance->node()->activeSelf());
+    EXPECT_TRUE(CameraOn());
+}
+
+// The preview scene with stand-in room templates: a selection replaced before its template
+// arrives leaves only the newest room, also when both arrive in one frame; a clean drops a load
+// under way; a room without a row loads nothing.
+TEST_F(DecorateViewTest, APreviewLoadArrivingAfterANewerSelectionIsDropped) {
+    for (int id : {1, 2, 3}) {
+        const BuildRoomCfg* cfg = CfgManager::GetCfg<BuildRoomCfg>(id);
+        engine::Assets::RegisterTemplate(HouseSceneBuilder::RoomTemplateAddress(cfg->PrefabName), [id](engine::Node& root) {
+            auto* room = engine::Node::Create("Room_" + std::to_string(id), &root)->AddComponent<RoomCtl>();
+            room->RoomID = id;
+        });
+    }
+    engine::Node* scene = engine::Assets::BuildTemplate(DecorateSceneMgr::kSceneAddress);
+    scene->SetParent(nullptr);
+    DecorateSceneMgr* mgr = DecorateSceneMgr::instance;
+    ASSERT_NE(mgr, nullptr);
+
+    ListenerManager::Trigger(GEventType::RoomDresSelRoom, {1, 1});
+    ListenerManager::Trigger(GEventType::RoomDresSelRoom, {1, 2});
+    driver->Step(2);
+    EXPECT_EQ(mgr->ShownRoomId(), 2);
+    EXPECT_EQ(mgr->RoomNode->childCount(), 1);
+    EXPECT_EQ(mgr->ShownRoom()->runType, RoomRunType::DresView);
+
+    mgr->OnSelRoom(1, 3);
+    driver->Step(2);
+    EXPECT_EQ(mgr->ShownRoomId(), 3);
+    EXPECT_EQ(mgr->RoomNode->childCount(), 1);
+
+    mgr->OnSelRoom(1, 1);
+    mgr->Clean();
+    driver->Step(2);
+    EXPECT_EQ(mgr->ShownRoomId(), 0);
+    EXPECT_EQ(mgr->RoomNode->childCount(), 0);
+
+    mgr->OnSelRoom(1, 2);
+    driver->Step(2);
+    mgr->OnSelRoom(1, 4040);  // no row: the room stays
+    driver->Step(2);
+    EXPECT_EQ(mgr->ShownRoomId(), 2);
+}
+
+}  // namespace
+}  // namespace characters
