@@ -2,6 +2,7 @@
 
 #include "characters/CharactersFeature.h"
 #include "characters/DecorateProxy.h"
+#include "characters/NpcHooks.h"
 #include "characters/PiggyBankCtr.h"
 #include "characters/RoleRewardProxy.h"
 #include "house/BuildingUnlockView.h"
@@ -15,6 +16,7 @@
 #include "main/BottomNavigationBar.h"
 #include "main/MainFeature.h"
 #include "main/MainHooks.h"
+#include "progress/GuideConfig.h"
 #include "progress/GuideHooks.h"
 #include "progress/GuideStarts.h"
 #include "progress/GuideView.h"
@@ -92,6 +94,12 @@ void GameFeatures::ConnectGuide() {
     main.guideViewExists = StateHooks::guideViewExists;
     main.guideCurStep = StateHooks::guideCurStep;
     main.guideShow = StateHooks::guideShow;
+    const GuideConfig& c = GuideConfig::instance;
+    NpcHooks::guideTGPos[0] = c.GuideTGPos_1;
+    NpcHooks::guideTGPos[1] = c.GuideTGPos_2;
+    NpcHooks::guideTGPos[2] = c.GuideTGPos_3;
+    NpcHooks::cameraOrthographicSize = c.CameraOrthographicSize;
+    NpcHooks::waitTime = c.WaitTime;
     MainViewHooks::onOpen = &GuideStarts::OnHomeOpen;
     MainViewHooks::onGameLoaded = &GuideStarts::OnHomeLoaded;
     GuideHooks::selectBuildPart = [](int partId) {
