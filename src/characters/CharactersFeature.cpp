@@ -2,6 +2,7 @@
 
 #include "characters/DecorateChangView.h"
 #include "characters/DecorateProxy.h"
+#include "characters/DecorateRoomItem.h"
 #include "characters/DecorateSceneMgr.h"
 #include "characters/DecorateView.h"
 #include "characters/FragmentSellView.h"
@@ -23,6 +24,7 @@
 #include "house/RoomUpgradeViewHooks.h"
 #include "state/StateHooks.h"
 #include "ui/frame/ViewLayouts.h"
+#include "ui/widgets/GuideBtn.h"
 
 void CharactersFeature::Register() {
     GameHooks::SetInit(InitSlot::RoleRewardProxy, &RoleRewardProxy::Init);
@@ -41,6 +43,7 @@ void CharactersFeature::Register() {
         if (DecorateChangView::instance) DecorateChangView::instance->PlayAni();
     };
     engine::Assets::RegisterTemplate(DecorateSceneMgr::kSceneAddress, &DecorateSceneMgr::BuildTemplate);
+    GuideBtn::Declare(DecorateRoomItem::kGuideStep, "DecorateView");
     ViewLayouts::Add(ViewType::PlacedRewardView, &PlacedRewardView::BuildLayout);
     ViewLayouts::Add(ViewType::RoleRewardTipsView, &RoleRewardTipsView::BuildLayout);
     // Play starts on the house scene: the hall's piggy bank takes its spot.

@@ -4,18 +4,19 @@
 
 #include "characters/DecorateCell.h"
 #include "characters/DecorateProxy.h"
+#include "engine/core/Node.h"
+#include "ui/widgets/GuideBtn.h"
 
 class DecorateRoomItem : public DecorateCell {
 public:
     static constexpr int kGuideDecorateId = 520103;
     static constexpr int kGuideStep = 72700;
 
-    engine::Node* GuideBtnCtl = nullptr;  // the cell's button, the tutorial's target
-
     void SetData(int roomId, int decorateId, DresUpRoomType type) {
         _roomId = roomId;
         _upType = type;
         Fill(decorateId);
+        if (decorateId == kGuideDecorateId) GuideBtn::Attach(*node(), {kGuideStep}, false)->DoMark(kGuideStep);
     }
     int RoomId() const { return _roomId; }
     DresUpRoomType DUpRoomType() const { return _upType; }
