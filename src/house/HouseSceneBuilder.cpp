@@ -25,6 +25,7 @@
 #include "house/HouseLabel.h"
 #include "house/HouseSceneLoader.h"
 #include "house/HouseSprites.h"
+#include "house/ICSpineCtl.h"
 #include "house/MapTargetBase.h"
 #include "house/MapTargetMgr.h"
 #include "house/PartCtl.h"
@@ -219,6 +220,7 @@ void BuildTargets(Node* world, const HouseDoc& doc, const Built& built) {
             e->CanOccupy = t.canOccupy;
             auto it = built.parts.find(t.part);
             e->BindPart = it == built.parts.end() ? nullptr : it->second;
+            if (e->BindPart) ICSpineCtl::AddSkinsFor(*e->BindPart, t.name);
             spot = e;
         } else if (t.kind == TargetKind::FloorDoor) {
             spot = n->AddComponent<MapTargetFloorDoor>();

@@ -11,12 +11,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "house/CameraControl.h"
 #include "house/HouseCtl.h"
 #include "house/HouseHooks.h"
 #include "house/HouseLabel.h"
 #include "house/HouseSprites.h"
+#include "house/ICSpineCtl.h"
 #include "state/CommonProxy.h"
 #include "state/HouseProxy.h"
 #include "state/StateHooks.h"
@@ -58,6 +60,13 @@ void PartCtl::Awake() {
     InitIcSpine();
     _state = PartState::Wait;
     Show(HouseworkSpine, false);
+}
+
+void PartCtl::Start() {
+    // The skins take their outfit's skeleton once everything of the scene has started.
+    ScheduleHelper::ScheduleOnce({this, "PartCtl::InitSpineData"}, [this] {
+        for (auto& [id, skin] : _icSpines) skin->InitSpineData();
+    }, 0);
 }
 
 void PartCtl::OnEnable() {
@@ -218,6 +227,9 @@ void PartCtl::OnClick() {
 
 void PartCtl::SetSortIndex(int index) {
     if (Sprite) Sprite->SetSortingOrder(index);
+    for (auto& [id, skin] : _icSpines) {
+        if (skin->IsShown()) skin->SetSortIndex(index);
+    }
 }
 
 void PartCtl::SetState(PartState newState) {
@@ -225,11 +237,27 @@ void PartCtl::SetState(PartState newState) {
 }
 
 void PartCtl::InitIcSpine() {
-    // Interaction skins come with the characters' interaction clips; without ICSpineNode there
-    // are none.
+    _icSpines.clear();
+    _firstIcSpine = nullptr;
     if (!ICSpineNode) return;
-    for (engine::Node* child : ICSpineNode->node()->children())
-        engine::Log::Error(node()->name() + " has not ICSpineCtl! name = " + child->name());
+    std::vector<engine::Node*> children = ICSpineNode->node()->children();
+    for (size_t i = 0; i < children.size(); ++i) {
+        auto* skin = children[i]->GetComponent<ICSpineCtl>();
+        if (!skin) {
+            engine::Log::Error(node()->name() + " has not ICSpineCtl! name = " + children[i]->name());
+            continue;
+        }
+        if (auto it = _icSpines.find(skin->BindNpcId); it != _icSpines.end()) {
+            engine::Log::Error(node()->name() + " ICSpine has same npcId! ic_1 = " + it->second->node()->name() +
+                               ", ic_2 = " + children[i]->name());
+            continue;
+        }
+        _icSpines[skin->BindNpcId] = skin;
+        if (!_firstIcSpine) _firstIcSpine = skin;
+        skin->NodeIndex = static_cast<int>(i);
+        skin->BindPartId(PartId);
+        skin->SetActive(true);
+    }
 }
 
 void PartCtl::HouseworkPlayIdle() {
@@ -253,15 +281,43 @@ void PartCtl::HouseworkEnd() {
     _houseworkClip.clear();
 }
 
-void PartCtl::PlayICSpine(const std::string&, bool, const std::vector<int>&) {
-    engine::Log::Error("PartCtl ICSpine is null! PartName = " + _name);
+void PartCtl::PlayICSpine(const std::string& name, bool isLoop, const std::vector<int>& npcIdList) {
+    if (_icSpines.empty()) {
+        engine::Log::Error("PartCtl ICSpine is null! PartName = " + _name);
+        return;
+    }
+    for (int id : npcIdList) {
+        ICSpineCtl* skin = GetICSpine(id);
+        if (!skin) {
+            engine::Log::Error(node()->name() + " icSpine lack NpcBindSpine npcId = " + std::to_string(id));
+            continue;
+        }
+        skin->SetActive(true);
+        if (Sprite) {
+            skin->SetSortLayerID(engine::SortingLayers::Rank(Sprite->sortingLayerName()));
+            skin->SetSortIndex(Sprite->sortingOrder());
+        }
+        skin->Play(name, isLoop);
+    }
 }
 
 void PartCtl::HideICSpine(const std::vector<int>& npcIdList) {
-    for (int id : npcIdList) engine::Log::Error(node()->name() + " icSpine lack NpcBindSpine npcId = " + std::to_string(id));
+    for (int id : npcIdList) {
+        if (ICSpineCtl* skin = GetICSpine(id)) {
+            skin->Hide();
+        } else {
+            engine::Log::Error(node()->name() + " icSpine lack NpcBindSpine npcId = " + std::to_string(id));
+        }
+    }
+}
+
+ICSpineCtl* PartCtl::GetICSpine(int npcId) const {
+    auto it = _icSpines.find(npcId);
+    return it == _icSpines.end() ? nullptr : it->second;
 }
 
 engine::Vec3 PartCtl::GetICSpinePos() const {
+    if (_firstIcSpine) return _firstIcSpine->transform()->position();
     return ICSpineNode ? ICSpineNode->position() : engine::Vec3{};
 }
 

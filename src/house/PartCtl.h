@@ -18,6 +18,7 @@ class SpriteRenderer;
 class Transform;
 }  // namespace engine
 class HouseLabel;
+class ICSpineCtl;
 struct PartInfo;
 struct BuildPartsCfg;
 
@@ -65,12 +66,14 @@ public:
     void PlayICSpine(const std::string& name, bool isLoop, const std::vector<int>& npcIdList);
     void HideICSpine(const std::vector<int>& npcIdList);
     engine::Vec3 GetICSpinePos() const;
+    ICSpineCtl* GetICSpine(int npcId) const;  // the character's interaction skin, or null
     // The tutorial hold-back: while step 40900 is unfinished the tutorial part goes back to
     // unbuilt in the house model, its level's bundle taken off the role sheet.
     void GuideHoldBack();
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -91,4 +94,6 @@ private:
     engine::Transform* _focus = nullptr;
     PartState _state = PartState::Wait;
     std::string _houseworkClip;
+    std::map<int, ICSpineCtl*> _icSpines;  // by character id
+    ICSpineCtl* _firstIcSpine = nullptr;   // the first registered
 };

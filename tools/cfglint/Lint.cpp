@@ -736,11 +736,13 @@ std::vector<Lint::RequiredId> Lint::ShippedIds() {
     row("EliminateCfg", {3});
     // The job pay and the three hidden rewards are drop rows read by key.
     for (int drop : {1, 188001, 188002, 188003}) ids.push_back({"DropCfg", drop, 1});
+    row("LanguageCfg", {400001});  // the event bubble's toast in build mode (NpcBubble::kBuildModeText)
     // The partner rewards: a row per character, the lead's first, and their texts.
     row("RoleRewardCfg", {1, 2, 3, 4, 5, 6});
     for (int id : CharactersTexts::kAll) row("LanguageCfg", {id});
     for (int id : DecorateTexts::kAll) row("LanguageCfg", {id});
     row("ItemCfg", {520103});  // the tutorial's wall skin
+    row("PromoteCfg", {1});    // the course the tutorial starts
     // The tutorial's tips and talks, with every line their steps walk through.
     for (int id : GuideConfig::instance.TipTextIds()) row("LanguageCfg", {id});
     for (const auto& [talk, lines] : GuideTalkIds::kAll) {

@@ -1,0 +1,143 @@
+#include "house/ICSpineCtl.h"
+
+#include <map>
+#include <memory>
+
+#include "config/CfgManager.h"
+#include "core/events/ListenerManager.h"
+#include "core/skeleton/SpriteSpineHelper.h"
+#include "engine/anim/SkeletonPlayer.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/physics/Collider2D.h"
+#include "house/PartCtl.h"
+#include "state/RoleProxy.h"
+
+namespace {
+
+constexpr engine::Vec2 kFigureSize{80, 120};
+
+const CallbackKey kDresKey(const ICSpineCtl* skin) {
+    return {skin, "ICSpineCtl::OnRoleDresChange"};
+}
+
+// The scene's own skeleton of a skin: a placeholder named after the part with every clip it plays.
+std::shared_ptr<engine::SkeletonData> SceneSkeleton(int partId, const std::vector<std::string>& clips) {
+    auto data = std::make_shared<engine::SkeletonData>();
+    data->name = "am_" + std::to_string(partId);
+    data->size = kFigureSize;
+    data->color = {0.95f, 0.75f, 0.55f, 1};
+    for (const std::string& clip : clips) {
+        if (!data->FindAnimation(clip)) data->animations.push_back({clip, 1.f, true, {}});
+    }
+    return data;
+}
+
+engine::Node* SkinNode(PartCtl& part) {
+    if (part.ICSpineNode) return part.ICSpineNode->node();
+    auto* box = part.node()->GetComponent<engine::BoxCollider2D>();
+    float feet = box ? -box->size().y / 2 : 0;
+    engine::Node* n = engine::Node::Create("ICSpineNode", part.node());
+    n->transform()->SetLocalPosition({0, feet, 0});
+    part.ICSpineNode = n->transform();
+    return n;
+}
+
+}  // namespace
+
+std::string ICSpineCtl::ResName(int partId, int outfitId) {
+    return "am_" + std::to_string(partId) + "_" + std::to_string(outfitId);
+}
+
+std::string ICSpineCtl::Address(const std::string& resName) {
+    return kSpineFolder + resName + "/" + resName + "_SkeletonData.asset";
+}
+
+void ICSpineCtl::AddSkinsFor(PartCtl& part, const std::string& spotName) {
+    std::map<int, std::vector<std::string>> clipsByRole;
+    std::vector<int> roles;  // table order
+    for (const SenceInteractionCfg* row : CfgManager::GetCfgList<SenceInteractionCfg>()) {
+        if (row->AmTarget != 2 || row->IcId != spotName) continue;
+        if (!clipsByRole.count(row->RoleId)) roles.push_back(row->RoleId);
+        clipsByRole[row->RoleId].push_back(row->AmName);
+    }
+    if (roles.empty()) return;
+    engine::Node* holder = SkinNode(part);
+    for (int role : roles) {
+        engine::Node* skinNode = nullptr;
+        for (engine::Node* child : holder->children()) {
+            auto* skin = child->GetComponent<ICSpineCtl>();
+            if (skin && skin->BindNpcId == role) skinNode = child;
+        }
+        if (!skinNode) {
+            skinNode = engine::Node::Create("IC_" + std::to_string(role), holder);
+            skinNode->AddComponent<engine::SkeletonAnimation>();
+            skinNode->AddComponent<SpriteSpineHelper>();
+            skinNode->AddComponent<ICSpineCtl>()->BindNpcId = role;
+        }
+        // Another spot of the same part adds its clips to the skin already there.
+        auto* anim = skinNode->GetComponent<engine::SkeletonAnimation>();
+        std::vector<std::string> clips;
+        if (const engine::SkeletonDataPtr& had = anim->skeletonData()) {
+            for (const engine::ClipAnimation& a : had->animations) clips.push_back(a.name);
+        }
+        clips.insert(clips.end(), clipsByRole[role].begin(), clipsByRole[role].end());
+        anim->SetSkeletonData(SceneSkeleton(part.PartId, clips));
+    }
+}
+
+void ICSpineCtl::Awake() {
+    FindSpine();
+    ListenerManager::Add(GEventType::RoleDresChange,
+                         {kDresKey(this), [this](const EventArgs& a) { OnRoleDresChange(EventArg<int>(a, 0)); }});
+}
+
+void ICSpineCtl::OnDestroy() {
+    ListenerManager::Remove(GEventType::RoleDresChange, kDresKey(this));
+}
+
+bool ICSpineCtl::FindSpine() {
+    if (!_spine) _spine = node()->GetComponent<SpriteSpineHelper>();
+    if (_spine) return true;
+    engine::Node* parent = node()->parent();
+    engine::Node* grand = parent ? parent->parent() : nullptr;
+    engine::Log::Error((grand ? grand->name() : std::string()) + " -> " + node()->name() + " not find SpriteSpineHelper !");
+    return false;
+}
+
+void ICSpineCtl::InitSpineData() {
+    const RoleDecorateInfo* worn = RoleProxy::GetDecorateInfo(BindNpcId);
+    if (!worn || worn->DecorateId <= 0) return;  // the scene's skeleton stays, and so does the skin
+    ChangeSpineData(ResName(_bindPartId, worn->DecorateId), [this] { Hide(); });
+}
+
+void ICSpineCtl::OnRoleDresChange(int roleId) {
+    if (roleId != BindNpcId) return;
+    const RoleDecorateInfo* worn = RoleProxy::GetDecorateInfo(BindNpcId);
+    if (worn && worn->DecorateId > 0) ChangeSpineData(ResName(_bindPartId, worn->DecorateId), nullptr);
+}
+
+void ICSpineCtl::ChangeSpineData(const std::string& resName, std::function<void()> endCB) {
+    if (!FindSpine()) return;
+    _spine->ChangeSpineData(Address(resName), std::move(endCB));
+}
+
+void ICSpineCtl::Play(const std::string& name, bool isLoop) {
+    if (_spine) _spine->Play(name, isLoop, nullptr, nullptr, 1, false, node()->name());
+}
+
+void ICSpineCtl::SetSortLayerID(int id) {
+    if (_spine) _spine->SetSortLayerID(id);
+}
+
+void ICSpineCtl::SetSortIndex(int index) {
+    if (_spine) _spine->SetSortIndex(index + NodeIndex);
+}
+
+void ICSpineCtl::SetActive(bool on) {
+    node()->SetActive(on);
+}
+
+bool ICSpineCtl::IsShown() const {
+    return node()->activeSelf();
+}
