@@ -1,6 +1,7 @@
 #pragma once
-// A skin cell of the dress-up window: one wall-and-floor or door skin of one room. The tutorial's
-// skin (kGuideDecorateId) is the target of its step kGuideStep.
+// A skin cell of the dress-up window: one wall-and-floor or door skin of one room. Its button's
+// tutorial marker (GuideBtn, set by the layout) points the step kGuideStep at the cell that holds
+// the tutorial's skin kGuideDecorateId.
 
 #include "characters/DecorateCell.h"
 #include "characters/DecorateProxy.h"
@@ -16,7 +17,8 @@ public:
         _roomId = roomId;
         _upType = type;
         Fill(decorateId);
-        if (decorateId == kGuideDecorateId) GuideBtn::Attach(*node(), {kGuideStep}, false)->DoMark(kGuideStep);
+        if (GuideBtn* guide = node()->GetComponent<GuideBtn>(); guide && decorateId == kGuideDecorateId)
+            guide->DoMark(kGuideStep);
     }
     int RoomId() const { return _roomId; }
     DresUpRoomType DUpRoomType() const { return _upType; }

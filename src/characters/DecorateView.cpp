@@ -640,8 +640,11 @@ void DecorateView::BuildLayout(engine::Node& root) {
     engine::Node* walls = UILayout::Rect("RoomItemContentWall", UILayout::Rect("RoomSVObjWall", sv, {0, -40}, {720, 150}), {0, 0}, {720, 150});
     engine::Node* doors = UILayout::Rect("RoomItemContentDoor", UILayout::Rect("RoomSVObjDoor", sv, {0, -190}, {720, 150}), {0, 0}, {720, 150});
     for (int i = 0; i < kCellCount; ++i) {
-        DecorateCell::MakeNode("WallItem" + std::to_string(i), walls, {-300.0f + 120 * i, 0})->AddComponent<DecorateRoomItem>();
-        DecorateCell::MakeNode("DoorItem" + std::to_string(i), doors, {-300.0f + 120 * i, 0})->AddComponent<DecorateRoomItem>();
+        for (engine::Node* cell : {DecorateCell::MakeNode("WallItem" + std::to_string(i), walls, {-300.0f + 120 * i, 0}),
+                                   DecorateCell::MakeNode("DoorItem" + std::to_string(i), doors, {-300.0f + 120 * i, 0})}) {
+            cell->AddComponent<DecorateRoomItem>();
+            GuideBtn::Attach(*cell, {DecorateRoomItem::kGuideStep}, false);
+        }
     }
     // Door cells sit under the walls on the skin page; the outfit page has the room for its list.
     frame->SetAsLastSibling();
