@@ -195,8 +195,8 @@ std::string ScriptRunner::RunLine(const std::string& raw, bool& quit) {
             return "DX and DY are numbers from -" + std::to_string(static_cast<int>(kMaxDragPixels)) +
                    " to " + std::to_string(static_cast<int>(kMaxDragPixels));
         if (!engine::Driver::Find(a.words[0])) return "no node " + a.words[0];
-        if (!d.Drag(a.words[0], static_cast<float>(dx), static_cast<float>(dy)))
-            return a.words[0] + " is not shown";
+        if (!engine::Driver::Shown(a.words[0])) return a.words[0] + " is not shown";
+        if (!d.Drag(a.words[0], static_cast<float>(dx), static_cast<float>(dy))) return a.words[0] + " is off the screen";
         return {};
     }
     if (cmd == "wheel") {

@@ -23,8 +23,14 @@
 #include "house/RoomUpgradeViewHooks.h"
 #include "state/StateHooks.h"
 #include "ui/frame/ViewLayouts.h"
+#include "ui/widgets/GuideBtn.h"
 
 void CharactersFeature::Register() {
+    // The tutorial's targets in the character windows.
+    GuideBtn::Declare(70900, "RoleView/RoleItem6");
+    GuideBtn::Declare(71000, "RoleView/GiftBtnObj");
+    GuideBtn::Declare(71100, "GiftView/btnGiveOne");
+    GuideBtn::Declare(71300, "PlacedRewardView/btnGet");
     GameHooks::SetInit(InitSlot::RoleRewardProxy, &RoleRewardProxy::Init);
     GameHooks::SetSecond(SecondSlot::RoleRewardProxy_InitRewardData, &RoleRewardProxy::InitRewardData);
     GameHooks::SetSecond(SecondSlot::RoleRewardProxy_RefreshTime, &RoleRewardProxy::RefreshTime);

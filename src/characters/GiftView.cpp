@@ -23,6 +23,7 @@
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
+#include "ui/widgets/GuideBtn.h"
 
 using namespace CharactersUi;
 
@@ -262,8 +263,9 @@ void GiftView::BuildLayout(engine::Node& root) {
             UILayout::Label("NumText", cell, {30, -18}, {110, 30}, "", 20);
         }
     }
-    UILayout::MakeButton("btnGiveOne", bg, {-140, -500}, {220, 80}, UILayout::kConfirm,
-                         CfgManager::GetLanguage(CharactersTexts::kGiveOne));
+    engine::Button* giveOne = UILayout::MakeButton("btnGiveOne", bg, {-140, -500}, {220, 80}, UILayout::kConfirm,
+                                                   CfgManager::GetLanguage(CharactersTexts::kGiveOne));
+    GuideBtn::Attach(*giveOne->node(), {71100}, true, true);
     UILayout::MakeButton("btnGiveAll", bg, {140, -500}, {220, 80}, UILayout::kVideo,
                          CfgManager::GetLanguage(CharactersTexts::kGiveAll));
     engine::Node* tips = UILayout::Panel("TipsNode", bg, {0, 100}, {360, 90}, UILayout::kTitleBar)->node();

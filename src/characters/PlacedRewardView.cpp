@@ -19,6 +19,7 @@
 #include "ui/frame/ImageExtensions.h"
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/UILayout.h"
+#include "ui/widgets/GuideBtn.h"
 
 using namespace CharactersUi;
 
@@ -141,8 +142,9 @@ void PlacedRewardView::BuildLayout(engine::Node& root) {
     engine::Node* next = UILayout::Panel("nextPart", bg, {150, 60}, {260, 380}, UILayout::kIcon)->node();
     UILayout::Label("nextMaxReward", next, {0, -170}, {240, 40}, "", 26);
     UILayout::Label("textPreviewTile", bg, {0, -200}, {560, 60}, "", 24);
-    UILayout::MakeButton("btnGet", bg, {-130, -330}, {220, 80}, UILayout::kConfirm,
-                         CfgManager::GetLanguage(CharactersTexts::kClaim));
+    engine::Button* get = UILayout::MakeButton("btnGet", bg, {-130, -330}, {220, 80}, UILayout::kConfirm,
+                                               CfgManager::GetLanguage(CharactersTexts::kClaim));
+    GuideBtn::Attach(*get->node(), {71300}, true, true);
     UILayout::MakeButton("btnVideo", bg, {130, -330}, {220, 80}, UILayout::kVideo,
                          CfgManager::GetLanguage(CharactersTexts::kClaimTwice));
     PopupLayout::CloseButton(bg, size);

@@ -25,6 +25,7 @@
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
+#include "ui/widgets/GuideBtn.h"
 
 using namespace CharactersUi;
 
@@ -317,6 +318,7 @@ void RoleView::BuildLayout(engine::Node& root) {
                                                   CfgManager::GetLanguage(cfg->Name), "NameText")->node();
         UILayout::Panel("SelImg", item, {0, -44}, {120, 10}, UILayout::kConfirm)->node()->SetActive(false);
         UILayout::RedDot("RedPoint", item, {50, 40});
+        if (cfg->Id == RoleProxy::AduoRoleId) GuideBtn::Attach(*item, {70900}, true, true);
     }
     UILayout::Rect("RoleSpineNode", bg, {0, 280}, {240, 380});
     UILayout::Panel("NameImg", bg, {60, 520}, {200, 60}, UILayout::kTitleBar);
@@ -335,6 +337,7 @@ void RoleView::BuildLayout(engine::Node& root) {
     engine::Node* gift = UILayout::MakeButton("GiftBtnObj", bg, {-120, -230}, {180, 80}, UILayout::kConfirm,
                                               CfgManager::GetLanguage(CharactersTexts::kGift))->node();
     UILayout::RedDot("GiftRedPoint", gift, {80, 32});
+    GuideBtn::Attach(*gift, {71000}, true, true);
     engine::Node* ach = UILayout::MakeButton("btnAchievement", bg, {100, -230}, {180, 80}, UILayout::kTitleBar,
                                              CfgManager::GetLanguage(CharactersTexts::kAchievement))->node();
     UILayout::RedDot("achievementRedPoint", ach, {80, 32});

@@ -8,12 +8,14 @@
 #include "ui/common/PopupLayout.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
+#include "ui/widgets/GuideBtn.h"
 
 void BuildingUnlockView::BuildLayout(engine::Node& root) {
     auto* view = root.AddComponent<BuildingUnlockView>();
     engine::Vec2 size{560, 760};
     engine::Node* bg = PopupLayout::Frame(root, *view, size, true);
     PopupLayout::CloseButton(bg, size);
+    GuideBtn::Attach(*bg->Find("btnClose"), {70300}, true, true);
     UILayout::Label("TitleText", bg, {0, 340}, {480, 50}, "", 34);
     UILayout::Panel("Icon", bg, {0, 210}, {300, 180}, UILayout::kIcon);
     UILayout::Label("DesText", bg, {0, 90}, {480, 44}, "", 22);
@@ -27,12 +29,14 @@ void BuildingUnlockView::BuildLayout(engine::Node& root) {
         UILayout::Panel("Icon", cost->node(), {-40, 0}, {44, 44}, UILayout::kPanel)->SetRaycastTarget(false);
         UILayout::Label("NumText", cost->node(), {24, 0}, {90, 50}, "", 22);
     }
-    UILayout::MakeButton("UnlockBtn", limit, {0, -130}, {240, 70}, UILayout::kConfirm, "解锁");
+    GuideBtn::Attach(*UILayout::MakeButton("UnlockBtn", limit, {0, -130}, {240, 70}, UILayout::kConfirm, "解锁")->node(),
+                     {70100}, true, true);
     engine::Node* cd = UILayout::Rect("CDObj", bg, {0, -150}, {520, 340});
     UILayout::Label("CDText", cd, {0, 100}, {480, 50}, "", 34);
     UILayout::Label("ReduceTimeText", cd, {0, 40}, {480, 40}, "", 24);
     UILayout::MakeButton("VideoNode", cd, {0, -90}, {260, 80}, UILayout::kVideo, "看视频加速");
-    UILayout::MakeButton("FreeNode", cd, {0, -90}, {260, 80}, UILayout::kConfirm, "免费加速");
+    GuideBtn::Attach(*UILayout::MakeButton("FreeNode", cd, {0, -90}, {260, 80}, UILayout::kConfirm, "免费加速")->node(),
+                     {70200}, true, true);
 }
 
 void BuildingUnlockView::Bind() {

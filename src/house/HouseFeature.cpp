@@ -19,11 +19,13 @@
 #include "house/RoomUpgradeViewHooks.h"
 #include "jobs/HouseworkProxy.h"
 #include "ui/frame/ViewLayouts.h"
+#include "ui/widgets/GuideBtn.h"
 
 void HouseFeature::Register() {
     engine::Assets::RegisterTemplate(kHouseSceneAddress, &HouseSceneBuilder::BuildTemplate);
     ViewLayouts::Add(ViewType::MainView, &MainView::BuildLayout);
     RegisterHomeHooks();
+    DeclareGuideTargets();
     HouseTap::RegisterLayers();
     ViewLayouts::Add(ViewType::RoomUpgradeView, &RoomUpgradeView::BuildLayout);
     ViewLayouts::Add(ViewType::BuildingUnlockView, &BuildingUnlockView::BuildLayout);
@@ -35,6 +37,23 @@ void HouseFeature::Register() {
 }
 
 // The home page answers the house's questions; the chores see the house scene.
+// The tutorial's targets in the house windows.
+void HouseFeature::DeclareGuideTargets() {
+    GuideBtn::Declare(40200, "MainView/UpgradeBtnObj");
+    GuideBtn::Declare(40600, "MainView/ViewBtnObj");
+    GuideBtn::Declare({41100, 72100, 80100}, "MainView/LeftBtnNode/TaskBtn");
+    GuideBtn::Declare(42500, "MainView/HouseworkBtn/MainNode");
+    GuideBtn::Declare({42600, 42700, 42800}, "MainView/HouseworkMsg.MainNode");
+    GuideBtn::Declare({45100, 45400}, "MainView/RightBtnNode/SecretaryBtn");
+    GuideBtn::Declare(72400, "MainView/RightBtnNode/DecorateBtnObj");
+    GuideBtn::Declare(50500, "MainView/RoomLockMsg(WC room).UnlockBtn");
+    GuideBtn::Declare({40400, 41400}, "RoomUpgradeView/UnlockBtnObj");
+    GuideBtn::Declare(40500, "RoomUpgradeView/btnClose");
+    GuideBtn::Declare(70100, "BuildingUnlockView/UnlockBtn");
+    GuideBtn::Declare(70200, "BuildingUnlockView/FreeNode");
+    GuideBtn::Declare(70300, "BuildingUnlockView/btnClose");
+}
+
 void HouseFeature::RegisterHomeHooks() {
     HouseHooks::isUpgradeModel = [] { return MainView::instance && MainView::instance->IsUpgradeModel; };
     HouseHooks::bindRoomLockMsgPlane = [](engine::Node* room) {

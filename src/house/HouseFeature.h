@@ -11,4 +11,5 @@ public:
 
 private:
     static void RegisterHomeHooks();
+    static void DeclareGuideTargets();
 };

@@ -9,6 +9,7 @@
 #include "house/RoomLockMsgCtl.h"
 #include "house/UnlockMsgCtl.h"
 #include "ui/frame/UILayout.h"
+#include "ui/widgets/GuideBtn.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/UIRedPoint.h"
 
@@ -52,7 +53,8 @@ void MainView::BuildLayout(engine::Node& root) {
     v->HouseworkMsgNode = UILayout::Stretch("HouseworkMsgNode", &root);
 
     v->LeftBtnNode = UILayout::Rect("LeftBtnNode", &root, {-300, 200}, {120, 600});
-    Btn(v, "TaskBtn", v->LeftBtnNode, {0, 240}, "任务", &MainView::OnTaskBtnClick);
+    GuideBtn::Attach(*Btn(v, "TaskBtn", v->LeftBtnNode, {0, 240}, "任务", &MainView::OnTaskBtnClick), {41100, 72100, 80100},
+                     true, true);
     Btn(v, "OnLineObj", v->LeftBtnNode, {0, 140}, "在线", &MainView::OnOnLineBtnClick);
     Btn(v, "SignBtn", v->LeftBtnNode, {0, 40}, "签到", &MainView::OnBtnSignClick);
     v->imageSign = v->LeftBtnNode->Find("SignBtn");
@@ -60,16 +62,20 @@ void MainView::BuildLayout(engine::Node& root) {
     Btn(v, "HappyBtn", v->LeftBtnNode, {0, -160}, "消除", &MainView::OnHappyBtnClick);
     v->RightBtnNode = UILayout::Rect("RightBtnNode", &root, {300, 200}, {120, 600});
     Btn(v, "SettingBtn", v->RightBtnNode, {0, 240}, "设置", &MainView::OnBtnSettingClick);
-    Btn(v, "DecorateBtnObj", v->RightBtnNode, {0, 140}, "装扮", &MainView::OnDecorateBtnClick);
+    GuideBtn::Attach(*Btn(v, "DecorateBtnObj", v->RightBtnNode, {0, 140}, "装扮", &MainView::OnDecorateBtnClick), {72400},
+                     true, true);
     Btn(v, "PartyBtnObj", v->RightBtnNode, {0, 40}, "派对", &MainView::OnPartyBtnClick);
-    Btn(v, "SecretaryBtn", v->RightBtnNode, {0, -60}, "秘书", &MainView::OnSecretary);
+    GuideBtn::Attach(*Btn(v, "SecretaryBtn", v->RightBtnNode, {0, -60}, "秘书", &MainView::OnSecretary), {45100, 45400},
+                     true, true);
     Btn(v, "ActivityLotteryBtn", v->RightBtnNode, {0, -160}, "活动", &MainView::OnBtnLotteryClick);
 
     v->UpgradeBtnObj = Btn(v, "UpgradeBtnObj", &root, {290, -360}, "建造", &MainView::OnUpgradeBtnClick, {120, 90},
                            UILayout::kConfirm);
+    GuideBtn::Attach(*v->UpgradeBtnObj, {40200}, true, true);
     v->BuildBtnRedPoint = UILayout::RedDot("BuildBtnRedPoint", v->UpgradeBtnObj, {50, 36})->node();
     v->ViewBtnObj = Btn(v, "ViewBtnObj", &root, {290, -360}, "返回", &MainView::OnViewBtnClick, {120, 90},
                         UILayout::kCancel);
+    GuideBtn::Attach(*v->ViewBtnObj, {40600}, true, true);
     v->ViewBtnObj->SetActive(false);
 
     engine::Node* hwRoot = UILayout::Rect("HouseworkBtn", &root, {-290, -360}, {120, 90});
@@ -77,6 +83,7 @@ void MainView::BuildLayout(engine::Node& root) {
     engine::Button* hw = UILayout::MakeButton("MainNode", hwRoot, {0, 0}, {120, 90}, UILayout::kVideo, "家务");
     v->HouseworkBtn->MainNode = hw->node();
     hw->onClick.AddListener([btn = v->HouseworkBtn] { btn->OnBtnClick(); });
+    GuideBtn::Attach(*hw->node(), {42500}, true, true);
 
     v->secretaryGO = UILayout::Panel("secretaryGO", &root, {-270, -220}, {110, 150}, {0.9f, 0.8f, 0.95f, 1})->node();
     v->secretaryGO->GetComponent<engine::Image>()->SetRaycastTarget(false);

@@ -23,6 +23,7 @@
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/UIRedPoint.h"
 #include "core/events/ListenerManager.h"
+#include "ui/widgets/GuideBtn.h"
 
 RoomLockMsgCtl* RoomLockMsgCtl::Build(const std::string& name, engine::Node* parent) {
     engine::Node* root = UILayout::Rect(name, parent, {0, 0}, {260, 170});
@@ -41,6 +42,7 @@ RoomLockMsgCtl* RoomLockMsgCtl::Build(const std::string& name, engine::Node* par
     engine::Button* unlock =
         UILayout::MakeButton("UnlockBtn", ctl->MainNode, {-50, -70}, {110, 40}, UILayout::kConfirm, "解锁");
     unlock->onClick.AddListener([ctl] { ctl->OnUnlockBtn(); });
+    ctl->UnlockGuideBtn = GuideBtn::Attach(*unlock->node(), {50500}, false);
     engine::Button* add = UILayout::MakeButton("AddBtn", ctl->MainNode, {70, -70}, {50, 40}, UILayout::kIcon, "+");
     add->onClick.AddListener([ctl] { ctl->OnAddBtn(); });
     ctl->RedPoint = UILayout::RedDot("RedPoint", ctl->MainNode, {118, 74});
@@ -88,6 +90,7 @@ void RoomLockMsgCtl::SetData(RoomCtl* room) {
     Bind(HouseProxy::GetRoomInfo(room->RoomID));
     Refresh();
     FloorCheck();
+    if (room->RoomID == HouseProxy::WCRoomId && UnlockGuideBtn) UnlockGuideBtn->DoMarkLater(50500, kGuideMarkDelay);
 }
 
 void RoomLockMsgCtl::SetData(int roomId) {

@@ -14,6 +14,7 @@ namespace engine {
 class Node;
 class Text;
 }  // namespace engine
+class GuideBtn;
 class ProgressBar;
 class RoomCtl;
 class UIRedPoint;
@@ -25,6 +26,7 @@ class RoomLockMsgCtl : public engine::Component {
 public:
     static constexpr int kLimitRows = 3;
     static constexpr int kHiddenFromFloor = 5;
+    static constexpr float kGuideMarkDelay = 0.5f;
 
     engine::Node *MainNode = nullptr, *LockNode = nullptr, *UnlockingNode = nullptr, *FingerSpineObj = nullptr;
     engine::Text *NameText = nullptr, *TimeText = nullptr;
@@ -32,6 +34,7 @@ public:
     ProgressBar* PGBar = nullptr;
     UIRedPoint* RedPoint = nullptr;
     float FingerShowTime = 2;
+    GuideBtn* UnlockGuideBtn = nullptr;  // the WC room's unlock button is a tutorial target
 
     // A panel (hidden until bound) under `parent`.
     static RoomLockMsgCtl* Build(const std::string& name, engine::Node* parent);

@@ -10,6 +10,7 @@
 #include "house/RoomUpgradeView.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
+#include "ui/widgets/GuideBtn.h"
 #include "ui/widgets/UIRedPoint.h"
 
 namespace {
@@ -33,7 +34,8 @@ void RoomUpgradeView::BuildLayout(engine::Node& root) {
     root.AddComponent<engine::RectTransform>()->StretchToParent();
     engine::Node* main = UILayout::Stretch("MainNode", &root);
     engine::Node* bg = UILayout::Panel("Bg", main, {0, -330}, {720, 620}, UILayout::kPanel)->node();
-    UILayout::MakeButton("btnClose", bg, {320, 280}, {70, 50}, UILayout::kCancel, "X");
+    GuideBtn::Attach(*UILayout::MakeButton("btnClose", bg, {320, 280}, {70, 50}, UILayout::kCancel, "X")->node(), {40500},
+                     true, true);
     UILayout::MakeButton("btnBack", bg, {-320, 280}, {70, 50}, UILayout::kCancel, "<");
 
     engine::Button* floorBtn = UILayout::MakeButton("FloorBtn", bg, {330, 220}, {70, 50}, UILayout::kTitleBar, "",
@@ -68,7 +70,8 @@ void RoomUpgradeView::BuildLayout(engine::Node& root) {
     engine::Button* msg = UILayout::MakeButton("MsgBtn", bg, {-280, -20}, {60, 30}, UILayout::kTitleBar, "i");
     UILayout::RedDot("MsgBtnRedPoint", msg->node(), {26, 12}, 12);
     for (int i = 0; i < kAttRows; ++i) RUpgradeAttItem::Build(N("Att", i), bg, {-100, 20.f - 30.f * i});
-    UILayout::MakeButton("UnlockBtnObj", bg, {200, 60}, {160, 60}, UILayout::kConfirm, "", "UnLockCostText");
+    engine::Button* build = UILayout::MakeButton("UnlockBtnObj", bg, {200, 60}, {160, 60}, UILayout::kConfirm, "", "UnLockCostText");
+    GuideBtn::Attach(*build->node(), {40400, 41400}, true, true);
     UILayout::MakeButton("UplvBtnObj", bg, {200, 60}, {160, 60}, UILayout::kConfirm, "", "UpLvCostText");
     engine::Node* limits = UILayout::Panel("LimiteNode", bg, {170, -40}, {240, 110}, kCell)->node();
     for (int i = 0; i < kLimitRows; ++i)

@@ -20,6 +20,7 @@
 #include "state/StateHooks.h"
 #include "ui/frame/ViewLayouts.h"
 #include "ui/frame/ViewManager.h"
+#include "ui/widgets/GuideBtn.h"
 
 namespace {
 
@@ -68,6 +69,15 @@ void RegisterHousework() {
 }  // namespace
 
 void JobsFeature::Register() {
+    // The tutorial's targets in the jobs windows.
+    GuideBtn::Declare({30300, 41600, 430100, 44600}, "WorkView/WorkNode.toWorkBT");
+    GuideBtn::Declare(30600, "WorkView/WorkNode.workHangUpBt");
+    GuideBtn::Declare(43100, "WorkView/RandomEventBt");
+    GuideBtn::Declare({30400, 41700}, "WorkingView/SpeedUpBt");
+    GuideBtn::Declare({42200, 44200}, "UpgradeView/UpgradeItem.toWorkBT");
+    GuideBtn::Declare({42300, 44300}, "UpgradeView/SpeedUpBtn");
+    GuideBtn::Declare(45200, "SecretaryView/OpenBt");
+    GuideBtn::Declare(45300, "SecretaryView/openTime");
     GameHooks::SetTravelStart(TravelStartSlot::SecretaryProxy_Resume, &SecretaryProxy::Resume);
     GameHooks::SetTravelStart(TravelStartSlot::WorkingDataProxy_CatchUp, &WorkingDataProxy::CatchUp);
     GameHooks::SetTravelStart(TravelStartSlot::WorkNodeProxy_StartHangUpDataCalculate,

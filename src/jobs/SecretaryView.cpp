@@ -15,6 +15,7 @@
 #include "state/StateSink.h"
 #include "ui/common/PopupLayout.h"
 #include "ui/frame/UILayout.h"
+#include "ui/widgets/GuideBtn.h"
 
 void SecretaryView::OnEnable() {
     BaseView::OnEnable();
@@ -62,9 +63,12 @@ void SecretaryView::BuildLayout(engine::Node& root) {
     Label("TimeLabel", view->openTime, {-100, 0}, {200, 44}, "剩余时间", 24);
     view->timeText = Label("timeText", view->openTime, {80, 0}, {200, 44}, "", 26);
     engine::Handle<SecretaryView> self(view);
-    UILayout::MakeButton("OpenBt", bg, {0, -340}, {260, 90}, UILayout::kVideo, "聘用管家")->onClick.AddListener([self] {
+    engine::Button* hire = UILayout::MakeButton("OpenBt", bg, {0, -340}, {260, 90}, UILayout::kVideo, "聘用管家");
+    hire->onClick.AddListener([self] {
         if (SecretaryView* v = self.get()) v->OnOpenSecretary();
     });
+    GuideBtn::Attach(*hire->node(), {45200}, true, true);
+    GuideBtn::Attach(*view->openTime, {45300}, true, true);  // the spotlight on the hire's time left
     PopupLayout::CloseButton(bg, size);
     bg->Find("btnClose")->GetComponent<engine::Button>()->onClick.AddListener([self] {
         if (SecretaryView* v = self.get()) v->Close(true);

@@ -21,6 +21,7 @@
 #include "state/RoleProxy.h"
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/UILayout.h"
+#include "ui/widgets/GuideBtn.h"
 
 namespace {
 constexpr int kCoin = 1, kAtt = 2, kItem = 3;
@@ -56,6 +57,10 @@ void UpgradeItem::SetUI(const PromoteCfg& cfg, int index) {
     if (textName) textName->SetText(CfgManager::GetLanguage(cfg.Name));
     RefreshConsumeData();
     RefreshRewardData();
+    if (cfg.Id == kGuideCourse && GuideBtnCtl) {
+        GuideBtnCtl->DoMark(42200);
+        GuideBtnCtl->DoMark(44200);
+    }
 }
 
 bool UpgradeItem::IsLocked() const {
@@ -176,6 +181,7 @@ UpgradeItem* UpgradeItem::Create(engine::Node* parent, int index) {
         }
     }
     btn->onClick.AddListener([card] { card->OnItemClick(); });
+    card->GuideBtnCtl = GuideBtn::Attach(*btn->node(), {42200, 44200}, false);
     engine::Node* mask = UILayout::Rect("Mask", n, {0, 0}, size);
     card->lockMask = mask;
     UILayout::Panel("MaskBg", mask, {0, 0}, size, {0.3f, 0.3f, 0.3f, 0.85f});

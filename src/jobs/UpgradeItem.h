@@ -16,6 +16,7 @@ class Node;
 class Text;
 }  // namespace engine
 class ConsumeItem;
+class GuideBtn;
 
 class UpgradeItem : public engine::Component {
 public:
@@ -23,6 +24,7 @@ public:
     static constexpr const char* kHiddenName = "???";
     static constexpr float kFirstY = 205;  // the cards' column on the page, from the top
     static constexpr float kPitch = 124;
+    static constexpr int kGuideCourse = 1;  // the course the tutorial starts
 
     engine::Node* lockMask = nullptr;
     engine::Node* openPart = nullptr;
@@ -37,6 +39,7 @@ public:
     engine::Text* textUnlockNum = nullptr;
     engine::Node* consumeParent = nullptr;
     engine::Image* toWorkBT = nullptr;
+    GuideBtn* GuideBtnCtl = nullptr;  // on the start button: the first course's tutorial steps
     std::vector<engine::Text*> buttonTexts;
 
     const PromoteCfg* proData = nullptr;

@@ -25,6 +25,7 @@
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
+#include "ui/widgets/GuideBtn.h"
 #include "ui/widgets/UIRedPoint.h"
 
 namespace {
@@ -348,7 +349,8 @@ void UpgradeView::BuildLayout(engine::Node& root) {
     rocket->AddComponent<engine::SkeletonGraphic>();
     rocket->AddComponent<SpineHelper>();
     UILayout::Label("AutoSpeedUp", running, {-220, -80}, {160, 40}, "自动加速中", 24);
-    UILayout::MakeButton("SpeedUpBtn", running, {120, -270}, {200, 80}, UILayout::kVideo, "加速");
+    engine::Button* speedUp = UILayout::MakeButton("SpeedUpBtn", running, {120, -270}, {200, 80}, UILayout::kVideo, "加速");
+    GuideBtn::Attach(*speedUp->node(), {42300, 44300}, true, true);
     UILayout::MakeButton("GiveUpBtn", running, {-120, -270}, {200, 80}, UILayout::kCancel, "放弃");
     running->SetActive(false);
 

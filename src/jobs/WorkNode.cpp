@@ -21,6 +21,7 @@
 #include "ui/frame/ImageExtensions.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
+#include "ui/widgets/GuideBtn.h"
 
 namespace {
 
@@ -74,7 +75,19 @@ bool WorkNode::InitData(const WorkCfg& workCfg, bool& isFirstUnlock) {
     } else {
         InitLockUi();
     }
+    MarkGuide();
     return workNodeData.isUnlock;
+}
+
+// Half a second after the card is filled, the tutorial's job steps point at the first two jobs.
+void WorkNode::MarkGuide() {
+    if (workNodeData.Id == kGuideJob1) {
+        for (int step : {30300, 41600, 430100})
+            if (MyGuideBtn) MyGuideBtn->DoMarkLater(step, kGuideMarkDelay);
+        if (HangUpGuideBtn) HangUpGuideBtn->DoMarkLater(30600, kGuideMarkDelay);
+    } else if (workNodeData.Id == kGuideJob2 && MyGuideBtn) {
+        MyGuideBtn->DoMarkLater(44600, kGuideMarkDelay);
+    }
 }
 
 void WorkNode::SetHeight(float h) {
@@ -237,6 +250,7 @@ WorkNode* WorkNode::Build(engine::Node* parent) {
     n->toWorkBT->onClick.AddListener([self] {
         if (WorkNode* w = self.get()) w->OnBeginWorking();
     });
+    n->MyGuideBtn = GuideBtn::Attach(*n->toWorkBT->node(), {30300, 41600, 430100, 44600}, false);
 
     n->hangUpbar = UILayout::Rect("hangUpbar", open, {0, -100}, {640, 60});
     engine::Node* track = UILayout::Panel("LineBg", n->hangUpbar, {-80, 0}, {400, 26}, {0.3f, 0.25f, 0.25f, 1})->node();
@@ -254,6 +268,7 @@ WorkNode* WorkNode::Build(engine::Node* parent) {
     collect->onClick.AddListener([self] {
         if (WorkNode* w = self.get()) w->GetHangUpReward();
     });
+    n->HangUpGuideBtn = GuideBtn::Attach(*collect->node(), {30600}, false);
 
     n->unlockInfoBar = UILayout::Rect("unlockInfoBar", open, {-60, -100}, {520, 70});
     auto condition = [&](const std::string& name, float y, int index, engine::Text*& text, engine::Node*& go,

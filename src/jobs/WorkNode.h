@@ -16,6 +16,7 @@ class Image;
 class Node;
 class Text;
 }  // namespace engine
+class GuideBtn;
 struct WorkCfg;
 
 class WorkNode : public engine::Component {
@@ -24,6 +25,9 @@ public:
     static constexpr float kLockedHeight = 170;
     static constexpr float kWidth = 680;
     static constexpr const char* kLockedText = "请先解锁前一个工作";
+    static constexpr int kGuideJob1 = 1;  // the tutorial's first job
+    static constexpr int kGuideJob2 = 2;
+    static constexpr float kGuideMarkDelay = 0.5f;
 
     engine::Node* unlockPanel = nullptr;
     engine::Node* lockPanel = nullptr;
@@ -49,6 +53,8 @@ public:
     engine::Node* limit2GoToImage = nullptr;
     engine::Node* limit2CompleteImage = nullptr;
     float lineWidth = 0;
+    GuideBtn* MyGuideBtn = nullptr;      // on the start button: the first job's run steps, the second's
+    GuideBtn* HangUpGuideBtn = nullptr;  // on the collect button: the first job's idle collection
 
     // Builds the card for a job; `isFirstUnlock` turns false at the first locked card. Returns
     // whether the job is unlocked.
@@ -85,6 +91,7 @@ private:
     void SetStartButton(bool enabled);
     void SetHeight(float h);
     void BeginWork();
+    void MarkGuide();
 
     WorkNodeData workNodeData;
     bool hasData_ = false;

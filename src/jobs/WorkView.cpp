@@ -25,6 +25,7 @@
 #include "state/RoleProxy.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
+#include "ui/widgets/GuideBtn.h"
 #include "ui/widgets/UIRedPoint.h"
 
 namespace {
@@ -364,6 +365,7 @@ void WorkView::BuildLayout(engine::Node& page) {
     engine::Button* event = UILayout::MakeButton("RandomEventBt", header, {290, 30}, {100, 50}, UILayout::kTitleBar, "事件");
     view->randomEventredPoint = UILayout::RedDot("randomEventredPoint", event->node(), {45, 20})->node();
     event->onClick.AddListener([] { ViewManager::OpenView(ViewType::RandomEventListView, {kRandomEventWork}); });
+    GuideBtn::Attach(*event->node(), {43100}, true, true);
 
     // The list: a masked viewport under the header with the cards stacked from its top.
     engine::Node* list = UILayout::Stretch("scrollRect", root);

@@ -25,6 +25,7 @@
 #include "ui/common/PopupLayout.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
+#include "ui/widgets/GuideBtn.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/UIRedPoint.h"
 
@@ -208,6 +209,7 @@ void WorkingView::BuildLayout(engine::Node& root) {
     // The tap area: the job's scene with the ring of time left over it.
     engine::Button* tap = UILayout::MakeButton("SpeedUpBt", bg, {0, 70}, {560, 440}, {0.85f, 0.9f, 0.95f, 1}, "");
     tap->onClick.AddListener(on(&WorkingView::OnSpeedUp));
+    GuideBtn::Attach(*tap->node(), {30400, 41700}, true, true);
     Label("TapInfo", tap->node(), {0, -190}, {500, 40}, "点击加速", 24);
     view->yuanhuan = UILayout::Bar("yuanhuan", tap->node(), {0, 20}, {260, 260}, ProgressBarMode::FILLED);
     if (engine::Image* ring = view->yuanhuan->barImage.get()) ring->SetFillMethod(engine::Image::FillMethod::Radial360);

@@ -1,5 +1,7 @@
 #include "main/BottomNavigationBar.h"
 
+#include <vector>
+
 #include "config/CfgManager.h"
 #include "config/TextFormat.h"
 #include "core/events/ListenerManager.h"
@@ -26,6 +28,7 @@
 #include "ui/uiec/UIECAnimator.h"
 #include "ui/uiec/UIECRunner.h"
 #include "ui/uiec/UIECTransformSteps.h"
+#include "ui/widgets/GuideBtn.h"
 #include "ui/widgets/UIRedPoint.h"
 
 namespace {
@@ -34,6 +37,17 @@ constexpr float kBarHeight = 150;
 constexpr float kOutY = -150;
 constexpr float kOvershootY = 10;
 constexpr int kIdleTimeRow = 16;  // DisorderlyCfg: partner idle seconds that raise the prompt
+
+// The tutorial steps that point at each tab: promote, jobs, home, gacha.
+std::vector<int> GuideSteps(int tab) {
+    switch (tab) {
+        case 0: return {42100, 44100};
+        case 1: return {30100, 41500, 43000, 44500};
+        case 2: return {30700, 43600};
+        case 3: return {70400};
+        default: return {};
+    }
+}
 
 std::string TabName(int i) {
     return "NBarBtn" + std::to_string(i);
@@ -288,6 +302,7 @@ void BottomNavigationBar::BuildLayout(engine::Node& root) {
         auto* hit = tab->AddComponent<engine::Image>();
         hit->SetColor({0.3f, 0.22f, 0.25f, 1});
         tab->AddComponent<engine::Button>()->SetTargetGraphic(hit);
+        GuideBtn::Attach(*tab, GuideSteps(i), true, true);
         auto* item = tab->AddComponent<NBarBtnItem>();
         item->Bg = UILayout::Stretch("Bg", tab);
         item->Bg->AddComponent<engine::Image>()->SetColor({0.88f, 0.82f, 0.76f, 1});

@@ -19,6 +19,7 @@
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
+#include "ui/widgets/GuideBtn.h"
 
 namespace {
 
@@ -352,8 +353,9 @@ void CommonJumpView::BuildLayout(engine::Node& root) {
 
     UILayout::MakeButton("GetBtnObj_1", bg, {-140, -120}, {230, 80}, UILayout::kConfirm, "", "GetBtnText_1");
     UILayout::MakeButton("GetBtnObj_2", bg, {140, -120}, {230, 80}, UILayout::kConfirm, "", "GetBtnText_2");
-    UILayout::MakeButton("FreeBtnObj", bg, {0, -220}, {260, 86}, UILayout::kConfirm,
-                         CfgManager::GetLanguage(MainTexts::kFreeClaim));
+    engine::Button* free = UILayout::MakeButton("FreeBtnObj", bg, {0, -220}, {260, 86}, UILayout::kConfirm,
+                                                CfgManager::GetLanguage(MainTexts::kFreeClaim));
+    GuideBtn::Attach(*free->node(), {42900}, true, true);
     engine::Node* video = UILayout::MakeButton("ViewBtnObj", bg, {0, -220}, {260, 86}, UILayout::kVideo, "", "")->node();
     UILayout::Panel("ViewBtnIcon", video, {-95, 0}, {44, 44}, {1, 0.85f, 0.3f, 1})->SetRaycastTarget(false);
     engine::Text* caption = UILayout::Label("ViewBtnText", video, {20, 0}, {190, 60}, "", 28,

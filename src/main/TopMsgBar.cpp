@@ -22,6 +22,7 @@
 #include "ui/common/ToastManager.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
+#include "ui/widgets/GuideBtn.h"
 #include "ui/widgets/ProgressBar.h"
 
 namespace {
@@ -239,8 +240,9 @@ void TopMsgBar::BuildLayout(engine::Node& root) {
     hr->SetPivot({0, 0.5f});
     hr->SetAnchoredPosition({0, 0});
     hr->SetSizeDelta({180, kBarHeight});
-    UILayout::MakeButton("btnRole", head, {0, 0}, {120, 96}, UILayout::kTitleBar,
-                         CfgManager::GetLanguage(MainTexts::kRoleBtn));
+    engine::Button* role = UILayout::MakeButton("btnRole", head, {0, 0}, {120, 96}, UILayout::kTitleBar,
+                                                CfgManager::GetLanguage(MainTexts::kRoleBtn));
+    GuideBtn::Attach(*role->node(), {70800}, true, true);
     engine::Image* dot = UILayout::Panel("RoleRedPoint", head, {52, 36}, {26, 26}, {0.93f, 0.2f, 0.2f, 1});
     dot->SetRaycastTarget(false);
     dot->node()->SetActive(false);

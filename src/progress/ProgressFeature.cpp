@@ -23,12 +23,21 @@
 #include "state/StateHooks.h"
 #include "ui/frame/UIHooks.h"
 #include "ui/frame/ViewLayouts.h"
+#include "ui/widgets/GuideBtn.h"
 
 namespace {
 const char kListener = 0;  // the feature's identity on the event bus
 }  // namespace
 
 void ProgressFeature::Register() {
+    // The tutorial's targets in the task and random-event windows.
+    GuideBtn::Declare({40900, 41300}, "MainView/TaskMainChainItem2");
+    GuideBtn::Declare(80400, "MainView/TaskMainChainItem1");
+    GuideBtn::Declare(41200, "TaskView/btnClose");
+    GuideBtn::Declare(80200, "TaskView/NextChapterBtn");
+    GuideBtn::Declare(72200, "TaskView/TaskChapterBoxItem(530103)");
+    GuideBtn::Declare(43200, "RandomEventListView/RandomEventCell(2001).OkBt");
+    GuideBtn::Declare(43300, "RandomEventsOptionsView/Option0");
     ViewLayouts::Add(ViewType::EventTalkView, &EventTalkView::BuildLayout);
     ViewLayouts::Add(ViewType::OpenCartoonView, &OpenCartoonView::BuildLayout);
     BootFeatures::calls.cartoonWindowExists = [] { return OpenCartoonView::instance != nullptr; };

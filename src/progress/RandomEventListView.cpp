@@ -4,6 +4,7 @@
 
 #include "config/CfgManager.h"
 #include "core/events/ListenerManager.h"
+#include "core/time/ScheduleHelper.h"
 #include "core/time/TimeHelper.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,7 @@
 #include "ui/common/PopupLayout.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
+#include "ui/widgets/GuideBtn.h"
 
 namespace {
 
@@ -46,6 +48,7 @@ engine::Node* BuildCell(engine::Node* parent) {
     cell->normalBt = UILayout::MakeButton("normalBt", row, {200, 0}, {150, 70}, UILayout::kConfirm, "前往")->node();
     cell->viewJumpBt = UILayout::MakeButton("viewJumpBt", row, {200, 0}, {150, 70}, UILayout::kVideo, "前往")->node();
     for (engine::Node* b : {cell->okBt, cell->normalBt, cell->viewJumpBt}) OnClick(b, [cell] { cell->OnOk(); });
+    cell->GuideBtnCtl = GuideBtn::Attach(*cell->okBt, {43200}, false);
     return row;
 }
 
@@ -138,6 +141,12 @@ void RandomEventList::OnDisable() {
 void RandomEventCell::SetData(const RandomEventData& data) {
     eventData = data;
     RefreshCellView();
+    if (data.ID != kGuideEventId || !GuideBtnCtl) return;
+    // A recycled row may show another event by then: only the row still showing it is marked.
+    engine::Handle<RandomEventCell> self(this);
+    ScheduleHelper::ScheduleOnce([self] {
+        if (self && self->eventData.ID == kGuideEventId) self->GuideBtnCtl->DoMark(43200);
+    }, kGuideMarkDelay);
 }
 
 void RandomEventCell::RefreshCellView() {

@@ -54,8 +54,12 @@ private:
 };
 
 // One row. NORMAL rows play the dialogue; HOUSE rows carry the character and view-jump buttons.
+class GuideBtn;
+
 class RandomEventCell : public engine::Component {
 public:
+    static constexpr int kGuideEventId = 2001;  // the work event the tutorial step 43200 points at
+    static constexpr float kGuideMarkDelay = 0.5f;
     enum class Type { NORMAL = 0, HOUSE = 1 };
     // The home screen's camera move to a character (and its event bubble). Set by the boot.
     static inline std::function<void(int roleId)> lookAtNpc;
@@ -68,6 +72,7 @@ public:
     engine::Node* okBt = nullptr;
     engine::Node* normalBt = nullptr;
     engine::Node* viewJumpBt = nullptr;
+    GuideBtn* GuideBtnCtl = nullptr;  // on the row's look button
     RandomEventData eventData;
     // The live list and row, so the time left follows the countdown between reloads.
     const std::vector<RandomEventData>* source = nullptr;

@@ -15,6 +15,7 @@
 #include "state/StateSink.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
+#include "ui/widgets/GuideBtn.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ OptionCell* BuildCell(engine::Node* parent, int index) {
     engine::Button* b = UILayout::MakeButton("Option" + std::to_string(index), parent, {0, 0}, kCellSize,
                                              UILayout::kPanel);
     auto* cell = b->node()->AddComponent<OptionCell>();
+    if (index == 0) GuideBtn::Attach(*b->node(), {43300}, true, true);
     cell->button = b;
     cell->nameText = UILayout::Label("nameText", b->node(), {-60, 0}, {400, 90}, "", 28);
     cell->goldImage = UILayout::Panel("goldImage", b->node(), {210, 0}, {120, 60}, UILayout::kTitleBar)->node();

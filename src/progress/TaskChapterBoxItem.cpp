@@ -12,6 +12,7 @@
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
+#include "ui/widgets/GuideBtn.h"
 
 void TaskChapterBoxItem::SetData(int chapterId, int index) {
     const ThreadTaskCfg* row = CfgManager::GetCfg<ThreadTaskCfg>(chapterId, false);
@@ -22,6 +23,7 @@ void TaskChapterBoxItem::SetData(int chapterId, int index) {
     if (NumText) NumText->SetText(std::to_string(row->Value1[index]));
     if (static_cast<size_t>(index) < row->Value2.size()) SetReward(row->Value2[index], false);
     Refresh();
+    if (_itemId == kGuideItem && GuideBtnCtl) GuideBtnCtl->DoMark(72200);
 }
 
 void TaskChapterBoxItem::SetDataForAchievement(int role, int target, int dropID) {
@@ -108,5 +110,6 @@ TaskChapterBoxItem* TaskChapterBoxItem::Create(const std::string& name, engine::
     box->RedPoint->SetActive(false);
     box->Glow->SetActive(false);
     btn->onClick.AddListener([box] { box->OnClick(); });
+    box->GuideBtnCtl = GuideBtn::Attach(*n, {72200}, false);
     return box;
 }

@@ -13,6 +13,8 @@ class Node;
 class Text;
 }  // namespace engine
 
+class GuideBtn;
+
 class TaskChapterBoxItem : public engine::Component {
 public:
     static constexpr const char* kNumBg[2] = {"ic_yuan01", "ic_yuan02"};
@@ -25,6 +27,7 @@ public:
     engine::Image* NumBg = nullptr;
     engine::Node* RedPoint = nullptr;
     engine::Node* Glow = nullptr;
+    GuideBtn* GuideBtnCtl = nullptr;
 
     void SetData(int chapterId, int index);
     void SetDataForAchievement(int roleID, int targetNum, int dropID);

@@ -14,6 +14,7 @@
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
+#include "ui/widgets/GuideBtn.h"
 
 namespace {
 bool IsState(const TaskData* r, TaskState s) {
@@ -155,6 +156,8 @@ TaskMainChainItem* TaskMainChainItem::Create(const std::string& name, engine::No
     slot->Icon = UILayout::Panel("Icon", n, {160, 8}, {50, 50}, UILayout::kIcon);
     slot->NumText = UILayout::Label("NumText", n, {160, -26}, {90, 24}, "", 20);
     btn->onClick.AddListener([slot] { slot->OnClick(); });
+    if (chain == kGuideChain) GuideBtn::Attach(*n, {40900, 41300}, true, true);
+    if (chain == 1) GuideBtn::Attach(*n, {80400}, true, true);
     return slot;
 }
 

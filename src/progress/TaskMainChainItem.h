@@ -24,6 +24,7 @@ class TaskMainChainItem : public engine::Component {
 public:
     static constexpr float kSwapSeconds = 0.3f;
     static constexpr float kSwapPause = 0.1f;
+    static constexpr int kGuideChain = 2;  // the chain the first building sequence explains and follows
 
     int Chain = 0;  // 1 to 3; 0 leaves the slot inert
     engine::Node* Bg2 = nullptr;

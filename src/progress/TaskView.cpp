@@ -19,6 +19,7 @@
 #include "ui/common/PopupLayout.h"
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/UILayout.h"
+#include "ui/widgets/GuideBtn.h"
 #include "ui/widgets/ProgressBar.h"
 
 namespace {
@@ -210,7 +211,9 @@ void TaskView::BuildLayout(engine::Node& root) {
     UILayout::Rect("SVContent", sv, {0, 280}, {660, 140});
     engine::Node* next = UILayout::Rect("NextChapterNode", bg, {0, -170}, {660, 700});
     UILayout::Label("NextChapterText", next, {0, 80}, {600, 60}, "本章任务已全部完成", 32);
-    UILayout::MakeButton("NextChapterBtn", next, {0, -40}, {260, 80}, UILayout::kConfirm, "下一章");
+    GuideBtn::Attach(*UILayout::MakeButton("NextChapterBtn", next, {0, -40}, {260, 80}, UILayout::kConfirm, "下一章")->node(),
+                     {80200}, true, true);
     next->SetActive(false);
     PopupLayout::CloseButton(bg, kPanel);
+    GuideBtn::Attach(*bg->Find("btnClose"), {41200}, true, true);
 }

@@ -16,6 +16,7 @@
 #include "ui/common/PopupLayout.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
+#include "ui/widgets/GuideBtn.h"
 
 namespace {
 
@@ -212,8 +213,10 @@ void CommonRewardView::BuildLayout(engine::Node& root) {
     engine::Node* time = UILayout::Rect("TimeLine", business, {0, 130}, {560, 44});
     UILayout::Label("TimeText", time, {0, 0}, {560, 44}, "", 24);
     UILayout::Rect("Content", business, {0, -10}, {3 * CommonRewardItem::kSize, CommonRewardItem::kSize});
-    UILayout::MakeButton("GotBtn", business, {-140, -230}, {220, 80}, UILayout::kConfirm, "领取");
-    UILayout::MakeButton("VideoBtn", business, {140, -230}, {220, 80}, UILayout::kVideo, "", "VideoText");
+    engine::Button* got = UILayout::MakeButton("GotBtn", business, {-140, -230}, {220, 80}, UILayout::kConfirm, "领取");
+    GuideBtn::Attach(*got->node(), {41800, 42400, 44400, 72300, 80300}, true, true);
+    engine::Button* video = UILayout::MakeButton("VideoBtn", business, {140, -230}, {220, 80}, UILayout::kVideo, "", "VideoText");
+    GuideBtn::Attach(*video->node(), {30500}, true, true);
     engine::Node* text = UILayout::Stretch("Text", bg);
     UILayout::Label("TextTitle", text, {0, 250}, {560, 60}, "获得奖励", 36);
     UILayout::Rect("Lines", text, {0, 120}, {460, 60});

@@ -1,6 +1,10 @@
 // The work page: the faces of its cards and where it scrolls, the pay and idle-bar texts, and
 // rebuilds asked for while the cards are in use.
+#include <algorithm>
+
 #include "JobWindowsFixture.h"
+#include "engine/ui/Button.h"
+#include "ui/widgets/GuideBtn.h"
 
 namespace jobstest {
 namespace {
@@ -113,6 +117,33 @@ TEST_F(WorkViewTest, StartOpensTheRunningWindowOnce) {
     float left = WorkingDataProxy::Data().TimeLeft;
     view->Cards().at(0)->OnBeginWorking();
     EXPECT_EQ(WorkingDataProxy::Data().TimeLeft, left);
+}
+
+}  // namespace
+}  // namespace jobstest
+
+namespace jobstest {
+namespace {
+
+// Half a second after the page fills its cards, the first job's start button serves the tutorial's
+// three run steps and its collect button the idle collection; the second job's start button 44600.
+TEST_F(WorkViewTest, TheFirstTwoJobsMarkTheirButtonsForTheTutorial) {
+    std::vector<std::pair<int, engine::Node*>> marks;
+    GuideBtn::markGuideBtn = [&marks](int step, engine::Transform& t) { marks.emplace_back(step, t.node()); };
+    WorkView* view = OpenPage();
+    std::vector<WorkNode*> cards = view->Cards();
+    ASSERT_GE(cards.size(), 2u);
+    EXPECT_TRUE(marks.empty());
+    driver->Advance(0.5);
+    engine::Node* start1 = cards[0]->toWorkBT->node();
+    engine::Node* collect1 = cards[0]->HangUpGuideBtn->node();
+    engine::Node* start2 = cards[1]->toWorkBT->node();
+    std::vector<std::pair<int, engine::Node*>> want = {
+        {30300, start1}, {41600, start1}, {430100, start1}, {30600, collect1}, {44600, start2}};
+    std::erase_if(marks, [](const auto& m) { return m.first == 43100; });  // the page's event button
+    std::sort(marks.begin(), marks.end());
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(marks, want);
 }
 
 }  // namespace

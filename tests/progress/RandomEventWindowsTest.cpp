@@ -12,6 +12,7 @@
 #include "state/HouseProxy.h"
 #include "state/StateFeature.h"
 #include "state/StateSink.h"
+#include "ui/widgets/GuideBtn.h"
 
 namespace random_event_test {
 namespace {
@@ -188,6 +189,40 @@ TEST_F(RandomEventWindows, TheHomeListCarriesCharacterAndViewJumpRows) {
     driver->Step(3);
     EXPECT_FALSE(ViewManager::IsViewOpened(ViewType::RandomEventListView));
     EXPECT_EQ(D().houseRandomEvent.size(), 2u);  // the bubble plays it, not the list
+}
+
+}  // namespace
+}  // namespace random_event_test
+
+namespace random_event_test {
+namespace {
+
+// The tutorial's work event: its row marks its button for step 43200 half a second after it is
+// filled, unless the row shows another event by then.
+TEST_F(RandomEventWindows, TheTutorialEventsRowMarksItsButtonHalfASecondAfterItIsFilled) {
+    std::vector<std::pair<int, engine::Node*>> marks;
+    GuideBtn::markGuideBtn = [&marks](int step, engine::Transform& t) { marks.emplace_back(step, t.node()); };
+    RandomEventList* list = OpenList(RandomEvent::WORK);
+    ASSERT_NE(list, nullptr);
+    Offer(ScenesType::Work, RandomEvent::WORK, 7);
+    driver->Step(2);
+    ASSERT_EQ(list->Count(), 1);
+    auto* cell = list->scroller->CellAt(0)->GetComponent<RandomEventCell>();
+    RandomEventData guide = cell->eventData;
+    guide.ID = RandomEventCell::kGuideEventId;
+    cell->SetData(guide);
+    driver->Advance(0.4);
+    EXPECT_TRUE(marks.empty());
+    driver->Advance(0.2);
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0], std::make_pair(43200, cell->okBt));
+
+    cell->SetData(guide);
+    RandomEventData other = guide;
+    other.ID = 202;
+    cell->SetData(other);  // the row was reused before the mark
+    driver->Advance(1);
+    EXPECT_EQ(marks.size(), 1u);
 }
 
 }  // namespace

@@ -742,6 +742,7 @@ std::vector<Lint::RequiredId> Lint::ShippedIds() {
     for (int id : CharactersTexts::kAll) row("LanguageCfg", {id});
     for (int id : DecorateTexts::kAll) row("LanguageCfg", {id});
     row("ItemCfg", {520103});  // the tutorial's wall skin
+    row("PromoteCfg", {1});    // the course the tutorial starts
     // The tutorial's tips and talks, with every line their steps walk through.
     for (int id : GuideConfig::instance.TipTextIds()) row("LanguageCfg", {id});
     for (const auto& [talk, lines] : GuideTalkIds::kAll) {

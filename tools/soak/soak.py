@@ -3,7 +3,9 @@
 
 For each seed, a seeded generator writes driver scripts that tap, drag and wheel the shown nodes
 (found in the `tree` output of the run before), press keys, lose and regain focus and advance time
-at dt 0.05. Runs go one after another on one data folder; some are killed with SIGKILL at a random
+at dt 0.05, and, for almost half of its steps, play a step of the economy (a job and its pay, a
+promote course, the free money, idle income, the build window, a chore, the WC's lock panel) with
+random slips, so that the coins change often. Runs go one after another on one data folder; some are killed with SIGKILL at a random
 moment. After every run and start the soak checks:
   - the run ended cleanly (or was the one we killed) and the next start loads the save with no
     error from the save checks;
@@ -47,6 +49,56 @@ WINDOW_LAYERS = ("MainCanvas/WindowLayer", "MainCanvas/AlertLayer")
 SEED_TARGETS = ["#NBarBtn0", "#NBarBtn1", "#NBarBtn2", "#NBarBtn3", "#NBarBtn4", "#GotBtn",
                 "#MoneyCtl/AddBtn", "#FreeBtnObj", "#WorkBar1/UnlockPanel/toWorkBT",
                 "#UpgradeItem0/Open/toWorkBT", "#MainView/UpgradeBtnObj", "#UnlockBtnObj", "#UplvBtnObj"]
+
+
+BUILD = "#RoomUpgradeView/MainNode/Bg/"
+
+
+def economy_routine(rng):
+    """A few lines that play one step of the economy as a player would, with random slips (the pay
+    taken twice, a video instead, a window left half way): a job started, sped up and paid; a
+    promote course; the day's free money; a job's idle income; the build window (build, level up,
+    the next part, the WC's unlock and its video); a chore bubble tapped to its end; the WC's lock
+    panel. Every line is a `try`: a step that does not apply now only fails its line."""
+    k = rng.randrange(7)
+    got = lambda: [f"try tap {rng.choice(['#GotBtn', '#GotBtn', '#VideoBtn'])}", "advance 0.05", "try tap #GotBtn",
+                   "advance 0.5"]
+    if k == 0:
+        lines = ["try tap #NBarBtn1", "advance 0.5", f"try tap #WorkBar{rng.choice([1, 1, 1, 2, 3])}/UnlockPanel/toWorkBT",
+                 "advance 1"]
+        lines += ["try tap #SpeedUpBt", "advance 0.1"] * rng.randint(0, 4)
+        return lines + [f"advance {rng.uniform(5, 70):.2f}"] + got()
+    if k == 1:
+        return ["try tap #NBarBtn0", "advance 0.5", f"try tap #UpgradeItem{rng.randrange(3)}/Open/toWorkBT",
+                f"advance {rng.uniform(5, 40):.2f}"] + got()
+    if k == 2:
+        return ["try tap #MoneyCtl/AddBtn", "advance 0.5", "try tap #FreeBtnObj", "advance 0.05", "try tap #FreeBtnObj",
+                "advance 0.5"]
+    if k == 3:
+        return ["try tap #NBarBtn1", f"advance {rng.uniform(1, 120):.2f}", "try tap #workHangUpBt", "advance 0.5"] + got()
+    if k == 4:
+        lines = ["try tap #NBarBtn2", "advance 0.5", "try tap #MainView/UpgradeBtnObj", "advance 1",
+                 "try tap #MainView/BTipsMsgCtl/MainNode", "advance 0.6"]
+        for _ in range(rng.randint(1, 4)):
+            lines += [f"try tap {BUILD}{rng.choice(['UnlockBtnObj', 'UplvBtnObj', 'UplvBtnObj', f'Part{rng.randrange(5)}'])}",
+                      "advance 0.2"]
+        if rng.random() < 0.4:
+            lines += [f"try tap {BUILD}Room2/LockBg", "advance 0.5", "try tap #BuildingUnlockView/Bg/LimitObj/UnlockBtn",
+                      "advance 0.2", "try tap #BuildingUnlockView/Bg/CDObj/VideoNode", "advance 2"]
+        if rng.random() < 0.8:
+            lines += [f"try tap {BUILD}btnBack", "advance 1", "try tap #BuildingUpgradeView/MainNode/List/btnClose",
+                      "advance 1", "try tap #MainView/ViewBtnObj", "advance 0.5"]
+        return lines
+    if k == 5:
+        lines = ["try tap #NBarBtn2", f"advance {rng.uniform(1, 30):.2f}"]
+        lines += [f"try tap #HouseworkMsg{rng.randrange(2)}/MainNode", "advance 0.1"] * rng.randint(3, 7)
+        return lines + ["try tap #HouseworkBtn/MainNode", "advance 1"] + got()
+    # the WC is right of the first view: drag the house left to bring its panel on screen
+    return ["try tap #NBarBtn2", "advance 0.5", "try drag #Part_101005 -300 0", "advance 0.3",
+            "try tap #RoomLockMsg_3/MainNode/UnlockBtn", "advance 0.5",
+            "try tap #BuildingUnlockView/Bg/LimitObj/UnlockBtn", "advance 0.2",
+            f"try tap {rng.choice(['#BuildingUnlockView/Bg/CDObj/VideoNode', '#BuildingUnlockView/Bg/btnClose'])}",
+            "advance 1"]
 
 
 class TimePage(http.server.BaseHTTPRequestHandler):
@@ -105,7 +157,7 @@ def usable(path):
     return '"' not in path and "\\" not in path and len(path) < 400
 
 
-def make_script(rng, pool, seen, actions):
+def make_script(rng, pool, seen, actions, economy=0.45):
     """`pool`: what the last run showed at its end; `seen`: every node any run has shown (a stale
     target only makes its `try` fail)."""
     lines = [START]
@@ -117,7 +169,9 @@ def make_script(rng, pool, seen, actions):
         r = rng.random()
         r2 = rng.random()
         t = quoted(rng.choice(SEED_TARGETS if r2 < 0.15 else buttons if r2 < 0.8 else targets))
-        if r < 0.45:
+        if r < economy:
+            lines += economy_routine(rng)
+        elif r < 0.45:
             lines.append(f"try tap {t}")
         elif r < 0.53:
             lines.append(f"try drag {t} {rng.randint(-600, 600)} {rng.randint(-900, 900)}")
@@ -263,7 +317,8 @@ def run_seed(args, seed, url):
     data = os.path.join(work, "data")
     settings = os.path.join(work, "settings.json")
     with open(settings, "w") as f:
-        json.dump({"timePageUrl": url, "ledgerFile": True}, f)
+        # The tutorial is off: its blocker would take every tap of the new save.
+        json.dump({"timePageUrl": url, "ledgerFile": True, "gameConfig": {"isGuide": False}}, f)
     ledger = Ledger(os.path.join(data, "ledger.txt"))
     history, pool, seen, failures = [], [], set(), []
     kills = runs = 0
@@ -272,7 +327,7 @@ def run_seed(args, seed, url):
     goal = args.hours * 3600
     while last_play < goal and runs < args.max_runs and not failures:
         runs += 1
-        script = make_script(rng, pool, seen, rng.randint(20, 80))
+        script = make_script(rng, pool, seen, rng.randint(8, 30))
         path = os.path.join(work, f"run{runs}.txt")
         with open(path, "w") as f:
             f.write(script)
@@ -328,7 +383,7 @@ def run_seed(args, seed, url):
     if failures:
         print(f"seed {seed} FAILED after {runs} runs:", *failures, sep="\n  ")
         print(f"seed {seed}: the scripts (run in this order on one fresh data folder, settings "
-              f"{{\"ledgerFile\": true}}, --dt {DT}):")
+              f"{{\"ledgerFile\": true, \"gameConfig\": {{\"isGuide\": false}}}}, --dt {DT}):")
         for path, script, how in history:
             print(f"---- {os.path.basename(path)} ({how})\n{script}")
         print(f"seed {seed}: its folder is kept at {work}")

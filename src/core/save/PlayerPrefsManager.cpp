@@ -223,8 +223,16 @@ bool PlayerPrefsManager::GetSaveData() {
         return true;
     }
     if (record) {
-        engine::Log::Error("PlayerPrefsManager: loaded the last good record from " + from +
-                           (mainValid ? " (newer than " + userDataKey + ")" : ""));
+        std::string line = "PlayerPrefsManager: loaded the last good record from " + from;
+        if (mainValid) {
+            engine::Log::Error(line + " (newer than " + userDataKey + ")");
+        } else if (lost) {
+            engine::Log::Error(line);
+        } else {
+            // The first run ended between the backup's first write and the record's: nothing is
+            // lost, the backup is that record.
+            engine::Log::Warning(line + " (" + userDataKey + " was not written yet)");
+        }
         userData = std::move(*record);
         Save();  // the main key gets it
         if (lost) SaveStorage::Tell(kRestoredNotice);

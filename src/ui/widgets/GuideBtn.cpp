@@ -25,16 +25,21 @@ void GuideBtn::DoMarkLater(int step, float delay) {
     }, delay);
 }
 
-GuideBtn* GuideBtn::Attach(engine::Node& button, std::vector<int> steps, bool isAutoMark) {
+GuideBtn* GuideBtn::Attach(engine::Node& button, std::vector<int> steps, bool isAutoMark, bool isEnableMark) {
     GuideBtn* b = button.GetComponent<GuideBtn>();
     if (!b) b = button.AddComponent<GuideBtn>();
     b->GuideStep = std::move(steps);
     b->IsAutoMark = isAutoMark;
+    b->IsEnableMark = isEnableMark;
     return b;
 }
 
 void GuideBtn::Declare(int step, const std::string& owner) {
     Declarations()[step] = owner;
+}
+
+void GuideBtn::Declare(std::initializer_list<int> steps, const std::string& owner) {
+    for (int step : steps) Declare(step, owner);
 }
 
 std::string GuideBtn::DeclaredOwner(int step) {

@@ -12,6 +12,7 @@
 // (`Declare`), so the tutorial's step table can check at load that every step it focuses has one.
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -46,11 +47,14 @@ public:
     void DoMark(int step = 0);
     // DoMark(step) `delay` seconds later, if the button still exists then.
     void DoMarkLater(int step, float delay);
-    // A marker on `button` serving `steps` (kept when there is one already).
-    static GuideBtn* Attach(engine::Node& button, std::vector<int> steps, bool isAutoMark = true);
+    // A marker on `button` serving `steps` (the one already there, when there is one). Buttons of
+    // windows that open and close again usually mark on each enable too.
+    static GuideBtn* Attach(engine::Node& button, std::vector<int> steps, bool isAutoMark = true,
+                            bool isEnableMark = false);
 
     // Which window marks a step: registration files declare their markers.
     static void Declare(int step, const std::string& owner);
+    static void Declare(std::initializer_list<int> steps, const std::string& owner);
     static std::string DeclaredOwner(int step);  // "" when no window marks the step
     static const std::map<int, std::string>& Declared();
 

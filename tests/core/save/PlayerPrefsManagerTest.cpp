@@ -226,6 +226,30 @@ TEST_F(PlayerPrefsManagerTest, LastGoodRecordIsKept) {
     EXPECT_EQ(PlayerPrefsManager::userData.SaveFlag, 1);
 }
 
+// A first run killed between the backup's first write and the record's leaves only the backup:
+// it loads and is written to the record, with a warning and no notice (nothing was lost).
+TEST_F(PlayerPrefsManagerTest, OnlyTheBackupOfAFirstRunLoadsWithoutAnError) {
+    UserData good;
+    good.SaveFlag = 1;
+    good.money = 500;
+    Store().SetString(PlayerPrefsManager::backupKey, good.ToJson());
+    std::vector<std::pair<engine::LogLevel, std::string>> lines;
+    int sink = engine::Log::AddSink([&](engine::LogLevel l, std::string_view t) { lines.emplace_back(l, t); });
+    PlayerPrefsManager::Init();
+    engine::Log::RemoveSink(sink);
+    EXPECT_EQ(PlayerPrefsManager::userData.money, 500);
+    EXPECT_TRUE(SaveStorage::TakeNotices().empty());
+    bool warned = false;
+    for (const auto& [level, text] : lines) {
+        if (text.find("PlayerPrefsManager") == std::string::npos) continue;
+        EXPECT_NE(level, engine::LogLevel::Error) << text;
+        warned = warned || (level == engine::LogLevel::Warning && text.find("was not written yet") != std::string::npos);
+    }
+    EXPECT_TRUE(warned);
+    Step(0.02f);
+    EXPECT_EQ(UserData::FromJson(Stored())->money, 500);
+}
+
 // A stored record that does not validate is kept aside and the backup loads; the backup survives.
 TEST_F(PlayerPrefsManagerTest, InvalidRecordsAreKeptAsideAndTheBackupLoads) {
     UserData good;
