@@ -18,6 +18,8 @@
 namespace {
 
 constexpr engine::Vec2 kFigureSize{80, 120};
+// The placeholder colour of each role's skins, the colour of its figure in the house.
+constexpr const char* kRoleColors[] = {"#F28C4D", "#E673A6", "#6699F2", "#73BF66", "#B380E6", "#F2CC4D"};
 
 const CallbackKey kDresKey(const ICSpineCtl* skin) {
     return {skin, "ICSpineCtl::OnRoleDresChange"};
@@ -98,18 +100,23 @@ std::vector<std::pair<std::string, std::string>> ICSpineCtl::PlaceholderClips(co
         if (d->Type == 1) outfits[d->Condition1].insert(outfits[d->Condition1].end(), d->ItemId.begin(), d->ItemId.end());
     }
     std::map<std::string, std::vector<std::string>> clips;  // by resource name
+    std::map<std::string, int> roleOf;
     for (const SenceInteractionCfg* row : CfgManager::GetCfgList<SenceInteractionCfg>()) {
         auto spot = partOfSpot.find(row->IcId);
         if (row->AmTarget != 2 || spot == partOfSpot.end()) continue;
         for (int outfit : outfits[row->RoleId]) {
-            std::vector<std::string>& list = clips[ResName(spot->second, outfit)];
+            std::string res = ResName(spot->second, outfit);
+            roleOf[res] = row->RoleId;
+            std::vector<std::string>& list = clips[res];
             if (std::find(list.begin(), list.end(), row->AmName) == list.end()) list.push_back(row->AmName);
         }
     }
     std::vector<std::pair<std::string, std::string>> files;
     for (const auto& [res, names] : clips) {
-        std::string text = "{\n  \"name\": \"" + res + "\",\n  \"size\": [80, 120],\n  \"color\": \"#F2BF8C\",\n"
-                           "  \"animations\": {\n";
+        int role = roleOf[res];
+        std::string color = role >= 1 && role <= 6 ? kRoleColors[role - 1] : "#F2BF8C";
+        std::string text = "{\n  \"name\": \"" + res + "\",\n  \"size\": [80, 120],\n  \"color\": \"" + color +
+                           "\",\n  \"animations\": {\n";
         for (size_t i = 0; i < names.size(); ++i)
             text += "    \"" + names[i] + "\": {\"duration\": 1.0, \"loop\": true}" + (i + 1 < names.size() ? ",\n" : "\n");
         text += "  }\n}\n";
