@@ -7,6 +7,7 @@
 #include "house/HouseworkMsgCtl.h"
 #include "house/MainView.h"
 #include "house/RoomLockMsgCtl.h"
+#include "jobs/SecretaryTextBox.h"
 #include "ui/frame/MainCanvas.h"
 #include "ui/widgets/ProgressBar.h"
 
@@ -57,6 +58,18 @@ TEST_F(MainViewTest, BuildModeTurnsOnOnlyAfterTheDelay) {
     EXPECT_TRUE(view->UpgradeBtnObj->activeSelf());
     EXPECT_FALSE(view->imageSign->activeSelf());  // sign-in still locked
     EXPECT_FALSE(view->HideSecretary());
+}
+
+// The secretary's chat box rides on the secretary figure: while the figure shows, the secretary's
+// talk opens the box with the line.
+TEST_F(MainViewTest, TheSecretarysTalkShowsInTheChatBoxBesideTheFigure) {
+    view->secretaryGO->SetActive(true);  // as the frame's secretary check does once it passes
+    SecretaryTextBox* box = SecretaryTextBox::instance;
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->node()->IsChildOf(view->secretaryGO));
+    ListenerManager::Trigger(GEventType::SecretaryTalk, {std::string("等待工作安排")});
+    box->UpdateBox(SecretaryTextBox::kLineInterval);
+    EXPECT_EQ(box->NewestLine(), "等待工作安排");
 }
 
 TEST(MainViewRule, TheCameraWorksOnlyWithNothingOverTheHouse) {
