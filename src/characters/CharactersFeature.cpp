@@ -2,6 +2,7 @@
 
 #include "characters/DecorateChangView.h"
 #include "characters/DecorateProxy.h"
+#include "characters/DecorateRoomItem.h"
 #include "characters/DecorateSceneMgr.h"
 #include "characters/DecorateView.h"
 #include "characters/FragmentSellView.h"
@@ -47,6 +48,7 @@ void CharactersFeature::Register() {
         if (DecorateChangView::instance) DecorateChangView::instance->PlayAni();
     };
     engine::Assets::RegisterTemplate(DecorateSceneMgr::kSceneAddress, &DecorateSceneMgr::BuildTemplate);
+    GuideBtn::Declare(DecorateRoomItem::kGuideStep, "DecorateView");
     ViewLayouts::Add(ViewType::PlacedRewardView, &PlacedRewardView::BuildLayout);
     ViewLayouts::Add(ViewType::RoleRewardTipsView, &RoleRewardTipsView::BuildLayout);
     // Play starts on the house scene: the hall's piggy bank takes its spot.

@@ -1,21 +1,24 @@
 #pragma once
-// A skin cell of the dress-up window: one wall-and-floor or door skin of one room. The tutorial's
-// skin (kGuideDecorateId) is the target of its step kGuideStep.
+// A skin cell of the dress-up window: one wall-and-floor or door skin of one room. Its button's
+// tutorial marker (GuideBtn, set by the layout) points the step kGuideStep at the cell that holds
+// the tutorial's skin kGuideDecorateId.
 
 #include "characters/DecorateCell.h"
 #include "characters/DecorateProxy.h"
+#include "engine/core/Node.h"
+#include "ui/widgets/GuideBtn.h"
 
 class DecorateRoomItem : public DecorateCell {
 public:
     static constexpr int kGuideDecorateId = 520103;
     static constexpr int kGuideStep = 72700;
 
-    engine::Node* GuideBtnCtl = nullptr;  // the cell's button, the tutorial's target
-
     void SetData(int roomId, int decorateId, DresUpRoomType type) {
         _roomId = roomId;
         _upType = type;
         Fill(decorateId);
+        if (GuideBtn* guide = node()->GetComponent<GuideBtn>(); guide && decorateId == kGuideDecorateId)
+            guide->DoMark(kGuideStep);
     }
     int RoomId() const { return _roomId; }
     DresUpRoomType DUpRoomType() const { return _upType; }

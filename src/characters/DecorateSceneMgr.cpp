@@ -58,6 +58,8 @@ void DecorateSceneMgr::Place(engine::Node* room) {
     }
     // The copy never shows its actors, not even for the frame it wakes in.
     if (ctl->ActorNode) ctl->ActorNode->node()->SetActive(false);
+    // Named apart from the house's own rooms, which scripts and lookups find by name.
+    room->SetName("Preview");
     ctl->node()->SetName("PreviewRoom_" + std::to_string(ctl->RoomID));
     room->SetParent(RoomNode, false);
     room->transform()->SetLocalPosition({0, 0, 0});

@@ -113,13 +113,13 @@ void DecorateView::Bind() {
     FragamentText = BindComponent<engine::Text>("MainNode/Msg/FragamentMsgNode/FragamentText");
     FragamentNameText = BindComponent<engine::Text>("MainNode/Msg/FragamentMsgNode/FragamentNameText");
     MixSuccessSpine = BindNode("MixSuccessSpine");
-    RoleRedPoint = BindComponent<UIRedPoint>("MainNode/btnRole/RoleRedPoint");
-    RoomRedPoint = BindComponent<UIRedPoint>("MainNode/btnRoom/RoomRedPoint");
+    RoleRedPoint = BindComponent<UIRedPoint>("MainNode/btnRolePage/RoleRedPoint");
+    RoomRedPoint = BindComponent<UIRedPoint>("MainNode/btnRoomPage/RoomRedPoint");
     FragmentRedPoint = BindComponent<UIRedPoint>("MainNode/Msg/btnSell/FragmentRedPoint");
     FloorRedPoint = BindComponent<UIRedPoint>("MainNode/BgMsgNode/RoomNode/RoomBtnListObj/btnFloorSwitch/FloorRedPoint");
 
-    OnClick(BindNode("MainNode/btnRole"), [this] { OnRoleBtnClick(); });
-    OnClick(BindNode("MainNode/btnRoom"), [this] { OnRoomBtnClick(true); });
+    OnClick(BindNode("MainNode/btnRolePage"), [this] { OnRoleBtnClick(); });
+    OnClick(BindNode("MainNode/btnRoomPage"), [this] { OnRoomBtnClick(true); });
     OnClick(BindNode("MainNode/BgMsgNode/RoomNode/RoomBtnListObj/btnFloorSwitch"), [this] { OnFloorSwitchBtnClick(); });
     OnClick(BtnObj, [this] { OnMsgBtnClick(); });
     OnClick(BindNode("MainNode/Msg/btnSell"), [this] { OnSellBtnClick(); });
@@ -609,10 +609,10 @@ void DecorateView::BuildLayout(engine::Node& root) {
         engine::Node* b = UILayout::MakeButton(name, main, {x, 110}, {140, 56}, UILayout::kTitleBar, Name(text))->node();
         UILayout::RedDot(dot, b, {62, 22}, 20);
     };
-    tab("btnRole", -75, DecorateTexts::kRolePage, "RoleRedPoint");
-    tab("btnRoom", 75, DecorateTexts::kRoomPage, "RoomRedPoint");
+    tab("btnRolePage", -75, DecorateTexts::kRolePage, "RoleRedPoint");
+    tab("btnRoomPage", 75, DecorateTexts::kRoomPage, "RoomRedPoint");
     UILayout::Panel("SelImgTF", main, {-75, 78}, {140, 8}, UILayout::kConfirm);
-    UILayout::MakeButton("btnClose", main, {310, 110}, {60, 60}, UILayout::kCancel, "X");
+    UILayout::MakeButton("btnClose", main, {-310, 110}, {60, 60}, UILayout::kCancel, "X");
 
     engine::Node* pages = UILayout::Rect("BgMsgNode", main, {kRolePageX, 0}, {1440, 400});
     engine::Node* role = UILayout::Rect("RoleNode", pages, {360, 0}, {720, 400});
@@ -621,7 +621,7 @@ void DecorateView::BuildLayout(engine::Node& root) {
         DecorateSelItem::MakeNode("RoleSel" + std::to_string(i), roleTabs, {-280.0f + 112 * i, 0})->AddComponent<DecorateRoleSelItem>();
     engine::Node* roleList = UILayout::Rect("RoleItemContent", UILayout::Rect("RoleSVObj", role, {0, -100}, {720, 150}), {0, 0}, {720, 150});
     for (int i = 0; i < kCellCount; ++i)
-        DecorateCell::MakeNode("RoleItem" + std::to_string(i), roleList, {-300.0f + 120 * i, 0})->AddComponent<DecorateRoleItem>();
+        DecorateCell::MakeNode("OutfitItem" + std::to_string(i), roleList, {-300.0f + 120 * i, 0})->AddComponent<DecorateRoleItem>();
 
     engine::Node* room = UILayout::Rect("RoomNode", pages, {1080, 0}, {720, 400});
     engine::Node* roomTabs = UILayout::Rect("RoomBtnListObj", room, {0, 20}, {720, 70});
@@ -631,17 +631,20 @@ void DecorateView::BuildLayout(engine::Node& root) {
     UILayout::RedDot("FloorRedPoint", sw, {34, 24}, 18);
     engine::Node* rooms = UILayout::Rect("RoomSelContent", roomTabs, {60, 0}, {600, 70});
     for (int i = 0; i < kRoomTabCount; ++i)
-        DecorateSelItem::MakeNode("Room" + std::to_string(i), rooms, {-265.0f + 106 * i, 0})->AddComponent<DecorateRoomSelItem>();
+        DecorateSelItem::MakeNode("RoomSel" + std::to_string(i), rooms, {-265.0f + 106 * i, 0})->AddComponent<DecorateRoomSelItem>();
     engine::Node* frame = UILayout::Panel("FloorNodeRect", roomTabs, {-310, -34}, kFloorOpenSize, UILayout::kPanel)->node();
     frame->rectTransform()->SetPivot({0.5f, 1});
     engine::Node* floors = UILayout::Rect("FloorList", frame, {0, -100}, {61, 200});
-    for (int j = 0; j < 4; ++j) RUpgradeFloorItem::Build("Floor" + std::to_string(j), floors, {0, 75.0f - 50 * j});
+    for (int j = 0; j < 4; ++j) RUpgradeFloorItem::Build("FloorSel" + std::to_string(j), floors, {0, 75.0f - 50 * j});
     engine::Node* sv = UILayout::Rect("RoomSVNode", room, {0, -60}, {720, 300});
     engine::Node* walls = UILayout::Rect("RoomItemContentWall", UILayout::Rect("RoomSVObjWall", sv, {0, -40}, {720, 150}), {0, 0}, {720, 150});
     engine::Node* doors = UILayout::Rect("RoomItemContentDoor", UILayout::Rect("RoomSVObjDoor", sv, {0, -190}, {720, 150}), {0, 0}, {720, 150});
     for (int i = 0; i < kCellCount; ++i) {
-        DecorateCell::MakeNode("Wall" + std::to_string(i), walls, {-300.0f + 120 * i, 0})->AddComponent<DecorateRoomItem>();
-        DecorateCell::MakeNode("Door" + std::to_string(i), doors, {-300.0f + 120 * i, 0})->AddComponent<DecorateRoomItem>();
+        for (engine::Node* cell : {DecorateCell::MakeNode("WallItem" + std::to_string(i), walls, {-300.0f + 120 * i, 0}),
+                                   DecorateCell::MakeNode("DoorItem" + std::to_string(i), doors, {-300.0f + 120 * i, 0})}) {
+            cell->AddComponent<DecorateRoomItem>();
+            GuideBtn::Attach(*cell, {DecorateRoomItem::kGuideStep}, false);
+        }
     }
     // Door cells sit under the walls on the skin page; the outfit page has the room for its list.
     frame->SetAsLastSibling();

@@ -5,6 +5,8 @@
 
 #include "characters/AIDSetter.h"
 #include "characters/AIPathCtl.h"
+#include "characters/NpcBubble.h"
+#include "characters/NpcClick.h"
 #include "config/CfgManager.h"
 #include "core/skeleton/SpriteSpineHelper.h"
 #include "core/time/ScheduleHelper.h"
@@ -15,6 +17,7 @@
 #include "engine/time/Time.h"
 #include "house/HouseLabel.h"
 #include "house/MapTargetBase.h"
+#include "state/RoleProxy.h"
 
 const char* NpcStateName(NpcState s) {
     switch (s) {
@@ -73,6 +76,8 @@ NpcBase* NpcBase::Build(engine::Node* parent, int roleId) {
     npc->aiDSetter = n->AddComponent<AIDSetter>();
     npc->aiPathCtl = n->AddComponent<AIPathCtl>();
     npc->aiPathCtl->setter = npc->aiDSetter;
+    npc->Bubble = NpcBubble::Attach(n);  // child "Bubble" at the feet, hidden
+    if (roleId == RoleProxy::AduoRoleId) NpcClick::Attach(figure);  // under the figure: hides with it
     n->SetActive(true);
     return npc;
 }
@@ -141,9 +146,15 @@ void NpcBase::Update() {
 void NpcBase::UpdateState(float dt) {
     switch (_curState) {
         case NpcState::EventCallWait:
-            if (!_eventCallNpc.empty() &&
-                std::all_of(_eventCallNpc.begin(), _eventCallNpc.end(), [](NpcBase* n) { return n->IsArriveCallTarget(); }))
+            if (_eventCallNpc.empty()) break;
+            if (SpotTaken()) {
+                // Another character took the spot while this caller waited for its callees.
+                ForgetEvent();
+                NextEvent();
+            } else if (std::all_of(_eventCallNpc.begin(), _eventCallNpc.end(),
+                                   [](NpcBase* n) { return n->IsArriveCallTarget(); })) {
                 PlayInteractAni();
+            }
             break;
         case NpcState::Move:
             UpdateMove();
@@ -162,7 +173,7 @@ void NpcBase::UpdateState(float dt) {
 }
 
 void NpcBase::UpdateMove() {
-    if (!_isEventCall && _mTgEvent && _interactCfg && _mTgEvent->IsOccupy) {
+    if (!_isEventCall && SpotTaken()) {
         ForgetEvent();  // taken by someone else meanwhile
         NextEvent();
         return;
@@ -183,6 +194,10 @@ void NpcBase::UpdateCooldowns(float dt) {
         _eventCDList[i].CD -= dt;
         if (!(_eventCDList[i].CD > 0)) _eventCDList.erase(_eventCDList.begin() + static_cast<long>(i));
     }
+}
+
+bool NpcBase::SpotTaken() const {
+    return _mTgEvent && _interactCfg && _mTgEvent->IsOccupy;
 }
 
 bool NpcBase::IsEventInCD(int id) const {

@@ -90,6 +90,7 @@ public:
     const std::vector<NpcBase*>& calledNpcs() const { return _eventCallNpc; }
     bool isEventCall() const { return _isEventCall; }
     bool isGotoOutPos() const { return _isGotoOutPos; }
+    MapTargetRoomDoor* heldDoor() const { return _doorHeld; }
     float interactionTimeLeft() const { return _icAniCD; }
     const std::optional<RandomEventData>& randomEvent() const { return _rEventdata; }
     bool bubbleShown() const { return _bubbleShown; }
@@ -115,6 +116,7 @@ private:
     void UpdateState(float dt);
     void UpdateMove();
     void UpdateCooldowns(float dt);
+    bool SpotTaken() const;  // the spot of its own interaction is busy
     void JumpTo(MapTargetBase* spot);
     void RefreshLabel();
     void Listen(GEventType type, const char* op, EventCallback fn);

@@ -1,13 +1,27 @@
-// Every call NpcBase makes on its random-event bubble. The bubble component (NpcBubble) is built
-// beside the characters; until a character has one, the shown flag alone says what it would show.
+// Every call NpcBase makes on its random-event bubble (a character may have none: the shown flag
+// alone then says what it would show).
 #include "characters/NpcBase.h"
+#include "characters/NpcBubble.h"
+#include "engine/core/Transform.h"
+#include "house/MapTargetBase.h"
 
-void NpcBase::BubbleBind() {}
+void NpcBase::BubbleBind() {
+    if (Bubble) Bubble->BindClickCB([this] { OnBubbleClick(); });
+}
 
-void NpcBase::BubbleShow(int /*headRoleId*/, bool /*atPart*/) {
+void NpcBase::BubbleShow(int headRoleId, bool atPart) {
     _bubbleShown = true;
+    if (!Bubble) return;
+    Bubble->SetHead(headRoleId);
+    Bubble->Show(NpcBubbleState::WaitStart);
+    if (atPart && _mTgEvent) {
+        Bubble->transform()->SetPosition(_mTgEvent->GetICSpinePos());  // over the part's skin
+    } else {
+        Bubble->ResetPos();
+    }
 }
 
 void NpcBase::BubbleHide() {
     _bubbleShown = false;
+    if (Bubble) Bubble->Hide();
 }

@@ -38,6 +38,13 @@ constexpr const char* kTipFolder = "Assets/AddressableAsset/Views/AchievementVie
 constexpr int kGiftHint = -999;
 constexpr size_t kAttCells = 4;
 
+// The figure is named after the worn outfit's resource (the role's own figure without one).
+std::string FigureName(int roleId, const RoleCfg& cfg) {
+    const RoleDecorateInfo* worn = RoleProxy::GetDecorateInfo(roleId);
+    const DecorationCfg* row = worn ? CfgManager::GetCfgByUniqueKey<DecorationCfg>(worn->DecorateId, 1, false) : nullptr;
+    return row && !row->UiResource.empty() ? row->UiResource : cfg.RolePrefab;
+}
+
 void Toast(const std::string& text) {
     ToastManager::ShowToast(text, ToastEnum::Tips);
 }
@@ -122,6 +129,9 @@ void RoleView::OnEnable() {
                          {{this, "RoleView::RefreshAchievement"}, [this](const EventArgs&) { RefreshAchievement(); }});
     ListenerManager::Add(GEventType::RefreshRoleReward,
                          {{this, "RoleView::RefreshPartnerRed"}, [this](const EventArgs&) { RefreshPartnerRed(); }});
+    ListenerManager::Add(GEventType::RoleDresChange, {{this, "RoleView::RefreshMsg"}, [this](const EventArgs& a) {
+                             if (!a.empty() && EventArg<int>(a, 0) == _curRoleId) RefreshMsg();
+                         }});
     SetAchievementTip(-1);
 }
 
@@ -131,6 +141,7 @@ void RoleView::OnDisable() {
     ListenerManager::Remove(GEventType::RoleAttChange, CallbackKey{this, "RoleView::RefreshFavour"});
     ListenerManager::Remove(GEventType::TaskStateChange, CallbackKey{this, "RoleView::RefreshAchievement"});
     ListenerManager::Remove(GEventType::RefreshRoleReward, CallbackKey{this, "RoleView::RefreshPartnerRed"});
+    ListenerManager::Remove(GEventType::RoleDresChange, CallbackKey{this, "RoleView::RefreshMsg"});
     if (CameraControl::instance) CameraControl::instance->SetEnabled(true);  // the top bar switched it off
 }
 
@@ -179,7 +190,7 @@ void RoleView::RefreshMsg() {
     if (RoleSpineNode) {
         // The character's figure stands in for its model, facing the list.
         for (engine::Node* c : RoleSpineNode->children()) engine::Node::Destroy(c);
-        engine::Node* model = UILayout::Panel(cfg->RolePrefab, RoleSpineNode, {0, 0}, {220, 360}, UILayout::kIcon)->node();
+        engine::Node* model = UILayout::Panel(FigureName(_curRoleId, *cfg), RoleSpineNode, {0, 0}, {220, 360}, UILayout::kIcon)->node();
         model->transform()->SetLocalScale({-1, 1, 1});
     }
     bool lead = _curRoleId == RoleProxy::AmuRoleId;

@@ -73,6 +73,8 @@ void JobsFeature::Register() {
     GuideBtn::Declare({30300, 41600, 430100, 44600}, "WorkView/WorkNode.toWorkBT");
     GuideBtn::Declare(30600, "WorkView/WorkNode.workHangUpBt");
     GuideBtn::Declare(43100, "WorkView/RandomEventBt");
+    GuideBtn::Declare(43400, "WorkView/heartRoot");
+    GuideBtn::Declare(43500, "WorkView/workAbilityRoot");
     GuideBtn::Declare({30400, 41700}, "WorkingView/SpeedUpBt");
     GuideBtn::Declare({42200, 44200}, "UpgradeView/UpgradeItem.toWorkBT");
     GuideBtn::Declare({42300, 44300}, "UpgradeView/SpeedUpBtn");

@@ -341,6 +341,8 @@ void WorkView::BuildLayout(engine::Node& page) {
     engine::Button* ability = bonus("workAbilityRoot", 0, "能力", view->workAbilityRoot, view->AbilityText,
                                     &view->workAbilityUp, &view->workAbilityDown);
     engine::Button* secretary = bonus("secretaryRoot", 220, "管家", view->secretaryRoot, view->secretaryText, nullptr, nullptr);
+    GuideBtn::Attach(*heart->node(), {43400}, true, true);  // the tutorial explains the two bonuses
+    GuideBtn::Attach(*ability->node(), {43500}, true, true);
     engine::Handle<WorkView> self(view);
     heart->onClick.AddListener([self] {
         if (WorkView* v = self.get()) v->OnHeartNode();

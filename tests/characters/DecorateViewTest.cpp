@@ -134,8 +134,7 @@ TEST_F(DecorateViewTest, ClosingCommitsHalfASecondIntoTheTransitionWithTheCamera
     DecorateView* w = Window();
     w->RoleItems()[1]->OnClick();
     w->OnMsgBtnClick();
-    w->Close(false);
-    driver->Step();
+    ASSERT_TRUE(driver->Tap("#DecorateView/MainNode/btnClose"));
     ASSERT_NE(DecorateChangView::instance, nullptr);
     EXPECT_TRUE(DecorateChangView::instance->Playing());
     EXPECT_FALSE(CameraOn());

@@ -44,7 +44,7 @@ TEST_F(RoleWindowsTest, ALockedCharacterAskedForGivesTheToastAndTheLead) {
     EXPECT_TRUE(Shown("#RoleView/Bg/AmuAttNode"));
     EXPECT_FALSE(Shown("#RoleView/Bg/OtherAttNode"));
     EXPECT_FALSE(Shown("#RoleView/Bg/GiftBtnObj"));
-    EXPECT_TRUE(Shown("#RoleSpineNode/Amu"));  // the lead's figure
+    EXPECT_TRUE(Shown("#RoleSpineNode/npc_amu_1"));  // the lead's figure in its worn outfit
     EXPECT_EQ(Text("#achievemenText"), "0%");
 
     ASSERT_TRUE(driver->Tap("#RoleItem3"));  // locked: its unlock conditions, the lead stays
@@ -60,7 +60,7 @@ TEST_F(RoleWindowsTest, TheListFollowsTheSortAndAPartnerShowsItsFavour) {
     EXPECT_EQ(Role()->CurRoleId(), 2);
     EXPECT_TRUE(Shown("#RoleView/Bg/OtherAttNode"));
     EXPECT_TRUE(Shown("#RoleView/Bg/GiftBtnObj"));
-    EXPECT_TRUE(Shown("#RoleSpineNode/Atao"));
+    EXPECT_TRUE(Shown("#RoleSpineNode/npc_atao_1"));
     EXPECT_EQ(Text("#FriendText"), std::to_string(Att(AttType::AttFavor1)) + "/" +
                                        std::to_string(Att(AttType::MaxAttFavor1)));
     RoleProxy::AddAtt(AttType::AttFavor1, 5, false);

@@ -140,7 +140,9 @@ TEST_F(WorkViewTest, TheFirstTwoJobsMarkTheirButtonsForTheTutorial) {
     engine::Node* start2 = cards[1]->toWorkBT->node();
     std::vector<std::pair<int, engine::Node*>> want = {
         {30300, start1}, {41600, start1}, {430100, start1}, {30600, collect1}, {44600, start2}};
-    std::erase_if(marks, [](const auto& m) { return m.first == 43100; });  // the page's event button
+    std::erase_if(marks, [&](const auto& m) {  // the page's own buttons
+        return m.second != start1 && m.second != collect1 && m.second != start2;
+    });
     std::sort(marks.begin(), marks.end());
     std::sort(want.begin(), want.end());
     EXPECT_EQ(marks, want);

@@ -1,0 +1,117 @@
+// The dress-up in whole-game runs on a new save: the debug panel opens the house (which opens the
+// feature), the role window opens the dress-up window, the lead's second outfit is mixed from its
+// fragments and put on, a wall skin of the first room is mixed and put on; closing the window
+// commits both behind the transition: the lead in the house and in the role window wears the
+// outfit and the room shows the skin, and both are there again after a restart. The fragments come
+// from this test's own "add-item" and the first floor's building from its "upgrade-parts N" (every
+// part raised N levels through the house model); "expect-outfit ROLE RESOURCE" reads the outfit the character in
+// the house has put on.
+#include <sstream>
+
+#include "ScriptFixture.h"
+#include "ScriptRunner.h"
+#include "characters/NpcBase.h"
+#include "house/MapTargetMgr.h"
+#include "core/save/PlayerPrefsManager.h"
+#include "state/HouseProxy.h"
+#include "state/ItemProxy.h"
+
+namespace {
+
+class DressUpScript : public e2e::ScriptTest {
+protected:
+    void SetUp() override {
+        e2e::ScriptTest::SetUp();
+        ScriptRunner::Register("add-item", [](engine::Driver&, const ScriptRunner::Args& a, std::ostream&) -> std::string {
+            if (a.words.size() != 2) return "needs an item id and a count";
+            ItemProxy::AddItem(std::stoi(a.words[0]), std::stoi(a.words[1]));
+            return {};
+        });
+        ScriptRunner::Register("upgrade-parts", [](engine::Driver&, const ScriptRunner::Args& a, std::ostream&) -> std::string {
+            if (a.words.size() != 1) return "needs a count";
+            for (int i = std::stoi(a.words[0]); i > 0; --i) {
+                for (const PartInfo& p : PlayerPrefsManager::userData.house.PartList) HouseProxy::UpgradePart(p.ID);
+            }
+            return {};
+        });
+        ScriptRunner::Register("expect-outfit", [](engine::Driver&, const ScriptRunner::Args& a, std::ostream&) -> std::string {
+            if (a.words.size() != 2) return "needs a role id and a resource";
+            auto* npc = MapTargetMgr::instance ? dynamic_cast<NpcBase*>(MapTargetMgr::instance->GetNpcCtl(std::stoi(a.words[0])))
+                                               : nullptr;
+            if (!npc) return "no character " + a.words[0] + " in the house";
+            return npc->outfitResource() == a.words[1] ? "" : "wears \"" + npc->outfitResource() + "\"";
+        });
+    }
+    void TearDown() override {
+        ScriptRunner::Unregister("add-item");
+        ScriptRunner::Unregister("upgrade-parts");
+        ScriptRunner::Unregister("expect-outfit");
+        e2e::ScriptTest::TearDown();
+    }
+    int Run(const std::string& script, std::string& err) {
+        std::ofstream(dir / "debug.json") << R"({"timePageUrl": ")" << Url()
+                                          << R"(", "gameConfig": {"Debug": true, "isGuide": false}})";
+        std::ofstream(dir / "run.txt") << script;
+        ::testing::internal::CaptureStderr();
+        int code = RunHousemates({"--headless", "--data-dir", (dir / "data").string(), "--settings",
+                                  (dir / "debug.json").string(), "--script", (dir / "run.txt").string()});
+        err = ::testing::internal::GetCapturedStderr();
+        return code;
+    }
+};
+
+constexpr const char* kMsg = "#DecorateView/MainNode/Msg/";
+
+TEST_F(DressUpScript, AnOutfitAndAWallSkinAreMixedPutOnSeenInTheHouseAndKeptAfterARestart) {
+    std::string err;
+    std::ostringstream s;
+    s << e2e::kFirstRunStart
+      << "tap #SwitchBtn\nadvance 1\ntap #UnlockHouse\ntap #SwitchBtn\nadvance 2\n"
+      << "upgrade-parts 4\n"  // the first floor built far enough to open the dress-up
+      << "expect-outfit 1 npc_amu_1\n"
+      << "expect-shown #Room_1/MainObj/wall_1_1\n"
+      << "add-item 510012 10\n"  // the fragments of the lead's second outfit
+      << "add-item 520012 10\n"  // and of the first room's second wall skin
+      << "tap #btnRole\nadvance 0.5\n"
+      << "expect-shown #RoleView/Bg/RoleSpineNode/npc_amu_1\n"
+      << "tap #RoleView/Bg/btnClothes\nadvance 1\n"
+      << "expect-shown #DecorateView/MainNode/BgMsgNode/RoleNode\n"
+      << "expect-hidden " << kMsg << "BtnObj\n"  // the worn outfit is selected
+      << "tap #OutfitItem1\nadvance 0.2\n"
+      << "expect-text " << kMsg << "BtnObj/BtnText 合成\n"
+      << "tap " << kMsg << "BtnObj\nadvance 0.5\n"
+      << "tap #CommonTipsView/Bg/okGo\nadvance 0.5\n"
+      << "expect-text " << kMsg << "BtnObj/BtnText 换装\n"
+      << "tap " << kMsg << "BtnObj\nadvance 0.2\n"
+      << "expect-hidden " << kMsg << "BtnObj\n"
+      << "tap #btnRoomPage\nadvance 1\n"
+      << "expect-shown #DecorateView/MainNode/BgMsgNode/RoomNode/RoomSVNode\n"
+      << "expect-text #CurFloorText 1F\n"
+      << "tap #WallItem1\nadvance 0.2\n"
+      << "tap " << kMsg << "BtnObj\nadvance 0.5\n"
+      << "tap #CommonTipsView/Bg/okGo\nadvance 0.5\n"
+      << "tap " << kMsg << "BtnObj\nadvance 0.2\n"
+      << "expect-hidden " << kMsg << "BtnObj\n"
+      << "expect-shown #Room_1/MainObj/wall_1_1\n"  // staged only
+      << "tap #DecorateView/MainNode/btnClose\nadvance 0.2\n"
+      << "expect-shown #DecorateChangView/Spine\n"
+      << "advance 3.5\n"
+      << "expect-hidden #DecorateChangView/Spine\n"
+      << "expect-outfit 1 npc_amu_2\n"
+      << "expect-shown #RoleView/Bg/RoleSpineNode/npc_amu_2\n"
+      << "expect-shown #Room_1/MainObj/wall_1_2\n"
+      << "expect-shown #Room_1/MainObj/floor_1_2\n";
+    int code = Run(s.str(), err);
+    ASSERT_EQ(code, 0) << err;
+
+    std::ostringstream again;
+    again << "advance 4\ntap #StartBtnObj\nadvance 2\n"
+          << "expect-outfit 1 npc_amu_2\n"
+          << "expect-shown #Room_1/MainObj/wall_1_2\n"
+          << "tap #btnRole\nadvance 0.5\n"
+          << "expect-shown #RoleView/Bg/RoleSpineNode/npc_amu_2\n";
+    code = Run(again.str(), err);
+    EXPECT_EQ(code, 0) << err;
+}
+
+}  // namespace
