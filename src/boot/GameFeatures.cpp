@@ -2,21 +2,33 @@
 
 #include "characters/CharactersFeature.h"
 #include "characters/DecorateProxy.h"
+#include "characters/NpcHooks.h"
+#include "characters/PiggyBankCtr.h"
 #include "characters/RoleRewardProxy.h"
 #include "house/BuildingUnlockView.h"
 #include "house/CameraControl.h"
+#include "house/HouseCtl.h"
 #include "house/HouseFeature.h"
 #include "house/MainView.h"
+#include "house/RoomCtl.h"
+#include "house/RoomUpgradeView.h"
 #include "jobs/JobsFeature.h"
 #include "main/BottomNavigationBar.h"
 #include "main/MainFeature.h"
 #include "main/MainHooks.h"
+#include "progress/GuideConfig.h"
+#include "progress/GuideHooks.h"
+#include "progress/GuideStarts.h"
+#include "progress/GuideView.h"
 #include "progress/ProgressFeature.h"
 #include "progress/RandomEventListView.h"
 #include "progress/RandomEventProxy.h"
 #include "progress/TaskMainChainItem.h"
 #include "progress/TaskProxy.h"
+#include "state/HouseProxy.h"
 #include "state/StateFeature.h"
+#include "state/StateHooks.h"
+#include "ui/frame/ViewManager.h"
 
 void GameFeatures::RegisterAll() {
     if (registered_) return;
@@ -43,6 +55,7 @@ void GameFeatures::RegisterAll() {
     };
     main.placeHomeWidgets = &TaskMainChainItem::PlaceOnHome;
     WireHome();
+    ConnectGuide();
 }
 
 // The router and the bars reach the home page and the house camera; the home page reaches the
@@ -71,5 +84,36 @@ void GameFeatures::WireHome() {
     };
     MainViewHooks::roomOpened = [](int roomId) {
         RandomEventProxy::CheckRandomEvent(ScenesType::Home, RandomEvent::VIEW_JUMP, roomId);
+    };
+}
+
+// The tutorial's window reaches the home screen, the build window and the piggy bank, and they
+// start its sequences and ask its current step.
+void GameFeatures::ConnectGuide() {
+    MainHooks& main = MainHooks::instance();
+    main.guideViewExists = StateHooks::guideViewExists;
+    main.guideCurStep = StateHooks::guideCurStep;
+    main.guideShow = StateHooks::guideShow;
+    const GuideConfig& c = GuideConfig::instance;
+    NpcHooks::guideTGPos[0] = c.GuideTGPos_1;
+    NpcHooks::guideTGPos[1] = c.GuideTGPos_2;
+    NpcHooks::guideTGPos[2] = c.GuideTGPos_3;
+    NpcHooks::cameraOrthographicSize = c.CameraOrthographicSize;
+    NpcHooks::waitTime = c.WaitTime;
+    MainViewHooks::onOpen = &GuideStarts::OnHomeOpen;
+    MainViewHooks::onGameLoaded = &GuideStarts::OnHomeLoaded;
+    GuideHooks::selectBuildPart = [](int partId) {
+        if (RoomUpgradeView::instance) RoomUpgradeView::instance->OnPartClickCB(partId);
+    };
+    GuideHooks::leaveBuildMode = [] {
+        if (MainView::instance && MainView::instance->IsUpgradeModel) MainView::instance->OnViewBtnClick();
+    };
+    GuideHooks::homeShown = [] { return ViewManager::IsViewOpened(ViewType::MainView); };
+    GuideHooks::piggyBank = []() -> engine::Node* {
+        RoomCtl* hall = HouseCtl::instance ? HouseCtl::instance->GetRoom(HouseProxy::HallRoomId) : nullptr;
+        return hall && hall->PiggyBankCtl ? hall->PiggyBankCtl->node() : nullptr;
+    };
+    GuideHooks::piggyGuide = [](engine::Node& bank) {
+        if (auto* ctl = bank.GetComponent<PiggyBankCtr>()) ctl->OnPiggyGuide();
     };
 }

@@ -11,6 +11,7 @@ public:
     static void Reset() { registered_ = false; }
 
 private:
+    static void ConnectGuide();
     static void WireHome();
     static inline bool registered_ = false;
 };

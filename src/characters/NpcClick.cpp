@@ -19,16 +19,15 @@ bool Found() {
 
 }  // namespace
 
-NpcClick* NpcClick::Attach(engine::Node* npcNode) {
-    if (engine::Node* had = npcNode->FindChild("NpcClick")) {
+NpcClick* NpcClick::Attach(engine::Node* figure) {
+    if (engine::Node* had = figure->FindChild("NpcClick")) {
         if (auto* c = had->GetComponent<NpcClick>()) return c;
     }
     engine::Node* n = engine::Node::CreateDetached("NpcClick");
-    n->transform()->SetLocalPosition({0, 0.8f, 0});
     if (int layer = engine::Layers::NameToLayer(kLayer); layer >= 0) n->SetLayer(layer);
-    n->AddComponent<engine::BoxCollider2D>()->SetSize({0.8f, 1.6f});
+    n->AddComponent<engine::BoxCollider2D>()->SetSize({1, 1});  // the figure's own unit box
     auto* click = n->AddComponent<NpcClick>();
-    n->SetParent(npcNode, false);
+    n->SetParent(figure, false);
     return click;
 }
 

@@ -17,8 +17,9 @@ public:
     static constexpr int kRewardDrop = 188003;
     static constexpr const char* kReportName = "住所阿朵彩蛋";
 
-    // The tap target of a character node: its child "NpcClick" over the figure, made once.
-    static NpcClick* Attach(engine::Node* npcNode);
+    // The tap target of a character: a child "NpcClick" of its figure node covering the figure
+    // (made once), so that it hides with the figure (a locked character, a part interaction).
+    static NpcClick* Attach(engine::Node* figure);
 
     void OnClick() override;
     int times() const { return _times; }

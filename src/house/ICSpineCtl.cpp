@@ -1,5 +1,6 @@
 #include "house/ICSpineCtl.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -10,12 +11,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/physics/Collider2D.h"
+#include "house/HouseDoc.h"
 #include "house/PartCtl.h"
 #include "state/RoleProxy.h"
 
 namespace {
 
 constexpr engine::Vec2 kFigureSize{80, 120};
+// The placeholder colour of each role's skins, the colour of its figure in the house.
+constexpr const char* kRoleColors[] = {"#F28C4D", "#E673A6", "#6699F2", "#73BF66", "#B380E6", "#F2CC4D"};
 
 const CallbackKey kDresKey(const ICSpineCtl* skin) {
     return {skin, "ICSpineCtl::OnRoleDresChange"};
@@ -84,6 +88,41 @@ void ICSpineCtl::AddSkinsFor(PartCtl& part, const std::string& spotName) {
         clips.insert(clips.end(), clipsByRole[role].begin(), clipsByRole[role].end());
         anim->SetSkeletonData(SceneSkeleton(part.PartId, clips));
     }
+}
+
+std::vector<std::pair<std::string, std::string>> ICSpineCtl::PlaceholderClips(const house::HouseDoc& doc) {
+    std::map<std::string, int> partOfSpot;
+    for (const house::TargetDoc& t : doc.targets) {
+        if (t.kind == house::TargetKind::Event && t.part) partOfSpot[t.name] = t.part;
+    }
+    std::map<int, std::vector<int>> outfits;  // by role, in table order
+    for (const DresUpCfg* d : CfgManager::GetCfgList<DresUpCfg>()) {
+        if (d->Type == 1) outfits[d->Condition1].insert(outfits[d->Condition1].end(), d->ItemId.begin(), d->ItemId.end());
+    }
+    std::map<std::string, std::vector<std::string>> clips;  // by resource name
+    std::map<std::string, int> roleOf;
+    for (const SenceInteractionCfg* row : CfgManager::GetCfgList<SenceInteractionCfg>()) {
+        auto spot = partOfSpot.find(row->IcId);
+        if (row->AmTarget != 2 || spot == partOfSpot.end()) continue;
+        for (int outfit : outfits[row->RoleId]) {
+            std::string res = ResName(spot->second, outfit);
+            roleOf[res] = row->RoleId;
+            std::vector<std::string>& list = clips[res];
+            if (std::find(list.begin(), list.end(), row->AmName) == list.end()) list.push_back(row->AmName);
+        }
+    }
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& [res, names] : clips) {
+        int role = roleOf[res];
+        std::string color = role >= 1 && role <= 6 ? kRoleColors[role - 1] : "#F2BF8C";
+        std::string text = "{\n  \"name\": \"" + res + "\",\n  \"size\": [80, 120],\n  \"color\": \"" + color +
+                           "\",\n  \"animations\": {\n";
+        for (size_t i = 0; i < names.size(); ++i)
+            text += "    \"" + names[i] + "\": {\"duration\": 1.0, \"loop\": true}" + (i + 1 < names.size() ? ",\n" : "\n");
+        text += "  }\n}\n";
+        files.emplace_back("Clips/Views/House/Spine/PartIc/" + res + "/" + res + "_SkeletonData.json", text);
+    }
+    return files;
 }
 
 void ICSpineCtl::Awake() {

@@ -10,6 +10,9 @@
 
 #include "engine/core/Component.h"
 
+namespace house {
+struct HouseDoc;
+}
 class PartCtl;
 class SpriteSpineHelper;
 
@@ -27,6 +30,9 @@ public:
     // one per character under the part's ICSpineNode (made at the part's feet when missing), each
     // with a placeholder skeleton that has the rows' clips. Called by the scene builder.
     static void AddSkinsFor(PartCtl& part, const std::string& spotName);
+    // Until art exists, the placeholder clip data of every outfit skin the house's part interactions
+    // use: (file under the asset folder, its text), written and checked by housegen.
+    static std::vector<std::pair<std::string, std::string>> PlaceholderClips(const house::HouseDoc& doc);
 
     void BindPartId(int id) { _bindPartId = id; }
     int BoundPartId() const { return _bindPartId; }

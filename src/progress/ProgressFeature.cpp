@@ -11,6 +11,10 @@
 #include "progress/GuideConfig.h"
 #include "progress/GuideProxy.h"
 #include "progress/GuideSeam.h"
+#include "progress/GuideView.h"
+#include "house/HouseHooks.h"
+#include "ui/widgets/GuideBtn.h"
+#include "progress/GuideHooks.h"
 #include "jobs/JobsHooks.h"
 #include "jobs/UpgradeHooks.h"
 #include "progress/OpenCartoonView.h"
@@ -94,6 +98,26 @@ void ProgressFeature::RegisterGuide() {
     HouseProxy::sink.checkGuide70400Start = &GuideProxy::CheckGuide70400Start;
     TaskProxy::sink.guideStepEnd = &GuideProxy::StepEnd;
     TaskProxy::sink.guide80100Start = &GuideProxy::CheckGuide80100Start;
+    // The window: its step machine answers the guiding questions of every feature.
+    ViewLayouts::Add(ViewType::GuideView, &GuideView::BuildLayout);
+    auto view = [] { return GuideView::Instance; };
+    GuideSeam::viewExists = [view] { return view() != nullptr; };
+    GuideSeam::isGuiding = [view] { return view() && view()->IsGuiding(); };
+    GuideSeam::talkNextCB = [view] {
+        if (view()) view()->TalkNextCB();
+    };
+    StateHooks::guideViewExists = GuideSeam::viewExists;
+    StateHooks::guideCurStep = [view] { return view() ? view()->CurStep() : 0; };
+    StateHooks::guideShow = [view](int step) {
+        if (view()) view()->Show(step);
+    };
+    StateHooks::guideEnd = [view](int step) {
+        if (view()) view()->End(step);
+    };
+    HouseHooks::isGuiding = GuideSeam::isGuiding;
+    GuideBtn::markGuideBtn = [view](int step, engine::Transform& button) {
+        if (view()) view()->MarkGuideBtn(step, button);
+    };
     TaskProxy::sink.guideConfig = [] {
         const GuideConfig& c = GuideConfig::instance;
         return std::optional<TaskGuideConfig>(TaskGuideConfig{c.GuideTriggerNum_501, c.GuideTriggerNum_601,
@@ -108,6 +132,8 @@ void ProgressFeature::Reset() {
     GuideSeam::Reset();
     GuideProxy::Reset();
     GuideConfig::instance = GuideConfig::Shipped();
+    GuideHooks::Reset();
+    GuideView::Instance = nullptr;
     TaskProxy::Reset();
     RandomEventProxy::Reset();
     RandomEventCell::lookAtNpc = nullptr;

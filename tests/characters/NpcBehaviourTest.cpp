@@ -152,6 +152,24 @@ TEST_F(NpcTest, ACallerLeavingABusySpotReleasesItsCalleeAndTheDoorItWasPassing) 
     EXPECT_FALSE(door->IsOpen());
 }
 
+TEST_F(NpcTest, ACallerWaitingOnASpotSomeoneElseTookLeavesItAndItsCallee) {
+    Row call = kTv;
+    call.called = "2";
+    Start({call, R(301, 3, "tv_2")});
+    Ready(N(1), "Guide_TG_3");
+    Ready(N(2), "npc_atao");
+    Ready(N(3), "bed_2");
+    N(1).NextEvent();
+    ASSERT_TRUE(Until([&] { return N(1).state() == NpcState::EventCallWait; }));
+    N(3).NextEvent();
+    ASSERT_TRUE(Until([&] { return N(3).state() == NpcState::InteractAni; }));
+    Frames(1);
+    EXPECT_EQ(N(1).eventTarget(), nullptr) << "the caller gives the spot up";
+    EXPECT_FALSE(N(2).isEventCall());
+    ASSERT_TRUE(Until([&] { return N(3).eventTarget() == nullptr; }));
+    EXPECT_NE(N(1).state(), NpcState::InteractAni) << "never two interactions on one spot";
+}
+
 TEST_F(NpcTest, ARoomDoorOpensWaitsAndClosesRoleSixWaitsIdle) {
     Start({kTv, R(601, 6, "tv_2")});
     for (int id : {1, 6}) {

@@ -1,9 +1,5 @@
 // The interaction skins on the furniture: built from the part interactions of the table, following
 // the character's outfit, shown only while an interaction plays them.
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-
 #include "HouseSceneFixture.h"
 #include "core/events/ListenerManager.h"
 #include "core/skeleton/SpriteSpineHelper.h"
@@ -110,34 +106,6 @@ TEST_F(ICSpineTest, ASkinWithoutItsSkeletonComponentIsLoggedAndDoesNothing) {
     skin->ChangeSpineData("am_1_2", nullptr);
     EXPECT_EQ(log.Count("not find SpriteSpineHelper !"), 2u);
     engine::Node::Destroy(root);
-}
-
-// Every part interaction has a skeleton for each outfit its character can wear, with its clip:
-// a missing one would leave the skin shown for good.
-TEST(ICSpineContent, EveryPartInteractionHasItsSkeletonForEveryOutfit) {
-    std::vector<std::string> errors;
-    ASSERT_TRUE(CfgManager::LoadFromRoot(HM_ASSETS_DIR, &errors));
-    int checked = 0;
-    for (const SenceInteractionCfg* row : CfgManager::GetCfgList<SenceInteractionCfg>()) {
-        if (row->AmTarget != 2) continue;
-        int part = std::stoi(row->IcId.substr(row->IcId.rfind('_') + 1));
-        for (const DresUpCfg* d : CfgManager::GetCfgList<DresUpCfg>()) {
-            if (d->Type != 1 || d->Condition1 != row->RoleId) continue;
-            for (int outfit : d->ItemId) {
-                std::string res = ICSpineCtl::ResName(part, outfit);
-                auto file = std::filesystem::path(HM_ASSETS_DIR) / "Clips/Views/House/Spine/PartIc" / res /
-                            (res + "_SkeletonData.json");
-                std::ifstream in(file);
-                ASSERT_TRUE(in.good()) << file;
-                auto data = engine::SkeletonData::FromJson(nlohmann::json::parse(in), res);
-                ASSERT_TRUE(data) << file;
-                EXPECT_NE(data->FindAnimation(row->AmName), nullptr) << file << " lacks " << row->AmName;
-                ++checked;
-            }
-        }
-    }
-    EXPECT_GT(checked, 0);
-    CfgManager::Reset();
 }
 
 }  // namespace

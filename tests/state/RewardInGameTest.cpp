@@ -9,6 +9,7 @@
 #include "boot/GameReset.h"
 #include "boot/LoadingView.h"
 #include "boot/Main.h"
+#include "core/platform/GameConfig.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "core/time/TimeHelper.h"
 #include "engine/assets/Assets.h"
@@ -30,6 +31,7 @@ protected:
         engine::Assets::SetRoot(HM_ASSETS_DIR);
         engine::KeyValueStore::SetDefault(engine::KeyValueStore::Open(":memory:"));
         TimeHelper::SetTimePage(server.Url());
+        GameConfig::instance.isGuide = false;  // the tutorial's blocker would take the taps
     }
     void TearDown() override {
         driver.reset();

@@ -1,5 +1,6 @@
 // housegen: the placeholder house layout from the tables.
-//   housegen ASSETS             writes ASSETS/House/House.json and ASSETS/House/Rooms/<prefab>.json
+//   housegen ASSETS             writes ASSETS/House/House.json, ASSETS/House/Rooms/<prefab>.json and
+//                               the interaction skins' placeholder clip data (ICSpineCtl)
 //   housegen --check ASSETS     fails when the committed documents differ from what it would write
 //   housegen --validate ASSETS  loads the committed documents and runs the house validator
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "house/HouseDoc.h"
 #include "house/HouseLayoutGen.h"
 #include "house/HouseValidator.h"
+#include "house/ICSpineCtl.h"
 
 namespace fs = std::filesystem;
 using namespace house;
@@ -25,6 +27,7 @@ std::vector<std::pair<fs::path, std::string>> Documents(const fs::path& root, co
     out.emplace_back(root / HouseDocs::kHouseAddress, HouseDocs::WriteHouse(doc));
     for (const auto& [prefab, room] : doc.rooms)
         out.emplace_back(root / HouseDocs::kRoomFolder / (prefab + ".json"), HouseDocs::WriteRoom(room));
+    for (const auto& [file, text] : ICSpineCtl::PlaceholderClips(doc)) out.emplace_back(root / file, text);
     return out;
 }
 

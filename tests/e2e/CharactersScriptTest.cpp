@@ -1,0 +1,108 @@
+// The characters on the home page in a whole-game run: on a new save only the lead shows; once the
+// whole house is open (the test's "open-house" command) all six show, walk between rooms and floors
+// and play their interactions, named on their placeholder figures.
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "ScriptFixture.h"
+#include "ScriptRunner.h"
+#include "engine/core/Node.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/Driver.h"
+#include "state/HouseProxy.h"
+#include "state/LockEnum.h"
+#include "state/RoleProxy.h"
+
+namespace {
+
+constexpr const char* kWalkClips[] = {"Idle_L_", "Walk_L_", "Door_L_"};
+
+engine::Vec3 NpcPos(int id) {
+    engine::Node* n = engine::Driver::Find("#Npc_" + std::to_string(id));
+    return n ? n->transform()->position() : engine::Vec3{1e9f, 1e9f, 0};
+}
+
+// The clip shown on a character's label (its second line), "" without one.
+std::string Clip(int id) {
+    std::string text = engine::Driver::Text("#HouseLabels/NpcLabel_" + std::to_string(id)).value_or("");
+    size_t nl = text.find('\n');
+    return nl == std::string::npos ? "" : text.substr(nl + 1);
+}
+
+bool IsInteractionClip(const std::string& clip) {
+    if (clip.empty()) return false;
+    for (const char* w : kWalkClips)
+        if (clip.rfind(w, 0) == 0) return false;
+    return true;
+}
+
+class CharactersScript : public e2e::ScriptTest {
+protected:
+    void SetUp() override {
+        e2e::ScriptTest::SetUp();
+        // Every floor and room open, so every role unlocks and every interaction row can be drawn.
+        ScriptRunner::Register("open-house", [](engine::Driver&, const ScriptRunner::Args&, std::ostream&) -> std::string {
+            for (int id = 1; id <= 5; ++id)
+                if (FloorInfo* f = HouseProxy::GetFloorInfo(id)) f->LockState = static_cast<int>(LockEnum::Open);
+            for (int id = 1; id <= 15; ++id)
+                if (RoomInfo* r = HouseProxy::GetRoomInfo(id)) r->LockState = static_cast<int>(LockEnum::Open);
+            RoleProxy::CheckRoleAct();
+            return {};
+        });
+        ScriptRunner::Register("note-positions", [this](engine::Driver&, const ScriptRunner::Args&, std::ostream&) -> std::string {
+            for (int id = 1; id <= 6; ++id) noted[id] = NpcPos(id);
+            return {};
+        });
+        // expect-moved ID...: each character stands somewhere else than at note-positions.
+        ScriptRunner::Register("expect-moved", [this](engine::Driver&, const ScriptRunner::Args& a, std::ostream&) -> std::string {
+            for (const std::string& w : a.words) {
+                int id = std::stoi(w);
+                engine::Vec3 d = NpcPos(id) - noted[id];
+                if (std::hypot(d.x, d.y) < 0.5f) return "character " + w + " has not moved";
+            }
+            return {};
+        });
+        // wait-interactions SECONDS COUNT: steps until COUNT characters have shown an interaction
+        // clip (not an idle, walk or door clip) on their labels.
+        ScriptRunner::Register("wait-interactions", [](engine::Driver& d, const ScriptRunner::Args& a, std::ostream& out) -> std::string {
+            if (a.words.size() != 2) return "needs SECONDS COUNT";
+            double seconds = std::stod(a.words[0]);
+            size_t want = std::stoul(a.words[1]);
+            std::map<int, std::string> seen;
+            for (double t = 0; t <= seconds && seen.size() < want; t += 0.1) {
+                for (int id = 1; id <= 6; ++id)
+                    if (IsInteractionClip(Clip(id)) && !seen.count(id)) seen[id] = Clip(id);
+                d.Advance(0.1);
+            }
+            for (auto& [id, clip] : seen) out << "character " << id << " played " << clip << "\n";
+            return seen.size() >= want ? "" : "only " + std::to_string(seen.size()) + " characters interacted";
+        });
+    }
+    void TearDown() override {
+        for (const char* c : {"open-house", "note-positions", "expect-moved", "wait-interactions"})
+            ScriptRunner::Unregister(c);
+        e2e::ScriptTest::TearDown();
+    }
+    std::map<int, engine::Vec3> noted;
+};
+
+TEST_F(CharactersScript, TheSixWalkThroughTheHouseAndPlayTheirInteractions) {
+    std::string err;
+    std::ostringstream s;
+    s << e2e::kFirstRunStart
+      << "expect-shown #Npc_1/Figure\n"
+      << "expect-text #HouseLabels/NpcLabel_1 阿木\n"
+      << "expect-hidden #Npc_2/Figure\n"  // locked on a new save
+      << "open-house\nadvance 0.5\n"
+      << "expect-shown #Npc_2/Figure\nexpect-shown #Npc_6/Figure\n"
+      << "expect-text #HouseLabels/NpcLabel_3 阿罗\n"
+      << "note-positions\n"
+      << "advance 30\n"
+      << "expect-moved 1 2 3 4 5 6\n"
+      << "wait-interactions 120 6\n"
+      << "screenshot " << (dir / "characters.png").string() << "\n";
+    ASSERT_EQ(RunScript(s.str(), Url(), err), 0) << err;
+}
+
+}  // namespace
