@@ -257,6 +257,17 @@ TEST_F(GuideViewTest, TheGameLoadedResumesTheNoviceListAtItsResumePoint) {
     Advance(0.6f);
     driver->Step(3);
     EXPECT_TRUE(ViewManager::IsViewOpened(ViewType::EventTalkView)) << "the dialogue 401 again";
+
+    // From 41700 the restart goes back to 41500, which sets the money to 26 again.
+    Done().clear();
+    for (int s : GuideProxy::NoviceList()) {
+        if (s == 41700) break;
+        Done().push_back(s);
+    }
+    PlayerPrefsManager::userData.money = 300;
+    ListenerManager::Trigger(GEventType::GameInitLoadingOk);
+    EXPECT_EQ(view->CurStep(), 41500);
+    EXPECT_EQ(PlayerPrefsManager::userData.money, 26);
 }
 
 TEST_F(GuideViewTest, TheWindowAnswersTheOtherFeaturesThroughTheSeams) {
