@@ -14,6 +14,7 @@
 #include "progress/GuideProxy.h"
 #include "progress/GuideSeam.h"
 #include "progress/GuideView.h"
+#include "state/RoleProxy.h"
 #include "state/StateHooks.h"
 #include "ui/frame/UILayout.h"
 #include "ui/widgets/GuideBtn.h"
@@ -233,6 +234,10 @@ TEST_F(GuideViewTest, AStepWhoseSceneObjectIsMissingIsSkippedAndFreesTheInput) {
 }
 
 TEST_F(GuideViewTest, MoneyAndAttributesOfAStepGoThroughTheirSetters) {
+    RoleProxy::Reset();
+    RoleProxy::Init();
+    int attEvents = 0;
+    ListenerManager::Add(GEventType::RoleAttChange, {{this, "a"}, [&](const EventArgs&) { ++attEvents; }});
     PlayerPrefsManager::userData.money = 80;
     int moneyEvents = 0;
     ListenerManager::Add(GEventType::MoneyChange, {{this, "m"}, [&](const EventArgs&) { ++moneyEvents; }});
@@ -240,6 +245,8 @@ TEST_F(GuideViewTest, MoneyAndAttributesOfAStepGoThroughTheirSetters) {
     EXPECT_EQ(PlayerPrefsManager::userData.money, 0);
     EXPECT_EQ(moneyEvents, 1);
     EXPECT_EQ(PlayerPrefsManager::userData.GuideWorkTimes, 0);
+    EXPECT_EQ(RoleProxy::GetAtt(AttType::Accelerate), RoleProxy::GetAtt(AttType::AttSpeed));
+    EXPECT_GE(attEvents, 1);
     view->Show(41500);
     EXPECT_EQ(PlayerPrefsManager::userData.money, 26);
     EXPECT_EQ(moneyEvents, 2);
