@@ -26,7 +26,7 @@ BuildTipsMsgCtl* BuildTipsMsgCtl::Build(const std::string& name, engine::Node* p
 
 std::string BuildTipsMsgCtl::ProgressText(int floorId) {
     const BuildFloorCfg* cfg = CfgManager::GetCfg<BuildFloorCfg>(floorId, false);
-    int percent = static_cast<int>(HouseProxy::GetFloorProgress(floorId) * 100);
+    int percent = HouseProxy::GetFloorProgressPercent(floorId);  // whole percent, as the build window
     return (cfg ? CfgManager::GetLanguage(cfg->name) : std::string()) + "完成度:" + std::to_string(percent) + "%";
 }
 

@@ -8,6 +8,7 @@
 #include "house/MainView.h"
 #include "house/RoomLockMsgCtl.h"
 #include "house/UnlockMsgCtl.h"
+#include "jobs/SecretaryTextBox.h"
 #include "ui/frame/UILayout.h"
 #include "ui/widgets/GuideBtn.h"
 #include "ui/widgets/ProgressBar.h"
@@ -88,5 +89,7 @@ void MainView::BuildLayout(engine::Node& root) {
     v->secretaryGO = UILayout::Panel("secretaryGO", &root, {-270, -220}, {110, 150}, {0.9f, 0.8f, 0.95f, 1})->node();
     v->secretaryGO->GetComponent<engine::Image>()->SetRaycastTarget(false);
     v->secretaryText = UILayout::Label("secretarySpine", v->secretaryGO, {0, 0}, {110, 40}, "idle", 20);
+    // The secretary's chat box beside the figure, shown with it.
+    SecretaryTextBox::Build(v->secretaryGO)->node()->rectTransform()->SetAnchoredPosition({220, 60});
     v->BTipsMsgCtl = BuildTipsMsgCtl::Build("BTipsMsgCtl", &root);
 }
