@@ -1,16 +1,28 @@
 #include "characters/DecorateSceneMgr.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "config/CfgManager.h"
 #include "core/events/ListenerManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "house/HouseSceneBuilder.h"
 #include "house/RoomCtl.h"
 
 void DecorateSceneMgr::Awake() {
     instance = this;
+    std::vector<std::string> layers = engine::SortingLayers::Names();
+    if (std::find(layers.begin(), layers.end(), kSortingLayer) == layers.end()) {
+        layers.emplace_back(kSortingLayer);
+        engine::SortingLayers::Set(layers);
+    }
     if (MainObj) MainObj->SetActive(false);
     ListenerManager::Add(GEventType::RoomDresSelRoom,
                          {{this, "DecorateSceneMgr::OnSelRoom"},
@@ -18,6 +30,16 @@ void DecorateSceneMgr::Awake() {
                               if (a.size() >= 2) OnSelRoom(EventArg<int>(a, 0), EventArg<int>(a, 1));
                           }},
                          this);
+}
+
+void DecorateSceneMgr::LateUpdate() {
+    engine::Camera* cam = engine::Camera::main();
+    if (!MainObj || !MainObj->activeInHierarchy() || !cam) return;
+    float ppu = cam->pixelsPerUnit();
+    engine::Vec3 c = cam->transform()->position();
+    MainObj->transform()->SetPosition({c.x, c.y + kScreenY / ppu, 0});
+    float s = kShownWidth / (ppu * kRoomWidth);
+    MainObj->transform()->SetLocalScale({s, s, 1});
 }
 
 void DecorateSceneMgr::OnDestroy() {
@@ -64,6 +86,7 @@ void DecorateSceneMgr::Place(engine::Node* room) {
     room->SetParent(RoomNode, false);
     room->transform()->SetLocalPosition({0, 0, 0});
     ctl->SetRunType(RoomRunType::DresView);
+    for (auto* sr : room->GetComponentsInChildren<engine::SpriteRenderer>(true)) sr->SetSortingLayerName(kSortingLayer);
     _roomCtl = ctl;
 }
 
@@ -87,5 +110,15 @@ void DecorateSceneMgr::BuildTemplate(engine::Node& root) {
     // Below the house, out of the house camera's bounds.
     root.transform()->SetLocalPosition({0, -60, 0});
     mgr->MainObj = engine::Node::Create("MainObj", &root);
+    engine::Node* backdrop = engine::Node::Create("Backdrop", mgr->MainObj);
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->address = "flat:DressPreview";
+    sprite->rect = {0, 0, 100, 100};
+    sprite->placeholderColor = {0.96f, 0.9f, 0.86f, 1};
+    auto* sr = backdrop->AddComponent<engine::SpriteRenderer>();
+    sr->SetSprite(sprite);
+    sr->SetSortingLayerName(kSortingLayer);
+    sr->SetSortingOrder(-1000);
+    backdrop->transform()->SetLocalScale({12, 9, 1});
     mgr->RoomNode = engine::Node::Create("RoomNode", mgr->MainObj);
 }

@@ -7,6 +7,10 @@
 // arrives after a newer selection (or after Clean) is dropped, so a slow load never replaces the room
 // chosen later, and the room shown is replaced at once, so two loads in one frame never leave two
 // rooms. A room without a BuildRoom row loads nothing and the shown room stays.
+//
+// While MainObj is shown it stands in front of the house camera, over the house (its own sorting
+// layer kSortingLayer, a backdrop behind the room), in the upper part of the screen that the
+// dress-up window leaves open, scaled so a room of kRoomWidth units fills kShownWidth pixels.
 
 #include "engine/core/Component.h"
 
@@ -16,6 +20,10 @@ class DecorateSceneMgr : public engine::Component {
 public:
     static constexpr const char* kSceneAddress = "Assets/AddressableAsset/Views/Decorate/DecorateScene.prefab";
     static inline DecorateSceneMgr* instance = nullptr;
+    static constexpr const char* kSortingLayer = "DressPreview";
+    static constexpr float kScreenY = 330;     // design pixels above the screen's centre
+    static constexpr float kShownWidth = 600;  // design pixels
+    static constexpr float kRoomWidth = 6;     // world units of a room
 
     engine::Node* MainObj = nullptr;
     engine::Node* RoomNode = nullptr;
@@ -29,6 +37,7 @@ public:
 
 protected:
     void Awake() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:

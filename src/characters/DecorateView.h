@@ -89,6 +89,9 @@ private:
     void RefreshMsgBtn(DecorateCell& cell);
     void RefreshFragamentMsg(DecorateCell& cell);
     void ShowPreviewFigure(int decorateId);
+    // The skin page's own picture of the room: the world preview draws under the interface, so the
+    // window shows the previewed wall, floor and door resources on RoomPreview too.
+    void ShowRoomPreview(int decorateId);
     void PlayMix(const std::string& clip);
     void OnMixEnd();
     void RefreshDots();
@@ -110,6 +113,7 @@ private:
     engine::Node* FloorDirNode = nullptr;
     engine::Text* CurFloorText = nullptr;
     engine::Node* RoomSVNode = nullptr;
+    engine::Node* RoomPreview = nullptr;
     // Detail panel.
     engine::Text* NameText = nullptr;
     engine::Text* DesText = nullptr;

@@ -5,7 +5,6 @@
 
 #include "characters/CharactersTexts.h"
 #include "characters/CharactersUi.h"
-#include "characters/DecorateProxy.h"
 #include "characters/PartnerRewardText.h"
 #include "characters/RoleRewardProxy.h"
 #include "config/CfgManager.h"
@@ -249,12 +248,10 @@ void RoleView::OnSettingBtnClick() {
     ViewManager::OpenView(ViewType::SettingView);
 }
 
+// Through the router: the gate's toast, or the role window closes and the dress-up window opens
+// over the home page on this character (its preview shows over the house).
 void RoleView::OnClothesBtnClick() {
-    if (!DecorateProxy::CheckActive()) {
-        Toast("换装功能未开启！");
-        return;
-    }
-    ViewManager::OpenView(ViewType::DecorateView, {std::vector<int>{1, _curRoleId}});
+    ViewManager::JumpToView("DecorateView", std::vector<int>{1, _curRoleId});
 }
 
 void RoleView::OnAchievementBtnClick() {

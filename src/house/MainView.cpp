@@ -1,6 +1,7 @@
 #include "house/MainView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "config/CfgManager.h"
 #include "core/events/ListenerManager.h"
@@ -142,10 +143,18 @@ void MainView::Update() {
 }
 
 void MainView::CheckClick() {
+    // A press that went down on the interface stays there, even when its button or window is gone
+    // by the release (the build button hides itself, a close button closes its window).
+    for (const engine::Touch& t : engine::EventSystem::touches()) {
+        if (t.phase != engine::TouchPhase::Began) continue;
+        _pressOnUi = engine::EventSystem::RaycastTop(t.screenPosition) != nullptr;
+        break;
+    }
     if (_houseworkClick || HouseHooks::IsGuiding() || ViewManager::HasOpenWindows()) return;
     for (const engine::Touch& t : engine::EventSystem::touches()) {
         if (t.phase != engine::TouchPhase::Ended) continue;
-        if (engine::EventSystem::RaycastTop(t.screenPosition)) return;  // a tap on the interface stays there
+        bool onUi = std::exchange(_pressOnUi, false);
+        if (onUi || engine::EventSystem::RaycastTop(t.screenPosition)) return;  // a tap on the interface stays there
         if (MapActorBase* hit = HouseTap::Click(t.screenPosition)) {
             engine::Node* parent = hit->node()->parent();
             engine::Log::Debug("CheckClick --------->> name = " + (parent ? parent->name() : hit->node()->name()));

@@ -126,6 +126,7 @@ private:
     std::vector<HouseworkMsgCtl*> _houseworkPanels;
     size_t _nextLockPanel = 0;
     bool _houseworkClick = false, _hideSecretary = false, _isInitOk = false;
+    bool _pressOnUi = false;  // the first finger went down on the interface
     int _redPointTimer = 0, _cameraLockTimer = 0, _modeTimer = 0, _pulseTimer = 0;
     int _pulses = 0;
     double _carOpenTime = 0;

@@ -14,6 +14,7 @@
 #include "house/HouseSceneBuilder.h"
 #include "house/RoomCtl.h"
 #include "state/StateHooks.h"
+#include "ui/widgets/GuideBtn.h"
 
 namespace characters {
 namespace {
@@ -34,7 +35,7 @@ class DecorateViewTest : public CharactersTest {
 protected:
     void SetUp() override {
         CharactersTest::SetUp();
-        Start(kTables);
+        Start(Tables());
         StateHooks::floorPercent = [](int) { return 100; };
         ASSERT_TRUE(DecorateProxy::CheckActive());
         engine::Node* cam = engine::Node::Create("HouseCamera");
@@ -43,6 +44,7 @@ protected:
         ViewManager::OpenView(ViewType::DecorateChangView);
         driver->Step(2);
     }
+    virtual std::map<std::string, std::string> Tables() const { return kTables; }
     DecorateView* Window() { return View<DecorateView>(ViewType::DecorateView); }
     static std::vector<int> ShownIds(const std::vector<DecorateRoomItem*>& cells) {
         std::vector<int> out;
@@ -81,6 +83,37 @@ TEST_F(DecorateViewTest, OpensOnTheLinkedPageWithTheWornDecorationSelected) {
     w->ChangeRoom(2);
     EXPECT_EQ(ShownIds(w->WallItems()), (std::vector<int>{620021}));
     EXPECT_TRUE(ShownIds(w->DoorItems()).empty());
+}
+
+// The drop-down of floor 1 lists 5, 4, 3, 2 (shown while open or next to unlock) and opens to
+// 4 + 50 per shown tab; the outfit page always comes back on the lead.
+TEST_F(DecorateViewTest, TheFloorDropDownAndThePageSwitch) {
+    Open(ViewType::DecorateView, {std::vector<int>{2, 1, 2}});
+    driver->Advance(0.4);
+    DecorateView* w = Window();
+    w->OnFloorSwitchBtnClick();
+    driver->Advance(0.4);
+    std::vector<std::string> floors;
+    int shown = 0;
+    for (int j = 0; j < 4; ++j) {
+        floors.push_back(Text("#FloorSel" + std::to_string(j) + "/NumText"));
+        shown += Shown("#FloorSel" + std::to_string(j)) ? 1 : 0;
+    }
+    EXPECT_EQ(floors, (std::vector<std::string>{"5F", "4F", "3F", "2F"}));
+    EXPECT_EQ(shown, 1);  // a new save: floor 2 is the next to unlock
+    engine::Node* frame = engine::Driver::Find("#FloorNodeRect");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FLOAT_EQ(frame->rectTransform()->sizeDelta().y, 4.0f + 50.0f * shown);
+    w->OnFloorSwitchBtnClick();
+    driver->Advance(0.4);
+    EXPECT_FLOAT_EQ(frame->rectTransform()->sizeDelta().y, 0);
+
+    w->OnRoleBtnClick();
+    driver->Advance(0.4);
+    EXPECT_EQ(w->CurType(), DecorateViewType::Role);
+    EXPECT_EQ(w->RoleId(), RoleProxy::AmuRoleId);
+    ASSERT_NE(w->Selected(), nullptr);
+    EXPECT_EQ(w->Selected()->DecorateId(), kA);
 }
 
 // Each state of a cell gives its button: Get "获得", Mix "合成" (dot), Change "换装", Wear hidden.
@@ -151,6 +184,39 @@ TEST_F(DecorateViewTest, ClosingCommitsHalfASecondIntoTheTransitionWithTheCamera
     EXPECT_FALSE(DecorateChangView::instance->Playing());
     EXPECT_FALSE(DecorateChangView::instance->node()->activeSelf());
     EXPECT_TRUE(CameraOn());
+}
+
+// The tutorial: the cell of skin 520103 is the target of step 72700, and the end of its mix effect
+// shows step 73000 while the tutorial window exists.
+class DecorateGuideTest : public DecorateViewTest {
+protected:
+    std::map<std::string, std::string> Tables() const override { return {}; }  // the shipped rows
+};
+
+TEST_F(DecorateGuideTest, TheTutorialSkinMarksItsStepAndItsMixShowsTheNext) {
+    std::vector<std::pair<int, std::string>> marks;
+    GuideBtn::markGuideBtn = [&marks](int step, engine::Transform& button) { marks.emplace_back(step, button.node()->name()); };
+    std::vector<int> shown;
+    StateHooks::guideViewExists = [] { return true; };
+    StateHooks::guideShow = [&shown](int step) { shown.push_back(step); };
+    const ItemCfg* skin = CfgManager::GetCfg<ItemCfg>(520103);
+    ItemProxy::AddItem(skin->itemValue[0], skin->itemValue[1]);
+
+    Open(ViewType::DecorateView, {std::vector<int>{2, 1, 1}});
+    driver->Advance(0.4);
+    DecorateView* w = Window();
+    ASSERT_EQ(ShownIds(w->WallItems()), (std::vector<int>{620011, 620012, 520103}));
+    EXPECT_EQ(marks, (std::vector<std::pair<int, std::string>>{{72700, "WallItem2"}}));
+
+    w->WallItems()[2]->OnClick();
+    w->OnMsgBtnClick();
+    driver->Advance(0.4);
+    ASSERT_TRUE(driver->Tap("#CommonTipsView/Bg/okGo"));
+    EXPECT_EQ(w->MixEffect(), "diban");
+    EXPECT_TRUE(shown.empty());
+    driver->Advance(DecorateView::kMixSeconds + 0.1);
+    EXPECT_EQ(shown, (std::vector<int>{73000}));
+    GuideBtn::markGuideBtn = nullptr;
 }
 
 // The preview scene with stand-in room templates: a selection replaced before its template

@@ -75,6 +75,7 @@ TEST_F(DressUpScript, AnOutfitAndAWallSkinAreMixedPutOnSeenInTheHouseAndKeptAfte
       << "tap #btnRole\nadvance 0.5\n"
       << "expect-shown #RoleView/Bg/RoleSpineNode/npc_amu_1\n"
       << "tap #RoleView/Bg/btnClothes\nadvance 1\n"
+      << "expect-hidden #RoleView/Bg\n"  // the router closed it
       << "expect-shown #DecorateView/MainNode/BgMsgNode/RoleNode\n"
       << "expect-hidden " << kMsg << "BtnObj\n"  // the worn outfit is selected
       << "tap #OutfitItem1\nadvance 0.2\n"
@@ -87,7 +88,10 @@ TEST_F(DressUpScript, AnOutfitAndAWallSkinAreMixedPutOnSeenInTheHouseAndKeptAfte
       << "tap #btnRoomPage\nadvance 1\n"
       << "expect-shown #DecorateView/MainNode/BgMsgNode/RoomNode/RoomSVNode\n"
       << "expect-text #CurFloorText 1F\n"
+      << "expect-text #RoomPreview/Wall/Name wall_1_1\n"
       << "tap #WallItem1\nadvance 0.2\n"
+      << "expect-text #RoomPreview/Wall/Name wall_1_2\n"  // previewed in the window
+      << "expect-text #RoomPreview/Door/Name door_1_1\n"
       << "tap " << kMsg << "BtnObj\nadvance 0.5\n"
       << "tap #CommonTipsView/Bg/okGo\nadvance 0.5\n"
       << "tap " << kMsg << "BtnObj\nadvance 0.2\n"
@@ -98,9 +102,10 @@ TEST_F(DressUpScript, AnOutfitAndAWallSkinAreMixedPutOnSeenInTheHouseAndKeptAfte
       << "advance 3.5\n"
       << "expect-hidden #DecorateChangView/Spine\n"
       << "expect-outfit 1 npc_amu_2\n"
-      << "expect-shown #RoleView/Bg/RoleSpineNode/npc_amu_2\n"
       << "expect-shown #Room_1/MainObj/wall_1_2\n"
-      << "expect-shown #Room_1/MainObj/floor_1_2\n";
+      << "expect-shown #Room_1/MainObj/floor_1_2\n"
+      << "tap #btnRole\nadvance 0.5\n"
+      << "expect-shown #RoleView/Bg/RoleSpineNode/npc_amu_2\n";
     int code = Run(s.str(), err);
     ASSERT_EQ(code, 0) << err;
 

@@ -3,7 +3,9 @@
 #include "HouseSceneFixture.h"
 #include "core/events/ListenerManager.h"
 #include "core/time/TimeHelper.h"
+#include "engine/input/Input.h"
 #include "engine/testing/Driver.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "engine/core/Layers.h"
@@ -15,6 +17,7 @@
 #include "house/HouseTap.h"
 #include "house/HouseworkBtnCtl.h"
 #include "house/HouseworkMsgCtl.h"
+#include "house/MapActorBase.h"
 #include "house/PartCtl.h"
 #include "house/MainView.h"
 #include "house/RoomLockMsgCtl.h"
@@ -189,6 +192,40 @@ TEST_F(MainViewTest, LockPanelsShowTheirCountdownAndNeverOnTheFifthFloor) {
         ASSERT_NE(panelOf(id), nullptr);
         EXPECT_FALSE(panelOf(id)->node()->activeSelf()) << "room " << id;
     }
+}
+
+// Releases that began on the interface stay there: the build button hides itself when it is
+// tapped and the house object under it is not clicked; a tap on the bare house is.
+class TapProbe : public MapActorBase {
+public:
+    int clicks = 0;
+    void OnClick() override { ++clicks; }
+};
+
+TEST_F(MainViewTest, ATapOnAButtonThatHidesItselfDoesNotReachTheHouse) {
+    engine::Vec2 at = *engine::Driver::Centre(*view->UpgradeBtnObj);
+    engine::Vec3 w = engine::Camera::main()->ScreenToWorldPoint(at);
+    engine::Node* n = engine::Node::Create("TapProbe");
+    n->SetLayer(engine::Layers::NameToLayer("NpcClick"));
+    n->AddComponent<engine::BoxCollider2D>()->SetSize({2, 2});
+    n->transform()->SetPosition({w.x, w.y, 0});
+    auto* probe = n->AddComponent<TapProbe>();
+    Advance(0.1f);
+    ASSERT_EQ(HouseTap::Hit(at), probe);
+    ASSERT_TRUE(driver->Tap("#MainView/UpgradeBtnObj"));
+    EXPECT_FALSE(view->UpgradeBtnObj->activeSelf());
+    EXPECT_EQ(probe->clicks, 0);
+    // the same probe on a bare spot of the house takes a tap
+    engine::Vec2 bare{360, 560};
+    ASSERT_EQ(engine::EventSystem::RaycastTop(bare), nullptr);
+    engine::Vec3 wb = engine::Camera::main()->ScreenToWorldPoint(bare);
+    n->transform()->SetPosition({wb.x, wb.y, 0});
+    Advance(0.5f);
+    engine::Input::InjectPointerDown(0, bare);
+    driver->Step();
+    engine::Input::InjectPointerUp(0, bare);
+    driver->Step();
+    EXPECT_EQ(probe->clicks, 1);
 }
 
 TEST(MainViewRule, TheCameraWorksOnlyWithNothingOverTheHouse) {
