@@ -112,7 +112,7 @@ std::vector<GuideStepRow> Build() {
     t.push_back(r40300);
     t.push_back(With(Pointed(40400, 0, "RoomUpgradeView"), {}, {kFocusHidden, kBlocker, A(Op::CameraOff)}));
     t.push_back(Pointed(40500, 405, "RoomUpgradeView"));
-    t.push_back(Pointed(40600, 406, "RoomUpgradeView"));
+    t.push_back(Pointed(40600, 406, "MainView"));
     t.push_back(Row(40700, {Talk(407)}, {}, 40800, -1, Way::Talk, ""));
     t.push_back(Row(40800, {}, {kBlocker}, 40900, 0.5f, Way::Close, ""));
     GuideStepRow r40900 = With(Pointed(40900, 409, "MainView"), {}, {kClear, A(Op::CameraOn), H("RaiseGuideEnd", 40900)});
@@ -148,8 +148,8 @@ std::vector<GuideStepRow> Build() {
     t.push_back(With(Pointed(43100, 431, "WorkView"), {kWindowOn}));
     t.push_back(With(Pointed(43200, 0, "RandomEventListView"), {}, {kFocusHidden, kBlocker}));
     t.push_back(Last(With(Pointed(43300, 0, "RandomEventsOptionsView"), {H("StopWorking")})));
-    t.push_back(Row(43400, {kWindowOn, TipNext(434), kFocus}, {A(Op::TipHidden)}, 43500, -1, Way::Next, "MainView"));
-    t.push_back(Row(43500, {TipNext(435), kFocus}, {kClear}, 43600, 0.5f, Way::Next, "MainView"));
+    t.push_back(Row(43400, {kWindowOn, TipNext(434), kFocus}, {A(Op::TipHidden)}, 43500, -1, Way::Next, "WorkView"));
+    t.push_back(Row(43500, {TipNext(435), kFocus}, {kClear}, 43600, 0.5f, Way::Next, "WorkView"));
     t.push_back(Last(Pointed(43600, 436, "BottomNavigationBar")));
     t.push_back(With(Pointed(44100, 441, "BottomNavigationBar"), {kWindowOn, H("CleanUpgradeData")}));
     t.push_back(Pointed(44200, 442, "UpgradeView"));
@@ -184,11 +184,11 @@ std::vector<GuideStepRow> Build() {
     t.push_back(Row(70300, {kFocus, TipNext(703)}, {H("LeaveBuildMode"), kClear}, 70400, 0.5f, Way::Next,
                  "BuildingUnlockView"));
     t.push_back(Row(70400, {H("HomeScreen"), kFocus, Tip(704)}, {H("TakeItem705"), kClear}, 70500, 0.5f, Way::Focus,
-                 "MainView"));
+                 "BottomNavigationBar"));
     t.push_back(Row(70500, {kFocus, Tip(705)}, {kClear}, 0, -1, Way::Focus, "LotteryView"));
     t.push_back(Row(70600, {A(Op::BlockerOff), TipNext(706)}, {kClear}, 70700, 0.5f, Way::Next, ""));
     t.push_back(Row(70700, {kFocus, Tip(707)}, {kClear}, 70800, 0.5f, Way::Focus, "ShowLotteryResultView"));
-    t.push_back(Row(70800, {kFocus, Tip(708)}, {kClear}, 70900, 0.5f, Way::Focus, "MainView"));
+    t.push_back(Row(70800, {kFocus, Tip(708)}, {kClear}, 70900, 0.5f, Way::Focus, "TopMsgBar"));
     t.push_back(Row(70900, {kFocus, Tip(709)}, {kClear}, 71000, 0.5f, Way::Focus, "RoleView"));
     t.push_back(Row(71000, {kFocus}, {kClear}, 71100, 0.5f, Way::Focus, "RoleView"));
     t.push_back(Row(71100, {kFocus, Tip(711)}, {A(Op::CloseAll)}, 71200, -1, Way::Outside, "GiftView"));
@@ -199,7 +199,8 @@ std::vector<GuideStepRow> Build() {
     t.push_back(Row(72100, {H("JumpMain"), kWindowOn, kFocus, Tip(721)}, {kClear}, 72200, 0.5f, Way::Focus, "MainView"));
     t.push_back(Row(72200, {kFocus, Tip(722)}, {kClear}, 72300, 0.5f, Way::Focus, "TaskView"));
     t.push_back(Row(72300, {kFocus}, {kClear}, 72400, 0.5f, Way::Focus, "CommonRewardView"));
-    for (int s = 72400; s <= 72700; s += 100)
+    t.push_back(Row(72400, {kFocus, Tip(724)}, {kClear}, 72500, 0.5f, Way::Focus, "MainView"));
+    for (int s = 72500; s <= 72700; s += 100)
         t.push_back(Row(s, {kFocus, Tip(s / 100)}, {kClear}, s + 100, 0.5f, Way::Focus, "DecorateView"));
     t.push_back(Row(72800, {kFocus}, {kClear}, 72900, 0.5f, Way::Focus, "DecorateView"));
     t.push_back(Row(72900, {kFocus}, {kClear}, 0, -1, Way::Focus, "DecorateView"));

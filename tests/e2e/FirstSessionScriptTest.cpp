@@ -12,7 +12,7 @@
 //     level 2 make runs 6 and 7 level 2, so seven runs pay at least 5 x 22 + 2 x 44 = 198;
 //   - the first course raises the mood cap by 12 (…/112);
 //   - part 101001 costs 100 to build and 150 to raise to level 2 (the WC's condition), the wardrobe
-//     (101003) 100, the WC 300: 650, so the balance after them is 500 + the pays - 650 (>= 48);
+//     (101003) 50, the WC 300: 600, so the balance after them is 500 + the pays - 600 (>= 98);
 //     the money alone (500 and one pay, 522 to 544) could not buy the WC: the jobs earn the rest;
 //   - the wardrobe's chore pays 200 coins (and 5 mood);
 //   - an hour later the partners' reward is 180 (30 per 10 minutes once three rooms are open) and
@@ -73,8 +73,8 @@ TEST_F(FirstSession, TheFirstSessionsValuesAreKeptAndAnHourAwayPaysTheIdleIncome
     EXPECT_EQ(pay[8], 5);
     EXPECT_EQ(money[0], 500 + pay[0]);
     EXPECT_EQ(money[1], 500 + jobs);
-    EXPECT_EQ(money[2], 500 + jobs - 650);
-    EXPECT_EQ(money[3], 500 + jobs - 650 + 200);
+    EXPECT_EQ(money[2], 500 + jobs - 600);
+    EXPECT_EQ(money[3], 500 + jobs - 600 + 200);
     EXPECT_EQ(money[4], 0);  // diamonds
     int left = money[3];
 

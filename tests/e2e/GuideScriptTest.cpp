@@ -1,7 +1,8 @@
 // A new save's tutorial played by the game from a script (guide/novice.script, one comment per
-// step): the opening talks, the first job, the first building, promote and chores, by tapping the
-// focus at each step (the catcher hands the tap to the button under the finger) and tapping
-// through the talks. The script prints the current step with "guide" at the sequence ends.
+// step): the opening walk and talks, the first job, the first building and the first course, by
+// tapping the focus at each step (the catcher hands the tap to the button under the finger) and
+// tapping through the talks, as far as the chores (which start only once the WC is open). The
+// script prints the current step with "guide" after each step.
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -57,9 +58,19 @@ TEST_F(GuideScript, ANewSavePlaysTheNoviceTutorialByTappingTheFocus) {
     int code = RunScript(script, Url(), err, {"--dt", "0.05"});
     std::string out = ::testing::internal::GetCapturedStdout();
     ASSERT_EQ(code, 0) << err << out;
-    EXPECT_NE(out.find("guide 20200 running"), std::string::npos) << out;
-    EXPECT_NE(out.find("guide 20500 running"), std::string::npos) << out;
-    EXPECT_NE(out.find("guide 30100 running"), std::string::npos) << out;
+    // Every step the script looked at, in order, each running (shown and not yet finished).
+    std::vector<int> seen;
+    std::regex line(R"re(guide (\d+) running)re");
+    for (std::sregex_iterator it(out.begin(), out.end(), line), end; it != end; ++it) {
+        int step = std::stoi((*it)[1]);
+        if (seen.empty() || seen.back() != step) seen.push_back(step);
+    }
+    std::vector<int> expected = {20100, 20200, 20500};
+    for (int s = 30100; s <= 30700; s += 100) expected.push_back(s);
+    for (int s = 40100; s <= 41800; s += 100) expected.push_back(s);
+    for (int s = 42100; s <= 42500; s += 100) expected.push_back(s);
+    EXPECT_EQ(seen, expected) << out;
+    EXPECT_EQ(out.find("finished"), std::string::npos) << "a step looked at was already over: " << out;
 }
 
 }  // namespace
