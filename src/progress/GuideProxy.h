@@ -2,7 +2,7 @@
 // The tutorial's progress: the finished steps of the save record (UserData::Guide, in the order they
 // finished, each once), whether a step or the whole tutorial is finished, finishing a step (reported
 // by group and saved), the novice list's resume point after a restart and the predicates that start
-// the later sequences. "The tutorial window exists" is GuideSeam::ViewExists (GuideView::Instance).
+// the later sequences. "The tutorial window exists" is GuideSeam::ViewExists (GuideView::instance).
 
 #include <array>
 #include <map>

@@ -13,8 +13,8 @@ constexpr int kWorkTimes44100 = 3;  // jobs settled since 30100 before the secon
 void ShowNextFrame(int step, bool markDone = false) {
     ScheduleHelper::ScheduleOnce(
         [step, markDone] {
-            if (!GuideView::Instance) return;
-            GuideView::Instance->Show(step);
+            if (!GuideView::instance) return;
+            GuideView::instance->Show(step);
             if (markDone) GuideProxy::StepEnd(step);
         },
         0);
@@ -29,7 +29,7 @@ bool Second44100() {
 }  // namespace
 
 void GuideStarts::OnHomeOpen() {
-    GuideView* v = GuideView::Instance;
+    GuideView* v = GuideView::instance;
     if (!v) return;
     if (Done(30500) && !Done(40100)) {
         ShowNextFrame(40100);
@@ -45,7 +45,7 @@ void GuideStarts::OnHomeOpen() {
 }
 
 void GuideStarts::OnHomeLoaded() {
-    GuideView* v = GuideView::Instance;
+    GuideView* v = GuideView::instance;
     if (!v) return;
     if (Second44100()) {
         ShowNextFrame(44100);

@@ -52,7 +52,7 @@ void GuideView::Bind() {
 
 void GuideView::Awake() {
     BaseView::Awake();
-    Instance = this;
+    instance = this;
     GConfig = &GuideConfig::instance;
     _showTalk = false;
     if (MyFocusCtl) {
@@ -69,7 +69,7 @@ void GuideView::Awake() {
 void GuideView::OnDestroy() {
     ListenerManager::RemoveAll(this);
     ScheduleHelper::UnScheduleOwner(this);
-    if (Instance == this) Instance = nullptr;
+    if (instance == this) instance = nullptr;
     BaseView::OnDestroy();
 }
 

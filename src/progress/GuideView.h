@@ -29,7 +29,7 @@ class GuideView : public BaseView {
 public:
     using Hook = std::function<void(GuideView& view, const GuideAct& act, int step)>;
 
-    static inline GuideView* Instance = nullptr;
+    static inline GuideView* instance = nullptr;
 
     GuideConfig* GConfig = nullptr;
     FocusCtl* MyFocusCtl = nullptr;

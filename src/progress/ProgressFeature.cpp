@@ -100,7 +100,7 @@ void ProgressFeature::RegisterGuide() {
     TaskProxy::sink.guide80100Start = &GuideProxy::CheckGuide80100Start;
     // The window: its step machine answers the guiding questions of every feature.
     ViewLayouts::Add(ViewType::GuideView, &GuideView::BuildLayout);
-    auto view = [] { return GuideView::Instance; };
+    auto view = [] { return GuideView::instance; };
     GuideSeam::viewExists = [view] { return view() != nullptr; };
     GuideSeam::isGuiding = [view] { return view() && view()->IsGuiding(); };
     GuideSeam::talkNextCB = [view] {
@@ -133,7 +133,7 @@ void ProgressFeature::Reset() {
     GuideProxy::Reset();
     GuideConfig::instance = GuideConfig::Shipped();
     GuideHooks::Reset();
-    GuideView::Instance = nullptr;
+    GuideView::instance = nullptr;
     TaskProxy::Reset();
     RandomEventProxy::Reset();
     RandomEventCell::lookAtNpc = nullptr;

@@ -21,8 +21,8 @@ class GuideCommands {
 public:
     GuideCommands() {
         ScriptRunner::Register("guide", [](engine::Driver&, const ScriptRunner::Args&, std::ostream& out) -> std::string {
-            if (!GuideView::Instance) return "no tutorial window";
-            int step = GuideView::Instance->CurStep();
+            if (!GuideView::instance) return "no tutorial window";
+            int step = GuideView::instance->CurStep();
             out << "guide " << step << (GuideProxy::IsEnd(step) ? " finished" : " running") << "\n";
             return {};
         });

@@ -25,7 +25,7 @@ protected:
         GuideProxy::Init();
         ViewManager::OpenView(ViewType::GuideView);
         driver->Step(2);
-        view = GuideView::Instance;
+        view = GuideView::instance;
         ASSERT_NE(view, nullptr);
         ListenerManager::Add(GEventType::GuideErrorClick, {{this, "err"}, [this](const EventArgs&) { ++errors; }});
     }

@@ -45,7 +45,7 @@ protected:
         GuideHooks::piggyGuide = [](engine::Node&) { ADD_FAILURE() << "no bank to open"; };
         ViewManager::OpenView(ViewType::GuideView);
         driver->Step(2);
-        view = GuideView::Instance;
+        view = GuideView::instance;
         ASSERT_NE(view, nullptr);
         button = UILayout::MakeButton("Card", ViewManager::GetLayerGameObject(ViewLayer::Window), {0, 100}, {200, 90},
                                       UILayout::kConfirm)
