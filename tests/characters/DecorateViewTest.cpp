@@ -14,6 +14,7 @@
 #include "house/HouseSceneBuilder.h"
 #include "house/RoomCtl.h"
 #include "state/StateHooks.h"
+#include "ui/widgets/GuideBtn.h"
 
 namespace characters {
 namespace {
@@ -34,7 +35,7 @@ class DecorateViewTest : public CharactersTest {
 protected:
     void SetUp() override {
         CharactersTest::SetUp();
-        Start(kTables);
+        Start(Tables());
         StateHooks::floorPercent = [](int) { return 100; };
         ASSERT_TRUE(DecorateProxy::CheckActive());
         engine::Node* cam = engine::Node::Create("HouseCamera");
@@ -43,6 +44,7 @@ protected:
         ViewManager::OpenView(ViewType::DecorateChangView);
         driver->Step(2);
     }
+    virtual std::map<std::string, std::string> Tables() const { return kTables; }
     DecorateView* Window() { return View<DecorateView>(ViewType::DecorateView); }
     static std::vector<int> ShownIds(const std::vector<DecorateRoomItem*>& cells) {
         std::vector<int> out;
@@ -151,6 +153,39 @@ TEST_F(DecorateViewTest, ClosingCommitsHalfASecondIntoTheTransitionWithTheCamera
     EXPECT_FALSE(DecorateChangView::instance->Playing());
     EXPECT_FALSE(DecorateChangView::instance->node()->activeSelf());
     EXPECT_TRUE(CameraOn());
+}
+
+// The tutorial: the cell of skin 520103 is the target of step 72700, and the end of its mix effect
+// shows step 73000 while the tutorial window exists.
+class DecorateGuideTest : public DecorateViewTest {
+protected:
+    std::map<std::string, std::string> Tables() const override { return {}; }  // the shipped rows
+};
+
+TEST_F(DecorateGuideTest, TheTutorialSkinMarksItsStepAndItsMixShowsTheNext) {
+    std::vector<std::pair<int, std::string>> marks;
+    GuideBtn::markGuideBtn = [&marks](int step, engine::Transform& button) { marks.emplace_back(step, button.node()->name()); };
+    std::vector<int> shown;
+    StateHooks::guideViewExists = [] { return true; };
+    StateHooks::guideShow = [&shown](int step) { shown.push_back(step); };
+    const ItemCfg* skin = CfgManager::GetCfg<ItemCfg>(520103);
+    ItemProxy::AddItem(skin->itemValue[0], skin->itemValue[1]);
+
+    Open(ViewType::DecorateView, {std::vector<int>{2, 1, 1}});
+    driver->Advance(0.4);
+    DecorateView* w = Window();
+    ASSERT_EQ(ShownIds(w->WallItems()), (std::vector<int>{620011, 620012, 520103}));
+    EXPECT_EQ(marks, (std::vector<std::pair<int, std::string>>{{72700, "WallItem2"}}));
+
+    w->WallItems()[2]->OnClick();
+    w->OnMsgBtnClick();
+    driver->Advance(0.4);
+    ASSERT_TRUE(driver->Tap("#CommonTipsView/Bg/okGo"));
+    EXPECT_EQ(w->MixEffect(), "diban");
+    EXPECT_TRUE(shown.empty());
+    driver->Advance(DecorateView::kMixSeconds + 0.1);
+    EXPECT_EQ(shown, (std::vector<int>{73000}));
+    GuideBtn::markGuideBtn = nullptr;
 }
 
 // The preview scene with stand-in room templates: a selection replaced before its template
