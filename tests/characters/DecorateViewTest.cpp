@@ -85,6 +85,37 @@ TEST_F(DecorateViewTest, OpensOnTheLinkedPageWithTheWornDecorationSelected) {
     EXPECT_TRUE(ShownIds(w->DoorItems()).empty());
 }
 
+// The drop-down of floor 1 lists 5, 4, 3, 2 (shown while open or next to unlock) and opens to
+// 4 + 50 per shown tab; the outfit page always comes back on the lead.
+TEST_F(DecorateViewTest, TheFloorDropDownAndThePageSwitch) {
+    Open(ViewType::DecorateView, {std::vector<int>{2, 1, 2}});
+    driver->Advance(0.4);
+    DecorateView* w = Window();
+    w->OnFloorSwitchBtnClick();
+    driver->Advance(0.4);
+    std::vector<std::string> floors;
+    int shown = 0;
+    for (int j = 0; j < 4; ++j) {
+        floors.push_back(Text("#FloorSel" + std::to_string(j) + "/NumText"));
+        shown += Shown("#FloorSel" + std::to_string(j)) ? 1 : 0;
+    }
+    EXPECT_EQ(floors, (std::vector<std::string>{"5F", "4F", "3F", "2F"}));
+    EXPECT_EQ(shown, 1);  // a new save: floor 2 is the next to unlock
+    engine::Node* frame = engine::Driver::Find("#FloorNodeRect");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FLOAT_EQ(frame->rectTransform()->sizeDelta().y, 4.0f + 50.0f * shown);
+    w->OnFloorSwitchBtnClick();
+    driver->Advance(0.4);
+    EXPECT_FLOAT_EQ(frame->rectTransform()->sizeDelta().y, 0);
+
+    w->OnRoleBtnClick();
+    driver->Advance(0.4);
+    EXPECT_EQ(w->CurType(), DecorateViewType::Role);
+    EXPECT_EQ(w->RoleId(), RoleProxy::AmuRoleId);
+    ASSERT_NE(w->Selected(), nullptr);
+    EXPECT_EQ(w->Selected()->DecorateId(), kA);
+}
+
 // Each state of a cell gives its button: Get "获得", Mix "合成" (dot), Change "换装", Wear hidden.
 TEST_F(DecorateViewTest, TheActionButtonFitsTheSelectedCellsState) {
     const ItemCfg* b = CfgManager::GetCfg<ItemCfg>(kB);
