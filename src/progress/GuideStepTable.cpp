@@ -139,7 +139,7 @@ std::vector<GuideStepRow> Build() {
     t.push_back(Pointed(42500, 425, "MainView"));
     t.push_back(Pointed(42600, 426, "MainView"));
     t.push_back(Pointed(42700, 427, "MainView"));
-    t.push_back(With(Pointed(42800, 0, "MainView"), {}, {kFocusHidden, kBlocker}));
+    t.push_back(With(Pointed(42800, 0, "TopMsgBar"), {}, {kFocusHidden, kBlocker}));  // the money + button
     t.push_back(Pointed(42900, 429, "CommonJumpView", 43000));
     t.push_back(With(Pointed(43000, 0, "BottomNavigationBar", 430100), {}, {kFocusHidden, kBlocker}));
     t.push_back(Last(Pointed(430100, 4301, "WorkView")));

@@ -12,12 +12,10 @@
 #include "ScriptRunner.h"
 #include "progress/GuideProxy.h"
 #include "progress/GuideView.h"
-#include "state/StateHooks.h"
 
 namespace {
 
-// "guide" prints "guide STEP finished|running"; "guide-end STEP" ends a step as its feature would
-// (the lead's opening walk, until the characters answer it).
+// "guide" prints "guide STEP finished|running": the tutorial window's current step.
 class GuideCommands {
 public:
     GuideCommands() {
@@ -27,14 +25,9 @@ public:
             out << "guide " << step << (GuideProxy::IsEnd(step) ? " finished" : " running") << "\n";
             return {};
         });
-        ScriptRunner::Register("guide-end", [](engine::Driver&, const ScriptRunner::Args& a, std::ostream&) -> std::string {
-            if (a.words.size() != 1) return "needs a step";
-            StateHooks::GuideEnd(std::stoi(a.words[0]));
-            return {};
-        });
     }
     ~GuideCommands() {
-        for (const char* c : {"guide", "guide-end"}) ScriptRunner::Unregister(c);
+        ScriptRunner::Unregister("guide");
     }
     GuideCommands(const GuideCommands&) = delete;
     GuideCommands& operator=(const GuideCommands&) = delete;
