@@ -5,6 +5,7 @@
 
 #include "NpcFixture.h"
 #include "state/HouseProxy.h"
+#include "state/RoleProxy.h"
 
 // Sets up a character the way play starting would, without a random placement.
 class NpcBaseTestAccess {
@@ -317,6 +318,19 @@ TEST_F(NpcTest, APartPlaysItsInteractionUnlessAChoreHoldsIt) {
     EXPECT_FALSE(N(2).IsEventInCD(201));
     EXPECT_TRUE(HouseProxy::IsEventFirst(201));
     EXPECT_EQ(part->CurState(), PartState::Housework);
+}
+
+TEST_F(NpcTest, TheFigureTakesTheWornOutfitAndFollowsItsChange) {
+    Start({kTv});
+    const RoleDecorateInfo* worn = RoleProxy::GetDecorateInfo(1);
+    ASSERT_NE(worn, nullptr);
+    auto resource = [](int outfit) { return CfgManager::GetCfgByUniqueKey<DecorationCfg>(outfit, 1)->Resource; };
+    EXPECT_EQ(N(1).outfitResource(), resource(worn->DecorateId));
+    RoleProxy::ChangeDecorate(1, 610012);
+    ListenerManager::Trigger(GEventType::RoleDresChange, {2});
+    EXPECT_EQ(N(1).outfitResource(), resource(worn->DecorateId == 610012 ? 610012 : 610011)) << "another role's change";
+    ListenerManager::Trigger(GEventType::RoleDresChange, {1});
+    EXPECT_EQ(N(1).outfitResource(), resource(610012));
 }
 
 }  // namespace

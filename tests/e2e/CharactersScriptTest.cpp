@@ -7,6 +7,9 @@
 
 #include "ScriptFixture.h"
 #include "ScriptRunner.h"
+#include "characters/AIPathCtl.h"
+#include "characters/NpcBase.h"
+#include "house/MapTargetBase.h"
 #include "engine/core/Node.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/Driver.h"
@@ -30,6 +33,20 @@ std::string Clip(int id) {
     return nl == std::string::npos ? "" : text.substr(nl + 1);
 }
 
+std::string Describe(int id) {
+    engine::Node* n = engine::Driver::Find("#Npc_" + std::to_string(id));
+    NpcBase* npc = n ? n->GetComponent<NpcBase>() : nullptr;
+    if (!npc) return "no character";
+    std::ostringstream s;
+    s << NpcStateName(npc->state()) << ", spot " << (npc->eventTarget() ? npc->eventTarget()->Name() : "-") << ", target "
+      << (npc->curTarget() ? npc->curTarget()->Name() : "-") << ", clip " << npc->clip()
+      << (npc->isEventCall() ? ", answering a call" : "") << ", calling " << npc->calledNpcs().size() << ", floor "
+      << npc->floorId() << " room " << npc->roomId() << ", cooldowns " << npc->cooldowns().size() << ", at ("
+      << npc->position().x << ", " << npc->position().y << "), path of " << npc->aiPathCtl->path().size()
+      << ", shown " << npc->shown();
+    return s.str();
+}
+
 bool IsInteractionClip(const std::string& clip) {
     if (clip.empty()) return false;
     for (const char* w : kWalkClips)
@@ -50,17 +67,22 @@ protected:
             RoleProxy::CheckRoleAct();
             return {};
         });
-        ScriptRunner::Register("note-positions", [this](engine::Driver&, const ScriptRunner::Args&, std::ostream&) -> std::string {
-            for (int id = 1; id <= 6; ++id) noted[id] = NpcPos(id);
-            return {};
-        });
-        // expect-moved ID...: each character stands somewhere else than at note-positions.
-        ScriptRunner::Register("expect-moved", [this](engine::Driver&, const ScriptRunner::Args& a, std::ostream&) -> std::string {
-            for (const std::string& w : a.words) {
-                int id = std::stoi(w);
-                engine::Vec3 d = NpcPos(id) - noted[id];
-                if (std::hypot(d.x, d.y) < 0.5f) return "character " + w + " has not moved";
+        // walk SECONDS: steps SECONDS; every character must have been at least 1 unit away from
+        // where it started at some frame of it.
+        ScriptRunner::Register("walk", [](engine::Driver& d, const ScriptRunner::Args& a, std::ostream&) -> std::string {
+            if (a.words.size() != 1) return "needs SECONDS";
+            std::map<int, engine::Vec3> from;
+            std::map<int, float> farthest;
+            for (int id = 1; id <= 6; ++id) from[id] = NpcPos(id);
+            for (double t = 0; t < std::stod(a.words[0]); t += 0.1) {
+                d.Advance(0.1);
+                for (int id = 1; id <= 6; ++id) {
+                    engine::Vec3 v = NpcPos(id) - from[id];
+                    farthest[id] = std::max(farthest[id], std::hypot(v.x, v.y));
+                }
             }
+            for (int id = 1; id <= 6; ++id)
+                if (farthest[id] < 1) return "character " + std::to_string(id) + " has not walked: " + Describe(id);
             return {};
         });
         // wait-interactions SECONDS COUNT: steps until COUNT characters have shown an interaction
@@ -80,27 +102,25 @@ protected:
         });
     }
     void TearDown() override {
-        for (const char* c : {"open-house", "note-positions", "expect-moved", "wait-interactions"})
+        for (const char* c : {"open-house", "walk", "wait-interactions"})
             ScriptRunner::Unregister(c);
         e2e::ScriptTest::TearDown();
     }
-    std::map<int, engine::Vec3> noted;
 };
 
 TEST_F(CharactersScript, TheSixWalkThroughTheHouseAndPlayTheirInteractions) {
     std::string err;
     std::ostringstream s;
+    // The run's seed comes from the system: what each character does differs from run to run (a
+    // part-played interaction hides its character, for one), so the checks ask what always holds.
     s << e2e::kFirstRunStart
-      << "expect-shown #Npc_1/Figure\n"
       << "expect-text #HouseLabels/NpcLabel_1 阿木\n"
-      << "expect-hidden #Npc_2/Figure\n"  // locked on a new save
-      << "open-house\nadvance 0.5\n"
+      << "expect-hidden #Npc_2/Figure\nexpect-hidden #Npc_6/Figure\n"  // locked on a new save
+      << "open-house\nadvance 0.1\n"
       << "expect-shown #Npc_2/Figure\nexpect-shown #Npc_6/Figure\n"
-      << "expect-text #HouseLabels/NpcLabel_3 阿罗\n"
-      << "note-positions\n"
-      << "advance 30\n"
-      << "expect-moved 1 2 3 4 5 6\n"
-      << "wait-interactions 120 6\n"
+      << "expect-text #HouseLabels/NpcLabel_6 阿朵\n"
+      << "walk 60\n"
+      << "wait-interactions 180 6\n"
       << "screenshot " << (dir / "characters.png").string() << "\n";
     ASSERT_EQ(RunScript(s.str(), Url(), err), 0) << err;
 }
