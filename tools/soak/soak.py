@@ -67,7 +67,7 @@ def economy_routine(rng):
         lines = ["try tap #NBarBtn1", "advance 0.5", f"try tap #WorkBar{rng.choice([1, 1, 1, 2, 3])}/UnlockPanel/toWorkBT",
                  "advance 1"]
         lines += ["try tap #SpeedUpBt", "advance 0.1"] * rng.randint(0, 4)
-        return lines + [f"advance {rng.uniform(5, 70):.2f}"] + got()
+        return lines + [f"advance {rng.uniform(30, 95):.2f}"] + got()
     if k == 1:
         return ["try tap #NBarBtn0", "advance 0.5", f"try tap #UpgradeItem{rng.randrange(3)}/Open/toWorkBT",
                 f"advance {rng.uniform(5, 40):.2f}"] + got()
