@@ -295,7 +295,10 @@ void GuideView::BuildLayout(engine::Node& root) {
     UILayout::Stretch("BlackBg", &root)->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.6f});
     UILayout::Stretch("TransparentBG", &root)->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
     FocusCtl::BuildLayout(root);
+    // The tip box takes no taps (only its next button does), so a tip left waiting for its button
+    // never hides what lies under it.
     engine::Image* tips = UILayout::Panel("TipsNode", &root, {0, 300}, {600, 160}, UILayout::kTitleBar);
+    tips->SetRaycastTarget(false);
     UILayout::Label("TipsText", tips->node(), {0, 10}, {560, 110}, "", 28);
     UILayout::MakeButton("NextBtnObj", tips->node(), {220, -55}, {140, 50}, UILayout::kConfirm, "下一步");
 }

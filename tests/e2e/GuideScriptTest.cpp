@@ -1,12 +1,13 @@
-// A new save's tutorial played by the game from a script (guide/novice.script, one comment per
-// step): the opening walk and talks, the first job, the first building and the first course, by
-// tapping the focus at each step (the catcher hands the tap to the button under the finger) and
-// tapping through the talks, as far as the chores (which start only once the WC is open). The
-// script prints the current step with "guide" after each step.
+// A new save's novice tutorial played by the game from a script (guide/novice.script, one comment
+// per step): the opening walk and talks, the first job, the first building, the first course and
+// the chores, by tapping the focus at each step (the catcher hands the tap to the button under the
+// finger) and tapping through the talks. The chores start only once the WC is open, so the script
+// plays on to open it meanwhile. It prints the current step with "guide" after each step.
 #include <fstream>
 #include <regex>
 #include <sstream>
 
+#include "ScriptCommands.h"
 #include "ScriptFixture.h"
 #include "ScriptRunner.h"
 #include "progress/GuideProxy.h"
@@ -48,6 +49,7 @@ protected:
         return s.str();
     }
     GuideCommands commands;
+    e2e::GameCommands game;
 };
 
 TEST_F(GuideScript, ANewSavePlaysTheNoviceTutorialByTappingTheFocus) {
@@ -68,9 +70,13 @@ TEST_F(GuideScript, ANewSavePlaysTheNoviceTutorialByTappingTheFocus) {
     std::vector<int> expected = {20100, 20200, 20500};
     for (int s = 30100; s <= 30700; s += 100) expected.push_back(s);
     for (int s = 40100; s <= 41800; s += 100) expected.push_back(s);
-    for (int s = 42100; s <= 42500; s += 100) expected.push_back(s);
+    for (int s = 42100; s <= 43000; s += 100) expected.push_back(s);
+    expected.push_back(430100);
     EXPECT_EQ(seen, expected) << out;
-    EXPECT_EQ(out.find("finished"), std::string::npos) << "a step looked at was already over: " << out;
+    // The novice list's last step is over at the end, and no step was over while it was looked at.
+    size_t end = out.find("guide 430100 finished");
+    EXPECT_NE(end, std::string::npos) << out;
+    EXPECT_EQ(out.find("finished"), end + std::string("guide 430100 ").size()) << out;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "progress/GuideProxy.h"
 #include "progress/GuideSeam.h"
 #include "progress/GuideView.h"
+#include "state/RoleProxy.h"
 #include "state/StateHooks.h"
 #include "ui/frame/UILayout.h"
 #include "ui/widgets/GuideBtn.h"
@@ -233,6 +234,10 @@ TEST_F(GuideViewTest, AStepWhoseSceneObjectIsMissingIsSkippedAndFreesTheInput) {
 }
 
 TEST_F(GuideViewTest, MoneyAndAttributesOfAStepGoThroughTheirSetters) {
+    RoleProxy::Reset();
+    RoleProxy::Init();
+    int attEvents = 0;
+    ListenerManager::Add(GEventType::RoleAttChange, {{this, "a"}, [&](const EventArgs&) { ++attEvents; }});
     PlayerPrefsManager::userData.money = 80;
     int moneyEvents = 0;
     ListenerManager::Add(GEventType::MoneyChange, {{this, "m"}, [&](const EventArgs&) { ++moneyEvents; }});
@@ -240,6 +245,8 @@ TEST_F(GuideViewTest, MoneyAndAttributesOfAStepGoThroughTheirSetters) {
     EXPECT_EQ(PlayerPrefsManager::userData.money, 0);
     EXPECT_EQ(moneyEvents, 1);
     EXPECT_EQ(PlayerPrefsManager::userData.GuideWorkTimes, 0);
+    EXPECT_EQ(RoleProxy::GetAtt(AttType::Accelerate), RoleProxy::GetAtt(AttType::AttSpeed));
+    EXPECT_GE(attEvents, 1);
     view->Show(41500);
     EXPECT_EQ(PlayerPrefsManager::userData.money, 26);
     EXPECT_EQ(moneyEvents, 2);
@@ -257,6 +264,17 @@ TEST_F(GuideViewTest, TheGameLoadedResumesTheNoviceListAtItsResumePoint) {
     Advance(0.6f);
     driver->Step(3);
     EXPECT_TRUE(ViewManager::IsViewOpened(ViewType::EventTalkView)) << "the dialogue 401 again";
+
+    // From 41700 the restart goes back to 41500, which sets the money to 26 again.
+    Done().clear();
+    for (int s : GuideProxy::NoviceList()) {
+        if (s == 41700) break;
+        Done().push_back(s);
+    }
+    PlayerPrefsManager::userData.money = 300;
+    ListenerManager::Trigger(GEventType::GameInitLoadingOk);
+    EXPECT_EQ(view->CurStep(), 41500);
+    EXPECT_EQ(PlayerPrefsManager::userData.money, 26);
 }
 
 TEST_F(GuideViewTest, TheWindowAnswersTheOtherFeaturesThroughTheSeams) {
