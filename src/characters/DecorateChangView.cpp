@@ -28,6 +28,15 @@ void DecorateChangView::Start() {
     if (!_playing) node()->SetActive(false);
 }
 
+// Hidden from outside while it plays (windows closed all at once): the transition ends there and
+// the camera comes back; the model's commit runs on its own timer.
+void DecorateChangView::OnDisable() {
+    if (!_playing) return;
+    _playing = false;
+    ScheduleHelper::UnScheduleOwner(this);
+    SetCamera(true);
+}
+
 void DecorateChangView::OnDestroy() {
     ScheduleHelper::UnScheduleOwner(this);
     if (instance == this) instance = nullptr;
@@ -57,9 +66,7 @@ void DecorateChangView::OnStartEnd() {
 }
 
 void DecorateChangView::OnEnd() {
-    _playing = false;
-    node()->SetActive(false);
-    SetCamera(true);
+    node()->SetActive(false);  // OnDisable ends the transition
 }
 
 void DecorateChangView::BuildLayout(engine::Node& root) {

@@ -31,6 +31,7 @@ protected:
     void Bind() override;
     void Awake() override;
     void Start() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
