@@ -73,6 +73,12 @@ void NpcBase::OnGuideEnd(const EventArgs& args) {
     PlayGuideEmoji(false);
     _isInitOk = true;  // placed by the tutorial: free to answer calls from now on
     ForgetEvent();
+    if (!RoleProxy::IsNpcUnlock(npcId)) {
+        // Role 6 plays its part in the tutorial before it is unlocked: afterwards it waits hidden.
+        SetAcitve(false);
+        Listen(GEventType::NpcUnlock, "NpcBase::OnNpcUnlock", [this](const EventArgs& a) { OnNpcUnlock(a); });
+        return;
+    }
     NextEvent();
 }
 

@@ -213,6 +213,7 @@ TEST_F(NpcTest, TheOpeningWalkGoesToTheSecondTutorialSpotAndBackThenEndsItsStep)
     StateHooks::guideViewExists = [] { return true; };
     StateHooks::guideIsEnd = [](int) { return false; };
     StateHooks::guideEnd = [&](int step) { ended.push_back(step); };
+    lockedRole = 6;  // role 6 plays its part in the tutorial before it is unlocked
     Start({kTv, R(601, 6, "bed_2")});
     EXPECT_EQ(X(N(6)), 2) << "role 6 waits on the third tutorial spot";
     EXPECT_EQ(N(6).state(), NpcState::Wait);
@@ -230,8 +231,13 @@ TEST_F(NpcTest, TheOpeningWalkGoesToTheSecondTutorialSpotAndBackThenEndsItsStep)
     EXPECT_EQ(N(1).position().y, 0) << "straight, not through the doors";
     EXPECT_EQ(ended, std::vector<int>{NpcBase::kGuideWalkStep});
     EXPECT_EQ(N(1).interaction(), nullptr);
+    EXPECT_TRUE(N(6).shown());
     ListenerManager::Trigger(GEventType::GuideEnd, {NpcBase::kGuideAduoStep});
     EXPECT_EQ(N(1).interaction(), nullptr) << "the lead waits for its own step";
+    EXPECT_FALSE(N(6).shown()) << "still locked: hidden after its tutorial part";
+    EXPECT_EQ(N(6).interaction(), nullptr);
+    ListenerManager::Trigger(GEventType::NpcUnlock, {6});
+    EXPECT_TRUE(N(6).shown());
     ASSERT_NE(N(6).interaction(), nullptr);
     ListenerManager::Trigger(GEventType::GuideEnd, {NpcBase::kGuideLeadStep});
     ASSERT_NE(N(1).interaction(), nullptr);

@@ -62,8 +62,9 @@ inline std::string RowsText(const std::vector<Row>& rows) {
     return out.str();
 }
 
-// The shipped Role rows with every LimitId set to 0 but role 5's (locked on a new save).
-inline std::string RolesText() {
+// The shipped Role rows with every LimitId set to 0 but the locked role's (its shipped limit fails
+// on a new save).
+inline std::string RolesText(int locked = 5) {
     std::ifstream in(std::string(HM_ASSETS_DIR) + "/Cfg/Auto/Role.txt");
     std::ostringstream out;
     std::string line;
@@ -71,7 +72,7 @@ inline std::string RolesText() {
         std::vector<std::string> cells;
         std::stringstream ss(line);
         for (std::string c; std::getline(ss, c, '^');) cells.push_back(c);
-        if (cells.size() > 5 && cells[0] != "5") cells[5] = "0";
+        if (cells.size() > 5 && cells[0] != std::to_string(locked)) cells[5] = "0";
         for (size_t i = 0; i < cells.size(); ++i) out << (i ? "^" : "") << cells[i];
         out << '\n';
     }
@@ -114,7 +115,7 @@ protected:
     // Tables with `rows` as the interactions, the models on a new save, the fixture house built and
     // started (the characters wait for play to start).
     void Start(const std::vector<Row>& rows, uint64_t seed = 1) {
-        ASSERT_TRUE(hmtest::LoadShippedOver({{"SenceInteraction.txt", RowsText(rows)}, {"Role.txt", RolesText()}}));
+        ASSERT_TRUE(hmtest::LoadShippedOver({{"SenceInteraction.txt", RowsText(rows)}, {"Role.txt", RolesText(lockedRole)}}));
         driver = std::make_unique<engine::Driver>(engine::RenderBackend::None);
         ASSERT_TRUE(driver->ok());
         StateFeature::Register();
@@ -198,6 +199,7 @@ protected:
         N(id).transform()->SetPosition(p);
     }
 
+    int lockedRole = 5;
     std::unique_ptr<engine::Driver> driver;
     engine::Node* root = nullptr;
     engine::Node* targets = nullptr;
