@@ -1,8 +1,9 @@
 // A new save's novice tutorial played by the game from a script (guide/novice.script, one comment
 // per step): the opening walk and talks, the first job, the first building, the first course and
 // the chores, by tapping the focus at each step (the catcher hands the tap to the button under the
-// finger) and tapping through the talks. The chores start only once the WC is open, so the script
-// plays on to open it meanwhile. It prints the current step with "guide" after each step.
+// finger) and tapping through the talks; then the third job's random event (43100 to 43300). The
+// chores start only once the WC is open, so the script plays on to open it meanwhile. It prints
+// the current step with "guide" after each step.
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -64,12 +65,15 @@ TEST_F(GuideScript, ANewSavePlaysTheNoviceTutorialByTappingTheFocus) {
     for (int s = 30100; s <= 30700; s += 100) expected.push_back(s);
     for (int s = 40100; s <= 41800; s += 100) expected.push_back(s);
     for (int s = 42100; s <= 43000; s += 100) expected.push_back(s);
-    expected.push_back(430100);
+    for (int s : {430100, 43100, 43200, 43300}) expected.push_back(s);
     EXPECT_EQ(seen, expected) << out;
-    // The novice list's last step is over at the end, and no step was over while it was looked at.
-    size_t end = out.find("guide 430100 finished");
-    EXPECT_NE(end, std::string::npos) << out;
-    EXPECT_EQ(out.find("finished"), end + std::string("guide 430100 ").size()) << out;
+    // The novice list's last step and the event's option end their sequences; every other step was
+    // still running when it was looked at.
+    std::regex over(R"re(guide (\d+) finished)re");
+    std::vector<int> finished;
+    for (std::sregex_iterator it(out.begin(), out.end(), over), end; it != end; ++it)
+        finished.push_back(std::stoi((*it)[1]));
+    EXPECT_EQ(finished, (std::vector<int>{430100, 43300})) << out;
 }
 
 }  // namespace
