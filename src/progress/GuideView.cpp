@@ -73,15 +73,19 @@ void GuideView::OnDestroy() {
     BaseView::OnDestroy();
 }
 
-void GuideView::CheckTable() {
+std::vector<std::string> GuideView::CheckShippedTable() {
     std::vector<std::string> hooks;
     for (const auto& [name, hook] : Hooks()) hooks.push_back(name);
     const auto& layouts = ViewLayouts::All();
-    _problems = GuideStepTable::Check(GuideStepTable::Rows(), hooks, [&](const std::string& window, int step) {
+    return GuideStepTable::Check(GuideStepTable::Rows(), hooks, [&](const std::string& window, int step) {
         ViewType type{};
         if (!ViewTypeFromName(window, type) || !layouts.count(type)) return true;  // not in this build
         return !GuideBtn::DeclaredOwner(step).empty();
     });
+}
+
+void GuideView::CheckTable() {
+    _problems = CheckShippedTable();
     _badSteps.clear();
     for (const std::string& p : _problems) {
         engine::Log::Error("GuideView: " + p);

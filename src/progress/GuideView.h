@@ -70,7 +70,9 @@ public:
 
     // The named actions of the steps (GuideViewHooks.cpp); the table's check accepts only these.
     static std::map<std::string, Hook> Hooks();
-    // The table's problems found at wake (the steps named there are skipped).
+    // The shipped table's problems with the hooks and the windows' markers registered now.
+    static std::vector<std::string> CheckShippedTable();
+    // The table's problems found at wake (the steps named there do not run).
     const std::vector<std::string>& TableProblems() const { return _problems; }
 
     static void BuildLayout(engine::Node& root);
