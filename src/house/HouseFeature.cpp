@@ -42,8 +42,8 @@ void HouseFeature::DeclareGuideTargets() {
     GuideBtn::Declare(40200, "MainView/UpgradeBtnObj");
     GuideBtn::Declare(40600, "MainView/ViewBtnObj");
     GuideBtn::Declare({41100, 72100, 80100}, "MainView/LeftBtnNode/TaskBtn");
-    GuideBtn::Declare(42500, "MainView/HouseworkBtn/MainNode");
-    GuideBtn::Declare({42600, 42700, 42800}, "MainView/HouseworkMsg.MainNode");
+    GuideBtn::Declare(42600, "MainView/HouseworkBtn/MainNode");
+    GuideBtn::Declare(42700, "MainView/HouseworkMsg.MainNode");
     GuideBtn::Declare({45100, 45400}, "MainView/RightBtnNode/SecretaryBtn");
     GuideBtn::Declare(72400, "MainView/RightBtnNode/DecorateBtnObj");
     GuideBtn::Declare(50500, "MainView/RoomLockMsg(WC room).UnlockBtn");

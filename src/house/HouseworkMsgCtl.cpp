@@ -23,7 +23,7 @@ HouseworkMsgCtl* HouseworkMsgCtl::Build(const std::string& name, engine::Node* p
     engine::Button* body = UILayout::MakeButton("MainNode", root, {0, 0}, {110, 80}, {0.55f, 0.85f, 0.95f, 1}, "打扫");
     body->onClick.AddListener([ctl] { ctl->OnBtnClick(); });
     ctl->MainNode = body->node();
-    GuideBtn::Attach(*ctl->MainNode, {42600, 42700, 42800}, true, true);  // the chore the tutorial taps
+    GuideBtn::Attach(*ctl->MainNode, {42700}, true, true);  // the chore the tutorial taps
     ctl->PGBar = UILayout::Bar("PGBar", ctl->MainNode, {0, -30}, {96, 12}, ProgressBarMode::FILLED);
     ctl->FinishSpine = UILayout::Label("FinishSpine", root, {0, 0}, {120, 50}, "完成!", 30)->node();
     ctl->FinishSpine->SetActive(false);

@@ -84,7 +84,7 @@ void MainView::BuildLayout(engine::Node& root) {
     engine::Button* hw = UILayout::MakeButton("MainNode", hwRoot, {0, 0}, {120, 90}, UILayout::kVideo, "家务");
     v->HouseworkBtn->MainNode = hw->node();
     hw->onClick.AddListener([btn = v->HouseworkBtn] { btn->OnBtnClick(); });
-    GuideBtn::Attach(*hw->node(), {42500}, true, true);
+    GuideBtn::Attach(*hw->node(), {42600}, true, true);
 
     v->secretaryGO = UILayout::Panel("secretaryGO", &root, {-270, -220}, {110, 150}, {0.9f, 0.8f, 0.95f, 1})->node();
     v->secretaryGO->GetComponent<engine::Image>()->SetRaycastTarget(false);

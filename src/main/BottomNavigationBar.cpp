@@ -43,7 +43,7 @@ std::vector<int> GuideSteps(int tab) {
     switch (tab) {
         case 0: return {42100, 44100};
         case 1: return {30100, 41500, 43000, 44500};
-        case 2: return {30700, 43600};
+        case 2: return {30700, 42500, 43600};
         case 3: return {70400};
         default: return {};
     }

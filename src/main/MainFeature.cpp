@@ -22,9 +22,10 @@ void Register() {
     // The tutorial's targets on the main screen.
     GuideBtn::Declare({42100, 44100}, "BottomNavigationBar/NBarBtn0");
     GuideBtn::Declare({30100, 41500, 43000, 44500}, "BottomNavigationBar/NBarBtn1");
-    GuideBtn::Declare({30700, 43600}, "BottomNavigationBar/NBarBtn2");
+    GuideBtn::Declare({30700, 42500, 43600}, "BottomNavigationBar/NBarBtn2");
     GuideBtn::Declare(70400, "BottomNavigationBar/NBarBtn3");
     GuideBtn::Declare(70800, "TopMsgBar/btnRole");
+    GuideBtn::Declare(42800, "TopMsgBar/MoneyCtl/AddBtn");
     GuideBtn::Declare(42900, "CommonJumpView/FreeBtnObj");
     MainHooks& hooks = MainHooks::instance();
     hooks.isUpgrading = &UpgradeProxy::IsUpgrading;

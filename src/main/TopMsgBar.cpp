@@ -252,6 +252,8 @@ void TopMsgBar::BuildLayout(engine::Node& root) {
 
     // Money and diamonds, in a row under the bar.
     float row = -(kBarHeight / 2 + 38);
-    CurrencyCtl::Create("MoneyCtl", main, CoinType::Money)->node()->rectTransform()->SetAnchoredPosition({-120, row});
+    engine::Node* money = CurrencyCtl::Create("MoneyCtl", main, CoinType::Money)->node();
+    money->rectTransform()->SetAnchoredPosition({-120, row});
+    if (engine::Node* add = money->FindChild("AddBtn")) GuideBtn::Attach(*add, {42800}, true, true);  // the day's free money
     CurrencyCtl::Create("DiamondCtl", main, CoinType::Diamond)->node()->rectTransform()->SetAnchoredPosition({120, row});
 }

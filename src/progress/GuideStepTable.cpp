@@ -136,7 +136,7 @@ std::vector<GuideStepRow> Build() {
     t.push_back(Pointed(42200, 422, "UpgradeView"));
     t.push_back(Way_(Pointed(42300, 423, "UpgradeView"), Way::Reward));
     t.push_back(Pointed(42400, 0, "CommonRewardView"));
-    t.push_back(Pointed(42500, 425, "MainView"));
+    t.push_back(Pointed(42500, 425, "BottomNavigationBar"));
     t.push_back(Pointed(42600, 426, "MainView"));
     t.push_back(Pointed(42700, 427, "MainView"));
     t.push_back(With(Pointed(42800, 0, "TopMsgBar"), {}, {kFocusHidden, kBlocker}));  // the money + button

@@ -1,9 +1,8 @@
 // A new save's novice tutorial played by the game from a script (guide/novice.script, one comment
 // per step): the opening walk and talks, the first job, the first building, the first course and
 // the chores, by tapping the focus at each step (the catcher hands the tap to the button under the
-// finger) and tapping through the talks; then the third job's random event (43100 to 43300). The
-// chores start only once the WC is open, so the script plays on to open it meanwhile. It prints
-// the current step with "guide" after each step.
+// finger) and tapping through the talks; then the third job's random event (43100 to 43300). It
+// prints the current step with "guide" after each step.
 #include <fstream>
 #include <regex>
 #include <sstream>
