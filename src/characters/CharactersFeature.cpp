@@ -4,6 +4,7 @@
 #include "characters/DecorateProxy.h"
 #include "characters/DecorateRoomItem.h"
 #include "characters/DecorateSceneMgr.h"
+#include "characters/DecorateSelItem.h"
 #include "characters/DecorateView.h"
 #include "characters/FragmentSellView.h"
 #include "characters/AIPathCtl.h"
@@ -23,6 +24,7 @@
 #include "house/HouseHooks.h"
 #include "house/RoomUpgradeViewHooks.h"
 #include "state/StateHooks.h"
+#include "ui/common/CommonTipsView.h"
 #include "ui/frame/ViewLayouts.h"
 #include "ui/widgets/GuideBtn.h"
 
@@ -48,7 +50,12 @@ void CharactersFeature::Register() {
         if (DecorateChangView::instance) DecorateChangView::instance->PlayAni();
     };
     engine::Assets::RegisterTemplate(DecorateSceneMgr::kSceneAddress, &DecorateSceneMgr::BuildTemplate);
-    GuideBtn::Declare(DecorateRoomItem::kGuideStep, "DecorateView");
+    GuideBtn::Declare(DecorateView::kRoomPageGuideStep, "DecorateView/btnRoomPage");
+    GuideBtn::Declare(DecorateRoomSelItem::kGuideStep, "DecorateView/DecorateRoomSelItem(room 1)");
+    GuideBtn::Declare(DecorateRoomItem::kGuideStep, "DecorateView/DecorateRoomItem(520103)");
+    GuideBtn::Declare({DecorateView::kMixBtnGuideStep, DecorateView::kWearBtnGuideStep}, "DecorateView/BtnObj");
+    GuideBtn::Declare(CommonTipsView::kGuideConfirmStep, "CommonTipsView/okGo");
+    GuideBtn::Declare(DecorateView::kCloseGuideStep, "DecorateView/btnClose");
     ViewLayouts::Add(ViewType::PlacedRewardView, &PlacedRewardView::BuildLayout);
     ViewLayouts::Add(ViewType::RoleRewardTipsView, &RoleRewardTipsView::BuildLayout);
     // Play starts on the house scene: the hall's piggy bank takes its spot.

@@ -10,6 +10,7 @@
 #include "state/RoleProxy.h"
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/UILayout.h"
+#include "ui/widgets/GuideBtn.h"
 #include "ui/widgets/UIRedPoint.h"
 
 using namespace CharactersUi;
@@ -94,6 +95,7 @@ void DecorateRoomSelItem::SetData(int floorId, int roomId) {
     _floorId = floorId;
     _roomId = roomId;
     Refresh();
+    if (GuideBtn* guide = node()->GetComponent<GuideBtn>(); guide && roomId == kGuideRoomId) guide->DoMark(kGuideStep);
 }
 
 void DecorateRoomSelItem::Refresh() {

@@ -72,6 +72,10 @@ private:
 
 class DecorateRoomSelItem : public DecorateSelItem {
 public:
+    // The tab of the tutorial's room marks its tutorial step when filled (its GuideBtn, set by the layout).
+    static constexpr int kGuideRoomId = 1;
+    static constexpr int kGuideStep = 72600;
+
     void SetData(int floorId, int roomId);
     void Refresh();
     int RoomId() const { return _roomId; }

@@ -35,6 +35,7 @@
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
+#include "ui/widgets/GuideBtn.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/UIRedPoint.h"
 
@@ -615,11 +616,13 @@ void DecorateView::BuildLayout(engine::Node& root) {
     auto tab = [&](const char* name, float x, int text, const char* dot) {
         engine::Node* b = UILayout::MakeButton(name, main, {x, 110}, {140, 56}, UILayout::kTitleBar, Name(text))->node();
         UILayout::RedDot(dot, b, {62, 22}, 20);
+        return b;
     };
     tab("btnRolePage", -75, DecorateTexts::kRolePage, "RoleRedPoint");
-    tab("btnRoomPage", 75, DecorateTexts::kRoomPage, "RoomRedPoint");
+    GuideBtn::Attach(*tab("btnRoomPage", 75, DecorateTexts::kRoomPage, "RoomRedPoint"), {kRoomPageGuideStep}, true, true);
     UILayout::Panel("SelImgTF", main, {-75, 78}, {140, 8}, UILayout::kConfirm);
-    UILayout::MakeButton("btnClose", main, {-310, 110}, {60, 60}, UILayout::kCancel, "X");
+    engine::Node* close = UILayout::MakeButton("btnClose", main, {-310, 110}, {60, 60}, UILayout::kCancel, "X")->node();
+    GuideBtn::Attach(*close, {kCloseGuideStep}, true, true);
 
     engine::Node* pages = UILayout::Rect("BgMsgNode", main, {kRolePageX, 0}, {1440, 400});
     engine::Node* role = UILayout::Rect("RoleNode", pages, {360, 0}, {720, 400});
@@ -637,8 +640,11 @@ void DecorateView::BuildLayout(engine::Node& root) {
     UILayout::Label("FloorDirNode", sw, {26, 0}, {20, 20}, "▲", 16);
     UILayout::RedDot("FloorRedPoint", sw, {34, 24}, 18);
     engine::Node* rooms = UILayout::Rect("RoomSelContent", roomTabs, {60, 0}, {600, 70});
-    for (int i = 0; i < kRoomTabCount; ++i)
-        DecorateSelItem::MakeNode("RoomSel" + std::to_string(i), rooms, {-265.0f + 106 * i, 0})->AddComponent<DecorateRoomSelItem>();
+    for (int i = 0; i < kRoomTabCount; ++i) {
+        engine::Node* roomTab = DecorateSelItem::MakeNode("RoomSel" + std::to_string(i), rooms, {-265.0f + 106 * i, 0});
+        roomTab->AddComponent<DecorateRoomSelItem>();
+        GuideBtn::Attach(*roomTab, {DecorateRoomSelItem::kGuideStep}, false);
+    }
     engine::Node* frame = UILayout::Panel("FloorNodeRect", roomTabs, {-310, -34}, kFloorOpenSize, UILayout::kPanel)->node();
     frame->rectTransform()->SetPivot({0.5f, 1});
     engine::Node* floors = UILayout::Rect("FloorList", frame, {0, -100}, {61, 200});
@@ -667,6 +673,7 @@ void DecorateView::BuildLayout(engine::Node& root) {
     UILayout::Label("FragamentText", frag, {130, -10}, {80, 30}, "", 20);
     UILayout::Label("FragamentNameText", frag, {0, 14}, {200, 26}, "", 18);
     engine::Node* btn = UILayout::MakeButton("BtnObj", msg, {200, -90}, {200, 76}, UILayout::kConfirm, "", "BtnText")->node();
+    GuideBtn::Attach(*btn, {kMixBtnGuideStep, kWearBtnGuideStep}, true, true);
     UILayout::RedDot("MagBtnRedPoint", btn, {90, 30}, 22);
     engine::Node* sell = UILayout::MakeButton("btnSell", msg, {-250, -90}, {160, 70}, UILayout::kVideo, Name(DecorateTexts::kSell))->node();
     UILayout::RedDot("FragmentRedPoint", sell, {70, 28}, 22);

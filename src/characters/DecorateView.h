@@ -45,7 +45,10 @@ public:
     static constexpr int kAttRows = 3;
     static constexpr float kHiddenY = -650;
     static constexpr float kRolePageX = -360, kRoomPageX = -1080;
-    static constexpr int kMixGuideStep = 73000;
+    static constexpr int kMixGuideStep = 73000;  // shown when the tutorial skin's mix effect ends
+    // The tutorial's targets: the skin-page tab, the action button (mix, then change) and the close.
+    static constexpr int kRoomPageGuideStep = 72500, kMixBtnGuideStep = 72800, kWearBtnGuideStep = 73000,
+                         kCloseGuideStep = 73100;
     static constexpr std::array<const char*, 8> _mixSpineName = {"amu", "tao", "luo", "dun", "anwei", "duo", "diban", "men"};
     static constexpr int _floorIdArr[5][4] = {{5, 4, 3, 2}, {5, 4, 3, 1}, {5, 4, 2, 1}, {5, 3, 2, 1}, {4, 3, 2, 1}};
 

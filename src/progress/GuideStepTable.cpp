@@ -203,7 +203,7 @@ std::vector<GuideStepRow> Build() {
     for (int s = 72500; s <= 72700; s += 100)
         t.push_back(Row(s, {kFocus, Tip(s / 100)}, {kClear}, s + 100, 0.5f, Way::Focus, "DecorateView"));
     t.push_back(Row(72800, {kFocus}, {kClear}, 72900, 0.5f, Way::Focus, "DecorateView"));
-    t.push_back(Row(72900, {kFocus}, {kClear}, 0, -1, Way::Focus, "DecorateView"));
+    t.push_back(Row(72900, {kFocus}, {kClear}, 0, -1, Way::Focus, "CommonTipsView"));
     t.push_back(Row(73000, {kFocus, Tip(730)}, {kClear, H("LookAtRoom1")}, 73100, 0.5f, Way::Focus, "DecorateView"));
     t.push_back(Row(73100, {kFocus, Tip(731)}, {kHideAll, kWindowHidden}, 0, -1, Way::Focus, "DecorateView"));
 

@@ -170,7 +170,9 @@ void CommonRewardView::AfterClose() {
         StateHooks::GuideShow(30600);
     } else if (done(41600) && !done(42100)) {
         StateHooks::GuideShow(42100);
-    } else if (done(430100) && !done(43500) && PlayerPrefsManager::userData.GuideWorkTimes == 3) {
+    } else if (done(430100) && !done(43300) && !done(43500) && PlayerPrefsManager::userData.GuideWorkTimes == 3) {
+        // The work event's sequence again, only until its option is taken: the option's own reward
+        // popup closes while 43500 waits for the event's game, and must not start it over.
         StateHooks::GuideShow(43100);
     }
 }

@@ -190,31 +190,41 @@ TEST_F(DecorateViewTest, ClosingCommitsHalfASecondIntoTheTransitionWithTheCamera
     EXPECT_TRUE(CameraOn());
 }
 
-// The tutorial: the cell of skin 520103 is the target of step 72700, and the end of its mix effect
-// shows step 73000 while the tutorial window exists.
+// The tutorial's dress-up sequence: the skin-page tab (72500), the tab of room 1 (72600), the cell
+// of skin 520103 (72700), the action button to mix (72800), the confirm (72900), the action button
+// to change (73000) and the close (73100) are marked, and the end of the mix effect shows 73000
+// while the tutorial window exists.
 class DecorateGuideTest : public DecorateViewTest {
 protected:
     std::map<std::string, std::string> Tables() const override { return {}; }  // the shipped rows
 };
 
-TEST_F(DecorateGuideTest, TheTutorialSkinMarksItsStepAndItsMixShowsTheNext) {
-    std::vector<std::pair<int, std::string>> marks;
-    GuideBtn::markGuideBtn = [&marks](int step, engine::Transform& button) { marks.emplace_back(step, button.node()->name()); };
+TEST_F(DecorateGuideTest, TheTutorialMarksEachButtonOfItsSequenceAndTheMixShowsTheNext) {
+    std::map<int, std::string> marks;  // the latest button of each step
+    GuideBtn::markGuideBtn = [&marks](int step, engine::Transform& button) { marks[step] = button.node()->name(); };
     std::vector<int> shown;
     StateHooks::guideViewExists = [] { return true; };
     StateHooks::guideShow = [&shown](int step) { shown.push_back(step); };
     const ItemCfg* skin = CfgManager::GetCfg<ItemCfg>(520103);
     ItemProxy::AddItem(skin->itemValue[0], skin->itemValue[1]);
 
-    Open(ViewType::DecorateView, {std::vector<int>{2, 1, 1}});
+    Open(ViewType::DecorateView);  // as the home screen's button opens it
+    driver->Advance(0.6);
+    EXPECT_EQ(marks, (std::map<int, std::string>{{72500, "btnRoomPage"}, {73100, "btnClose"}}));  // the worn outfit: no button
+    ASSERT_TRUE(driver->Tap("#DecorateView/MainNode/btnRoomPage"));
     driver->Advance(0.4);
     DecorateView* w = Window();
     ASSERT_EQ(ShownIds(w->WallItems()), (std::vector<int>{620011, 620012, 520103}));
-    EXPECT_EQ(marks, (std::vector<std::pair<int, std::string>>{{72700, "WallItem2"}}));
+    EXPECT_EQ(marks[72600], "RoomSel0");
+    EXPECT_EQ(marks[72700], "WallItem2");
 
     w->WallItems()[2]->OnClick();
-    w->OnMsgBtnClick();
-    driver->Advance(0.4);
+    driver->Advance(0.6);
+    EXPECT_EQ(marks[72800], "BtnObj");  // shown to mix, the button serves the change too
+    EXPECT_EQ(marks[73000], "BtnObj");
+    ASSERT_TRUE(driver->Tap("#DecorateView/MainNode/Msg/BtnObj"));
+    driver->Advance(0.6);
+    EXPECT_EQ(marks[72900], "okGo");
     ASSERT_TRUE(driver->Tap("#CommonTipsView/Bg/okGo"));
     EXPECT_EQ(w->MixEffect(), "diban");
     EXPECT_TRUE(shown.empty());

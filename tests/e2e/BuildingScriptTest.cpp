@@ -1,40 +1,18 @@
 // The building windows in whole-game runs on a new save: build and raise a part, pay the WC's
 // unlock, shorten its countdown by a video, see it open in the house, the build window and the
-// overview, and find all of it again after a restart. The home page's build button is not in the
-// game yet, so the script opens the build window through the feature-jump router ("jump", a command
-// of this test) and tops the money up by the amount the WC costs beyond the day's free money
-// ("add-money", also this test's own).
+// overview, and find all of it again after a restart. The script opens the build window
+// through the feature-jump router ("jump") and tops the money up by the amount the WC costs beyond
+// the day's free money ("add-money").
 #include <sstream>
 
 #include "ScriptFixture.h"
-#include "ScriptRunner.h"
-#include "core/save/PlayerPrefsManager.h"
-#include "ui/frame/ViewManager.h"
+#include "ScriptCommands.h"
 
 namespace {
 
 class BuildingScript : public e2e::ScriptTest {
 protected:
-    void SetUp() override {
-        e2e::ScriptTest::SetUp();
-        ScriptRunner::Register("jump", [](engine::Driver&, const ScriptRunner::Args& a, std::ostream&) -> std::string {
-            if (a.words.empty()) return "needs a view name";
-            std::vector<int> ints;
-            for (size_t i = 1; i < a.words.size(); ++i) ints.push_back(std::stoi(a.words[i]));
-            ViewManager::JumpToView(a.words[0], ints);
-            return {};
-        });
-        ScriptRunner::Register("add-money", [](engine::Driver&, const ScriptRunner::Args& a, std::ostream&) -> std::string {
-            if (a.words.size() != 1) return "needs an amount";
-            PlayerPrefsManager::AddMoney(std::stoi(a.words[0]));
-            return {};
-        });
-    }
-    void TearDown() override {
-        ScriptRunner::Unregister("jump");
-        ScriptRunner::Unregister("add-money");
-        e2e::ScriptTest::TearDown();
-    }
+    e2e::GameCommands commands;
 };
 
 constexpr const char* kStart =

@@ -67,13 +67,13 @@ TEST_F(GuideScript, ANewSavePlaysTheNoviceTutorialByTappingTheFocus) {
     for (int s = 42100; s <= 43000; s += 100) expected.push_back(s);
     for (int s : {430100, 43100, 43200, 43300}) expected.push_back(s);
     EXPECT_EQ(seen, expected) << out;
-    // The novice list's last step and the event's option end their sequences; every other step was
-    // still running when it was looked at.
+    // The novice list's last step and the event's option end their sequences (the option's pay
+    // popup closing starts nothing again); every other step was still running when it was looked at.
     std::regex over(R"re(guide (\d+) finished)re");
     std::vector<int> finished;
     for (std::sregex_iterator it(out.begin(), out.end(), over), end; it != end; ++it)
         finished.push_back(std::stoi((*it)[1]));
-    EXPECT_EQ(finished, (std::vector<int>{430100, 43300})) << out;
+    EXPECT_EQ(finished, (std::vector<int>{430100, 43300, 43300})) << out;
 }
 
 }  // namespace

@@ -1,30 +1,17 @@
 // The home page in a whole-game run on a new save: the WC's lock panel over the house opens the unlock
 // window; the part its condition asks for is built from build mode, the WC is paid and shortened
 // by a video; once it is open chores start, and a chore's bubble tapped to the end pays through the
-// reward popup once. The money the part and the WC cost is given by the test's own "add-money"
-// command.
+// reward popup once. The money the part and the WC cost is given by the "add-money" command.
 #include <sstream>
 
 #include "ScriptFixture.h"
-#include "ScriptRunner.h"
-#include "core/save/PlayerPrefsManager.h"
+#include "ScriptCommands.h"
 
 namespace {
 
 class HomeScript : public e2e::ScriptTest {
 protected:
-    void SetUp() override {
-        e2e::ScriptTest::SetUp();
-        ScriptRunner::Register("add-money", [](engine::Driver&, const ScriptRunner::Args& a, std::ostream&) -> std::string {
-            if (a.words.size() != 1) return "needs an amount";
-            PlayerPrefsManager::AddMoney(std::stoi(a.words[0]));
-            return {};
-        });
-    }
-    void TearDown() override {
-        ScriptRunner::Unregister("add-money");
-        e2e::ScriptTest::TearDown();
-    }
+    e2e::GameCommands commands;
 };
 
 constexpr const char* kBuild = "#RoomUpgradeView/MainNode/Bg/";

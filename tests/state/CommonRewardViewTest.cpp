@@ -177,6 +177,8 @@ TEST_F(CommonRewardViewTest, TutorialHooksFollowTheSteps) {
         {0, {430100}, 3, {"show 43100"}},
         {0, {430100}, 2, {}},
         {0, {43100}, 3, {}},
+        {0, {430100, 43100}, 3, {"show 43100"}},                // a restart inside the sequence starts it again
+        {0, {430100, 43100, 43200, 43300}, 3, {}},              // the option's own reward: no loop
     };
     for (const Case& c : cases) {
         cur = c.step;

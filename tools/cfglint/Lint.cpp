@@ -741,7 +741,7 @@ std::vector<Lint::RequiredId> Lint::ShippedIds() {
     row("RoleRewardCfg", {1, 2, 3, 4, 5, 6});
     for (int id : CharactersTexts::kAll) row("LanguageCfg", {id});
     for (int id : DecorateTexts::kAll) row("LanguageCfg", {id});
-    row("ItemCfg", {520103});  // the tutorial's wall skin
+    row("ItemCfg", {520103, 530103});  // the tutorial's wall skin and the fragments of its chapter box
     row("PromoteCfg", {1});    // the course the tutorial starts
     // The tutorial's tips and talks, with every line their steps walk through.
     for (int id : GuideConfig::instance.TipTextIds()) row("LanguageCfg", {id});

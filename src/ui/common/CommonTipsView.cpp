@@ -7,6 +7,7 @@
 #include "ui/common/PopupLayout.h"
 #include "ui/frame/UIHooks.h"
 #include "ui/frame/UILayout.h"
+#include "ui/widgets/GuideBtn.h"
 
 namespace {
 
@@ -89,7 +90,8 @@ void CommonTipsView::BuildLayout(engine::Node& root) {
     engine::Vec2 size{600, 440};
     engine::Node* bg = PopupLayout::Frame(root, *view, size, false);
     UILayout::Label("TipsText", bg, {0, 60}, {540, 240}, "", 32);
-    UILayout::MakeButton("okGo", bg, {-140, -150}, {230, 86}, UILayout::kConfirm, kOk, "OkBtnText");
+    engine::Node* ok = UILayout::MakeButton("okGo", bg, {-140, -150}, {230, 86}, UILayout::kConfirm, kOk, "OkBtnText")->node();
+    GuideBtn::Attach(*ok, {kGuideConfirmStep}, true, true);  // the tutorial's dress-up mix confirm
     UILayout::MakeButton("cancelGo", bg, {140, -150}, {230, 86}, UILayout::kCancel, kCancel, "CancelBtnText");
     engine::Node* ad =
         UILayout::MakeButton("adGo", bg, {140, -150}, {230, 86}, UILayout::kVideo, "", "")->node();

@@ -20,6 +20,7 @@ class CommonTipsView : public BaseView {
 public:
     static constexpr const char* kOk = "确定";
     static constexpr const char* kCancel = "取消";
+    static constexpr int kGuideConfirmStep = 72900;  // the tutorial confirms the dress-up mix here
 
     engine::Node* okGo = nullptr;
     engine::Text* OkBtnText = nullptr;
