@@ -9,10 +9,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
+#include "engine/core/RectTransform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/WorldView.h"
 #include "house/HouseSceneBuilder.h"
 #include "house/RoomCtl.h"
 
@@ -32,14 +34,11 @@ void DecorateSceneMgr::Awake() {
                          this);
 }
 
-void DecorateSceneMgr::LateUpdate() {
-    engine::Camera* cam = engine::Camera::main();
-    if (!MainObj || !MainObj->activeInHierarchy() || !cam) return;
-    float ppu = cam->pixelsPerUnit();
-    engine::Vec3 c = cam->transform()->position();
-    MainObj->transform()->SetPosition({c.x, c.y + kScreenY / ppu, 0});
-    float s = kShownWidth / (ppu * kRoomWidth);
-    MainObj->transform()->SetLocalScale({s, s, 1});
+void DecorateSceneMgr::ShowIn(engine::WorldView& view) {
+    if (!ViewCamera) return;
+    view.SetCamera(ViewCamera);
+    engine::Rect r = view.rectTransform()->rect();
+    if (!r.Empty()) ViewCamera->SetOrthographicSize(kRoomWidth * r.height / (2 * r.width));
 }
 
 void DecorateSceneMgr::OnDestroy() {
@@ -121,4 +120,8 @@ void DecorateSceneMgr::BuildTemplate(engine::Node& root) {
     sr->SetSortingOrder(-1000);
     backdrop->transform()->SetLocalScale({12, 9, 1});
     mgr->RoomNode = engine::Node::Create("RoomNode", mgr->MainObj);
+    engine::Node* camNode = engine::Node::Create("ViewCamera", &root);
+    camNode->transform()->SetLocalPosition({0, 0, -10});
+    mgr->ViewCamera = camNode->AddComponent<engine::Camera>();
+    mgr->ViewCamera->SetViewLayers({kSortingLayer});
 }

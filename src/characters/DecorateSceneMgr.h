@@ -8,28 +8,34 @@
 // chosen later, and the room shown is replaced at once, so two loads in one frame never leave two
 // rooms. A room without a BuildRoom row loads nothing and the shown room stays.
 //
-// While MainObj is shown it stands in front of the house camera, over the house (its own sorting
-// layer kSortingLayer, a backdrop behind the room), in the upper part of the screen that the
-// dress-up window leaves open, scaled so a room of kRoomWidth units fills kShownWidth pixels.
+// The scene stands below the house, out of the house camera's sight, on its own sorting layer
+// kSortingLayer (a backdrop behind the room). Its own view camera (ViewCamera) draws that layer only,
+// into the screen rectangle of the dress-up window's world view (ShowIn), so the world pass of the
+// house never draws it; the camera is sized so a room of kRoomWidth units fills the view's width.
 
 #include "engine/core/Component.h"
 
 class RoomCtl;
+namespace engine {
+class Camera;
+class WorldView;
+}
 
 class DecorateSceneMgr : public engine::Component {
 public:
     static constexpr const char* kSceneAddress = "Assets/AddressableAsset/Views/Decorate/DecorateScene.prefab";
     static inline DecorateSceneMgr* instance = nullptr;
     static constexpr const char* kSortingLayer = "DressPreview";
-    static constexpr float kScreenY = 330;     // design pixels above the screen's centre
-    static constexpr float kShownWidth = 600;  // design pixels
-    static constexpr float kRoomWidth = 6;     // world units of a room
+    static constexpr float kRoomWidth = 6;  // world units of a room
 
     engine::Node* MainObj = nullptr;
     engine::Node* RoomNode = nullptr;
+    engine::Camera* ViewCamera = nullptr;
 
     void OnSelRoom(int floorId, int roomId);
     void Clean();
+    // Shows the scene in `view` through ViewCamera.
+    void ShowIn(engine::WorldView& view);
     RoomCtl* ShownRoom() const { return _roomCtl; }
     int ShownRoomId() const;
 
@@ -37,7 +43,6 @@ public:
 
 protected:
     void Awake() override;
-    void LateUpdate() override;
     void OnDestroy() override;
 
 private:

@@ -1,7 +1,6 @@
 #include "characters/DecorateView.h"
 
 #include <algorithm>
-#include <tuple>
 #include <string>
 
 #include "characters/CharactersUi.h"
@@ -21,8 +20,8 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/WorldView.h"
 #include "house/CameraControl.h"
-#include "house/RoomDecorateCtl.h"
 #include "house/RUpgradeAttItem.h"
 #include "house/RUpgradeFloorItem.h"
 #include "state/HouseProxy.h"
@@ -278,6 +277,9 @@ void DecorateView::ShowPages(bool role, bool room) {
     SetActive(RoomBtnListObj, room);
     SetActive(RoomSVNode, room);
     SetActive(RoomPreview, room);
+    // The skin page shows the preview scene's room through its view camera, in the window's order.
+    auto* view = RoomPreview ? RoomPreview->GetComponent<engine::WorldView>() : nullptr;
+    if (room && view && DecorateSceneMgr::instance) DecorateSceneMgr::instance->ShowIn(*view);
 }
 
 void DecorateView::ChangeType(DecorateViewType type, bool loadRoom) {
@@ -376,10 +378,6 @@ void DecorateView::ChangeRoom(int roomId) {
     _curSelRoomItem = nullptr;
     ListenerManager::Trigger(GEventType::RoomDresSelRoom, {_floorId, roomId});
     for (DecorateRoomSelItem* tab : _roomSelList) tab->SetSelect(tab->RoomId() == roomId);
-    if (const RoomInfo* saved = HouseProxy::GetRoomInfo(roomId)) {
-        ShowRoomPreview(saved->WallDecorateId);
-        ShowRoomPreview(saved->DoorDecorateId);
-    }
     const DresUpCfg* wall = DecorateProxy::GetRoomWallDresUpcfg(roomId);
     if (!wall) return;
     Fill<DecorateRoomItem>(_roomItemListWall, *wall,
@@ -439,21 +437,6 @@ void DecorateView::OnCellClick(DecorateCell* cell) {
     for (DecorateRoomItem* c : _roomItemListDoor) c->SetSelect(door && c->DecorateId() == cell->DecorateId());
     for (DecorateRoomItem* c : _roomItemListWall) c->SetSelect(!door && c->DecorateId() == cell->DecorateId());
     ListenerManager::Trigger(GEventType::RoomDresPreview, {roomCell->RoomId(), cell->DecorateId()});
-    ShowRoomPreview(cell->DecorateId());
-}
-
-void DecorateView::ShowRoomPreview(int decorateId) {
-    const auto* rows = decorateId > 0 ? HouseProxy::GetDresCfgTeam(decorateId) : nullptr;
-    if (!RoomPreview || !rows) return;
-    static constexpr std::array<const char*, 3> kPieces = {"Wall", "Floor", "Door"};  // ResourceId 1 to 3
-    for (const DecorationCfg* row : *rows) {
-        if (row->ResourceId < 1 || row->ResourceId > static_cast<int>(kPieces.size())) continue;
-        engine::Node* piece = RoomPreview->FindChild(kPieces[row->ResourceId - 1]);
-        if (!piece) continue;
-        if (auto* img = piece->GetComponent<engine::Image>())
-            UIHelper::SetImage(img, std::string(RoomDecorateCtl::kTextureFolder) + row->Resource + ".png", false);
-        if (engine::Node* name = piece->FindChild("Name")) SetText(name->GetComponent<engine::Text>(), row->Resource);
-    }
 }
 
 void DecorateView::ShowDetail(DecorateCell& cell) {
@@ -629,14 +612,7 @@ void DecorateView::BuildLayout(engine::Node& root) {
     engine::Node* main = UILayout::Rect("MainNode", &root, {0, 0}, {720, 1280});
     UILayout::Panel("Bg", main, {0, -250}, {720, 780}, UILayout::kPanel);
     UILayout::Rect("RoleSpine", main, {0, 330}, {240, 300});
-    engine::Node* preview = UILayout::Rect("RoomPreview", main, {0, 330}, {600, 380});
-    for (auto [name, pos, size] : {std::tuple{"Wall", engine::Vec2{0, 50}, engine::Vec2{600, 280}},
-                                   std::tuple{"Floor", engine::Vec2{0, -140}, engine::Vec2{600, 100}},
-                                   std::tuple{"Door", engine::Vec2{-220, -30}, engine::Vec2{90, 170}}}) {
-        engine::Node* piece = UILayout::Panel(name, preview, pos, size, UILayout::kIcon)->node();
-        piece->GetComponent<engine::Image>()->SetRaycastTarget(false);
-        UILayout::Label("Name", piece, {0, 0}, {size.x, 40}, "", 18);
-    }
+    UILayout::Rect("RoomPreview", main, {0, 330}, {600, 380})->AddComponent<engine::WorldView>();
     auto tab = [&](const char* name, float x, int text, const char* dot) {
         engine::Node* b = UILayout::MakeButton(name, main, {x, 110}, {140, 56}, UILayout::kTitleBar, Name(text))->node();
         UILayout::RedDot(dot, b, {62, 22}, 20);

@@ -92,9 +92,6 @@ private:
     void RefreshMsgBtn(DecorateCell& cell);
     void RefreshFragamentMsg(DecorateCell& cell);
     void ShowPreviewFigure(int decorateId);
-    // The skin page's own picture of the room: the world preview draws under the interface, so the
-    // window shows the previewed wall, floor and door resources on RoomPreview too.
-    void ShowRoomPreview(int decorateId);
     void PlayMix(const std::string& clip);
     void OnMixEnd();
     void RefreshDots();

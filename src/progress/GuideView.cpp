@@ -109,10 +109,14 @@ void GuideView::Show(int step) {
     }
     int serial = ++_shows;
     for (const GuideAct& act : row->start) Run(act, step);
-    if (serial == _shows) _curStep = step;  // unless a start action skipped on to another step
+    if (serial == _shows) {  // unless a start action skipped on to another step
+        _curStep = step;
+        _curEnded = false;
+    }
 }
 
 void GuideView::End(int step) {
+    if (step == _curStep) _curEnded = true;
     GuideProxy::StepEnd(step);
     const GuideStepRow* row = GuideStepTable::Find(step);
     if (!row) return;
@@ -186,8 +190,9 @@ bool GuideView::IsGuiding() const {
 
 void GuideView::MarkGuideBtn(int step, engine::Transform& button) {
     _btnDic[step] = &button;
-    // A finished step that is still current (its next step waits on a timer) shows no focus again.
-    if (step == _curStep && !GuideProxy::IsEnd(step) && MyFocusCtl) MyFocusCtl->SetTarget(&button, true);
+    // A step that has ended but is still current (its next step waits on a timer) shows no focus
+    // again; a step finished in an earlier run and shown again by the resume does.
+    if (step == _curStep && !_curEnded && MyFocusCtl) MyFocusCtl->SetTarget(&button, true);
 }
 
 void GuideView::TalkNextCB() {

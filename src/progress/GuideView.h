@@ -89,6 +89,7 @@ private:
 
     int _curStep = 0;
     int _shows = 0;  // Show calls so far
+    bool _curEnded = false;  // the current step has ended since it was shown (its next step waits)
     std::map<int, engine::Handle<engine::Transform>> _btnDic;
     bool _showTalk = false;
     engine::Handle<engine::Node> _part_403, _room_wc, _piggyBankCtl_712;

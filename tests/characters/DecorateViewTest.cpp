@@ -10,8 +10,12 @@
 #include "characters/DecorateView.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Render.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "house/CameraControl.h"
 #include "house/HouseSceneBuilder.h"
+#include "house/RoomDecorateCtl.h"
 #include "house/RoomCtl.h"
 #include "state/StateHooks.h"
 #include "ui/widgets/GuideBtn.h"
@@ -268,6 +272,53 @@ TEST_F(DecorateViewTest, APreviewLoadArrivingAfterANewerSelectionIsDropped) {
     mgr->OnSelRoom(1, 4040);  // no row: the room stays
     driver->Step(2);
     EXPECT_EQ(mgr->ShownRoomId(), 2);
+}
+
+// The skin page's RoomPreview rect is the preview scene seen through its view camera: the selected
+// room with the previewed wall inside the rect, nothing of it outside.
+TEST_F(DecorateViewTest, TheSkinPageShowsThePreviewedRoomInsideItsRect) {
+    ASSERT_TRUE(engine::Render::Init({engine::RenderBackend::Offscreen}));
+    const BuildRoomCfg* cfg = CfgManager::GetCfg<BuildRoomCfg>(1);
+    engine::Assets::RegisterTemplate(HouseSceneBuilder::RoomTemplateAddress(cfg->PrefabName), [](engine::Node& root) {
+        auto* room = engine::Node::Create("Room_1", &root)->AddComponent<RoomCtl>();
+        room->RoomID = 1;
+        engine::Node* wall = engine::Node::Create("Wall", room->node());
+        wall->AddComponent<engine::SpriteRenderer>();
+        wall->AddComponent<RoomDecorateCtl>()->DecorateSubId = 1;
+    });
+    engine::Assets::BuildTemplate(DecorateSceneMgr::kSceneAddress)->SetParent(nullptr);
+    auto wallColour = [](int decorateId) {
+        for (const DecorationCfg* row : *HouseProxy::GetDresCfgTeam(decorateId))
+            if (row->ResourceId == 1)
+                return engine::PlaceholderColor(std::string(RoomDecorateCtl::kTextureFolder) + row->Resource + ".png").ToBytes();
+        return engine::Color32{};
+    };
+    auto at = [](int x, int y) {
+        engine::Render::Frame();
+        return engine::Render::Get()->ReadPixel(x, y).value_or(engine::Color32{});
+    };
+    // The rect: 600 x 380 centred 330 pixels above the screen's centre, so x 60..660, y 120..500.
+    const engine::Color32 backdrop = engine::Color{0.96f, 0.9f, 0.86f, 1}.ToBytes();
+
+    Open(ViewType::DecorateView, {std::vector<int>{2, 1, 1}});
+    driver->Advance(1);
+    DecorateView* w = Window();
+    ASSERT_EQ(DecorateSceneMgr::instance->ShownRoomId(), 1);
+    EXPECT_EQ(at(360, 310), wallColour(620011));  // the saved wall, at the room's centre
+    EXPECT_EQ(at(70, 130), backdrop);             // the preview scene fills the rect
+    EXPECT_NE(at(50, 130), backdrop);             // and is clipped outside it
+    EXPECT_NE(at(70, 110), backdrop);
+
+    w->WallItems()[1]->OnClick();  // previewed, not bought
+    driver->Step(3);
+    EXPECT_EQ(at(360, 310), wallColour(kWall1));
+    EXPECT_NE(wallColour(kWall1), wallColour(620011));
+
+    // The outfit page leaves no trace of the room.
+    w->ChangeType(DecorateViewType::Role, false);
+    driver->Advance(1);
+    EXPECT_NE(at(360, 310), wallColour(kWall1));
+    EXPECT_NE(at(70, 130), backdrop);
 }
 
 }  // namespace

@@ -88,10 +88,11 @@ TEST_F(DressUpScript, AnOutfitAndAWallSkinAreMixedPutOnSeenInTheHouseAndKeptAfte
       << "tap #btnRoomPage\nadvance 1\n"
       << "expect-shown #DecorateView/MainNode/BgMsgNode/RoomNode/RoomSVNode\n"
       << "expect-text #CurFloorText 1F\n"
-      << "expect-text #RoomPreview/Wall/Name wall_1_1\n"
+      << "expect-shown #RoomPreview\n"
+      << "expect-shown #PreviewRoom_1/MainObj/wall_1_1\n"
       << "tap #WallItem1\nadvance 0.2\n"
-      << "expect-text #RoomPreview/Wall/Name wall_1_2\n"  // previewed in the window
-      << "expect-text #RoomPreview/Door/Name door_1_1\n"
+      << "expect-shown #PreviewRoom_1/MainObj/wall_1_2\n"  // previewed in the window's room
+      << "expect-shown #PreviewRoom_1/MainObj/floor_1_2\n"
       << "tap " << kMsg << "BtnObj\nadvance 0.5\n"
       << "tap #CommonTipsView/Bg/okGo\nadvance 0.5\n"
       << "tap " << kMsg << "BtnObj\nadvance 0.2\n"

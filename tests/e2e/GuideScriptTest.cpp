@@ -75,4 +75,31 @@ TEST_F(GuideScript, ANewSavePlaysTheNoviceTutorialByTappingTheFocus) {
     EXPECT_EQ(finished, (std::vector<int>{430100, 43300, 43300})) << out;
 }
 
+// A restart anywhere in the first building's sequence resumes it at 40100 (its dialogue again) and
+// replays the steps already finished: played on by tapping the talks and the focus, it gets past
+// the build window's build button (a replayed step whose button marks after the step shows is
+// pointed at too) and ends the sequence's last dialogue (40800).
+TEST_F(GuideScript, ARestartInTheFirstBuildingResumesItsSequence) {
+    guide = true;
+    std::string novice = Script("novice.script");
+    ASSERT_FALSE(novice.empty());
+    ScriptRunner::Register("expect-finished", [](engine::Driver&, const ScriptRunner::Args& a, std::ostream&) -> std::string {
+        return a.words.size() == 1 && GuideProxy::IsEnd(std::stoi(a.words[0])) ? "" : "not finished";
+    });
+    std::string replay = "advance 4\ntap #StartBtnObj\nadvance 1.5\n";  // the comic was seen
+    for (int i = 0; i < 12; ++i) replay += "advance 3.5\ntry tap #ContinueBt\nadvance 1\ntry tap #Focus\n";
+    replay += "expect-finished 40800\n";
+    // Where the first run stops: the novice script up to a step's comment, then a few seconds.
+    for (const char* stop : {"# 40400:", "# 40500, 40600:", "# 40700, 40800:"}) {
+        SCOPED_TRACE(stop);
+        std::filesystem::remove_all(dir / "data");
+        size_t at = novice.find(stop);
+        ASSERT_NE(at, std::string::npos);
+        std::string err;
+        ASSERT_EQ(RunScript(novice.substr(0, at) + "advance 3\nquit\n", Url(), err, {"--dt", "0.05"}), 0) << err;
+        EXPECT_EQ(RunScript(replay, Url(), err, {"--dt", "0.05"}), 0) << err;
+    }
+    ScriptRunner::Unregister("expect-finished");
+}
+
 }  // namespace

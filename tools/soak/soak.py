@@ -16,6 +16,10 @@ moment. After every run and start the soak checks:
     ledger reached (the last one after a clean quit);
   - no window is left shown with nothing on it that closes it.
 A failing seed prints its scripts (with where the kills fell) so the run can be replayed by hand.
+With --guide the tutorial is on, as in a new player's first session, and the scripts often tap
+what it points at (its focus, next button and talks); the tutorial then is the way on from any
+window it points into, and a step that blocks input with no focus, next button or talk for 10 game
+seconds fails the run. The result line says how far the tutorial got.
 
   tools/soak/soak.py --binary build/test/housemates --seeds 1-8 --hours 1
 """
@@ -36,10 +40,12 @@ import threading
 import time
 
 DT = 0.05
+STUCK_SECONDS = 10  # game seconds a tutorial step may block input with no way on
 START = "advance 4\ntry tap #StartBtnObj\nadvance 1\ntry tap #SkipBtnObj\nadvance 1.5\n"
 KEYS = ["Escape", "Return", "Space", "Left", "Right", "Up", "Down", "Backspace", "Tab"]
-# Names that close a window (or take it on, which also closes it).
-CLOSERS = re.compile(r"close|got|back|exit|cancel|confirm|ok|sure|return|mask|quit|no|yes|skip",
+# Names that close a window (or take it on, which also closes it; a dialogue's full-screen continue
+# closes it after its last line).
+CLOSERS = re.compile(r"close|got|back|exit|cancel|confirm|ok|sure|return|mask|quit|no|yes|skip|continue",
                      re.IGNORECASE)
 BUTTON = re.compile(r"bt|btn|button|item|bar|cell|icon", re.IGNORECASE)
 TREE_LINE = re.compile(r'^( *)(.+?) (active|inactive) (shown|hidden)(?: text=.*)?$')
@@ -149,6 +155,62 @@ def all_shown(out):
     return found
 
 
+def trees(out):
+    """Every `tree` of `out`, in order: {path: (active in the hierarchy, shown)}."""
+    found, stack, tree = [], [], None
+    for line in out.splitlines():
+        m = TREE_LINE.match(line)
+        if not m:
+            continue
+        depth = len(m.group(1)) // 2
+        if depth == 0:
+            if m.group(2) == "Main":
+                tree = {}
+                found.append(tree)
+            stack = []
+        stack = stack[:depth] + [(m.group(2), m.group(3) == "active")]
+        tree["/".join(n for n, _ in stack)] = (all(a for _, a in stack), m.group(4) == "shown")
+    return found
+
+
+def tree_times(script):
+    """The game time at each `tree` line of `script`."""
+    t, times = 0.0, []
+    for line in script.splitlines():
+        if line.startswith("advance "):
+            t += float(line.split()[1])
+        elif line == "tree":
+            times.append(t)
+    return times
+
+
+def guide_state(tree):
+    """"free" when the tutorial takes no input, "on" when it blocks input but shows a way on (its
+    focus, its next button or a talk), "stuck" when it blocks input and shows none."""
+    on = lambda name: tree.get(f"{GUIDE}/{name}", (False, False))[0]
+    shown = lambda name: tree.get(f"{GUIDE}/{name}", (False, False))[1]
+    if not tree.get(GUIDE, (False, False))[0] or not (on("TransparentBG") or on("BlackBg") or on("PassEvent")):
+        return "free"
+    talk = any(path.endswith("/ContinueBt") and s for path, (_, s) in tree.items())
+    return "on" if shown("Focus") or shown("TipsNode/NextBtnObj") or talk else "stuck"
+
+
+def stuck_guide(out, script, limit):
+    """Problems for every stretch of `limit` game seconds or more in which the tutorial blocked
+    input with no way on (a pending timer of the tutorial ends such a stretch sooner)."""
+    since, problems = None, []
+    for tree, t in zip(trees(out), tree_times(script)):
+        if guide_state(tree) != "stuck":
+            since = None
+        elif since is None:
+            since = t
+        elif t - since >= limit:
+            problems.append(f"the tutorial blocks input with no focus, next button or talk from "
+                            f"{since:.2f} s to {t:.2f} s of the run")
+            break
+    return problems
+
+
 def quoted(path):
     return '"' + path + '"' if " " in path else path
 
@@ -157,7 +219,22 @@ def usable(path):
     return '"' not in path and "\\" not in path and len(path) < 400
 
 
-def make_script(rng, pool, seen, actions, economy=0.45):
+GUIDE = "MainCanvas/GuideLayer/GuideView"
+# A player following the tutorial taps what it points at: the focus (its catcher hands the tap on to
+# the button under the finger), the tip's next button, the talk's continue.
+GUIDE_TARGETS = ["#Focus", "#Focus", "#NextBtnObj", "#ContinueBt"]
+
+
+def guide_routine(rng):
+    lines = []
+    for _ in range(rng.randint(1, 4)):
+        lines += [f"try tap {rng.choice(GUIDE_TARGETS)}", f"advance {rng.choice([0.05, 0.7, 1.5, 3.5])}"]
+    if rng.random() < 0.2:
+        lines.append("try tap #Focus\ntry tap #Focus")  # a double tap acts once
+    return lines
+
+
+def make_script(rng, pool, seen, actions, economy=0.45, guide=0.0):
     """`pool`: what the last run showed at its end; `seen`: every node any run has shown (a stale
     target only makes its `try` fail)."""
     lines = [START]
@@ -169,7 +246,9 @@ def make_script(rng, pool, seen, actions, economy=0.45):
         r = rng.random()
         r2 = rng.random()
         t = quoted(rng.choice(SEED_TARGETS if r2 < 0.15 else buttons if r2 < 0.8 else targets))
-        if r < economy:
+        if rng.random() < guide:
+            lines += guide_routine(rng)
+        elif r < economy:
             lines += economy_routine(rng)
         elif r < 0.45:
             lines.append(f"try tap {t}")
@@ -317,17 +396,18 @@ def run_seed(args, seed, url):
     data = os.path.join(work, "data")
     settings = os.path.join(work, "settings.json")
     with open(settings, "w") as f:
-        # The tutorial is off: its blocker would take every tap of the new save.
-        json.dump({"timePageUrl": url, "ledgerFile": True, "gameConfig": {"isGuide": False}}, f)
+        # Without --guide the tutorial is off: its blocker would take most taps of the new save.
+        json.dump({"timePageUrl": url, "ledgerFile": True, "gameConfig": {"isGuide": args.guide}}, f)
     ledger = Ledger(os.path.join(data, "ledger.txt"))
     history, pool, seen, failures = [], [], set(), []
     kills = runs = 0
     scripted = 0.0
+    guide_steps = []
     last_play = 0
     goal = args.hours * 3600
     while last_play < goal and runs < args.max_runs and not failures:
         runs += 1
-        script = make_script(rng, pool, seen, rng.randint(8, 30))
+        script = make_script(rng, pool, seen, rng.randint(8, 30), guide=0.35 if args.guide else 0.0)
         path = os.path.join(work, f"run{runs}.txt")
         with open(path, "w") as f:
             f.write(script)
@@ -375,15 +455,21 @@ def run_seed(args, seed, url):
                 problems.append(f"play time went back from {last_play} to {play}")
             last_play = max(last_play, play if isinstance(play, (int, float)) else 0)
             ledger.restart(record)
-        if not killed:
+            guide_steps = record.get("Guide") if isinstance(record.get("Guide"), list) else guide_steps
+        if args.guide:
+            problems += [f"run {runs}: {p}" for p in stuck_guide(out, script, STUCK_SECONDS)]
+        last = trees(out)
+        # A tutorial step that blocks input is the way on from whatever window it points into.
+        if not killed and (not last or guide_state(last[-1]) == "free"):
             problems += unclosable_windows(parse_tree(out))
         failures += problems
     result = {"seed": seed, "runs": runs, "kills": kills, "game_hours": last_play / 3600,
-              "scripted_hours": scripted / 3600, "ledger_changes": ledger.changes, "failures": failures}
+              "scripted_hours": scripted / 3600, "ledger_changes": ledger.changes, "failures": failures,
+              "guide_steps": guide_steps}
     if failures:
         print(f"seed {seed} FAILED after {runs} runs:", *failures, sep="\n  ")
         print(f"seed {seed}: the scripts (run in this order on one fresh data folder, settings "
-              f"{{\"ledgerFile\": true, \"gameConfig\": {{\"isGuide\": false}}}}, --dt {DT}):")
+              f"{{\"ledgerFile\": true, \"gameConfig\": {{\"isGuide\": {str(args.guide).lower()}}}}}, --dt {DT}):")
         for path, script, how in history:
             print(f"---- {os.path.basename(path)} ({how})\n{script}")
         print(f"seed {seed}: its folder is kept at {work}")
@@ -408,6 +494,8 @@ def main():
     p.add_argument("--max-runs", type=int, default=3000, help="runs per seed at most")
     p.add_argument("--kill-chance", type=float, default=0.4)
     p.add_argument("--run-timeout", type=float, default=120)
+    p.add_argument("--guide", action="store_true",
+                   help="play a new player's first session: the tutorial on, its focus tapped often")
     args = p.parse_args()
     os.environ.setdefault("SDL_VIDEODRIVER", "dummy")
     os.environ.setdefault("SDL_AUDIODRIVER", "dummy")
@@ -423,7 +511,9 @@ def main():
     for r in results:
         print(f"seed {r['seed']}: {r['runs']} runs, {r['kills']} kills, {r['game_hours']:.2f} game hours played "
               f"({r['scripted_hours']:.2f} scripted), {r['ledger_changes']} coin changes, "
-              f"{len(r['failures'])} failures")
+              f"{len(r['failures'])} failures" +
+              (f", tutorial: {len(r['guide_steps'])} steps finished, the last {max(r['guide_steps'])}"
+               if args.guide and r["guide_steps"] else ""))
     print(f"soak: {len(results)} seeds, {sum(r['kills'] for r in results)} kills, "
           f"{sum(r['game_hours'] for r in results):.2f} game hours, {len(failed)} failing seeds, "
           f"{time.time() - start:.0f} s")

@@ -17,28 +17,44 @@ std::vector<Camera*>& Enabled() {
 
 }  // namespace
 
+bool Camera::DrawsLayer(const std::string& sortingLayer) const {
+    return std::find(viewLayers_.begin(), viewLayers_.end(), sortingLayer) != viewLayers_.end();
+}
+
 float Camera::pixelsPerUnit() const {
-    return kDesignHeight / (2 * size_);
+    return viewport_.height / (2 * size_);
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec2 s) const {
     Vec3 c = transform()->position();
     float ppu = pixelsPerUnit();
-    return {c.x + (s.x - kDesignWidth / 2) / ppu, c.y - (s.y - kDesignHeight / 2) / ppu, 0};
+    Vec2 mid = viewport_.center();
+    return {c.x + (s.x - mid.x) / ppu, c.y - (s.y - mid.y) / ppu, 0};
 }
 
 Vec2 Camera::WorldToScreenPoint(Vec3 w) const {
     Vec3 c = transform()->position();
     float ppu = pixelsPerUnit();
-    return {kDesignWidth / 2 + (w.x - c.x) * ppu, kDesignHeight / 2 - (w.y - c.y) * ppu};
+    Vec2 mid = viewport_.center();
+    return {mid.x + (w.x - c.x) * ppu, mid.y - (w.y - c.y) * ppu};
 }
 
 Camera* Camera::main() {
-    auto& cams = Enabled();
-    for (Camera* c : cams) {
+    Camera* first = nullptr;
+    for (Camera* c : Enabled()) {
+        if (c->isView()) continue;
         if (c->node()->tag() == "MainCamera") return c;
+        if (!first) first = c;
     }
-    return cams.empty() ? nullptr : cams.front();
+    return first;
+}
+
+std::vector<Camera*> Camera::Views() {
+    std::vector<Camera*> out;
+    for (Camera* c : Enabled()) {
+        if (c->isView()) out.push_back(c);
+    }
+    return out;
 }
 
 void Camera::OnEnable() {

@@ -22,11 +22,24 @@ RendererState& State() {
     return s;
 }
 
-// A quad that can't touch the design screen, whatever its rotation.
-bool OffScreen(const Rect& r) {
+// A quad that can't touch `view`, whatever its rotation.
+bool Outside(const Rect& r, const Rect& view) {
     float cx = r.x + r.width / 2, cy = r.y + r.height / 2;
     float radius = std::hypot(r.width, r.height) / 2;
-    return cx + radius < 0 || cy + radius < 0 || cx - radius > kDesignWidth || cy - radius > kDesignHeight;
+    return cx + radius < view.x || cy + radius < view.y || cx - radius > view.Right() ||
+           cy - radius > view.Bottom();
+}
+
+// Draws the sprites `camera` sees, in draw order, that `wanted` keeps.
+template <class Keep>
+void DrawThrough(Renderer& renderer, const Camera& camera, Keep wanted) {
+    Rect view = camera.viewport();
+    for (SpriteRenderer* r : SpriteRenderer::DrawOrder()) {
+        if (!r->sprite() || !(camera.cullingMask() & (1u << (r->node()->layer() & 31))) || !wanted(*r)) continue;
+        TextureDraw d = r->Placement(camera);
+        if (Outside(d.dst, view)) continue;
+        DrawSprite(renderer, *r->sprite(), d);
+    }
 }
 
 }  // namespace
@@ -79,12 +92,20 @@ std::vector<SpriteRenderer*> SpriteRenderer::DrawOrder() {
 void SpriteRenderer::DrawWorld(Renderer& renderer) {
     Camera* camera = Camera::main();
     if (!camera) return;
-    for (SpriteRenderer* r : DrawOrder()) {
-        if (!r->sprite_ || !(camera->cullingMask() & (1u << (r->node()->layer() & 31)))) continue;
-        TextureDraw d = r->Placement(*camera);
-        if (OffScreen(d.dst)) continue;
-        DrawSprite(renderer, *r->sprite_, d);
+    std::vector<Camera*> views = Camera::Views();
+    if (views.empty()) {
+        DrawThrough(renderer, *camera, [](const SpriteRenderer&) { return true; });
+        return;
     }
+    DrawThrough(renderer, *camera, [&views](const SpriteRenderer& r) {
+        return std::none_of(views.begin(), views.end(), [&r](Camera* v) { return v->DrawsLayer(r.layer_); });
+    });
+}
+
+void SpriteRenderer::DrawView(Renderer& renderer, const Camera& camera) {
+    renderer.PushClip(camera.viewport());
+    DrawThrough(renderer, camera, [&camera](const SpriteRenderer& r) { return camera.DrawsLayer(r.layer_); });
+    renderer.PopClip();
 }
 
 void SpriteRenderer::OnEnable() {

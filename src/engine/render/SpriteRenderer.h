@@ -42,8 +42,12 @@ public:
 
     // The renderers the world pass draws, in draw order.
     static std::vector<SpriteRenderer*> DrawOrder();
-    // Draws every enabled sprite renderer through the main camera (the world render pass).
+    // Draws every enabled sprite renderer through the main camera (the world render pass), but for
+    // the sorting layers of enabled view cameras.
     static void DrawWorld(Renderer& renderer);
+    // Draws the sprites of a view camera's sorting layers into its viewport, clipped to it (the UI's
+    // WorldView calls it in the UI's draw order).
+    static void DrawView(Renderer& renderer, const Camera& camera);
     static void Reset();
 
 protected:
