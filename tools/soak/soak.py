@@ -267,6 +267,10 @@ def make_script(rng, pool, seen, actions, economy=0.45, guide=0.0):
         if i % 8 == 7:
             lines.append("tree")
     lines.append("advance 0.5\ntree\nquit\n")
+    if guide:
+        # A look before every tap and key, so a stretch the tutorial is seen stuck in had no way on
+        # that a tap in it took.
+        lines = [f"tree\n{line}" if line.startswith(("try tap", "try drag", "key")) else line for line in lines]
     return "\n".join(lines)
 
 
