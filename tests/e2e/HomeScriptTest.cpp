@@ -1,7 +1,8 @@
 // The home page in a whole-game run on a new save: the WC's lock panel over the house opens the unlock
 // window; the part its condition asks for is built from build mode, the WC is paid and shortened
-// by a video; once it is open chores start, and a chore's bubble tapped to the end pays through the
-// reward popup once. The money the part and the WC cost is given by the "add-money" command.
+// by a video; the wardrobe built meanwhile carries a chore, whose bubble tapped to the end pays
+// through the reward popup once. The money the part and the WC cost is given by the "add-money"
+// command.
 #include <sstream>
 
 #include "ScriptFixture.h"
@@ -50,7 +51,7 @@ TEST_F(HomeScript, TheWCPanelOpensItsUnlockAndAChoreBubbleTappedToTheEndPaysOnce
       << "tap #MainView/ViewBtnObj\nadvance 0.5\n"
       << "expect-shown #MainView/UpgradeBtnObj\n"
       << "expect-hidden #RoomLockMsg_3\n"
-      // chores start once the WC is open
+      // the wardrobe's chore (chores are on since it was built)
       << "advance 5\n"
       << "expect-shown #HouseworkMsg0/MainNode\n"
       << "expect-shown #HouseworkBtn/MainNode\n"
