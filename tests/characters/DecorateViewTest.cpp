@@ -206,7 +206,13 @@ TEST_F(DecorateGuideTest, TheTutorialMarksEachButtonOfItsSequenceAndTheMixShowsT
     StateHooks::guideViewExists = [] { return true; };
     StateHooks::guideShow = [&shown](int step) { shown.push_back(step); };
     const ItemCfg* skin = CfgManager::GetCfg<ItemCfg>(520103);
-    ItemProxy::AddItem(skin->itemValue[0], skin->itemValue[1]);
+    // The fragments come from chapter 1's box of the tutorial's step 72200, enough for the mix.
+    const ThreadTaskCfg* chapter = CfgManager::GetCfg<ThreadTaskCfg>(1);
+    const DropCfg* box = CfgManager::GetCfgByUniqueKey<DropCfg>(chapter->Value2.back(), 1);
+    ASSERT_EQ(box->value1, std::vector<int>{skin->itemValue[0]});
+    ASSERT_EQ(skin->itemValue[0], 530103);
+    ASSERT_GE(box->value2.at(0), skin->itemValue[1]);
+    ItemProxy::AddItem(box->value1[0], box->value2[0]);
 
     Open(ViewType::DecorateView);  // as the home screen's button opens it
     driver->Advance(0.6);
