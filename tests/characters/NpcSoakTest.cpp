@@ -44,9 +44,9 @@ void Mix(uint64_t& h, int64_t v) {
 
 std::vector<int> SeedsFromEnv() {
     const char* env = std::getenv("HM_NPC_SOAK_SEEDS");
-    std::string spec = env ? env : "1";
+    std::string seeds = env ? env : "1";
     std::vector<int> out;
-    std::stringstream ss(spec);
+    std::stringstream ss(seeds);
     for (std::string part; std::getline(ss, part, ',');) {
         size_t dash = part.find('-');
         int a = std::atoi(part.substr(0, dash).c_str());
