@@ -12,6 +12,7 @@
 #include "house/MainView.h"
 #include "house/RoomCtl.h"
 #include "house/RoomUpgradeView.h"
+#include "house/RoomUpgradeViewHooks.h"
 #include "jobs/JobsFeature.h"
 #include "main/BottomNavigationBar.h"
 #include "main/MainFeature.h"
@@ -49,6 +50,7 @@ void GameFeatures::RegisterAll() {
     };
     main.allRoleHaveCompleteAchievementTask = &TaskProxy::CheckAllRoleHaveCompleteAchievementTask;
     main.checkGuide701Start = &TaskProxy::CheckGuide701Start;
+    RoomUpgradeViewHooks::checkGuide701Start = &TaskProxy::CheckGuide701Start;  // the WC's unlock window
     // A character's row of the event list moves the home camera to it.
     RandomEventCell::lookAtNpc = [](int roleId) {
         if (MainHooks::instance().homeLookAtNpc) MainHooks::instance().homeLookAtNpc(roleId, true);

@@ -12,10 +12,13 @@
 #include "ScriptRunner.h"
 #include "progress/GuideProxy.h"
 #include "progress/GuideView.h"
+#include "progress/TaskProxy.h"
 
 namespace {
 
-// "guide" prints "guide STEP finished|running": the tutorial window's current step.
+// "guide" prints "guide STEP finished|running": the tutorial window's current step; "tasks" prints
+// "tasks N ended STEP...": the main-chain tasks claimed and which of the sequences' last steps
+// (those the whole tutorial's end asks for) have ended.
 class GuideCommands {
 public:
     GuideCommands() {
@@ -25,8 +28,16 @@ public:
             out << "guide " << step << (GuideProxy::IsEnd(step) ? " finished" : " running") << "\n";
             return {};
         });
+        ScriptRunner::Register("tasks", [](engine::Driver&, const ScriptRunner::Args&, std::ostream& out) -> std::string {
+            out << "tasks " << TaskProxy::GetMainFinishNum() << " ended";
+            for (int step : GuideProxy::kAllEndSteps)
+                if (GuideProxy::IsEnd(step)) out << " " << step;
+            out << "\n";
+            return {};
+        });
     }
     ~GuideCommands() {
+        ScriptRunner::Unregister("tasks");
         ScriptRunner::Unregister("guide");
     }
     GuideCommands(const GuideCommands&) = delete;
@@ -73,6 +84,35 @@ TEST_F(GuideScript, ANewSavePlaysTheNoviceTutorialByTappingTheFocus) {
     for (std::sregex_iterator it(out.begin(), out.end(), over), end; it != end; ++it)
         finished.push_back(std::stoi((*it)[1]));
     EXPECT_EQ(finished, (std::vector<int>{430100, 43300, 43300})) << out;
+}
+
+// After the novice list, the later sequences started as the game starts them (guide/later.script):
+// the second course and the secretary from the home screen, then the main-chain claims (the test
+// only meets the tasks): 50100 at four claims, 60100 at eight, 70100 from the WC's unlock window
+// at ten with 300 money, 72100 at fifteen.
+TEST_F(GuideScript, TheLaterSequencesStartFromTheirClaimsAndPlayByTappingTheFocus) {
+    guide = true;
+    std::string err, script = Script("novice.script") + Script("later.script");
+    ::testing::internal::CaptureStdout();
+    int code = RunScript(script, Url(), err, {"--dt", "0.05"});
+    std::string out = ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(code, 0) << err << out;
+    std::vector<int> seen;
+    std::regex line(R"re(guide (\d+) running)re");
+    for (std::sregex_iterator it(out.begin(), out.end(), line), end; it != end; ++it) {
+        int step = std::stoi((*it)[1]);
+        if (step > 43300 && step < 100000 && (seen.empty() || seen.back() != step)) seen.push_back(step);
+    }
+    std::vector<int> expected;
+    for (int s = 44100; s <= 44600; s += 100) expected.push_back(s);
+    for (int s = 45100; s <= 45400; s += 100) expected.push_back(s);
+    for (int s : {50200, 50300, 50400, 50500, 60200, 60300, 60400, 60600, 70100, 70200}) expected.push_back(s);
+    for (int s = 72100; s <= 73100; s += 100) expected.push_back(s);
+    EXPECT_EQ(seen, expected) << out;
+    // The WC's sequence waits at 70200 (its unlock needs the desk at level 2), and chapter 1's
+    // boxes are not all taken yet (80100): every other sequence the end asks for has ended.
+    std::string last = out.substr(out.rfind("tasks "));
+    EXPECT_EQ(last, "tasks 16 ended 430100 50500 60600 72100\n") << out;
 }
 
 // A restart anywhere in the first building's sequence resumes it at 40100 (its dialogue again) and

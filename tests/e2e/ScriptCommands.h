@@ -2,7 +2,8 @@
 // Script commands of the whole-game tests that reach past the screen: "jump VIEW [N...]" follows a
 // feature-jump link as a table row would, "add-money N" gives money, "roll N" fixes the random
 // events' 0-99 roll (or "roll off" frees it), "pos TARGET" prints "pos TARGET X Y", the screen
-// point a tap on TARGET presses. Registered for the life of the object.
+// point a tap on TARGET presses, "task-pass" meets every running main-chain task (as the debug
+// panel does; the claim is still the player's tap). Registered for the life of the object.
 #include <ostream>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "core/save/PlayerPrefsManager.h"
 #include "engine/testing/Driver.h"
 #include "progress/RandomEventProxy.h"
+#include "progress/TaskProxy.h"
 #include "ui/frame/ViewManager.h"
 
 namespace e2e {
@@ -39,6 +41,10 @@ public:
             RandomEventProxy::roll = [n] { return n; };
             return {};
         });
+        ScriptRunner::Register("task-pass", [](engine::Driver&, const ScriptRunner::Args&, std::ostream&) -> std::string {
+            TaskProxy::MainPass();
+            return {};
+        });
         ScriptRunner::Register("pos", [](engine::Driver&, const ScriptRunner::Args& a, std::ostream& out) -> std::string {
             if (a.words.size() != 1) return "needs a target";
             engine::Node* n = engine::Driver::Find(a.words[0]);
@@ -49,7 +55,7 @@ public:
         });
     }
     ~GameCommands() {
-        for (const char* c : {"jump", "add-money", "roll", "pos"}) ScriptRunner::Unregister(c);
+        for (const char* c : {"jump", "add-money", "roll", "task-pass", "pos"}) ScriptRunner::Unregister(c);
     }
     GameCommands(const GameCommands&) = delete;
     GameCommands& operator=(const GameCommands&) = delete;
