@@ -77,6 +77,8 @@ protected:
         return rc == 0 ? pid : -1;
     }
     // Waits until the running game has written its first record (it is past its load step).
+    // The backup file is written when a start has loaded its record, after the quit signals are
+    // caught; a file left by an earlier run says nothing of the new one, so spawns remove it first.
     bool WaitForFirstSave() const {
         for (int i = 0; i < 500; ++i) {
             if (fs::exists(data / "save-backup.json")) return true;
@@ -152,6 +154,7 @@ TEST_F(SaveAppTest, ASecondGameOnTheFolderIsRefused) {
 TEST_F(SaveAppTest, TwoProcessesAndTheQuitSignals) {
     ASSERT_TRUE(fs::exists(kBinary)) << kBinary;
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        fs::remove(data / "save-backup.json");
         pid_t game = Spawn({}, tmp / "game.err");
         ASSERT_GT(game, 0);
         ASSERT_TRUE(WaitForFirstSave());
@@ -180,6 +183,7 @@ TEST_F(SaveAppTest, TwoProcessesAndTheQuitSignals) {
     std::ofstream script(tmp / "long.txt");
     for (int i = 0; i < 20000; ++i) script << "advance 0.1\n";
     script.close();
+    fs::remove(data / "save-backup.json");
     pid_t run = Spawn({"--script", (tmp / "long.txt").string()}, tmp / "script.err");
     ASSERT_TRUE(WaitForFirstSave());
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
