@@ -56,6 +56,17 @@ protected:
     e2e::GameCommands game;
 };
 
+// The steps a run's "guide N running" lines name, strictly between lo and hi, each once per stretch.
+std::vector<int> StepsRunning(const std::string& out, int lo, int hi) {
+    std::vector<int> seen;
+    std::regex line(R"re(guide (\d+) running)re");
+    for (std::sregex_iterator it(out.begin(), out.end(), line), end; it != end; ++it) {
+        int step = std::stoi((*it)[1]);
+        if (step > lo && step < hi && (seen.empty() || seen.back() != step)) seen.push_back(step);
+    }
+    return seen;
+}
+
 TEST_F(GuideScript, ANewSavePlaysTheNoviceTutorialByTappingTheFocus) {
     guide = true;
     std::string err, script = Script("novice.script");
@@ -65,12 +76,7 @@ TEST_F(GuideScript, ANewSavePlaysTheNoviceTutorialByTappingTheFocus) {
     std::string out = ::testing::internal::GetCapturedStdout();
     ASSERT_EQ(code, 0) << err << out;
     // Every step the script looked at, in order, each running (shown and not yet finished).
-    std::vector<int> seen;
-    std::regex line(R"re(guide (\d+) running)re");
-    for (std::sregex_iterator it(out.begin(), out.end(), line), end; it != end; ++it) {
-        int step = std::stoi((*it)[1]);
-        if (seen.empty() || seen.back() != step) seen.push_back(step);
-    }
+    std::vector<int> seen = StepsRunning(out, 0, 1000000);
     std::vector<int> expected = {20100, 20200, 20500};
     for (int s = 30100; s <= 30700; s += 100) expected.push_back(s);
     for (int s = 40100; s <= 41800; s += 100) expected.push_back(s);
@@ -97,12 +103,7 @@ TEST_F(GuideScript, TheLaterSequencesStartFromTheirClaimsAndPlayByTappingTheFocu
     int code = RunScript(script, Url(), err, {"--dt", "0.05"});
     std::string out = ::testing::internal::GetCapturedStdout();
     ASSERT_EQ(code, 0) << err << out;
-    std::vector<int> seen;
-    std::regex line(R"re(guide (\d+) running)re");
-    for (std::sregex_iterator it(out.begin(), out.end(), line), end; it != end; ++it) {
-        int step = std::stoi((*it)[1]);
-        if (step > 43300 && step < 100000 && (seen.empty() || seen.back() != step)) seen.push_back(step);
-    }
+    std::vector<int> seen = StepsRunning(out, 43300, 100000);
     std::vector<int> expected;
     for (int s = 44100; s <= 44600; s += 100) expected.push_back(s);
     for (int s = 45100; s <= 45400; s += 100) expected.push_back(s);
