@@ -1,22 +1,11 @@
 // A first job in a whole-game run: the job page by its tab, the first card's start button, the
 // running-job window counting down, and after the job's minute the pay popup whose Got leaves the
 // pay in the top bar's balance.
-#include <regex>
-
 #include "ScriptFixture.h"
 
 namespace {
 
 using JobScript = e2e::ScriptTest;
-
-// The numbers the `tree` lines show as text="N", in order.
-std::vector<int> TreeNumbers(const std::string& out, const std::string& nodeName) {
-    std::vector<int> found;
-    std::regex line(nodeName + R"re( active shown text="(\d+)")re");
-    for (std::sregex_iterator it(out.begin(), out.end(), line), end; it != end; ++it)
-        found.push_back(std::stoi((*it)[1]));
-    return found;
-}
 
 TEST_F(JobScript, TheFirstJobRunsOutAndItsPayReachesTheBalance) {
     std::string err;
@@ -50,8 +39,8 @@ TEST_F(JobScript, TheFirstJobRunsOutAndItsPayReachesTheBalance) {
     std::string out = ::testing::internal::GetCapturedStdout();
     ASSERT_EQ(code, 0) << err;
     // The level-1 pay is 20, 30 or 40 by weight, raised by the full mood's 10%.
-    std::vector<int> pay = TreeNumbers(out, "textNum");
-    std::vector<int> balance = TreeNumbers(out, "NumText");
+    std::vector<int> pay = e2e::TreeNumbers(out, "textNum");
+    std::vector<int> balance = e2e::TreeNumbers(out, "NumText");
     ASSERT_EQ(pay.size(), 1u) << out;
     ASSERT_EQ(balance.size(), 1u) << out;
     EXPECT_TRUE(pay[0] == 22 || pay[0] == 33 || pay[0] == 44) << pay[0];

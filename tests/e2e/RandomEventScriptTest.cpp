@@ -1,20 +1,10 @@
 // A job's end offers its work event in a whole-game run: the job page's event button lists it, its
 // row plays the dialogue, the first option pays its reward once and the event leaves the list.
-#include <regex>
-
 #include "ScriptFixture.h"
 
 namespace {
 
 using RandomEventScript = e2e::ScriptTest;
-
-std::vector<int> TreeNumbers(const std::string& out, const std::string& nodeName) {
-    std::vector<int> found;
-    std::regex line(nodeName + R"re( active shown text="(\d+)")re");
-    for (std::sregex_iterator it(out.begin(), out.end(), line), end; it != end; ++it)
-        found.push_back(std::stoi((*it)[1]));
-    return found;
-}
 
 TEST_F(RandomEventScript, AFinishedJobsEventIsAnsweredFromTheJobPageAndPaysOnce) {
     std::string err;
@@ -51,7 +41,7 @@ TEST_F(RandomEventScript, AFinishedJobsEventIsAnsweredFromTheJobPageAndPaysOnce)
                          Url(), err);
     std::string out = ::testing::internal::GetCapturedStdout();
     ASSERT_EQ(code, 0) << err << out;
-    std::vector<int> balance = TreeNumbers(out, "NumText");
+    std::vector<int> balance = e2e::TreeNumbers(out, "NumText");
     ASSERT_EQ(balance.size(), 2u) << out;
     EXPECT_EQ(balance[1], balance[0] + 100);  // the free option's drop at the first house level
 }

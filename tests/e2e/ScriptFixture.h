@@ -7,11 +7,23 @@
 #include <filesystem>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
 #include <thread>
 
 #include "App.h"
 
 namespace e2e {
+
+// The numbers that a script's `tree` lines show for a node as text="N", in order.
+inline std::vector<int> TreeNumbers(const std::string& out, const std::string& nodeName) {
+    std::vector<int> found;
+    std::regex line(nodeName + R"re( active shown text="(\d+)")re");
+    for (std::sregex_iterator it(out.begin(), out.end(), line), end; it != end; ++it)
+        found.push_back(std::stoi((*it)[1]));
+    return found;
+}
 
 namespace fs = std::filesystem;
 
