@@ -210,7 +210,7 @@ std::vector<GuideStepRow> Build() {
     // The end of chapter 1.
     t.push_back(Row(80100, {H("JumpMain"), kWindowOn, kFocus, Tip(801)}, {kClear}, 80200, 0.5f, Way::Focus, "MainView"));
     t.push_back(Row(80200, {kFocus, Tip(802)}, {kClear}, 80300, 0.5f, Way::Focus, "TaskView"));
-    t.push_back(Row(80300, {kFocus}, {kClear}, 80400, 0.5f, Way::Focus, "CommonRewardView"));
+    t.push_back(Row(80300, {kFocus}, {kClear}, 80400, 0.5f, Way::Focus, "TaskView"));
     t.push_back(Row(80400, {kFocus, Tip(804)}, {kHideAll, kWindowHidden}, 0, -1, Way::Focus, "MainView"));
     return t;
 }

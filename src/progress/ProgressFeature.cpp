@@ -37,7 +37,7 @@ void ProgressFeature::Register() {
     // The tutorial's targets in the task and random-event windows.
     GuideBtn::Declare({40900, 41300}, "MainView/TaskMainChainItem2");
     GuideBtn::Declare(80400, "MainView/TaskMainChainItem1");
-    GuideBtn::Declare(41200, "TaskView/btnClose");
+    GuideBtn::Declare({41200, 80300}, "TaskView/btnClose");
     GuideBtn::Declare(80200, "TaskView/NextChapterBtn");
     GuideBtn::Declare(72200, "TaskView/TaskChapterBoxItem(530103)");
     GuideBtn::Declare(43200, "RandomEventListView/RandomEventCell(2001).OkBt");

@@ -215,5 +215,5 @@ void TaskView::BuildLayout(engine::Node& root) {
                      {80200}, true, true);
     next->SetActive(false);
     PopupLayout::CloseButton(bg, kPanel);
-    GuideBtn::Attach(*bg->Find("btnClose"), {41200}, true, true);
+    GuideBtn::Attach(*bg->Find("btnClose"), {41200, 80300}, true, true);
 }

@@ -216,7 +216,7 @@ void CommonRewardView::BuildLayout(engine::Node& root) {
     UILayout::Label("TimeText", time, {0, 0}, {560, 44}, "", 24);
     UILayout::Rect("Content", business, {0, -10}, {3 * CommonRewardItem::kSize, CommonRewardItem::kSize});
     engine::Button* got = UILayout::MakeButton("GotBtn", business, {-140, -230}, {220, 80}, UILayout::kConfirm, "领取");
-    GuideBtn::Attach(*got->node(), {41800, 42400, 44400, 72300, 80300}, true, true);
+    GuideBtn::Attach(*got->node(), {41800, 42400, 44400, 72300}, true, true);
     engine::Button* video = UILayout::MakeButton("VideoBtn", business, {140, -230}, {220, 80}, UILayout::kVideo, "", "VideoText");
     GuideBtn::Attach(*video->node(), {30500}, true, true);
     engine::Node* text = UILayout::Stretch("Text", bg);

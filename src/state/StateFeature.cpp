@@ -21,7 +21,7 @@
 
 void StateFeature::Register() {
     // The tutorial's targets on the reward popup.
-    GuideBtn::Declare({41800, 42400, 44400, 72300, 80300}, "CommonRewardView/GotBtn");
+    GuideBtn::Declare({41800, 42400, 44400, 72300}, "CommonRewardView/GotBtn");
     GuideBtn::Declare(30500, "CommonRewardView/VideoBtn");
     GameHooks::SetInit(InitSlot::ItemProxy, &ItemProxy::Init);
     GameHooks::SetInit(InitSlot::HouseProxy, &HouseProxy::Init);

@@ -95,8 +95,9 @@ TEST_F(GuideScript, ANewSavePlaysTheNoviceTutorialByTappingTheFocus) {
 // After the novice list, the later sequences started as the game starts them (guide/later.script):
 // the second course and the secretary from the home screen, then the main-chain claims (the test
 // only meets the tasks): 50100 at four claims, 60100 at eight, 70100 from the WC's unlock window
-// at ten with 300 money, 72100 at fifteen, 80100 once every chapter-1 reward is taken.
-TEST_F(GuideScript, TheLaterSequencesStartFromTheirClaimsAndPlayByTappingTheFocus) {
+// at ten with 300 money (the desk raised first, as the WC asks), 72100 at fifteen, 80100 once every
+// chapter-1 reward is taken. The six end steps finish, so the tutorial is over.
+TEST_F(GuideScript, TheLaterSequencesStartFromTheirClaimsAndPlayToTheTutorialsEnd) {
     guide = true;
     std::string err, script = Script("novice.script") + Script("later.script");
     ::testing::internal::CaptureStdout();
@@ -107,15 +108,18 @@ TEST_F(GuideScript, TheLaterSequencesStartFromTheirClaimsAndPlayByTappingTheFocu
     std::vector<int> expected;
     for (int s = 44100; s <= 44600; s += 100) expected.push_back(s);
     for (int s = 45100; s <= 45400; s += 100) expected.push_back(s);
-    for (int s : {50200, 50300, 50400, 50500, 60200, 60300, 60400, 60600, 70100, 70200}) expected.push_back(s);
+    for (int s : {50200, 50300, 50400, 50500, 60200, 60300, 60400, 60600}) expected.push_back(s);
+    for (int s = 70100; s <= 70500; s += 100) expected.push_back(s);
     for (int s = 72100; s <= 73100; s += 100) expected.push_back(s);
-    for (int s : {80100, 80200, 80300}) expected.push_back(s);
+    for (int s = 80100; s <= 80400; s += 100) expected.push_back(s);
     EXPECT_EQ(seen, expected) << out;
-    // The WC's sequence waits at 70200 (its unlock needs the desk at level 2) and the chapter's
-    // sequence at 80300 (it points at a reward popup the next chapter does not open); every other
-    // sequence the end asks for has ended. The next chapter has started (no task claimed in it).
+    // Every end step has finished (70500 waits for the gacha, which is no end step); the next
+    // chapter has started with no task claimed in it.
     std::string last = out.substr(out.rfind("tasks "));
-    EXPECT_EQ(last, "tasks 0 ended 430100 50500 60600 72100\n") << out;
+    EXPECT_EQ(last, "tasks 0 ended 430100 50500 60600 70300 72100 80400\n") << out;
+    // A restart opens no tutorial window any more.
+    EXPECT_NE(RunScript("advance 5\nguide\n", Url(), err, {"--dt", "0.05"}), 0);
+    EXPECT_NE(err.find("no tutorial window"), std::string::npos) << err;
 }
 
 // A restart anywhere in the first building's sequence resumes it at 40100 (its dialogue again) and
