@@ -87,6 +87,9 @@ void GameFeatures::WireHome() {
     MainViewHooks::roomOpened = [](int roomId) {
         RandomEventProxy::CheckRandomEvent(ScenesType::Home, RandomEvent::VIEW_JUMP, roomId);
     };
+    MainViewHooks::taskRedPoint = &TaskProxy::IsRedPoint;
+    MainViewHooks::decorateActive = main.decorateCheckActive;
+    MainViewHooks::decorateRedPoint = main.isDecorateRed;
 }
 
 // The tutorial's window reaches the home screen, the build window and the piggy bank, and they

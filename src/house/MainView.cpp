@@ -34,6 +34,7 @@
 #include "ui/frame/ViewLayouts.h"
 #include "ui/frame/ViewManager.h"
 #include "ui/widgets/ProgressBar.h"
+#include "ui/widgets/UIRedPoint.h"
 #include "jobs/HouseworkProxy.h"
 
 namespace {
@@ -251,7 +252,13 @@ void MainView::ShowSignBtn(bool show) {
 }
 
 void MainView::RedPointCheck() {
+    auto ask = [](const std::function<bool()>& hook) { return hook && hook(); };
+    if (TaskRedPoint) TaskRedPoint->ShowOrHide(ask(MainViewHooks::taskRedPoint), true);
     Show(BuildBtnRedPoint, HouseProxy::BuildIconIsRed());
+    // The button first: its dot wakes (hidden) when the button first shows.
+    if (DecorateBtnObj && !DecorateBtnObj->activeSelf() && ask(MainViewHooks::decorateActive))
+        DecorateBtnObj->SetActive(true);  // shown once the dress-up opens, never hidden again here
+    if (DecorateRedPoint) DecorateRedPoint->ShowOrHide(ask(MainViewHooks::decorateRedPoint), true);
 }
 
 // --- pools -----------------------------------------------------------------------------------

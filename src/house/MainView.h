@@ -23,6 +23,7 @@ class HouseworkMsgCtl;
 class ProgressBar;
 class RoomCtl;
 class RoomLockMsgCtl;
+class UIRedPoint;
 class UnlockMsgCtl;
 enum class BuildingUnlockType : int;
 
@@ -32,11 +33,17 @@ struct MainViewHooks {
     static inline std::function<void()> onOpen;            // the tutorial's steps when the page opens
     static inline std::function<void(bool hide)> bottomBar;  // BottomNavigationBar.OpenOrHide
     static inline std::function<void(int roomId)> roomOpened;  // the view-jump random event of an open room
+    static inline std::function<bool()> taskRedPoint;          // TaskProxy.IsRedPoint
+    static inline std::function<bool()> decorateActive;        // DecorateProxy.CheckActive
+    static inline std::function<bool()> decorateRedPoint;      // something new in the dress-up
     static void Reset() {
         onGameLoaded = nullptr;
         onOpen = nullptr;
         bottomBar = nullptr;
         roomOpened = nullptr;
+        taskRedPoint = nullptr;
+        decorateActive = nullptr;
+        decorateRedPoint = nullptr;
     }
 };
 
@@ -96,7 +103,8 @@ public:
     engine::Node *carUnlock = nullptr, *buyCarBtn = nullptr, *levelupCarBtn = nullptr, *TrevelingBtn = nullptr;
     engine::Node *openTraveViewBtn = nullptr, *openLevelUpViewBtn = nullptr, *carImage = nullptr;
     engine::Node *RoomLockMsgNode = nullptr, *HouseworkMsgNode = nullptr, *secretaryGO = nullptr;
-    engine::Node *BuildBtnRedPoint = nullptr, *imageSign = nullptr;
+    engine::Node *BuildBtnRedPoint = nullptr, *imageSign = nullptr, *DecorateBtnObj = nullptr;
+    UIRedPoint *TaskRedPoint = nullptr, *DecorateRedPoint = nullptr;
     engine::Text *unlockCDText = nullptr, *secretaryText = nullptr;
     ProgressBar* unlockCDBar = nullptr;
     RoomLockMsgCtl* carRoomLockMsgCtl = nullptr;

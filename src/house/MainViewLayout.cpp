@@ -18,6 +18,9 @@ namespace {
 
 using Handler = void (MainView::*)();
 
+constexpr engine::Vec2 kDotPos{44, 30};  // a red dot on a feature button's corner
+constexpr engine::Color kDotColor{0.93f, 0.2f, 0.2f, 1};
+
 engine::Node* Btn(MainView* v, const std::string& name, engine::Node* parent, engine::Vec2 pos, const std::string& caption,
                   Handler h, engine::Vec2 size = {110, 80}, engine::Color color = UILayout::kIcon) {
     engine::Button* b = UILayout::MakeButton(name, parent, pos, size, color, caption);
@@ -54,8 +57,9 @@ void MainView::BuildLayout(engine::Node& root) {
     v->HouseworkMsgNode = UILayout::Stretch("HouseworkMsgNode", &root);
 
     v->LeftBtnNode = UILayout::Rect("LeftBtnNode", &root, {-300, 200}, {120, 600});
-    GuideBtn::Attach(*Btn(v, "TaskBtn", v->LeftBtnNode, {0, 240}, "任务", &MainView::OnTaskBtnClick), {41100, 72100, 80100},
-                     true, true);
+    engine::Node* taskBtn = Btn(v, "TaskBtn", v->LeftBtnNode, {0, 240}, "任务", &MainView::OnTaskBtnClick);
+    GuideBtn::Attach(*taskBtn, {41100, 72100, 80100}, true, true);
+    v->TaskRedPoint = UILayout::RedDot("TaskRedPoint", taskBtn, kDotPos);
     Btn(v, "OnLineObj", v->LeftBtnNode, {0, 140}, "在线", &MainView::OnOnLineBtnClick);
     Btn(v, "SignBtn", v->LeftBtnNode, {0, 40}, "签到", &MainView::OnBtnSignClick);
     v->imageSign = v->LeftBtnNode->Find("SignBtn");
@@ -63,8 +67,10 @@ void MainView::BuildLayout(engine::Node& root) {
     Btn(v, "HappyBtn", v->LeftBtnNode, {0, -160}, "消除", &MainView::OnHappyBtnClick);
     v->RightBtnNode = UILayout::Rect("RightBtnNode", &root, {300, 200}, {120, 600});
     Btn(v, "SettingBtn", v->RightBtnNode, {0, 240}, "设置", &MainView::OnBtnSettingClick);
-    GuideBtn::Attach(*Btn(v, "DecorateBtnObj", v->RightBtnNode, {0, 140}, "装扮", &MainView::OnDecorateBtnClick), {72400},
-                     true, true);
+    v->DecorateBtnObj = Btn(v, "DecorateBtnObj", v->RightBtnNode, {0, 140}, "装扮", &MainView::OnDecorateBtnClick);
+    GuideBtn::Attach(*v->DecorateBtnObj, {72400}, true, true);
+    v->DecorateRedPoint = UILayout::RedDot("DecorateRedPoint", v->DecorateBtnObj, kDotPos);
+    v->DecorateBtnObj->SetActive(false);  // until the dress-up opens
     Btn(v, "PartyBtnObj", v->RightBtnNode, {0, 40}, "派对", &MainView::OnPartyBtnClick);
     GuideBtn::Attach(*Btn(v, "SecretaryBtn", v->RightBtnNode, {0, -60}, "秘书", &MainView::OnSecretary), {45100, 45400},
                      true, true);
@@ -73,7 +79,10 @@ void MainView::BuildLayout(engine::Node& root) {
     v->UpgradeBtnObj = Btn(v, "UpgradeBtnObj", &root, {290, -360}, "建造", &MainView::OnUpgradeBtnClick, {120, 90},
                            UILayout::kConfirm);
     GuideBtn::Attach(*v->UpgradeBtnObj, {40200}, true, true);
-    v->BuildBtnRedPoint = UILayout::RedDot("BuildBtnRedPoint", v->UpgradeBtnObj, {50, 36})->node();
+    engine::Image* buildDot = UILayout::Panel("BuildBtnRedPoint", v->UpgradeBtnObj, {50, 36}, {28, 28}, kDotColor);
+    buildDot->SetRaycastTarget(false);
+    v->BuildBtnRedPoint = buildDot->node();  // a plain dot, shown and hidden at once
+    v->BuildBtnRedPoint->SetActive(false);
     v->ViewBtnObj = Btn(v, "ViewBtnObj", &root, {290, -360}, "返回", &MainView::OnViewBtnClick, {120, 90},
                         UILayout::kCancel);
     GuideBtn::Attach(*v->ViewBtnObj, {40600}, true, true);

@@ -17,6 +17,9 @@
 #include "ui/widgets/GuideBtn.h"
 
 namespace {
+// The slots sit between the home page's button columns, under the top bar and its purse row.
+constexpr engine::Vec2 kSlotsPos{0, 330};
+
 bool IsState(const TaskData* r, TaskState s) {
     return r && r->State == static_cast<int>(s);
 }
@@ -162,19 +165,8 @@ TaskMainChainItem* TaskMainChainItem::Create(const std::string& name, engine::No
 }
 
 void TaskMainChainItem::PlaceOnHome(engine::Node& page) {
-    engine::Node* slots = UILayout::Rect("TaskMainChain", &page, {-150, 440}, {420, 240});
+    engine::Node* slots = UILayout::Rect("TaskMainChain", &page, kSlotsPos, {420, 240});
     for (int chain = 1; chain <= 3; ++chain)
         Create("TaskMainChainItem" + std::to_string(chain), slots, chain)
             ->node()->rectTransform()->SetAnchoredPosition({0, 80.0f - 80.0f * static_cast<float>(chain - 1)});
-    engine::Button* btn = UILayout::MakeButton("TaskBtn", &page, {260, 440}, {110, 110}, UILayout::kTitleBar, "任务");
-    engine::Node* dot = UILayout::Panel("RedPoint", btn->node(), {50, 50}, {26, 26}, {0.9f, 0.2f, 0.2f, 1})->node();
-    dot->SetActive(TaskProxy::IsRedPoint());
-    btn->onClick.AddListener([] { ViewManager::OpenView(ViewType::TaskView); });
-    engine::Handle<engine::Node> d(dot);
-    for (GEventType e : {GEventType::TaskStateChange, GEventType::TaskMainChainRefresh, GEventType::TaskMainChapterRefresh,
-                         GEventType::TaskDayRefresh, GEventType::GameInitLoadingOk})
-        ListenerManager::Add(e, {{dot, "RedPoint"}, [d](const EventArgs&) {
-                                     if (d) d->SetActive(TaskProxy::IsRedPoint());
-                                 }},
-                             dot);
 }

@@ -5,8 +5,7 @@
 // content (0.7 s, taps ignored meanwhile); a finished chain hides the slot. The money and floor
 // progress tasks follow the purse and the house in their text.
 //
-// PlaceOnHome builds what the home page carries of the tasks: the three slots and the task button
-// (its red dot follows TaskProxy::IsRedPoint; it opens the task window).
+// PlaceOnHome puts the three slots on the home page (its own task button carries the red dot).
 
 #include <string>
 

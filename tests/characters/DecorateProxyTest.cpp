@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         CharactersTest::SetUp();
         Start(kTables);
-        StateHooks::floorPercent = [this](int) { return floorPercent; };
+        StateHooks::mainChapterFinishNum = [this](int) { return claims; };
         DecorateProxy::playTransition = [this] { ++transitions; };
     }
     // Frames of `seconds` in total, then one more (a timer runs on the frame after its delay).
@@ -46,11 +46,11 @@ protected:
         return out;
     }
     void Open() {
-        floorPercent = 60;
+        claims = 15;  // the dress-up opens with chapter 1's fifteenth claim
         ASSERT_TRUE(DecorateProxy::CheckActive());
     }
 
-    int floorPercent = 0;
+    int claims = 0;
     int transitions = 0;
 };
 
@@ -130,7 +130,7 @@ TEST_F(DecorateProxyTest, TheGateLatchesAndDropsTheMarksOfWhatCameBefore) {
     EXPECT_FALSE(DecorateProxy::IsNewGet(kWall1));
     EXPECT_FALSE(DecorateProxy::HasNewGet());
     EXPECT_TRUE(DecorateProxy::IsRoleRedPoint());
-    floorPercent = 0;
+    claims = 0;
     EXPECT_TRUE(DecorateProxy::CheckActive());  // latched
 
     ItemProxy::AddItem(kDoor1, 1);

@@ -40,7 +40,7 @@ protected:
     void SetUp() override {
         CharactersTest::SetUp();
         Start(Tables());
-        StateHooks::floorPercent = [](int) { return 100; };
+        StateHooks::mainChapterFinishNum = [](int) { return 15; };  // the dress-up is open
         ASSERT_TRUE(DecorateProxy::CheckActive());
         engine::Node* cam = engine::Node::Create("HouseCamera");
         cam->AddComponent<engine::Camera>();

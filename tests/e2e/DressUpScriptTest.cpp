@@ -3,35 +3,28 @@
 // fragments and put on, a wall skin of the first room is mixed and put on; closing the window
 // commits both behind the transition: the lead in the house and in the role window wears the
 // outfit and the room shows the skin, and both are there again after a restart. The fragments come
-// from this test's own "add-item" and the first floor's building from its "upgrade-parts N" (every
-// part raised N levels through the house model); "expect-outfit ROLE RESOURCE" reads the outfit the character in
-// the house has put on.
+// from this test's own "add-item"; the dress-up opens with chapter 1's fifteenth claim, met by
+// "task-pass" and claimed in the task window; "expect-outfit ROLE RESOURCE" reads the outfit the
+// character in the house has put on.
 #include <sstream>
 
+#include "ScriptCommands.h"
 #include "ScriptFixture.h"
 #include "ScriptRunner.h"
 #include "characters/NpcBase.h"
 #include "house/MapTargetMgr.h"
-#include "core/save/PlayerPrefsManager.h"
-#include "state/HouseProxy.h"
 #include "state/ItemProxy.h"
 
 namespace {
 
 class DressUpScript : public e2e::ScriptTest {
 protected:
+    e2e::GameCommands game;
     void SetUp() override {
         e2e::ScriptTest::SetUp();
         ScriptRunner::Register("add-item", [](engine::Driver&, const ScriptRunner::Args& a, std::ostream&) -> std::string {
             if (a.words.size() != 2) return "needs an item id and a count";
             ItemProxy::AddItem(std::stoi(a.words[0]), std::stoi(a.words[1]));
-            return {};
-        });
-        ScriptRunner::Register("upgrade-parts", [](engine::Driver&, const ScriptRunner::Args& a, std::ostream&) -> std::string {
-            if (a.words.size() != 1) return "needs a count";
-            for (int i = std::stoi(a.words[0]); i > 0; --i) {
-                for (const PartInfo& p : PlayerPrefsManager::userData.house.PartList) HouseProxy::UpgradePart(p.ID);
-            }
             return {};
         });
         ScriptRunner::Register("expect-outfit", [](engine::Driver&, const ScriptRunner::Args& a, std::ostream&) -> std::string {
@@ -44,7 +37,6 @@ protected:
     }
     void TearDown() override {
         ScriptRunner::Unregister("add-item");
-        ScriptRunner::Unregister("upgrade-parts");
         ScriptRunner::Unregister("expect-outfit");
         e2e::ScriptTest::TearDown();
     }
@@ -67,7 +59,7 @@ TEST_F(DressUpScript, AnOutfitAndAWallSkinAreMixedPutOnSeenInTheHouseAndKeptAfte
     std::ostringstream s;
     s << e2e::kFirstRunStart
       << "tap #SwitchBtn\nadvance 1\ntap #UnlockHouse\ntap #SwitchBtn\nadvance 2\n"
-      << "upgrade-parts 4\n"  // the first floor built far enough to open the dress-up
+      << e2e::ClaimMainTasks(5)  // fifteen claims open the dress-up
       << "expect-outfit 1 npc_amu_1\n"
       << "expect-shown #Room_1/MainObj/wall_1_1\n"
       << "add-item 510012 10\n"  // the fragments of the lead's second outfit

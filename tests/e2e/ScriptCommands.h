@@ -61,4 +61,16 @@ public:
     GameCommands& operator=(const GameCommands&) = delete;
 };
 
+// Script lines that claim the three running main-chain tasks `rounds` times from the home page:
+// "task-pass" meets them, the player opens the task window, claims each row and closes it.
+inline std::string ClaimMainTasks(int rounds) {
+    std::string lines;
+    for (int r = 0; r < rounds; ++r) {
+        lines += "task-pass\ntap #TaskBtn\nadvance 1\n";
+        for (int row = 0; row < 3; ++row) lines += "try tap #Task" + std::to_string(row) + "/BtnObj\nadvance 3\n";
+        lines += "tap #TaskView/Bg/btnClose\nadvance 1\n";
+    }
+    return lines;
+}
+
 }  // namespace e2e

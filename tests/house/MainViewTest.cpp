@@ -24,6 +24,7 @@
 #include "jobs/SecretaryTextBox.h"
 #include "ui/frame/MainCanvas.h"
 #include "ui/widgets/ProgressBar.h"
+#include "ui/widgets/UIRedPoint.h"
 
 namespace {
 
@@ -73,6 +74,29 @@ TEST_F(MainViewTest, BuildModeTurnsOnOnlyAfterTheDelay) {
     EXPECT_TRUE(view->UpgradeBtnObj->activeSelf());
     EXPECT_FALSE(view->imageSign->activeSelf());  // sign-in still locked
     EXPECT_FALSE(view->HideSecretary());
+}
+
+// The red-point check each second: the task and dress-up dots follow their hooks, the build dot
+// the house model; the dress-up button shows once the dress-up opens and stays shown.
+TEST_F(MainViewTest, TheRedDotsAndTheDressUpButtonFollowTheirFeaturesEachSecond) {
+    bool taskRed = false, decorateOpen = false, decorateRed = false;
+    MainViewHooks::taskRedPoint = [&] { return taskRed; };
+    MainViewHooks::decorateActive = [&] { return decorateOpen; };
+    MainViewHooks::decorateRedPoint = [&] { return decorateRed; };
+    Advance(1.1f);
+    EXPECT_FALSE(view->TaskRedPoint->IsShown());
+    EXPECT_FALSE(view->DecorateBtnObj->activeSelf());
+    EXPECT_EQ(view->BuildBtnRedPoint->activeSelf(), HouseProxy::BuildIconIsRed());
+    taskRed = decorateOpen = decorateRed = true;
+    Advance(1.0f);
+    EXPECT_TRUE(view->TaskRedPoint->IsShown());
+    EXPECT_TRUE(view->DecorateBtnObj->activeSelf());
+    EXPECT_TRUE(view->DecorateRedPoint->IsShown());
+    taskRed = decorateOpen = decorateRed = false;
+    Advance(1.5f);  // the animated hide has faded
+    EXPECT_FALSE(view->TaskRedPoint->IsShown());
+    EXPECT_FALSE(view->DecorateRedPoint->IsShown());
+    EXPECT_TRUE(view->DecorateBtnObj->activeSelf());
 }
 
 // The secretary's chat box rides on the secretary figure: while the figure shows, the secretary's
