@@ -3,8 +3,8 @@
 // fragments and put on, a wall skin of the first room is mixed and put on; closing the window
 // commits both behind the transition: the lead in the house and in the role window wears the
 // outfit and the room shows the skin, and both are there again after a restart. The fragments come
-// from this test's own "add-item"; the dress-up opens with chapter 1's fifteenth claim, met by
-// "task-pass" and claimed in the task window; "expect-outfit ROLE RESOURCE" reads the outfit the
+// from this test's own "add-item"; the dress-up opens with chapter 1's fifteenth claim ("claim",
+// the claims in the task window); "expect-outfit ROLE RESOURCE" reads the outfit the
 // character in the house has put on.
 #include <sstream>
 
@@ -59,7 +59,7 @@ TEST_F(DressUpScript, AnOutfitAndAWallSkinAreMixedPutOnSeenInTheHouseAndKeptAfte
     std::ostringstream s;
     s << e2e::kFirstRunStart
       << "tap #SwitchBtn\nadvance 1\ntap #UnlockHouse\ntap #SwitchBtn\nadvance 2\n"
-      << e2e::ClaimMainTasks(5)  // fifteen claims open the dress-up
+      << "claim 5\n"  // fifteen claims open the dress-up
       << "expect-outfit 1 npc_amu_1\n"
       << "expect-shown #Room_1/MainObj/wall_1_1\n"
       << "add-item 510012 10\n"  // the fragments of the lead's second outfit

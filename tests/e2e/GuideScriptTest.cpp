@@ -16,16 +16,27 @@
 
 namespace {
 
-// "guide" prints "guide STEP finished|running": the tutorial window's current step; "tasks" prints
-// "tasks N ended STEP...": the main-chain tasks claimed and which of the sequences' last steps
-// (those the whole tutorial's end asks for) have ended.
+constexpr double kDt = 0.05;  // the frame step of every run here
+
+// "guide" prints "guide STEP finished|running": the tutorial window's current step; "play [N]" plays
+// N steps (default 1) as the player does: it prints the step, taps what the tutorial offers (the
+// dialogue's continue, the next button, the focus; what is not shown is reported and skipped) and
+// waits 2 s; "tasks" prints "tasks N ended STEP...": the main-chain tasks claimed and which of the
+// sequences' last steps (those the whole tutorial's end asks for) have ended.
 class GuideCommands {
 public:
     GuideCommands() {
         ScriptRunner::Register("guide", [](engine::Driver&, const ScriptRunner::Args&, std::ostream& out) -> std::string {
-            if (!GuideView::instance) return "no tutorial window";
-            int step = GuideView::instance->CurStep();
-            out << "guide " << step << (GuideProxy::IsEnd(step) ? " finished" : " running") << "\n";
+            return PrintStep(out) ? "" : "no tutorial window";
+        });
+        ScriptRunner::Register("play", [](engine::Driver& d, const ScriptRunner::Args& a, std::ostream& out) -> std::string {
+            int steps = a.words.empty() ? 1 : std::atoi(a.words[0].c_str());
+            if (steps < 1 || steps > 100) return "needs a number of steps from 1 to 100";
+            for (int i = 0; i < steps; ++i) {
+                if (!PrintStep(out)) return "no tutorial window";
+                for (const char* t : {"#ContinueBt", "#NextBtnObj", "#Focus"}) e2e::TryTap(d, t, out);
+                d.Advance(2, kDt);
+            }
             return {};
         });
         ScriptRunner::Register("tasks", [](engine::Driver&, const ScriptRunner::Args&, std::ostream& out) -> std::string {
@@ -37,10 +48,17 @@ public:
         });
     }
     ~GuideCommands() {
+        ScriptRunner::Unregister("play");
         ScriptRunner::Unregister("tasks");
         ScriptRunner::Unregister("guide");
     }
     GuideCommands(const GuideCommands&) = delete;
+    static bool PrintStep(std::ostream& out) {
+        if (!GuideView::instance) return false;
+        int step = GuideView::instance->CurStep();
+        out << "guide " << step << (GuideProxy::IsEnd(step) ? " finished" : " running") << "\n";
+        return true;
+    }
     GuideCommands& operator=(const GuideCommands&) = delete;
 };
 
@@ -53,7 +71,7 @@ protected:
         return s.str();
     }
     GuideCommands commands;
-    e2e::GameCommands game;
+    e2e::GameCommands game{kDt};
 };
 
 // The steps a run's "guide N running" lines name, strictly between lo and hi, each once per stretch.
@@ -72,7 +90,7 @@ TEST_F(GuideScript, ANewSavePlaysTheNoviceTutorialByTappingTheFocus) {
     std::string err, script = Script("novice.script");
     ASSERT_FALSE(script.empty()) << "guide/novice.script is not found from " << __FILE__;
     ::testing::internal::CaptureStdout();
-    int code = RunScript(script, Url(), err, {"--dt", "0.05"});
+    int code = RunScript(script, Url(), err, {"--dt", std::to_string(kDt)});
     std::string out = ::testing::internal::GetCapturedStdout();
     ASSERT_EQ(code, 0) << err << out;
     // Every step the script looked at, in order, each running (shown and not yet finished).
@@ -101,7 +119,7 @@ TEST_F(GuideScript, TheLaterSequencesStartFromTheirClaimsAndPlayToTheTutorialsEn
     guide = true;
     std::string err, script = Script("novice.script") + Script("later.script");
     ::testing::internal::CaptureStdout();
-    int code = RunScript(script, Url(), err, {"--dt", "0.05"});
+    int code = RunScript(script, Url(), err, {"--dt", std::to_string(kDt)});
     std::string out = ::testing::internal::GetCapturedStdout();
     ASSERT_EQ(code, 0) << err << out;
     std::vector<int> seen = StepsRunning(out, 43300, 100000);
@@ -118,7 +136,7 @@ TEST_F(GuideScript, TheLaterSequencesStartFromTheirClaimsAndPlayToTheTutorialsEn
     std::string last = out.substr(out.rfind("tasks "));
     EXPECT_EQ(last, "tasks 0 ended 430100 50500 60600 70300 72100 80400\n") << out;
     // A restart opens no tutorial window any more.
-    EXPECT_NE(RunScript("advance 5\nguide\n", Url(), err, {"--dt", "0.05"}), 0);
+    EXPECT_NE(RunScript("advance 5\nguide\n", Url(), err, {"--dt", std::to_string(kDt)}), 0);
     EXPECT_NE(err.find("no tutorial window"), std::string::npos) << err;
 }
 
@@ -143,8 +161,8 @@ TEST_F(GuideScript, ARestartInTheFirstBuildingResumesItsSequence) {
         size_t at = novice.find(stop);
         ASSERT_NE(at, std::string::npos);
         std::string err;
-        ASSERT_EQ(RunScript(novice.substr(0, at) + "advance 3\nquit\n", Url(), err, {"--dt", "0.05"}), 0) << err;
-        EXPECT_EQ(RunScript(replay, Url(), err, {"--dt", "0.05"}), 0) << err;
+        ASSERT_EQ(RunScript(novice.substr(0, at) + "advance 3\nquit\n", Url(), err, {"--dt", std::to_string(kDt)}), 0) << err;
+        EXPECT_EQ(RunScript(replay, Url(), err, {"--dt", std::to_string(kDt)}), 0) << err;
     }
     ScriptRunner::Unregister("expect-finished");
 }

@@ -3,7 +3,11 @@
 // feature-jump link as a table row would, "add-money N" gives money, "roll N" fixes the random
 // events' 0-99 roll (or "roll off" frees it), "pos TARGET" prints "pos TARGET X Y", the screen
 // point a tap on TARGET presses, "task-pass" meets every running main-chain task (as the debug
-// panel does; the claim is still the player's tap). Registered for the life of the object.
+// panel does; the claim is still the player's tap), "claim [N]" plays N rounds (default 1) of
+// claims from the home page: "task-pass", then the player opens the task window, claims each of
+// the three rows and closes it (a tap on something not shown is reported as a "try" is and the
+// round goes on). Registered for the life of the object.
+#include <cstdlib>
 #include <ostream>
 #include <string>
 
@@ -16,9 +20,23 @@
 
 namespace e2e {
 
+// Taps `target` when it is shown on the screen, as "try tap" does: false, with the reason on
+// `out`, when it is not.
+inline bool TryTap(engine::Driver& d, const std::string& target, std::ostream& out) {
+    engine::Node* n = engine::Driver::Find(target);
+    const char* why = !n                                                  ? "is not there"
+                      : !engine::Driver::IsShown(*n)                      ? "is not shown"
+                      : !engine::Driver::OnScreen(*engine::Driver::Centre(*n)) ? "is off the screen"
+                      : d.Tap(target)                                     ? nullptr
+                                                                          : "could not be tapped";
+    if (why) out << "try failed: tap " << target << ": " << target << " " << why << "\n";
+    return !why;
+}
+
 class GameCommands {
 public:
-    GameCommands() {
+    // `dt`: the frame step of the runs the commands play in (the run's --dt).
+    explicit GameCommands(double dt = engine::Driver::kDefaultDt) {
         ScriptRunner::Register("jump", [](engine::Driver&, const ScriptRunner::Args& a, std::ostream&) -> std::string {
             if (a.words.empty()) return "needs a view name";
             std::vector<int> ints;
@@ -45,6 +63,22 @@ public:
             TaskProxy::MainPass();
             return {};
         });
+        ScriptRunner::Register("claim", [dt](engine::Driver& d, const ScriptRunner::Args& a, std::ostream& out) -> std::string {
+            int rounds = a.words.empty() ? 1 : std::atoi(a.words[0].c_str());
+            if (rounds < 1 || rounds > 100) return "needs a number of rounds from 1 to 100";
+            for (int r = 0; r < rounds; ++r) {
+                TaskProxy::MainPass();
+                TryTap(d, "#TaskBtn", out);
+                d.Advance(1, dt);
+                for (int row = 0; row < 3; ++row) {
+                    TryTap(d, "#Task" + std::to_string(row) + "/BtnObj", out);
+                    d.Advance(3, dt);
+                }
+                TryTap(d, "#TaskView/Bg/btnClose", out);
+                d.Advance(1, dt);
+            }
+            return {};
+        });
         ScriptRunner::Register("pos", [](engine::Driver&, const ScriptRunner::Args& a, std::ostream& out) -> std::string {
             if (a.words.size() != 1) return "needs a target";
             engine::Node* n = engine::Driver::Find(a.words[0]);
@@ -55,22 +89,11 @@ public:
         });
     }
     ~GameCommands() {
-        for (const char* c : {"jump", "add-money", "roll", "task-pass", "pos"}) ScriptRunner::Unregister(c);
+        for (const char* c : {"jump", "add-money", "roll", "task-pass", "claim", "pos"}) ScriptRunner::Unregister(c);
     }
     GameCommands(const GameCommands&) = delete;
     GameCommands& operator=(const GameCommands&) = delete;
 };
 
-// Script lines that claim the three running main-chain tasks `rounds` times from the home page:
-// "task-pass" meets them, the player opens the task window, claims each row and closes it.
-inline std::string ClaimMainTasks(int rounds) {
-    std::string lines;
-    for (int r = 0; r < rounds; ++r) {
-        lines += "task-pass\ntap #TaskBtn\nadvance 1\n";
-        for (int row = 0; row < 3; ++row) lines += "try tap #Task" + std::to_string(row) + "/BtnObj\nadvance 3\n";
-        lines += "tap #TaskView/Bg/btnClose\nadvance 1\n";
-    }
-    return lines;
-}
 
 }  // namespace e2e
