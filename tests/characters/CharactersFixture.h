@@ -32,33 +32,19 @@
 #include "ui/common/ToastManager.h"
 #include "ui/frame/MainCanvas.h"
 #include "ui/frame/ViewManager.h"
+#include "support/GameFixture.h"
 #include "support/TableOverlay.h"
 
 namespace characters {
 
-class CharactersTest : public ::testing::Test {
+class CharactersTest : public hmtest::GameTest {
 protected:
     static constexpr double kNow = 1798351200;  // 2026-12-27 06:00
 
-    void SetUp() override {
-        engine::Log::SetEcho(false);
-        ResetStatics();
-    }
-    void TearDown() override {
-        driver.reset();
-        ResetStatics();
-        engine::Log::SetEcho(true);
-    }
-    static void ResetStatics() {
-        engine::Tweens::Reset();
-        GameReset::Run();
-        engine::Ui::Reset();
-    }
     // The shipped tables with `extra` laid over them, the models on a new save, the first tick.
     void Start(const std::map<std::string, std::string>& extra = {}) {
         ASSERT_TRUE(hmtest::LoadShippedOver(extra));
-        driver = std::make_unique<engine::Driver>(engine::RenderBackend::None);
-        ASSERT_TRUE(driver->ok());
+        StartDriver();
         StateFeature::Register();
         CharactersFeature::Register();
         MainFeature::Register();  // the get-more popup
@@ -99,7 +85,6 @@ protected:
     }
     static int Att(AttType t) { return RoleProxy::GetAtt(t); }
 
-    std::unique_ptr<engine::Driver> driver;
 };
 
 }  // namespace characters

@@ -38,6 +38,7 @@
 #include "ui/frame/ViewLayouts.h"
 #include "ui/frame/ViewManager.h"
 #include "ui/widgets/UIRedPoint.h"
+#include "support/GameFixture.h"
 
 namespace mainscreen {
 
@@ -54,27 +55,15 @@ public:
     void OffTop() override { ++offTops; }
 };
 
-class MainScreenTest : public ::testing::Test {
+class MainScreenTest : public hmtest::GameTest {
 protected:
     void SetUp() override {
-        engine::Log::SetEcho(false);
-        ResetStatics();
+        GameTest::SetUp();
         ASSERT_TRUE(CfgManager::LoadFromRoot(HM_ASSETS_DIR));
-        driver = std::make_unique<engine::Driver>(engine::RenderBackend::None);
-        ASSERT_TRUE(driver->ok());
+        StartDriver();
         MainFeature::Register();
         MainCanvas::Create();
         driver->Step();
-    }
-    void TearDown() override {
-        driver.reset();
-        ResetStatics();
-        engine::Log::SetEcho(true);
-    }
-    static void ResetStatics() {
-        engine::Tweens::Reset();
-        GameReset::Run();
-        engine::Ui::Reset();
     }
 
     // A probe layout under `type`: a window of `layer`; pages ignore the layer.
@@ -132,7 +121,6 @@ protected:
         ListenerManager::Trigger(GEventType::ChangeMainFunc, {MainFuncChangeEventData(page, std::move(data))});
     }
 
-    std::unique_ptr<engine::Driver> driver;
 };
 
 }  // namespace mainscreen

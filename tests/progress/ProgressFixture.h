@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "progress/ProgressFeature.h"
+#include "support/GameFixture.h"
 #include "support/TableOverlay.h"
 #include "ui/frame/BaseView.h"
 #include "ui/frame/MainCanvas.h"
@@ -36,24 +37,12 @@ public:
     }
 };
 
-class ProgressTest : public ::testing::Test {
+class ProgressTest : public hmtest::GameTest {
 protected:
     void SetUp() override {
-        engine::Log::SetEcho(false);
-        ResetStatics();
+        GameTest::SetUp();
         engine::Assets::SetRoot(HM_ASSETS_DIR);
-        driver = std::make_unique<engine::Driver>(engine::RenderBackend::None);
-        ASSERT_TRUE(driver->ok());
-    }
-    void TearDown() override {
-        driver.reset();
-        ResetStatics();
-        engine::Log::SetEcho(true);
-    }
-    static void ResetStatics() {
-        engine::Tweens::Reset();
-        GameReset::Run();
-        engine::Ui::Reset();
+        StartDriver();
     }
 
     // Loads the tables (with `replaced` files in place of the shipped ones), registers the feature and
@@ -72,7 +61,6 @@ protected:
         return dynamic_cast<OptionsProbe*>(ViewManager::GetView(ViewType::RandomEventsOptionsView));
     }
 
-    std::unique_ptr<engine::Driver> driver;
 };
 
 }  // namespace progress

@@ -27,6 +27,7 @@
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewLayouts.h"
 #include "ui/frame/ViewManager.h"
+#include "support/GameFixture.h"
 
 namespace uiframe {
 
@@ -71,26 +72,14 @@ struct ProbeFlags {
     bool unscaled = false;
 };
 
-class UiFrameTest : public ::testing::Test {
+class UiFrameTest : public hmtest::GameTest {
 protected:
     void SetUp() override {
-        engine::Log::SetEcho(false);
-        ResetStatics();
-        driver = std::make_unique<engine::Driver>(engine::RenderBackend::None);
-        ASSERT_TRUE(driver->ok());
+        GameTest::SetUp();
+        Journal().clear();
+        StartDriver();
         canvas = MainCanvas::Create();
         driver->Step();
-    }
-    void TearDown() override {
-        driver.reset();
-        ResetStatics();
-        engine::Log::SetEcho(true);
-    }
-    static void ResetStatics() {
-        engine::Tweens::Reset();
-        GameReset::Run();
-        engine::Ui::Reset();
-        Journal().clear();
     }
 
     // A probe window layout under `type`: a full-screen root with its own image.
@@ -117,7 +106,6 @@ protected:
     static engine::Node* Mask() { return ViewManager::instance()->windowsMask; }
     static int Index(ViewType t) { return ViewManager::GetView(t)->node()->GetSiblingIndex(); }
 
-    std::unique_ptr<engine::Driver> driver;
     engine::Node* canvas = nullptr;
 };
 
