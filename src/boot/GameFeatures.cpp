@@ -14,6 +14,8 @@
 #include "house/RoomUpgradeView.h"
 #include "house/RoomUpgradeViewHooks.h"
 #include "jobs/JobsFeature.h"
+#include "liveops/LiveopsFeature.h"
+#include "liveops/LotteryProxy.h"
 #include "main/BottomNavigationBar.h"
 #include "main/MainFeature.h"
 #include "main/MainHooks.h"
@@ -39,12 +41,15 @@ void GameFeatures::RegisterAll() {
     JobsFeature::Register();
     CharactersFeature::Register();
     ProgressFeature::Register();
+    LiveopsFeature::Register();
     MainFeature::Register();
     // The bars ask the partner rewards and the tasks through their hooks (main's tests run without the model).
     MainHooks& main = MainHooks::instance();
     main.roleRewardTotalIdleTime = &RoleRewardProxy::GetTotalIdleTime;
     main.roleRewardIsAnyRoleRed = &RoleRewardProxy::IsAnyRoleRed;
     main.decorateCheckActive = &DecorateProxy::CheckActive;
+    main.isLotteryUnlock = &LotteryProxy::IsLotteryUnlock;
+    main.isLotteryRed = &LotteryProxy::IsLotteryRed;
     main.isDecorateRed = [] {
         return DecorateProxy::IsFloorRedPoint() || DecorateProxy::IsRoleRedPoint() || DecorateProxy::IsFragmentRedPoint();
     };

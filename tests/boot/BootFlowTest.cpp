@@ -92,7 +92,8 @@ TEST_F(BootFlow, ModelInitsRunInTheirOrderAndMissingOnesAreLoggedInPlace) {
     for (InitSlot slot :
          {InitSlot::PartyProxy, InitSlot::GuideProxy, InitSlot::RoleProxy, InitSlot::HouseProxy, InitSlot::ItemProxy,
           InitSlot::TaskProxy, InitSlot::CommonProxy, InitSlot::RandomEventProxy, InitSlot::CurrencyProxy,
-          InitSlot::RoleRewardProxy, InitSlot::HouseworkProxy, InitSlot::UpgradeProxy, InitSlot::DecorateProxy}) {
+          InitSlot::RoleRewardProxy, InitSlot::HouseworkProxy, InitSlot::UpgradeProxy, InitSlot::DecorateProxy,
+          InitSlot::LotteryProxy}) {
         GameHooks::SetInit(slot, [this, slot] {
             journal.push_back(std::string(SlotName(slot)) +
                               (PlayerPrefsManager::userData.IsNewPlayer ? " new" : " old"));
@@ -109,7 +110,7 @@ TEST_F(BootFlow, ModelInitsRunInTheirOrderAndMissingOnesAreLoggedInPlace) {
     const std::vector<std::string> expected = {
         "GuideProxy new",   "ItemProxy new",  "HouseProxy new",   "TaskProxy new",
         "RoleProxy new",    "DecorateProxy new",  "HouseworkProxy new", "UpgradeProxy new",
-        "MemoryProxy",      "CommonProxy new", "LotteryProxy",    "ActivityLotteryProxy",
+        "MemoryProxy",      "CommonProxy new", "LotteryProxy new", "ActivityLotteryProxy",
         "RandomEventProxy new", "CurrencyProxy new", "RoleRewardProxy new", "SignProxy",
         "OnLineProxy",      "PartyProxy new", "guide finish all",
     };

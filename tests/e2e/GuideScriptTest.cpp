@@ -127,12 +127,11 @@ TEST_F(GuideScript, TheLaterSequencesStartFromTheirClaimsAndPlayToTheTutorialsEn
     for (int s = 44100; s <= 44600; s += 100) expected.push_back(s);
     for (int s = 45100; s <= 45400; s += 100) expected.push_back(s);
     for (int s : {50200, 50300, 50400, 50500, 60200, 60300, 60400, 60600}) expected.push_back(s);
-    for (int s = 70100; s <= 70500; s += 100) expected.push_back(s);
+    for (int s = 70100; s <= 71300; s += 100) expected.push_back(s);
     for (int s = 72100; s <= 73100; s += 100) expected.push_back(s);
     for (int s = 80100; s <= 80400; s += 100) expected.push_back(s);
     EXPECT_EQ(seen, expected) << out;
-    // Every end step has finished (70500 waits for the gacha, which is no end step); the next
-    // chapter has started with no task claimed in it.
+    // Every end step has finished; the next chapter has started with no task claimed in it.
     std::string last = out.substr(out.rfind("tasks "));
     EXPECT_EQ(last, "tasks 0 ended 430100 50500 60600 70300 72100 80400\n") << out;
     // A restart opens no tutorial window any more.

@@ -729,7 +729,7 @@ std::vector<Lint::RequiredId> Lint::ShippedIds() {
     for (int id : MainTexts::kAll) row("LanguageCfg", {id});
     for (int id : AppCommentView::kTextIds) row("LanguageCfg", {id});
     row("LimitCfg", {37});
-    row("LotteryCfg", {1});  // the gacha tab's lock reads the first row's limit
+    row("LotteryCfg", {1, 2});  // the gacha: the single draw (its row also locks the tab), the ten draw
     row("ActivityCfg", {1});
     row("ThreadTaskCfg", {1});  // a new save starts the first main chapter
     row("RandomEventsCfg", {2001, 9999});  // the tutorial marks row 2001; the settings window completes 9999

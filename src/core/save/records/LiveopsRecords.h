@@ -5,8 +5,17 @@
 #include "core/save/SaveJson.h"
 
 struct LotteryInfo {
+    int nowFreeNum = -1;           // free (video) single draws left today; -1 until the first start
+    int lotteryColdTime = 0;       // seconds of cooldown left before the next free draw
+    double lastFreeStartTime = 0;  // network-clock stamp at which the running cooldown began
+    bool isFirstLottery = true;    // set again at every day reset
     template <class Self, class V>
-    static void Fields(Self&, V&&) {}
+    static void Fields(Self& r, V&& v) {
+        v("nowFreeNum", r.nowFreeNum);
+        v("lotteryColdTime", r.lotteryColdTime);
+        v("lastFreeStartTime", r.lastFreeStartTime);
+        v("isFirstLottery", r.isFirstLottery);
+    }
 };
 
 struct ActivityLotteryInfo {
