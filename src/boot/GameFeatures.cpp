@@ -5,6 +5,7 @@
 #include "characters/NpcHooks.h"
 #include "characters/PiggyBankCtr.h"
 #include "characters/RoleRewardProxy.h"
+#include "core/runtime/BootFeatures.h"
 #include "house/BuildingUnlockView.h"
 #include "house/CameraControl.h"
 #include "house/HouseCtl.h"
@@ -16,6 +17,8 @@
 #include "jobs/JobsFeature.h"
 #include "liveops/LiveopsFeature.h"
 #include "liveops/LotteryProxy.h"
+#include "liveops/OnLineProxy.h"
+#include "liveops/SignProxy.h"
 #include "main/BottomNavigationBar.h"
 #include "main/MainFeature.h"
 #include "main/MainHooks.h"
@@ -95,6 +98,16 @@ void GameFeatures::WireHome() {
     MainViewHooks::taskRedPoint = &TaskProxy::IsRedPoint;
     MainViewHooks::decorateActive = main.decorateCheckActive;
     MainViewHooks::decorateRedPoint = main.isDecorateRed;
+    // Sign-in and online-time rewards: the home page's buttons, the bottom bar's home dot and its
+    // sign-in prompt, and the debug panel's +60 s.
+    main.haveSignToday = &SignProxy::HaveSign;
+    main.isOnLineMainBtnRed = &OnLineProxy::IsMainBtnRedPoint;
+    MainViewHooks::signOpenToday = [] { return !SignProxy::HaveSign(); };
+    MainViewHooks::signIcon = &SignProxy::SignIconPath;
+    MainViewHooks::onLineActive = &OnLineProxy::IsMainBtnAct;
+    MainViewHooks::onLineRedPoint = &OnLineProxy::IsMainBtnRedPoint;
+    MainViewHooks::onLineSecond = &OnLineProxy::OnLineSecond;
+    BootFeatures::calls.addOnLineSecond = &OnLineProxy::AddOnLineSecond;
 }
 
 // The tutorial's window reaches the home screen, the build window and the piggy bank, and they

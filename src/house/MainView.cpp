@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "house/BuildTipsMsgCtl.h"
 #include "house/BuildingUnlockView.h"
@@ -31,6 +32,7 @@
 #include "state/LockEnum.h"
 #include "state/RoleProxy.h"
 #include "ui/common/ToastManager.h"
+#include "ui/frame/UIHelper.h"
 #include "ui/frame/ViewLayouts.h"
 #include "ui/frame/ViewManager.h"
 #include "ui/widgets/ProgressBar.h"
@@ -249,6 +251,41 @@ void MainView::OnUnlockCarRoom() {
 
 void MainView::ShowSignBtn(bool show) {
     Show(imageSign, show && (!UpgradeBtnObj || UpgradeBtnObj->activeSelf()));
+    if (show) RefreshSignBtn();
+}
+
+// The picture of the board day to claim and the dot while today's sign-in is open.
+void MainView::RefreshSignBtn() {
+    std::string icon = MainViewHooks::signIcon ? MainViewHooks::signIcon() : std::string();
+    if (imageSign && !icon.empty() && icon != _signIcon) {  // loaded again only when the day changes it
+        _signIcon = icon;
+        UIHelper::SetImage(imageSign->GetComponent<engine::Image>(), icon);
+    }
+    Show(signRedPoint, MainViewHooks::signOpenToday && MainViewHooks::signOpenToday());
+}
+
+// Once sign-in is unlocked its button stays; the first pass of its limit unlocks it and opens the
+// board once.
+void MainView::SignRedPointCheck() {
+    UserData& u = PlayerPrefsManager::userData;
+    if (u.isSignUnlock) {
+        ShowSignBtn(true);
+        return;
+    }
+    std::vector<bool> limit = CommonProxy::GetCheckLimitResule(kSignLimitId);
+    if (limit.empty() || !limit[0]) return;
+    u.isSignUnlock = true;
+    PlayerPrefsManager::Save();
+    ListenerManager::Trigger(GEventType::ShowSignBtn, {true});
+}
+
+void MainView::OnLineRedPointCheck() {
+    bool act = MainViewHooks::onLineActive && MainViewHooks::onLineActive();
+    Show(OnLineObj, act);
+    if (!act) return;
+    int seconds = MainViewHooks::onLineSecond ? MainViewHooks::onLineSecond() : 0;
+    if (OnLineText) OnLineText->SetText(TimeHelper::GetFormatTimeMinute(seconds));
+    if (OnLineRedPoint) OnLineRedPoint->ShowOrHide(MainViewHooks::onLineRedPoint && MainViewHooks::onLineRedPoint(), true);
 }
 
 void MainView::RedPointCheck() {
@@ -259,6 +296,8 @@ void MainView::RedPointCheck() {
     if (DecorateBtnObj && !DecorateBtnObj->activeSelf() && ask(MainViewHooks::decorateActive))
         DecorateBtnObj->SetActive(true);  // shown once the dress-up opens, never hidden again here
     if (DecorateRedPoint) DecorateRedPoint->ShowOrHide(ask(MainViewHooks::decorateRedPoint), true);
+    OnLineRedPointCheck();
+    SignRedPointCheck();
 }
 
 // --- pools -----------------------------------------------------------------------------------

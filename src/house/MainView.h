@@ -36,6 +36,12 @@ struct MainViewHooks {
     static inline std::function<bool()> taskRedPoint;          // TaskProxy.IsRedPoint
     static inline std::function<bool()> decorateActive;        // DecorateProxy.CheckActive
     static inline std::function<bool()> decorateRedPoint;      // something new in the dress-up
+    // Sign-in and online-time rewards.
+    static inline std::function<bool()> signOpenToday;         // today's sign-in not taken yet
+    static inline std::function<std::string()> signIcon;       // the sign-in button's picture
+    static inline std::function<bool()> onLineActive;          // OnLineProxy.IsMainBtnAct
+    static inline std::function<bool()> onLineRedPoint;        // OnLineProxy.IsMainBtnRedPoint
+    static inline std::function<int()> onLineSecond;           // OnLineProxy.OnLineSecond
     static void Reset() {
         onGameLoaded = nullptr;
         onOpen = nullptr;
@@ -44,6 +50,11 @@ struct MainViewHooks {
         taskRedPoint = nullptr;
         decorateActive = nullptr;
         decorateRedPoint = nullptr;
+        signOpenToday = nullptr;
+        signIcon = nullptr;
+        onLineActive = nullptr;
+        onLineRedPoint = nullptr;
+        onLineSecond = nullptr;
     }
 };
 
@@ -54,6 +65,7 @@ public:
     static constexpr float kCameraLockInterval = 0.2f;
     static constexpr int kCarRoom = 999;
     static constexpr int kSecretaryLimitRow = 18;  // DisorderlyCfg row naming the secretary's limit
+    static constexpr int kSignLimitId = 37;         // its first pass brings the sign-in button
 
     bool IsUpgradeModel = false;
 
@@ -105,6 +117,9 @@ public:
     engine::Node *RoomLockMsgNode = nullptr, *HouseworkMsgNode = nullptr, *secretaryGO = nullptr;
     engine::Node *BuildBtnRedPoint = nullptr, *imageSign = nullptr, *DecorateBtnObj = nullptr;
     UIRedPoint *TaskRedPoint = nullptr, *DecorateRedPoint = nullptr;
+    engine::Node *signRedPoint = nullptr, *OnLineObj = nullptr;
+    engine::Text* OnLineText = nullptr;
+    UIRedPoint* OnLineRedPoint = nullptr;
     engine::Text *unlockCDText = nullptr, *secretaryText = nullptr;
     ProgressBar* unlockCDBar = nullptr;
     RoomLockMsgCtl* carRoomLockMsgCtl = nullptr;
@@ -129,6 +144,9 @@ private:
     void UpdateSecretary();
     void PulseSecretary();
     void ShowSignBtn(bool show);
+    void RefreshSignBtn();
+    void SignRedPointCheck();
+    void OnLineRedPointCheck();
 
     std::vector<RoomLockMsgCtl*> _lockPanels;
     std::vector<HouseworkMsgCtl*> _houseworkPanels;
@@ -138,4 +156,5 @@ private:
     int _redPointTimer = 0, _cameraLockTimer = 0, _modeTimer = 0, _pulseTimer = 0;
     int _pulses = 0;
     double _carOpenTime = 0;
+    std::string _signIcon;  // the sign-in button's picture, once loaded
 };

@@ -60,9 +60,15 @@ void MainView::BuildLayout(engine::Node& root) {
     engine::Node* taskBtn = Btn(v, "TaskBtn", v->LeftBtnNode, {0, 240}, "任务", &MainView::OnTaskBtnClick);
     GuideBtn::Attach(*taskBtn, {41100, 72100, 80100}, true, true);
     v->TaskRedPoint = UILayout::RedDot("TaskRedPoint", taskBtn, kDotPos);
-    Btn(v, "OnLineObj", v->LeftBtnNode, {0, 140}, "在线", &MainView::OnOnLineBtnClick);
-    Btn(v, "SignBtn", v->LeftBtnNode, {0, 40}, "签到", &MainView::OnBtnSignClick);
-    v->imageSign = v->LeftBtnNode->Find("SignBtn");
+    v->OnLineObj = Btn(v, "OnLineObj", v->LeftBtnNode, {0, 140}, "在线", &MainView::OnOnLineBtnClick);
+    v->OnLineText = UILayout::Label("OnLineText", v->OnLineObj, {0, -30}, {110, 24}, "00:00", 18);
+    v->OnLineRedPoint = UILayout::RedDot("OnLineRedPoint", v->OnLineObj, kDotPos);
+    v->OnLineObj->SetActive(false);  // until the online rewards open
+    v->imageSign = Btn(v, "SignBtn", v->LeftBtnNode, {0, 40}, "签到", &MainView::OnBtnSignClick);
+    engine::Image* signDot = UILayout::Panel("signRedPoint", v->imageSign, kDotPos, {28, 28}, kDotColor);
+    signDot->SetRaycastTarget(false);
+    v->signRedPoint = signDot->node();  // a plain dot, shown and hidden at once
+    v->signRedPoint->SetActive(false);
     Btn(v, "RandomEventBtn", v->LeftBtnNode, {0, -60}, "事件", &MainView::OnSecneEvent);
     Btn(v, "HappyBtn", v->LeftBtnNode, {0, -160}, "消除", &MainView::OnHappyBtnClick);
     v->RightBtnNode = UILayout::Rect("RightBtnNode", &root, {300, 200}, {120, 600});

@@ -4,7 +4,11 @@
 #include "core/runtime/ResetList.h"
 #include "liveops/LotteryProxy.h"
 #include "liveops/LotteryView.h"
+#include "liveops/OnLineProxy.h"
+#include "liveops/OnLineView.h"
 #include "liveops/ShowLotteryResultView.h"
+#include "liveops/SignProxy.h"
+#include "liveops/SignView.h"
 #include "ui/frame/ViewLayouts.h"
 #include "ui/widgets/GuideBtn.h"
 
@@ -17,10 +21,19 @@ void LiveopsFeature::Register() {
     ViewLayouts::Add(ViewType::ShowLotteryResultView, &ShowLotteryResultView::BuildLayout);
     GuideBtn::Declare(LotteryView::kGuideDrawStep, "LotteryView/goldLottery or adLottery");
     GuideBtn::Declare(ShowLotteryResultView::kGuideCloseStep, "ShowLotteryResultView/btnClose");
+    // Daily sign-in and online-time rewards.
+    GameHooks::SetInit(InitSlot::SignProxy, &SignProxy::Init);
+    GameHooks::SetDayReset(DayResetSlot::SignProxy_SetHavSign, &SignProxy::DayReset);
+    ViewLayouts::Add(ViewType::SignView, &SignView::BuildLayout);
+    GameHooks::SetInit(InitSlot::OnLineProxy, &OnLineProxy::Init);
+    GameHooks::SetSecond(SecondSlot::OnLineProxy_SecondUpdate, &OnLineProxy::SecondUpdate);
+    GameHooks::SetDayReset(DayResetSlot::OnLineProxy_DayReset, &OnLineProxy::DayReset);
+    ViewLayouts::Add(ViewType::OnLineView, &OnLineView::BuildLayout);
     ResetList::Add(&LiveopsFeature::Reset);
 }
 
 void LiveopsFeature::Reset() {
     LotteryProxy::Reset();
     LotteryView::ResetStatics();
+    OnLineProxy::Reset();
 }

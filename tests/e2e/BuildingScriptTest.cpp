@@ -61,6 +61,8 @@ TEST_F(BuildingScript, APartIsBuiltAndRaisedAndTheWCIsPaidShortenedAndOpenAfterA
       << "expect-shown " << B("Room2/Bg") << "\n"
       << "expect-hidden #Room_3/LockNode\n"
       << "expect-shown #Room_3/MainObj\n"
+      // the WC's opening brings the sign-in board once
+      << "tap #SignView/Bg/btnClose\nadvance 1\n"
       // the overview from the back button
       << "tap " << B("btnBack") << "\nadvance 1\n"
       << "expect-shown #BuildingUpgradeView/MainNode/List\n"

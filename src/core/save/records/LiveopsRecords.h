@@ -2,6 +2,8 @@
 // Sub-records of the save record kept by the gacha, prize-lottery activity, sign-in, online-time
 // and party models. Each starts with the fields read outside its owner; the owning model adds the rest.
 
+#include <vector>
+
 #include "core/save/SaveJson.h"
 
 struct LotteryInfo {
@@ -24,18 +26,26 @@ struct ActivityLotteryInfo {
 };
 
 struct SignMsg {
-    bool haveSign = false;  // today's sign-in has been taken
+    bool haveSign = false;     // today's sign-in has been taken
+    int dayCount = 1;          // the board day to claim next, 1 to GameConfig::maxSignDay
+    bool isFirstRound = true;  // the first round's rewards; later rounds use the second set
+    std::vector<bool> listExtra;  // one flag per board day, filled once by SignProxy::Init
     template <class Self, class V>
     static void Fields(Self& r, V&& v) {
         v("haveSign", r.haveSign);
+        v("dayCount", r.dayCount);
+        v("isFirstRound", r.isFirstRound);
+        v("listExtra", r.listExtra);
     }
 };
 
 struct OnLineInfo {
-    int OnLineSecond = 0;  // today's online seconds
+    int OnLineSecond = 0;            // today's online seconds
+    std::vector<int> ReceiveRecord;  // ids of the TimeReward rows claimed today
     template <class Self, class V>
     static void Fields(Self& r, V&& v) {
         v("OnLineSecond", r.OnLineSecond);
+        v("ReceiveRecord", r.ReceiveRecord);
     }
 };
 
