@@ -9,6 +9,7 @@
 #include "house/CameraControl.h"
 #include "house/HouseCtl.h"
 #include "house/HouseFeature.h"
+#include "house/HouseHooks.h"
 #include "house/MainView.h"
 #include "house/RoomCtl.h"
 #include "house/RoomUpgradeView.h"
@@ -16,6 +17,7 @@
 #include "jobs/JobsFeature.h"
 #include "liveops/LiveopsFeature.h"
 #include "liveops/LotteryProxy.h"
+#include "liveops/PartyProxy.h"
 #include "main/BottomNavigationBar.h"
 #include "main/MainFeature.h"
 #include "main/MainHooks.h"
@@ -50,6 +52,9 @@ void GameFeatures::RegisterAll() {
     main.decorateCheckActive = &DecorateProxy::CheckActive;
     main.isLotteryUnlock = &LotteryProxy::IsLotteryUnlock;
     main.isLotteryRed = &LotteryProxy::IsLotteryRed;
+    // The party takes characters from the house and asks them who is at it.
+    NpcHooks::isPartyNpc = &PartyProxy::IsPartyNpc;
+    HouseHooks::initPartyNpc = &PartyProxy::InitPartyNpc;
     main.isDecorateRed = [] {
         return DecorateProxy::IsFloorRedPoint() || DecorateProxy::IsRoleRedPoint() || DecorateProxy::IsFragmentRedPoint();
     };
@@ -95,6 +100,8 @@ void GameFeatures::WireHome() {
     MainViewHooks::taskRedPoint = &TaskProxy::IsRedPoint;
     MainViewHooks::decorateActive = main.decorateCheckActive;
     MainViewHooks::decorateRedPoint = main.isDecorateRed;
+    MainViewHooks::partyActive = &PartyProxy::CheckActive;
+    MainViewHooks::partyRedPoint = &PartyProxy::IsRepoint;
 }
 
 // The tutorial's window reaches the home screen, the build window and the piggy bank, and they

@@ -259,6 +259,8 @@ void MainView::RedPointCheck() {
     if (DecorateBtnObj && !DecorateBtnObj->activeSelf() && ask(MainViewHooks::decorateActive))
         DecorateBtnObj->SetActive(true);  // shown once the dress-up opens, never hidden again here
     if (DecorateRedPoint) DecorateRedPoint->ShowOrHide(ask(MainViewHooks::decorateRedPoint), true);
+    if (PartyBtnObj && !PartyBtnObj->activeSelf() && ask(MainViewHooks::partyActive)) PartyBtnObj->SetActive(true);
+    if (PartyBtnObj && PartyBtnObj->activeSelf()) Show(PartyRedPoint, ask(MainViewHooks::partyRedPoint));
 }
 
 // --- pools -----------------------------------------------------------------------------------

@@ -36,6 +36,8 @@ struct MainViewHooks {
     static inline std::function<bool()> taskRedPoint;          // TaskProxy.IsRedPoint
     static inline std::function<bool()> decorateActive;        // DecorateProxy.CheckActive
     static inline std::function<bool()> decorateRedPoint;      // something new in the dress-up
+    static inline std::function<bool()> partyActive;           // PartyProxy.CheckActive
+    static inline std::function<bool()> partyRedPoint;         // PartyProxy.IsRepoint
     static void Reset() {
         onGameLoaded = nullptr;
         onOpen = nullptr;
@@ -44,6 +46,8 @@ struct MainViewHooks {
         taskRedPoint = nullptr;
         decorateActive = nullptr;
         decorateRedPoint = nullptr;
+        partyActive = nullptr;
+        partyRedPoint = nullptr;
     }
 };
 
@@ -104,6 +108,7 @@ public:
     engine::Node *openTraveViewBtn = nullptr, *openLevelUpViewBtn = nullptr, *carImage = nullptr;
     engine::Node *RoomLockMsgNode = nullptr, *HouseworkMsgNode = nullptr, *secretaryGO = nullptr;
     engine::Node *BuildBtnRedPoint = nullptr, *imageSign = nullptr, *DecorateBtnObj = nullptr;
+    engine::Node *PartyBtnObj = nullptr, *PartyRedPoint = nullptr;
     UIRedPoint *TaskRedPoint = nullptr, *DecorateRedPoint = nullptr;
     engine::Text *unlockCDText = nullptr, *secretaryText = nullptr;
     ProgressBar* unlockCDBar = nullptr;
