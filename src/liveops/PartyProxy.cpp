@@ -13,7 +13,7 @@
 #include "progress/TaskProxy.h"
 #include "state/CommonProxy.h"
 #include "state/RewardData.h"
-#include "ui/frame/ViewManager.h"
+#include "state/StateSink.h"
 
 namespace {
 
@@ -142,7 +142,7 @@ void PartyProxy::End() {
         reward.rewardId = {row->PartyDrop};
         reward.subId = static_cast<int>(ids.size());
         reward.videoMultiple = 2;
-        ViewManager::OpenView(ViewType::CommonRewardView, {reward});
+        StateSink::instance().OpenView("CommonRewardView", {reward});
     }
     ListenerManager::Trigger(GEventType::PartyEnd, {runId});
     Info().RunTime = 0;
