@@ -10,6 +10,7 @@
 #include "house/CameraControl.h"
 #include "house/HouseCtl.h"
 #include "house/HouseFeature.h"
+#include "house/HouseHooks.h"
 #include "house/MainView.h"
 #include "house/RoomCtl.h"
 #include "house/RoomUpgradeView.h"
@@ -19,6 +20,7 @@
 #include "liveops/LotteryProxy.h"
 #include "liveops/OnLineProxy.h"
 #include "liveops/SignProxy.h"
+#include "liveops/PartyProxy.h"
 #include "main/BottomNavigationBar.h"
 #include "main/MainFeature.h"
 #include "main/MainHooks.h"
@@ -53,6 +55,9 @@ void GameFeatures::RegisterAll() {
     main.decorateCheckActive = &DecorateProxy::CheckActive;
     main.isLotteryUnlock = &LotteryProxy::IsLotteryUnlock;
     main.isLotteryRed = &LotteryProxy::IsLotteryRed;
+    // The party takes characters from the house and asks them who is at it.
+    NpcHooks::isPartyNpc = &PartyProxy::IsPartyNpc;
+    HouseHooks::initPartyNpc = &PartyProxy::InitPartyNpc;
     main.isDecorateRed = [] {
         return DecorateProxy::IsFloorRedPoint() || DecorateProxy::IsRoleRedPoint() || DecorateProxy::IsFragmentRedPoint();
     };
@@ -108,6 +113,8 @@ void GameFeatures::WireHome() {
     MainViewHooks::onLineRedPoint = &OnLineProxy::IsMainBtnRedPoint;
     MainViewHooks::onLineSecond = &OnLineProxy::OnLineSecond;
     BootFeatures::calls.addOnLineSecond = &OnLineProxy::AddOnLineSecond;
+    MainViewHooks::partyActive = &PartyProxy::CheckActive;
+    MainViewHooks::partyRedPoint = &PartyProxy::IsRepoint;
 }
 
 // The tutorial's window reaches the home screen, the build window and the piggy bank, and they

@@ -37,6 +37,13 @@ std::shared_ptr<engine::SkeletonData> SceneSkeleton(int partId, const std::vecto
     return data;
 }
 
+// The characters whose skins a row plays: a party's spot row (the id of a Party row) plays every
+// character that party may gather; any other row its own character.
+std::vector<int> RolesOf(const SenceInteractionCfg& row) {
+    if (const PartyCfg* party = CfgManager::GetCfg<PartyCfg>(row.Id, false)) return party->RoleId;
+    return {row.RoleId};
+}
+
 engine::Node* SkinNode(PartCtl& part) {
     if (part.ICSpineNode) return part.ICSpineNode->node();
     auto* box = part.node()->GetComponent<engine::BoxCollider2D>();
@@ -62,8 +69,10 @@ void ICSpineCtl::AddSkinsFor(PartCtl& part, const std::string& spotName) {
     std::vector<int> roles;  // table order
     for (const SenceInteractionCfg* row : CfgManager::GetCfgList<SenceInteractionCfg>()) {
         if (row->AmTarget != 2 || row->IcId != spotName) continue;
-        if (!clipsByRole.count(row->RoleId)) roles.push_back(row->RoleId);
-        clipsByRole[row->RoleId].push_back(row->AmName);
+        for (int role : RolesOf(*row)) {
+            if (!clipsByRole.count(role)) roles.push_back(role);
+            clipsByRole[role].push_back(row->AmName);
+        }
     }
     if (roles.empty()) return;
     engine::Node* holder = SkinNode(part);
@@ -104,11 +113,13 @@ std::vector<std::pair<std::string, std::string>> ICSpineCtl::PlaceholderClips(co
     for (const SenceInteractionCfg* row : CfgManager::GetCfgList<SenceInteractionCfg>()) {
         auto spot = partOfSpot.find(row->IcId);
         if (row->AmTarget != 2 || spot == partOfSpot.end()) continue;
-        for (int outfit : outfits[row->RoleId]) {
-            std::string res = ResName(spot->second, outfit);
-            roleOf[res] = row->RoleId;
-            std::vector<std::string>& list = clips[res];
-            if (std::find(list.begin(), list.end(), row->AmName) == list.end()) list.push_back(row->AmName);
+        for (int role : RolesOf(*row)) {
+            for (int outfit : outfits[role]) {
+                std::string res = ResName(spot->second, outfit);
+                roleOf[res] = role;
+                std::vector<std::string>& list = clips[res];
+                if (std::find(list.begin(), list.end(), row->AmName) == list.end()) list.push_back(row->AmName);
+            }
         }
     }
     std::vector<std::pair<std::string, std::string>> files;

@@ -298,6 +298,8 @@ void MainView::RedPointCheck() {
     if (DecorateRedPoint) DecorateRedPoint->ShowOrHide(ask(MainViewHooks::decorateRedPoint), true);
     OnLineRedPointCheck();
     SignRedPointCheck();
+    if (PartyBtnObj && !PartyBtnObj->activeSelf() && ask(MainViewHooks::partyActive)) PartyBtnObj->SetActive(true);
+    if (PartyBtnObj && PartyBtnObj->activeSelf()) Show(PartyRedPoint, ask(MainViewHooks::partyRedPoint));
 }
 
 // --- pools -----------------------------------------------------------------------------------

@@ -42,6 +42,8 @@ struct MainViewHooks {
     static inline std::function<bool()> onLineActive;          // OnLineProxy.IsMainBtnAct
     static inline std::function<bool()> onLineRedPoint;        // OnLineProxy.IsMainBtnRedPoint
     static inline std::function<int()> onLineSecond;           // OnLineProxy.OnLineSecond
+    static inline std::function<bool()> partyActive;           // PartyProxy.CheckActive
+    static inline std::function<bool()> partyRedPoint;         // PartyProxy.IsRepoint
     static void Reset() {
         onGameLoaded = nullptr;
         onOpen = nullptr;
@@ -55,6 +57,8 @@ struct MainViewHooks {
         onLineActive = nullptr;
         onLineRedPoint = nullptr;
         onLineSecond = nullptr;
+        partyActive = nullptr;
+        partyRedPoint = nullptr;
     }
 };
 
@@ -116,6 +120,7 @@ public:
     engine::Node *openTraveViewBtn = nullptr, *openLevelUpViewBtn = nullptr, *carImage = nullptr;
     engine::Node *RoomLockMsgNode = nullptr, *HouseworkMsgNode = nullptr, *secretaryGO = nullptr;
     engine::Node *BuildBtnRedPoint = nullptr, *imageSign = nullptr, *DecorateBtnObj = nullptr;
+    engine::Node *PartyBtnObj = nullptr, *PartyRedPoint = nullptr;
     UIRedPoint *TaskRedPoint = nullptr, *DecorateRedPoint = nullptr;
     engine::Node *signRedPoint = nullptr, *OnLineObj = nullptr;
     engine::Text* OnLineText = nullptr;

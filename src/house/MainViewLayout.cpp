@@ -77,7 +77,12 @@ void MainView::BuildLayout(engine::Node& root) {
     GuideBtn::Attach(*v->DecorateBtnObj, {72400}, true, true);
     v->DecorateRedPoint = UILayout::RedDot("DecorateRedPoint", v->DecorateBtnObj, kDotPos);
     v->DecorateBtnObj->SetActive(false);  // until the dress-up opens
-    Btn(v, "PartyBtnObj", v->RightBtnNode, {0, 40}, "派对", &MainView::OnPartyBtnClick);
+    v->PartyBtnObj = Btn(v, "PartyBtnObj", v->RightBtnNode, {0, 40}, "派对", &MainView::OnPartyBtnClick);
+    engine::Image* partyDot = UILayout::Panel("PartyRedPoint", v->PartyBtnObj, kDotPos, {28, 28}, kDotColor);
+    partyDot->SetRaycastTarget(false);
+    v->PartyRedPoint = partyDot->node();  // a plain dot
+    v->PartyRedPoint->SetActive(false);
+    v->PartyBtnObj->SetActive(false);  // until the party opens
     GuideBtn::Attach(*Btn(v, "SecretaryBtn", v->RightBtnNode, {0, -60}, "秘书", &MainView::OnSecretary), {45100, 45400},
                      true, true);
     Btn(v, "ActivityLotteryBtn", v->RightBtnNode, {0, -160}, "活动", &MainView::OnBtnLotteryClick);

@@ -6,6 +6,8 @@
 #include "liveops/LotteryView.h"
 #include "liveops/OnLineProxy.h"
 #include "liveops/OnLineView.h"
+#include "liveops/PartyProxy.h"
+#include "liveops/PartyView.h"
 #include "liveops/ShowLotteryResultView.h"
 #include "liveops/SignProxy.h"
 #include "liveops/SignView.h"
@@ -29,6 +31,11 @@ void LiveopsFeature::Register() {
     GameHooks::SetSecond(SecondSlot::OnLineProxy_SecondUpdate, &OnLineProxy::SecondUpdate);
     GameHooks::SetDayReset(DayResetSlot::OnLineProxy_DayReset, &OnLineProxy::DayReset);
     ViewLayouts::Add(ViewType::OnLineView, &OnLineView::BuildLayout);
+    // The party.
+    GameHooks::SetInit(InitSlot::PartyProxy, &PartyProxy::Init);
+    GameHooks::SetSecond(SecondSlot::PartyProxy_SecondUpdate, &PartyProxy::SecondUpdate);
+    GameHooks::SetDayReset(DayResetSlot::PartyProxy_DayReset, &PartyProxy::DayReset);
+    ViewLayouts::Add(ViewType::PartyView, &PartyView::BuildLayout);
     ResetList::Add(&LiveopsFeature::Reset);
 }
 
@@ -36,4 +43,5 @@ void LiveopsFeature::Reset() {
     LotteryProxy::Reset();
     LotteryView::ResetStatics();
     OnLineProxy::Reset();
+    PartyProxy::Reset();
 }

@@ -71,11 +71,12 @@ void LotteryView::BuildLayout(engine::Node& root) {
     Btn(v, "btnGoOn", v->TipsNode, {0, -80}, {220, 80}, UILayout::kConfirm, "去扭蛋", &LotteryView::OnTipsGoOnBtnClick);
     v->TipsNode->SetActive(false);
 
-    v->rewardPreview = UILayout::Rect("rewardPreview", &root, {0, 0}, {640, 960});
-    UILayout::Panel("Bg", v->rewardPreview, {0, 0}, {640, 960}, UILayout::kPanel);
-    UILayout::Label("Title", v->rewardPreview, {0, 440}, {400, 50}, "奖池预览", 32);
-    v->levelContent = UILayout::Rect("levelContent", v->rewardPreview, {0, 400}, {560, 0});
-    Btn(v, "btnClose", v->rewardPreview, {280, 440}, {60, 60}, UILayout::kCancel, "X", &LotteryView::OnPreviewClose);
+    // Under the top bar's purse row, above the bottom bar.
+    v->rewardPreview = UILayout::Rect("rewardPreview", &root, {0, -40}, {640, 880});
+    UILayout::Panel("Bg", v->rewardPreview, {0, 0}, {640, 880}, UILayout::kPanel);
+    UILayout::Label("Title", v->rewardPreview, {0, 395}, {400, 50}, "奖池预览", 32);
+    v->levelContent = UILayout::Rect("levelContent", v->rewardPreview, {0, 355}, {560, 0});
+    Btn(v, "btnClose", v->rewardPreview, {280, 395}, {60, 60}, UILayout::kCancel, "X", &LotteryView::OnPreviewClose);
     v->rewardPreview->SetActive(false);
 
     v->addMoneyView = UILayout::Rect("addMoneyView", &root, {0, 0}, {520, 300});

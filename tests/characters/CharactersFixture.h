@@ -39,20 +39,9 @@ namespace characters {
 
 class CharactersTest : public hmtest::GameTest {
 protected:
-    static constexpr double kNow = 1798351200;  // 2026-12-27 06:00
-
     // The shipped tables with `extra` laid over them, the models on a new save, the first tick.
     void Start(const std::map<std::string, std::string>& extra = {}) {
-        ASSERT_TRUE(hmtest::LoadShippedOver(extra));
-        StartDriver();
-        StateFeature::Register();
-        CharactersFeature::Register();
-        MainFeature::Register();  // the get-more popup
-        MainCanvas::Create();
-        TimeHelper::netTimeStamp = kNow;
-        GameHooks::RunInits();
-        driver->Step();
-        GameHooks::RunSecond();
+        StartShipped(extra, {&CharactersFeature::Register});
     }
     // Moves the clock and runs one tick.
     static void Later(double seconds) {

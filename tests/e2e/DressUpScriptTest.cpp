@@ -22,6 +22,7 @@ protected:
     e2e::GameCommands game;
     void SetUp() override {
         e2e::ScriptTest::SetUp();
+        debug = true;
         ScriptRunner::Register("add-item", [](engine::Driver&, const ScriptRunner::Args& a, std::ostream&) -> std::string {
             if (a.words.size() != 2) return "needs an item id and a count";
             ItemProxy::AddItem(std::stoi(a.words[0]), std::stoi(a.words[1]));
@@ -39,16 +40,6 @@ protected:
         ScriptRunner::Unregister("add-item");
         ScriptRunner::Unregister("expect-outfit");
         e2e::ScriptTest::TearDown();
-    }
-    int Run(const std::string& script, std::string& err) {
-        std::ofstream(dir / "debug.json") << R"({"timePageUrl": ")" << Url()
-                                          << R"(", "gameConfig": {"Debug": true, "isGuide": false}})";
-        std::ofstream(dir / "run.txt") << script;
-        ::testing::internal::CaptureStderr();
-        int code = RunHousemates({"--headless", "--data-dir", (dir / "data").string(), "--settings",
-                                  (dir / "debug.json").string(), "--script", (dir / "run.txt").string()});
-        err = ::testing::internal::GetCapturedStderr();
-        return code;
     }
 };
 
@@ -100,7 +91,7 @@ TEST_F(DressUpScript, AnOutfitAndAWallSkinAreMixedPutOnSeenInTheHouseAndKeptAfte
       << "expect-shown #Room_1/MainObj/floor_1_2\n"
       << "tap #btnRole\nadvance 0.5\n"
       << "expect-shown #RoleView/Bg/RoleSpineNode/npc_amu_2\n";
-    int code = Run(s.str(), err);
+    int code = RunScript(s.str(), Url(), err);
     ASSERT_EQ(code, 0) << err;
 
     std::ostringstream again;
@@ -110,7 +101,7 @@ TEST_F(DressUpScript, AnOutfitAndAWallSkinAreMixedPutOnSeenInTheHouseAndKeptAfte
           << "expect-shown #Room_1/MainObj/wall_1_2\n"
           << "tap #btnRole\nadvance 0.5\n"
           << "expect-shown #RoleView/Bg/RoleSpineNode/npc_amu_2\n";
-    code = Run(again.str(), err);
+    code = RunScript(again.str(), Url(), err);
     EXPECT_EQ(code, 0) << err;
 }
 

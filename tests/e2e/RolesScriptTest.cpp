@@ -7,16 +7,9 @@ namespace {
 
 class RolesScript : public e2e::ScriptTest {
 protected:
-    // Runs `script` with the debug panel on, the tutorial off and the time page at `timeUrl`.
-    int Run(const std::string& script, const std::string& timeUrl, std::string& err) {
-        std::ofstream(dir / "debug.json") << R"({"timePageUrl": ")" << timeUrl
-                                          << R"(", "gameConfig": {"Debug": true, "isGuide": false}})";
-        std::ofstream(dir / "run.txt") << script;
-        ::testing::internal::CaptureStderr();
-        int code = RunHousemates({"--headless", "--data-dir", (dir / "data").string(), "--settings",
-                                  (dir / "debug.json").string(), "--script", (dir / "run.txt").string()});
-        err = ::testing::internal::GetCapturedStderr();
-        return code;
+    void SetUp() override {
+        e2e::ScriptTest::SetUp();
+        debug = true;
     }
 };
 
@@ -27,7 +20,7 @@ constexpr const char* kStart =
 
 TEST_F(RolesScript, AGiftRaisesAPartnersFavourAndTwoHoursLaterThePromptPaysItsBankOnce) {
     std::string err;
-    int code = Run(std::string(kStart) +
+    int code = RunScript(std::string(kStart) +
                        "tap #SkipBtnObj\n"  // the opening comic of a new save
                        "advance 1\n"
                        "tap #SwitchBtn\n"  // the debug panel: every room open (the partners move in), a gift of each kind
@@ -64,7 +57,7 @@ TEST_F(RolesScript, AGiftRaisesAPartnersFavourAndTwoHoursLaterThePromptPaysItsBa
     });
     int port2 = later.bind_to_any_port("127.0.0.1");
     std::thread serve([&later] { later.listen_after_bind(); });
-    code = Run(std::string(kStart) +
+    code = RunScript(std::string(kStart) +
                    "expect-shown #RoleRewardTipsView/Bg/roleContent/RoleItem1\n"  // role 2, after the lead
                    "expect-text #RoleItem1/textGold 240\n"
                    "tap #RoleItem1/btnGot\n"

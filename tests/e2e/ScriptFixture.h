@@ -57,12 +57,12 @@ protected:
     }
     // Runs a script against the game with the time page at `timeUrl` (and any further arguments);
     // returns the exit code. The tutorial is off (its blocker swallows every tap of a new save)
-    // unless the test sets `guide`.
+    // unless the test sets `guide`; the debug panel is on when it sets `debug`.
     int RunScript(const std::string& script, const std::string& timeUrl, std::string& err,
                   const std::vector<std::string>& extra = {}) {
         std::ofstream(dir / "settings.json") << R"({"timePageUrl": ")" << timeUrl
                                              << R"(", "gameConfig": {"isGuide": )" << (guide ? "true" : "false")
-                                             << "}}";
+                                             << R"(, "Debug": )" << (debug ? "true" : "false") << "}}";
         std::ofstream(dir / "run.txt") << script;
         std::vector<std::string> args = {"--headless", "--data-dir", (dir / "data").string(), "--settings",
                                          (dir / "settings.json").string(), "--script", (dir / "run.txt").string()};
@@ -75,6 +75,7 @@ protected:
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
 
     bool guide = false;  // the tutorial runs (GameConfig.isGuide)
+    bool debug = false;  // the debug panel is there (GameConfig.Debug)
     fs::path dir;
     httplib::Server server;
     int port = 0;

@@ -5,6 +5,8 @@
 
 #include "characters/CharactersTexts.h"
 #include "characters/DecorateTexts.h"
+#include "liveops/LiveopsTexts.h"
+#include "liveops/PartyProxy.h"
 #include "main/MainTexts.h"
 #include "progress/GuideConfig.h"
 #include "progress/GuideTalkIds.h"
@@ -572,6 +574,9 @@ void Lint::ParallelLists() {
              {{"EliminateNum", r->EliminateNum.size()}, {"EliminateScore", r->EliminateScore.size()}});
     for (const PartyCfg* r : CfgManager::GetCfgList<PartyCfg>()) {
         Same(At(*r, "RoleId"), {{"RoleId", r->RoleId.size()}, {"RoleLimit", r->RoleLimit.size()}});
+        if (!CfgManager::GetCfg<SenceInteractionCfg>(r->Id, false))
+            Problem(At(*r, "Id") + ": needs the SenceInteraction row of its id (the party's spot and time)");
+        for (int role : r->ShowValue2) Check(At(*r, "ShowValue2"), Ref::Role, role);
         if (r->ShowValue1.size() != r->ShowValue2.size() + 1)
             Problem(At(*r, "ShowValue1") + ": needs the floor id and one mark per ShowValue2 entry");
     }
@@ -729,6 +734,8 @@ std::vector<Lint::RequiredId> Lint::ShippedIds() {
     for (int id : MainTexts::kAll) row("LanguageCfg", {id});
     for (int id : AppCommentView::kTextIds) row("LanguageCfg", {id});
     row("LimitCfg", {37});
+    row("LimitCfg", {PartyProxy::kActLimitId});     // the party opens
+    row("LanguageCfg", {LiveopsTexts::kPartyRules});
     row("LotteryCfg", {1, 2});  // the gacha: the single draw (its row also locks the tab), the ten draw
     row("ActivityCfg", {1});
     row("ThreadTaskCfg", {1});  // a new save starts the first main chapter

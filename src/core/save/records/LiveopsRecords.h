@@ -49,7 +49,24 @@ struct OnLineInfo {
     }
 };
 
-struct PartyInfo {
+struct PartyTimesInfo {
+    int Id = 0;     // the Party row
+    int Times = 0;  // times left today
     template <class Self, class V>
-    static void Fields(Self&, V&&) {}
+    static void Fields(Self& r, V&& v) {
+        v("Id", r.Id);
+        v("Times", r.Times);
+    }
+};
+
+struct PartyInfo {
+    int RunId = 0;    // the running party; 0 when none runs
+    int RunTime = 0;  // its seconds left
+    std::vector<PartyTimesInfo> TimesList;
+    template <class Self, class V>
+    static void Fields(Self& r, V&& v) {
+        v("RunId", r.RunId);
+        v("RunTime", r.RunTime);
+        v("TimesList", r.TimesList);
+    }
 };
