@@ -42,7 +42,11 @@ UserData LateGameRecord() {
         d.workHangUpData.push_back(rec);
     }
     for (int i = 0; i < 50; ++i) d.codeGet.push_back("CODE" + std::to_string(100000 + i));
-    for (int i = 0; i < 20; ++i) d.travelCellData.push_back({false, 3600.0f + i});
+    for (int i = 0; i < 20; ++i) {
+        TravelCellData offer;
+        offer.useTime = 3600.0f + static_cast<float>(i);
+        d.travelCellData.push_back(offer);
+    }
     d.lastUpdataTravelTime = "1766841962";
     return d;
 }

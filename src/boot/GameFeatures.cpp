@@ -6,6 +6,7 @@
 #include "characters/PiggyBankCtr.h"
 #include "characters/RoleRewardProxy.h"
 #include "core/runtime/BootFeatures.h"
+#include "core/save/PlayerPrefsManager.h"
 #include "house/BuildingUnlockView.h"
 #include "house/CameraControl.h"
 #include "house/HouseCtl.h"
@@ -36,6 +37,9 @@
 #include "state/HouseProxy.h"
 #include "state/StateFeature.h"
 #include "state/StateHooks.h"
+#include "travel/CarProxy.h"
+#include "travel/TravelCellDataProxy.h"
+#include "travel/TravelFeature.h"
 #include "ui/frame/ViewManager.h"
 
 void GameFeatures::RegisterAll() {
@@ -47,6 +51,7 @@ void GameFeatures::RegisterAll() {
     CharactersFeature::Register();
     ProgressFeature::Register();
     LiveopsFeature::Register();
+    TravelFeature::Register();
     MainFeature::Register();
     // The bars ask the partner rewards and the tasks through their hooks (main's tests run without the model).
     MainHooks& main = MainHooks::instance();
@@ -115,6 +120,10 @@ void GameFeatures::WireHome() {
     BootFeatures::calls.addOnLineSecond = &OnLineProxy::AddOnLineSecond;
     MainViewHooks::partyActive = &PartyProxy::CheckActive;
     MainViewHooks::partyRedPoint = &PartyProxy::IsRepoint;
+    // The car corner: the car's picture and last level, and the timed trip of an older save.
+    MainViewHooks::carIcon = [] { return CarProxy::IconPath(PlayerPrefsManager::userData.carID); };
+    MainViewHooks::carMaxLevel = [] { return CarProxy::IsMaxLevel(PlayerPrefsManager::userData.carID); };
+    MainViewHooks::timedTripRunning = &TravelCellDataProxy::HaveOldTraveling;
 }
 
 // The tutorial's window reaches the home screen, the build window and the piggy bank, and they

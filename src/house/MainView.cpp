@@ -234,8 +234,27 @@ void MainView::OnBtnSettingClick() { OpenFeature(ViewType::SettingView); }
 void MainView::OnSecretary() { OpenFeature(ViewType::SecretaryView); }
 void MainView::OnBtnSignClick() { OpenFeature(ViewType::SignView); }
 void MainView::OnHappyBtnClick() { OpenFeature(ViewType::HappyClearanceView, {3}); }
-void MainView::OnTravel() { OpenFeature(ViewType::TravelPreView); }
-void MainView::OnTraveling() { OpenFeature(ViewType::NewTravelingView); }
+void MainView::OnTravel() { OpenTravel(ViewType::TravelPreView); }
+
+// A timed trip of an older save shows in its window; a route trip in the route travel window.
+void MainView::OnTraveling() {
+    const auto& trip = PlayerPrefsManager::userData.travelingData;
+    if (MainViewHooks::timedTripRunning && MainViewHooks::timedTripRunning() && trip) {
+        OpenFeature(ViewType::TravelingView, {*trip});
+        return;
+    }
+    OpenTravel(ViewType::NewTravelingView);
+}
+
+// The route travel's windows: a toast while they are not in the game.
+void MainView::OpenTravel(ViewType type) {
+    if (!ViewLayouts::All().count(type)) {
+        engine::Log::Info("MainView: the route travel (" + std::string(ViewTypeName(type)) + ") is not open yet");
+        ToastManager::ShowToast("暂未开放", ToastEnum::Tips);
+        return;
+    }
+    ViewManager::OpenView(type, {});
+}
 void MainView::OnCarLevelUp() { OpenFeature(ViewType::CarPopView, {true}); }
 void MainView::OnBuyCar() { OpenFeature(ViewType::CarPopView, {false}); }
 void MainView::OnBtnLotteryClick() { OpenFeature(ViewType::ActivityLotteryView); }
@@ -359,16 +378,23 @@ void MainView::RefreshCarCountdown() {
 void MainView::RefreshCarButtons() {
     const UserData& u = PlayerPrefsManager::userData;
     bool owned = u.carID != -1;
-    bool traveling = u.newTravelData.isTraveling;
+    bool timed = MainViewHooks::timedTripRunning && MainViewHooks::timedTripRunning();
+    bool traveling = u.newTravelData.isTraveling || timed;
+    bool maxLevel = MainViewHooks::carMaxLevel && MainViewHooks::carMaxLevel();
     Show(carLock, !u.carUnlock);
     Show(carUnlock, u.carUnlock);
     Show(buyCarBtn, u.carUnlock && !owned);
     Show(levelupCarBtn, u.carUnlock && owned && !traveling);
     Show(TrevelingBtn, u.carUnlock && owned && traveling);
     Show(openTraveViewBtn, u.carUnlock && owned && !traveling);
-    Show(openLevelUpViewBtn, u.carUnlock && owned && !traveling);
+    Show(openLevelUpViewBtn, u.carUnlock && owned && !traveling && !maxLevel);
     Show(carImage, u.carUnlock && owned && !traveling);
     if (!u.carUnlock && carRoomLockMsgCtl) carRoomLockMsgCtl->SetData(kCarRoom);
+    std::string icon = owned && MainViewHooks::carIcon ? MainViewHooks::carIcon() : std::string();
+    if (carImage && !icon.empty() && icon != _carIcon) {  // loaded again only when the level changes it
+        _carIcon = icon;
+        UIHelper::SetImage(carImage->GetComponent<engine::Image>(), icon, false);
+    }
 }
 
 // --- pointing the camera ---------------------------------------------------------------------

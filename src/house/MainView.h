@@ -44,6 +44,11 @@ struct MainViewHooks {
     static inline std::function<int()> onLineSecond;           // OnLineProxy.OnLineSecond
     static inline std::function<bool()> partyActive;           // PartyProxy.CheckActive
     static inline std::function<bool()> partyRedPoint;         // PartyProxy.IsRepoint
+    // The car corner: the car's picture, whether it is at its last level, and whether a timed trip
+    // runs (the travelling button then opens the timed trip window).
+    static inline std::function<std::string()> carIcon;        // CarProxy.IconPath of the car
+    static inline std::function<bool()> carMaxLevel;           // CarProxy.IsMaxLevel of the car
+    static inline std::function<bool()> timedTripRunning;      // TravelCellDataProxy.HaveOldTraveling
     static void Reset() {
         onGameLoaded = nullptr;
         onOpen = nullptr;
@@ -59,6 +64,9 @@ struct MainViewHooks {
         onLineSecond = nullptr;
         partyActive = nullptr;
         partyRedPoint = nullptr;
+        carIcon = nullptr;
+        carMaxLevel = nullptr;
+        timedTripRunning = nullptr;
     }
 };
 
@@ -96,6 +104,7 @@ public:
     void OnUnlockCarRoom();
     void OnTravel();
     void OnTraveling();
+    void OpenTravel(ViewType type);
     void OnCarLevelUp();
     void OnBuyCar();
     void OnBtnLotteryClick();
@@ -162,4 +171,5 @@ private:
     int _pulses = 0;
     double _carOpenTime = 0;
     std::string _signIcon;  // the sign-in button's picture, once loaded
+    std::string _carIcon;   // the car's picture, once loaded
 };

@@ -184,7 +184,8 @@ TEST_F(PagerTest, RedDotsComeFromTheModelsThatExistAndMissingOnesShowNone) {
     UserData& u = PlayerPrefsManager::userData;
     u.workingData.IsWorking = true;
     u.workingData.TimeLeft = 0;
-    u.travelingData = TravelCellData{true, 0};
+    u.travelingData = TravelCellData{};
+    u.travelingData->isStart = true;
     Hooks().isLotteryRed = [] { return true; };  // red, but the gacha is locked: no dot
     Hooks().isUpgrading = [] { return true; };
     Hooks().isUpgradingOver = [] { return true; };

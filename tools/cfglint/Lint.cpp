@@ -421,6 +421,22 @@ void Lint::TypedReferences() {
         if (r->Att && !CfgManager::GetCfgByUniqueKey<AttCfg>(r->Att, r->Id, false))
             Problem(At(*r, "Att") + ": no AttCfg row " + std::to_string(r->Att) + "-" +
                     std::to_string(r->Id));
+        CheckCost(At(*r, "Consume"), r->Consume, r->Id);  // the price of this car level
+    }
+    // A timed offer draws its ornaments and its party size and texts from these rows.
+    auto group = [](int randomId) {
+        for (const TravelRandomCfg* t : CfgManager::GetCfgList<TravelRandomCfg>())
+            if (t->RandomId == randomId) return true;
+        return false;
+    };
+    for (const TravelMapCfg* r : CfgManager::GetCfgList<TravelMapCfg>()) {
+        for (int o : r->Ornaments) {
+            if (!CfgManager::GetCfg<TravelOrnamentsCfg>(o, false))
+                Problem(At(*r, "Ornaments") + ": " + std::to_string(o) + " is no TravelOrnamentsCfg id");
+        }
+        if (!group(r->TeamNum)) Problem(At(*r, "TeamNum") + ": no TravelRandomCfg group " + std::to_string(r->TeamNum));
+        if (!r->TravelDes.empty() && !group(r->TravelDes[0]))
+            Problem(At(*r, "TravelDes") + ": no TravelRandomCfg group " + std::to_string(r->TravelDes[0]));
     }
 
     // Constants that name other rows. Refills and free claims take the highest open floor as sub-id.
@@ -741,6 +757,8 @@ std::vector<Lint::RequiredId> Lint::ShippedIds() {
     row("ThreadTaskCfg", {1});  // a new save starts the first main chapter
     row("RandomEventsCfg", {2001, 9999});  // the tutorial marks row 2001; the settings window completes 9999
     row("EliminateCfg", {3});
+    row("TransportationCfg", {1});   // the first car, bought from the home page
+    row("LanguageCfg", {1001, 1002});  // the coin names of a trip's reward text
     // The job pay and the three hidden rewards are drop rows read by key.
     for (int drop : {1, 188001, 188002, 188003}) ids.push_back({"DropCfg", drop, 1});
     row("LanguageCfg", {400001});  // the event bubble's toast in build mode (NpcBubble::kBuildModeText)

@@ -139,7 +139,9 @@ TEST_F(UserDataTest, JsonHasEveryKeyInOrderAndRoundTrips) {
     d.house.FloorList = {{1, 2, 0, {0, 2}}};
     d.house.RoomList = {{3, 1, 1766841000, 0, 5}};
     d.itemList = {{1001, 3}};
-    d.travelingData = TravelCellData{true, 12.5f};
+    d.travelingData = TravelCellData{};
+    d.travelingData->isStart = true;
+    d.travelingData->useTime = 12.5f;
     d.fixRandomEventPassIndex = {5001};
     d.fixRandomEventPassBool = {true};
     d.Guide = {10100, 10200};
@@ -172,7 +174,10 @@ TEST_F(UserDataTest, WriterAgreesWithTheJsonLibrary) {
     d.deviceID = "quote\" back\\ tab\t nl\n ctl\x01 中文 \xF0\x9F\x98\x80";
     d.codeGet = {"", "a/b"};
     d.fixRandomEventPassBool = {true, false};
-    d.travelCellData = {{true, 0.1f}, {false, 3.0f}};
+    d.travelCellData.resize(2);
+    d.travelCellData[0].isStart = true;
+    d.travelCellData[0].useTime = 0.1f;
+    d.travelCellData[1].useTime = 3.0f;
     d.travelingData = TravelCellData{};
     auto mine = nlohmann::json::parse(d.ToJson());
     nlohmann::json library = d;  // the library's own writer over the same fields
