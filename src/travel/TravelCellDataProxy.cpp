@@ -63,12 +63,19 @@ void TravelCellDataProxy::CatchUp() {
         it = it->timeLeft <= 0 ? offers.erase(it) : it + 1;
     }
     if (d.travelingData && d.travelingData->isStart) CatchUpTrip(*d.travelingData, elapsed);
+    d.lastUpdataTravelTime = TimeHelper::GetNowTimeString();  // a second start right after applies none again
 }
 
+// The movement left is the time left without the waits still to come (a wait under way counts
+// what is left of it). A trip whose stops are not laid out yet keeps it unset.
 void TravelCellDataProxy::CatchUpTrip(TravelCellData& trip, int elapsed) {
-    float target = trip.targetUseTime, allWait = trip.allWaitTime;
     trip.useTime = std::max(0.f, trip.useTime - trip.speedMultiply * static_cast<float>(elapsed));
-    trip.mapUseTime = std::max(0.f, target - allWait + GetPassWaitTime(trip) + trip.subWaitTime);
+    if (trip.mapUseTime != -1) {
+        float e = trip.originalTime - trip.useTime, waits = 0;
+        for (const TravelWaitSpan& s : trip.waitTimeSpace)
+            if (s.y > e) waits += std::min(s.y - s.x, s.y - e);
+        trip.mapUseTime = std::max(0.f, trip.useTime - waits);
+    }
     CheckPassItemEvent();
 }
 

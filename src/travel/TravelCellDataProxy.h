@@ -6,7 +6,7 @@
 //
 // The tick (TravelTick fills its slots from here): the catch-up applies the whole seconds since
 // lastUpdataTravelTime to the offers and the running trip (a stamp in the future counts as no time
-// away), then each second counts the offers and the trip down, fires each stop once, and makes one
+// away) and renews the stamp, so a second start right after applies nothing twice; then each second counts the offers and the trip down, fires each stop once, and makes one
 // offer per offer period (DisorderlyCfg row 5; 0 never). The tick asks for no save: what it changes
 // is derived again from the stamps it writes alongside, so a lost tick loses nothing.
 //
