@@ -1,0 +1,93 @@
+// The car in whole-game runs on a new save: the debug panel opens the house and fills the purse;
+// the player opens the garage, buys the car from the home page, sees it there, raises it one level,
+// and after a restart the car is still at that level.
+#include <sstream>
+
+#include "ScriptCommands.h"
+#include "ScriptFixture.h"
+#include "ScriptRunner.h"
+#include "core/save/PlayerPrefsManager.h"
+
+namespace {
+
+class CarScript : public e2e::ScriptTest {
+protected:
+    void SetUp() override {
+        e2e::ScriptTest::SetUp();
+        debug = true;
+        // "car" prints "car LEVEL MONEY".
+        ScriptRunner::Register("car", [](engine::Driver&, const ScriptRunner::Args&, std::ostream& out) -> std::string {
+            out << "car " << PlayerPrefsManager::userData.carID << " "
+                << static_cast<long long>(PlayerPrefsManager::userData.money) << "\n";
+            return {};
+        });
+    }
+    void TearDown() override {
+        ScriptRunner::Unregister("car");
+        e2e::ScriptTest::TearDown();
+    }
+    e2e::GameCommands commands;
+};
+
+constexpr const char* kCar = "#MainView/carBtn/carUnlock/";
+
+TEST_F(CarScript, TheCarIsBoughtAndRaisedFromTheHomePageAndKeptAfterARestart) {
+    std::string err;
+    std::ostringstream s;
+    s << e2e::kFirstRunStart
+      << "expect-shown #MainView/carBtn/carLock\n"
+      << "expect-hidden #MainView/carBtn/carUnlock\n"
+      // the debug panel opens the house (the garage with it) and fills the purse
+      << "tap #SwitchBtn\nadvance 1\ntap #UnlockHouse\ntap #AddMoney\ntap #SwitchBtn\nadvance 2\n"
+      << e2e::kCloseSignBoard
+      << "expect-hidden #MainView/carBtn/carLock\n"
+      << "expect-shown " << kCar << "buyCarBtn\n"
+      << "expect-hidden " << kCar << "carImage\n"
+      << "car\n"
+      // the garage is right of the first view: the finger moves left, the house with it
+      << "drag #Part_101005 -900 0\nadvance 0.3\n"
+      << "tap " << kCar << "buyCarBtn\nadvance 1\n"
+      << "expect-text #CarPopView/Bg/buyRect/buyCarName 小绿车\n"
+      << "expect-text #CarPopView/Bg/goldText 2000\n"
+      << "tap #CarPopView/Bg/unlockBtn\nadvance 1\n"
+      << "expect-hidden #CarPopView/Bg\n"
+      << "car\n"
+      << "expect-shown " << kCar << "carImage\n"
+      << "expect-hidden " << kCar << "buyCarBtn\n"
+      << "expect-shown " << kCar << "levelupCarBtn/openTraveViewBtn\n"
+      // the route travel is not open yet
+      << "tap " << kCar << "levelupCarBtn/openTraveViewBtn\nadvance 0.3\n"
+      << "expect-text \"#ToastLayout/ToastItem(Clone)/ToastTipsText\" 暂未开放\n"
+      << "advance 3\n"
+      << "tap " << kCar << "levelupCarBtn/openLevelUpViewBtn\nadvance 1\n"
+      << "expect-text #CarPopView/Bg/levelUpRect/levelUpLeftCarName 小绿车\n"
+      << "expect-text #CarPopView/Bg/levelUpRect/levelUpRightCarName 家用轿车\n"
+      << "expect-text #CarPopView/Bg/levelUpRect/levelUpNewTravel 海边小镇\n"
+      << "tap #CarPopView/Bg/levelUpBtn\nadvance 1\n"
+      << "expect-hidden #CarPopView/Bg\n"
+      << "car\n";
+    ::testing::internal::CaptureStdout();
+    int code = RunScript(s.str(), Url(), err);
+    std::string out = ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(code, 0) << err << out;
+    size_t before = out.find("car -1 ");
+    ASSERT_NE(before, std::string::npos) << out;
+    long long money = std::stoll(out.substr(before + 7));
+    EXPECT_NE(out.find("car 1 " + std::to_string(money - 2000) + "\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("car 2 " + std::to_string(money - 12000) + "\n"), std::string::npos) << out;
+
+    std::string second = std::string("advance 4\ntap #StartBtnObj\nadvance 1\n") + e2e::kCloseSignBoard +
+                         "car\n"
+                         "drag #Part_101005 -900 0\nadvance 0.3\n"
+                         "expect-shown " + kCar + "carImage\n"
+                         "expect-hidden " + kCar + "buyCarBtn\n"
+                         "tap " + kCar + "levelupCarBtn/openLevelUpViewBtn\nadvance 1\n"
+                         "expect-text #CarPopView/Bg/levelUpRect/levelUpLeftCarName 家用轿车\n";
+    ::testing::internal::CaptureStdout();
+    code = RunScript(second, Url(), err);
+    out = ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(code, 0) << err << out;
+    EXPECT_NE(out.find("car 2 " + std::to_string(money - 12000) + "\n"), std::string::npos) << out;
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+// The home page's car corner over the travel models (the hooks set as the boot sets them): no car,
+// a car, the last level, and a timed trip of an older save, whose travelling button opens its
+// window while a route trip's shows "暂未开放".
+#include "TravelFixture.h"
+#include "engine/testing/Driver.h"
+#include "house/MainView.h"
+#include "travel/CarProxy.h"
+#include "ui/frame/MainCanvas.h"
+#include "ui/frame/ViewManager.h"
+
+namespace travel {
+namespace {
+
+class CarCornerTest : public TravelTest {
+protected:
+    void SetUp() override {
+        TravelTest::SetUp();
+        Start();
+        MainViewHooks::carIcon = [] { return CarProxy::IconPath(D().carID); };
+        MainViewHooks::carMaxLevel = [] { return CarProxy::IsMaxLevel(D().carID); };
+        MainViewHooks::timedTripRunning = &TravelCellDataProxy::HaveOldTraveling;
+        D().carUnlock = true;
+        page = engine::Node::CreateDetached("MainView");  // as the pager builds its pages
+        MainView::BuildLayout(*page);
+        page->SetParent(engine::Driver::Find(std::string("#") + MainCanvas::kName), false);
+        driver->Advance(0.1);
+        view = page->GetComponent<MainView>();
+        ASSERT_NE(view, nullptr);
+    }
+    // The shown car buttons: buy, level-up, travel, travelling.
+    std::vector<bool> Buttons() {
+        view->RefreshCarButtons();
+        return {view->buyCarBtn->activeInHierarchy(), view->openLevelUpViewBtn->activeInHierarchy(),
+                view->openTraveViewBtn->activeInHierarchy(), view->TrevelingBtn->activeInHierarchy()};
+    }
+    engine::Node* page = nullptr;
+    MainView* view = nullptr;
+};
+
+TEST_F(CarCornerTest, TheButtonsFollowTheCarItsLastLevelAndATimedTrip) {
+    EXPECT_EQ(Buttons(), (std::vector<bool>{true, false, false, false}));
+    D().carID = 2;
+    EXPECT_EQ(Buttons(), (std::vector<bool>{false, true, true, false}));
+    D().carID = 5;
+    EXPECT_EQ(Buttons(), (std::vector<bool>{false, false, true, false})) << "the last level";
+    Trip(600);
+    EXPECT_EQ(Buttons(), (std::vector<bool>{false, false, false, true}));
+    view->OnTraveling();
+    driver->Step();
+    EXPECT_TRUE(ViewManager::IsViewOpened(ViewType::TravelingView));
+}
+
+TEST_F(CarCornerTest, ARouteTripAndTheTravelButtonStopAtTheToast) {
+    D().carID = 1;
+    D().newTravelData.isTraveling = true;
+    EXPECT_EQ(Buttons(), (std::vector<bool>{false, false, false, true}));
+    view->OnTraveling();
+    view->OnTravel();
+    driver->Step();
+    EXPECT_FALSE(ViewManager::IsViewOpened(ViewType::NewTravelingView));
+    EXPECT_FALSE(ViewManager::IsViewOpened(ViewType::TravelPreView));
+    EXPECT_EQ(engine::Driver::Text("#ToastLayout/ToastItem(Clone)/ToastTipsText"), "暂未开放");
+}
+
+}  // namespace
+}  // namespace travel
