@@ -34,6 +34,7 @@ std::string OfferFault(const TravelCellData& o) {
     if (Bad(o.timeLeft)) return "its time left is not a number";
     if (!CfgManager::GetCfg<TravelMapCfg>(o.mapID, false)) return "its map " + std::to_string(o.mapID) + " has no row";
     if (o.teamID.size() < 2) return "its party has fewer than two members";
+    if (o.consume < 0) return "its cost " + std::to_string(o.consume) + " is below 0";
     return {};
 }
 

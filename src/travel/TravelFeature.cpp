@@ -4,6 +4,8 @@
 #include "core/runtime/GameHooks.h"
 #include "travel/CarPopView.h"
 #include "travel/TravelCellDataProxy.h"
+#include "travel/TravelResultView.h"
+#include "travel/TravelSelectView.h"
 #include "travel/TravelingView.h"
 #include "ui/frame/ViewLayouts.h"
 
@@ -15,5 +17,7 @@ void TravelFeature::Register() {
     BootFeatures::calls.addTravel = &TravelCellDataProxy::AddNewTravel;  // the debug panel's offer
     ViewLayouts::Add(ViewType::CarPopView, &CarPopView::BuildLayout);
     ViewLayouts::Add(ViewType::TravelingView, &TravelingView::BuildLayout);
+    ViewLayouts::Add(ViewType::TravelSelectView, &TravelSelectView::BuildLayout);
+    ViewLayouts::Add(ViewType::TravelResultView, &TravelResultView::BuildLayout);
 }
 

@@ -67,7 +67,7 @@ void TravelingView::OnOpen(const ViewData& data) {
         return;
     }
     SetUpView();
-    if (bgRectTF) bgRectTF->SetActive(false);
+    if (bgRectTF) bgRectTF->SetActive(Trip()->mapBackground.empty());  // hidden until its map has loaded
     UIHelper::SetImage(BgImage, std::string(PathManager::TravelMapPath) + Trip()->mapBackground, false,
                        [n = bgRectTF] { if (n) n->SetActive(true); });
     ViewManager::CloseView(ViewType::TravelSelectView, true);
