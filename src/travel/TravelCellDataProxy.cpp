@@ -5,7 +5,6 @@
 
 #include "config/CfgManager.h"
 #include "core/events/ListenerManager.h"
-#include "core/platform/GameConfig.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "core/time/TimeHelper.h"
 #include "engine/core/Log.h"
@@ -131,7 +130,13 @@ void TravelCellDataProxy::RefreshOffers() {
     }
     int period = CfgManager::GetDisorderlyValue(DisorderlyType::TravelCd, 0).value_or(0);
     if (period <= 0) return;
-    if (Elapsed(d.lastRefleshTravelTime) >= period) AddNewTravel();
+    double since = std::trunc(TimeHelper::GetTimeDifference_Minute(d.lastRefleshTravelTime));
+    if (since < 0) {  // a clock set back: the period starts again now, logged once
+        Elapsed(d.lastRefleshTravelTime);
+        d.lastRefleshTravelTime = TimeHelper::GetNowTimeString();
+        return;
+    }
+    if (since >= period) AddNewTravel();
 }
 
 void TravelCellDataProxy::CheckPassItemEvent() {

@@ -16,6 +16,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/RectTransform.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "house/CameraControl.h"
@@ -26,6 +27,7 @@
 #include "travel/TravelCellDataProxy.h"
 #include "ui/common/ToastManager.h"
 #include "ui/frame/UIHelper.h"
+#include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
 
 namespace {
@@ -154,9 +156,10 @@ void TravelingView::PlaceOrnaments() {
     _items.clear();
     for (int id : Trip()->travelItemID) {
         const TravelOrnamentsCfg* o = CfgManager::GetCfg<TravelOrnamentsCfg>(id, false);
-        engine::Node* n = engine::Node::CreateUI("item" + std::to_string(id), itemRoot);
-        n->rectTransform()->SetSizeDelta({70, 70});
-        auto* img = n->AddComponent<engine::Image>();
+        engine::Button* b = UILayout::MakeButton("item" + std::to_string(id), itemRoot, {0, 0}, {70, 70}, UILayout::kIcon);
+        b->onClick.AddListener([this, id] { OnItemClick(id); });
+        engine::Node* n = b->node();
+        auto* img = n->GetComponent<engine::Image>();
         if (o && o->Coordinate.size() >= 2)
             n->rectTransform()->SetAnchoredPosition({static_cast<float>(o->Coordinate[0]), static_cast<float>(o->Coordinate[1])});
         if (o) UIHelper::SetImage(img, std::string(PathManager::TravelMapPath) + o->Icon);
@@ -269,6 +272,16 @@ void TravelingView::UpdataItemEventData() {
         }
         Show(dot, found != nullptr);
         if (found) engine::Log::Debug("Zelvo 建筑可以点击 ID = " + std::to_string(found->ID) + " 下标 :" + std::to_string(i));
+    }
+}
+
+// An ornament holding an offered Travel event plays its talk; an option taken completes it.
+void TravelingView::OnItemClick(int ornamentId) {
+    std::vector<RandomEventData>* list = RandomEventProxy::GetRandomEventDataList(ScenesType::Travel);
+    for (size_t k = 0; list && k < list->size(); ++k) {
+        if ((*list)[k].triggerID != ornamentId) continue;
+        EventTalkProxy::OpenTalkView((*list)[k], [](bool) {}, [] {});
+        return;
     }
 }
 

@@ -39,6 +39,7 @@ public:
     void OnSpeedUp();
     void ShowResultView();
     void UpdataItemEventData();
+    void OnItemClick(int ornamentId);
 
     // The path of the map in frame coordinates: its control points and their distances.
     static std::vector<engine::Vec2> PathPoints();

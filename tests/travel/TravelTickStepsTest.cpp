@@ -118,6 +118,11 @@ TEST_F(TickSteps, ThreePeriodsAwayMakeOneOfferAndTheNextComesAFullPeriodLater) {
     EXPECT_EQ(D().travelCellData.size(), 1u);
     Tick();
     EXPECT_EQ(D().travelCellData.size(), 2u);
+    // A refresh stamp ahead of the clock (set back) starts the period again, without an offer.
+    D().lastRefleshTravelTime = TimeHelper::StampText(TimeHelper::netTimeStamp + 1000);
+    Tick();
+    EXPECT_EQ(D().lastRefleshTravelTime, TimeHelper::GetNowTimeString());
+    EXPECT_EQ(D().travelCellData.size(), 2u);
 }
 
 TEST_F(TickSteps, AnOfferPeriodOfZeroNeverMakesAnOffer) {
