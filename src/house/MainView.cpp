@@ -255,6 +255,7 @@ void MainView::OpenTravel(ViewType type) {
     }
     ViewManager::OpenView(type, {});
 }
+
 void MainView::OnCarLevelUp() { OpenFeature(ViewType::CarPopView, {true}); }
 void MainView::OnBuyCar() { OpenFeature(ViewType::CarPopView, {false}); }
 void MainView::OnBtnLotteryClick() { OpenFeature(ViewType::ActivityLotteryView); }
