@@ -194,10 +194,10 @@ void TravelingView::Update() {
             Walk();
         }
     }
-    if (t->useTime <= 0) {
+    if (t->useTime <= 0 || !t->isStart) {
         isStop = true;
-        Show(endBT, true);
-        Show(XBT, false);
+        Show(endBT, t->isStart);  // a trip already settled only closes
+        Show(XBT, !t->isStart);
         PlaySpine("idle", 1);
     }
     if (timeLeftText) timeLeftText->SetText(TimeHelper::GetFormatTime(static_cast<int>(t->useTime)));

@@ -56,8 +56,12 @@ TEST_F(TripWindowTest, ATripRunOutWhileClosedEndsAtOnceAndPaysOnceAndOnceMoreFor
     Reward()->OnVideoClick();
     driver->Advance(1);
     EXPECT_EQ(D().money, 3000);
-    Open();  // the trip is over: the window pays nothing again
-    if (auto* again = dynamic_cast<TravelingView*>(ViewManager::GetView(ViewType::TravelingView))) again->OnEndBt();
+    TravelingView* again = Open();  // the trip is settled: the window only closes, and pays nothing
+    ASSERT_NE(again, nullptr);
+    driver->Step();
+    EXPECT_FALSE(engine::Driver::Shown("#TravelingView/Bg/endBT"));
+    EXPECT_TRUE(engine::Driver::Shown("#TravelingView/Bg/btnClose"));
+    again->OnEndBt();
     driver->Advance(1);
     EXPECT_EQ(D().money, 3000);
 }
