@@ -5,7 +5,9 @@
 #include "characters/NpcHooks.h"
 #include "characters/PiggyBankCtr.h"
 #include "characters/RoleRewardProxy.h"
+#include "core/events/ListenerManager.h"
 #include "core/runtime/BootFeatures.h"
+#include "core/save/PlayerPrefsManager.h"
 #include "house/BuildingUnlockView.h"
 #include "house/CameraControl.h"
 #include "house/HouseCtl.h"
@@ -19,11 +21,14 @@
 #include "liveops/LiveopsFeature.h"
 #include "liveops/LotteryProxy.h"
 #include "liveops/OnLineProxy.h"
-#include "liveops/SignProxy.h"
 #include "liveops/PartyProxy.h"
+#include "liveops/SignProxy.h"
 #include "main/BottomNavigationBar.h"
 #include "main/MainFeature.h"
 #include "main/MainHooks.h"
+#include "memories/MemoriesFeature.h"
+#include "memories/MemoryProxy.h"
+#include "memories/MemoryRewards.h"
 #include "progress/GuideConfig.h"
 #include "progress/GuideHooks.h"
 #include "progress/GuideStarts.h"
@@ -31,11 +36,14 @@
 #include "progress/ProgressFeature.h"
 #include "progress/RandomEventListView.h"
 #include "progress/RandomEventProxy.h"
+#include "progress/RandomEventsOptionsView.h"
 #include "progress/TaskMainChainItem.h"
 #include "progress/TaskProxy.h"
 #include "state/HouseProxy.h"
 #include "state/StateFeature.h"
 #include "state/StateHooks.h"
+#include "ui/common/ToastManager.h"
+#include "ui/frame/MainFuncChangeEventData.h"
 #include "ui/frame/ViewManager.h"
 
 void GameFeatures::RegisterAll() {
@@ -47,6 +55,7 @@ void GameFeatures::RegisterAll() {
     CharactersFeature::Register();
     ProgressFeature::Register();
     LiveopsFeature::Register();
+    MemoriesFeature::Register();
     MainFeature::Register();
     // The bars ask the partner rewards and the tasks through their hooks (main's tests run without the model).
     MainHooks& main = MainHooks::instance();
@@ -70,7 +79,26 @@ void GameFeatures::RegisterAll() {
     };
     main.placeHomeWidgets = &TaskMainChainItem::PlaceOnHome;
     WireHome();
+    WireMemories();
     ConnectGuide();
+}
+
+// The memories album answers the bottom bar's dot, the photo-wall, collection and grade tasks, the
+// random-event option that opens a game in the album and the debug panel's game buttons.
+void GameFeatures::WireMemories() {
+    MainHooks::instance().isMemoryRed = &MemoryProxy::IsAnyRed;
+    TaskProxy::sink.photoWallUnlock = &MemoryProxy::IsPhotoWallUnlock;
+    TaskProxy::sink.collectionUnlock = &MemoryProxy::IsCollectionHouseUnlock;
+    TaskProxy::sink.gameMaxLevel = &MemoryProxy::GetGameMaxLevel;
+    RandomEventsOptionsView::unlockMiniGame = [](int gameId) {
+        MemoryProxy::SetGameUnlock(gameId);
+        PlayerPrefsManager::Save();
+    };
+    BootFeatures::calls.openMiniGame = [](int) {
+        ListenerManager::Trigger(GEventType::ChangeMainFunc,
+                                 {MainFuncChangeEventData(ViewType::MemoriesView, std::nullopt)});
+        ToastManager::ShowToast(MemoryRewards::kMiniGameMissing, ToastEnum::Tips);
+    };
 }
 
 // The router and the bars reach the home page and the house camera; the home page reaches the

@@ -1,6 +1,7 @@
 #include "Lint.h"
 
 #include <cctype>
+#include <charconv>
 #include <string>
 
 #include "characters/CharactersTexts.h"
@@ -261,6 +262,8 @@ const std::vector<Lint::RefRule>& Lint::RefRules() {
         {"PhotoWallCfg", "Name", Ref::Text, false},
         {"PhotoWallCfg", "PhotoId", Ref::Item, false},
         {"PhotoWallCfg", "DropId", Ref::DropPool, false},
+        {"PhotoWallCfg", "PhotoReward", Ref::DropPool, false},
+        {"CollectionHouseCfg", "CollectionReward", Ref::DropPool, false},
         {"GameCfg", "Name", Ref::Text, false},
         {"GameCfg", "ScoreReward", Ref::DropPool, false},
         {"GameCfg", "GameReward", Ref::DropPool, false},
@@ -642,6 +645,58 @@ void Lint::AddressNames() {
     }
 }
 
+// ---- the memories album ----
+
+namespace {
+
+// The album keeps its records by position: row k of these tables must have id k.
+template <class T>
+void RunsFromOne(Lint& lint) {
+    int expected = 1;
+    for (const T* r : CfgManager::GetCfgList<T>()) {
+        if (r->Id != expected)
+            lint.Problem(Where(Def<T>(), r->Id, "Id") + ": the album keeps its rows by position; row " +
+                         std::to_string(expected) + " must have id " + std::to_string(expected));
+        ++expected;
+    }
+}
+
+bool IsPos(const std::string& text) {
+    size_t comma = text.find(',');
+    if (comma == std::string::npos) return false;
+    auto number = [](std::string_view s) {
+        float v = 0;
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+        return !s.empty() && ec == std::errc() && end == s.data() + s.size();
+    };
+    return number(std::string_view(text).substr(0, comma)) && number(std::string_view(text).substr(comma + 1));
+}
+
+}  // namespace
+
+void Lint::AlbumRows() {
+    RunsFromOne<GameCfg>(*this);
+    RunsFromOne<PhotoWallCfg>(*this);
+    RunsFromOne<CollectionHouseCfg>(*this);
+    for (const PhotoWallCfg* r : CfgManager::GetCfgList<PhotoWallCfg>()) {
+        for (const std::string& p : r->LocalPos)
+            if (!IsPos(p)) Problem(At(*r, "LocalPos") + ": \"" + CfgCell::Excerpt(p) + "\" is no \"x,y\"");
+        for (const std::string& p : r->NailPos)
+            if (!IsPos(p)) Problem(At(*r, "NailPos") + ": \"" + CfgCell::Excerpt(p) + "\" is no \"x,y\"");
+    }
+    for (const CollectionHouseCfg* r : CfgManager::GetCfgList<CollectionHouseCfg>())
+        Same(At(*r, "ItemId"), {{"ItemId", r->ItemId.size()}, {"CollectionReward", r->CollectionReward.size()}});
+    // A locked card names the random event whose option opens the game.
+    for (const GameCfg* r : CfgManager::GetCfgList<GameCfg>()) {
+        const LimitCfg* lim = CfgManager::GetCfg<LimitCfg>(r->GameLimit, false);
+        int ev = lim && !lim->limitValue1.empty() ? lim->limitValue1[0] : 0;
+        if (ev && !CfgManager::GetCfg<RandomEventsCfg>(ev, false))
+            Problem(At(*r, "GameLimit") + ": limit " + std::to_string(r->GameLimit) + " names no random event " +
+                    std::to_string(ev));
+        if (lim && lim->limitDesc.empty()) Problem(At(*r, "GameLimit") + ": the limit has no lock text");
+    }
+}
+
 // ---- links to windows ----
 
 // The jump router and the memories album turn these cells into a ViewType by its exact name; "0"
@@ -741,6 +796,9 @@ std::vector<Lint::RequiredId> Lint::ShippedIds() {
     row("ThreadTaskCfg", {1});  // a new save starts the first main chapter
     row("RandomEventsCfg", {2001, 9999});  // the tutorial marks row 2001; the settings window completes 9999
     row("EliminateCfg", {3});
+    // The memories album: the replay games 1 to 13 and the collections pager's eight houses.
+    for (int id = 1; id <= 13; ++id) row("GameCfg", {id});
+    for (int id = 1; id <= 8; ++id) row("CollectionHouseCfg", {id});
     // The job pay and the three hidden rewards are drop rows read by key.
     for (int drop : {1, 188001, 188002, 188003}) ids.push_back({"DropCfg", drop, 1});
     row("LanguageCfg", {400001});  // the event bubble's toast in build mode (NpcBubble::kBuildModeText)
