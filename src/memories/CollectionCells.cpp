@@ -73,10 +73,10 @@ void CollectionItem::OnDestroy() {
 }
 
 HouseItem* HouseItem::Create(const std::string& name, engine::Node* parent, engine::Vec2 pos) {
-    engine::Node* root = UILayout::Rect(name, parent, pos, {620, 620});
+    engine::Node* root = UILayout::Rect(name, parent, pos, {620, 540});
     auto* house = root->AddComponent<HouseItem>();
-    UILayout::Panel("Bg", root, {0, 0}, {620, 620}, {0.9f, 0.84f, 0.74f, 1})->SetRaycastTarget(false);
-    house->collectionContent = UILayout::Rect("collectionContent", root, {0, 0}, {600, 600});
+    UILayout::Panel("Bg", root, {0, 0}, {620, 540}, {0.9f, 0.84f, 0.74f, 1})->SetRaycastTarget(false);
+    house->collectionContent = UILayout::Rect("collectionContent", root, {0, 0}, {600, 520});
     return house;
 }
 
@@ -91,7 +91,7 @@ void HouseItem::RereshUI(const CollectionHouseCfg* row) {
                 break;
             }
             float x = -200.0f + 200.0f * static_cast<float>(i % 3);
-            float y = 190.0f - 220.0f * static_cast<float>(i / 3);
+            float y = 130.0f - 220.0f * static_cast<float>(i / 3);
             collectionTfList.push_back(
                 CollectionItem::Create("CollectionItem" + std::to_string(i + 1), collectionContent, {x, y}));
         }

@@ -2,7 +2,6 @@
 
 #include "config/CfgManager.h"
 #include "core/events/ListenerManager.h"
-#include "core/platform/Platform.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -32,20 +31,20 @@ void ClearChildren(engine::Node* parent) {
 CollectionPart* CollectionPart::Create(engine::Node* parent) {
     engine::Node* root = UILayout::Stretch("collectionPart", parent);
     auto* p = root->AddComponent<CollectionPart>();
-    engine::Node* pager = UILayout::Rect("houseScroll", root, {0, 60}, {kPageWidth, 640});
+    engine::Node* pager = UILayout::Rect("houseScroll", root, {0, -10}, {kPageWidth, 560});
     pager->AddComponent<engine::RectMask2D>();
-    UILayout::Panel("DragArea", pager, {0, 0}, {kPageWidth, 640}, {1, 1, 1, 0.01f});
-    p->houseContent = UILayout::Rect("houseContent", pager, {0, 0}, {kPageWidth, 640});
+    UILayout::Panel("DragArea", pager, {0, 0}, {kPageWidth, 560}, {1, 1, 1, 0.01f});
+    p->houseContent = UILayout::Rect("houseContent", pager, {0, 0}, {kPageWidth, 560});
     p->pageView = pager->AddComponent<PageView>();
     p->pageView->content = p->houseContent;
     p->pageView->pageWidth = kPageWidth;
-    p->toggleContent = UILayout::Rect("toggleContent", root, {0, -280}, {600, 40});
+    p->toggleContent = UILayout::Rect("toggleContent", root, {0, -300}, {600, 40});
     p->rewardContent = UILayout::Rect("rewardContent", root, {0, -360}, {500, 100});
-    p->btnReward = UILayout::MakeButton("btnReward", root, {0, -450}, {240, 80}, UILayout::kConfirm);
+    p->btnReward = UILayout::MakeButton("btnReward", root, {0, -440}, {240, 70}, UILayout::kConfirm);
     p->btnReward->onClick.AddListener([p] { p->OnBtnRewardClick(); });
     p->textBtnReward = UILayout::Label("textBtnReward", p->btnReward->node(), {0, 0}, {220, 60}, "领取", 30);
     p->textGray = UILayout::Label("textGray", p->btnReward->node(), {0, 0}, {220, 60}, "领取", 30);
-    engine::Button* zl = UILayout::MakeButton("btnZL", root, {-242, 371}, {140, 60}, UILayout::kTitleBar, "总览");
+    engine::Button* zl = UILayout::MakeButton("btnZL", root, {240, 320}, {140, 60}, UILayout::kTitleBar, "总览");
     zl->onClick.AddListener([p] { p->OnZlClick(); });
     p->btnZL = zl->node();
     p->imageRed = MemoryDot::Make("imageRed", zl->node(), {60, 25});
@@ -96,8 +95,6 @@ void CollectionPart::OnEnable() {
             RefreshBtnReward();
             RefreshRed();
         });
-    if (btnZL)
-        btnZL->rectTransform()->SetAnchoredPosition({-242, Platform::isLongScreen() ? 451.0f : 371.0f});
     RefreshBtnReward();
     RefreshRed();
 }

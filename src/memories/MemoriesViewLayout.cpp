@@ -34,7 +34,7 @@ void MemoriesView::BuildLayout(engine::Node& root) {
     v->collectionPart = CollectionPart::Create(content)->node();
     v->picturePart->SetActive(false);
     v->collectionPart->SetActive(false);
-    engine::Node* menu = UILayout::Rect("TopMenu", &root, {0, 470}, {660, 80});
+    engine::Node* menu = UILayout::Rect("TopMenu", &root, {0, 395}, {660, 80});
     std::array<engine::Node**, 3> dots = {&v->imageGameRed, &v->imagePictureRed, &v->imageCollectionRed};
     for (size_t i = 0; i < kTabNames.size(); ++i) {
         engine::Button* b = UILayout::MakeButton("menu" + std::to_string(i), menu,

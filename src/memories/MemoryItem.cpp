@@ -58,9 +58,9 @@ MemoryItem* MemoryItem::Create(const std::string& name, engine::Node* parent, en
     start->onClick.AddListener([card] { card->OnStartMemoryClick(); });
     card->btnStartMemory = start->node();
     card->imageStartRed = MemoryDot::Make("imageStartRed", start->node(), {110, 30});
-    card->maskContent = UILayout::Rect("maskContent", root, {0, -260}, {580, 180});
-    UILayout::Panel("Bg", card->maskContent, {0, 0}, {580, 180}, UILayout::kDim);
-    card->maskTips = UILayout::Label("maskTips", card->maskContent, {0, 0}, {540, 160}, "", 26,
+    card->maskContent = UILayout::Rect("maskContent", root, {0, -300}, {580, 110});
+    UILayout::Panel("Bg", card->maskContent, {0, 0}, {580, 110}, UILayout::kDim);
+    card->maskTips = UILayout::Label("maskTips", card->maskContent, {0, 0}, {560, 100}, "", 26,
                                      engine::TextAnchor::MiddleCenter, engine::Color::White());
     return card;
 }

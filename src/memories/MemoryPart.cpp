@@ -55,16 +55,16 @@ void BuildPreview(MemoryPart* p, engine::Node* root) {
 MemoryPart* MemoryPart::Create(engine::Node* parent) {
     engine::Node* root = UILayout::Stretch("memoryPart", parent);
     auto* p = root->AddComponent<MemoryPart>();
-    engine::Node* view = UILayout::Rect("Viewport", root, {0, -60}, {720, 780});
+    engine::Node* view = UILayout::Rect("Viewport", root, {0, -150}, {720, 820});
     view->AddComponent<engine::RectMask2D>();
-    p->contentTf = UILayout::Rect("contentTf", view, {0, 0}, {720, 780});
-    UILayout::Panel("RecallBg", root, {-150, 390}, {300, 60}, UILayout::kTitleBar)->SetRaycastTarget(false);
-    p->textMemoryNum = UILayout::Label("textMemoryNum", root, {-170, 390}, {220, 50}, "", 28);
-    Btn(p, "btnAddMemory", root, {-40, 390}, {60, 60}, UILayout::kConfirm, "+", &MemoryPart::OnBtnAddMemoryClick);
-    engine::Button* zl = Btn(p, "btnZL", root, {240, 390}, {140, 60}, UILayout::kTitleBar, "总览", &MemoryPart::OnBtnZLClick);
+    p->contentTf = UILayout::Rect("contentTf", view, {0, 0}, {720, 820});
+    UILayout::Panel("RecallBg", root, {-150, 320}, {300, 60}, UILayout::kTitleBar)->SetRaycastTarget(false);
+    p->textMemoryNum = UILayout::Label("textMemoryNum", root, {-170, 320}, {220, 50}, "", 28);
+    Btn(p, "btnAddMemory", root, {-40, 320}, {60, 60}, UILayout::kConfirm, "+", &MemoryPart::OnBtnAddMemoryClick);
+    engine::Button* zl = Btn(p, "btnZL", root, {240, 320}, {140, 60}, UILayout::kTitleBar, "总览", &MemoryPart::OnBtnZLClick);
     p->imageRed = MemoryDot::Make("imageRed", zl->node(), {60, 25});
-    Btn(p, "btnPrev", root, {-320, 10}, {70, 120}, UILayout::kTitleBar, "<", &MemoryPart::OnBtnPrevClick);
-    Btn(p, "btnNext", root, {320, 10}, {70, 120}, UILayout::kTitleBar, ">", &MemoryPart::OnBtnNextClick);
+    Btn(p, "btnPrev", root, {-320, -105}, {70, 120}, UILayout::kTitleBar, "<", &MemoryPart::OnBtnPrevClick);
+    Btn(p, "btnNext", root, {320, -105}, {70, 120}, UILayout::kTitleBar, ">", &MemoryPart::OnBtnNextClick);
     BuildPreview(p, root);
     BuildResume(p, root);
     return p;

@@ -23,7 +23,7 @@ struct GameCfg;
 class MemoryPart : public engine::Component {
 public:
     static constexpr float kCardStep = 650;
-    static constexpr float kCardY = 70;
+    static constexpr float kCardY = 45;
     static constexpr float kSlideSeconds = 0.5f;
 
     engine::Node* contentTf = nullptr;

@@ -79,7 +79,7 @@ void PicturePart::OnEnable() {
     if (pictureTfList.empty()) {
         for (size_t i = 0; i < pictureDataList.size(); ++i)
             pictureTfList.push_back(PictureItem::Create("PictureItem" + std::to_string(i + 1), pictureContent,
-                                                        {0, 300.0f - 190.0f * static_cast<float>(i)}));
+                                                        {0, 210.0f - 185.0f * static_cast<float>(i)}));
     }
     for (size_t i = 0; i < pictureTfList.size() && i < pictureDataList.size(); ++i)
         pictureTfList[i]->InitData(pictureDataList[i]);
