@@ -10,11 +10,13 @@
 #include "memories/CollectionCells.h"
 #include "memories/CollectionPart.h"
 #include "memories/MemoriesView.h"
+#include "memories/MemoryCells.h"
 #include "memories/MemoryItem.h"
 #include "memories/MemoryPart.h"
 #include "memories/PageView.h"
 #include "memories/PhotoItem.h"
 #include "memories/PhotoWallView.h"
+#include "memories/PicturePart.h"
 #include "state/CommonRewardView.h"
 #include "state/RoleProxy.h"
 #include "ui/frame/ViewManager.h"
@@ -100,6 +102,8 @@ TEST_F(MemoriesViewTest, AReachedGradeIsClaimedOnceFromItsCardAndTheDotsClear) {
     EXPECT_TRUE(card->grades[0].red->activeSelf());
     EXPECT_FALSE(card->grades[1].btn->interactable());
     EXPECT_TRUE(Games()->imageRed->activeSelf());
+    EXPECT_TRUE(Games()->gamePreviewTfList[0]->imageRed->activeSelf());  // the overview entry of game 1
+    EXPECT_TRUE(MemoriesView::instance->imageGameRed->activeSelf());
     double before = Money();
     card->OnGradeClick(0);
     card->OnGradeClick(0);
@@ -109,6 +113,8 @@ TEST_F(MemoriesViewTest, AReachedGradeIsClaimedOnceFromItsCardAndTheDotsClear) {
     EXPECT_FALSE(card->grades[0].btn->node()->activeSelf());
     EXPECT_TRUE(card->grades[0].imageGot->activeSelf());
     EXPECT_FALSE(Games()->imageRed->activeSelf());
+    EXPECT_FALSE(Games()->gamePreviewTfList[0]->imageRed->activeSelf());
+    EXPECT_FALSE(MemoriesView::instance->imageGameRed->activeSelf());
     EXPECT_TRUE(MemoryProxy::GetGameScoreGotState(1, 0));
 }
 
@@ -171,7 +177,11 @@ TEST_F(MemoriesViewTest, APhotoWallPaysEachFirstClickAndItsSeriesOnce) {
     EXPECT_TRUE(MemoryProxy::isPhotoWallRewardClick(1));
 }
 
-TEST_F(MemoriesViewTest, PhotoPlacesAreTwoNumbers) {
+TEST_F(MemoriesViewTest, PhotoPlacesAreTwoNumbersAndLaterWallsShareTheLastBackground) {
+    EXPECT_EQ(PictureItem::BackgroundName(1), "pho_beijing");
+    EXPECT_EQ(PictureItem::BackgroundName(3), "pho_shanghai");
+    EXPECT_EQ(PictureItem::BackgroundName(4), "pho_lasa");
+    EXPECT_EQ(PictureItem::BackgroundName(9), "pho_lasa");
     float x = 0, y = 0;
     EXPECT_TRUE(PhotoItem::ParsePos("-160,230", x, y));
     EXPECT_EQ(x, -160);
