@@ -88,7 +88,7 @@ void GameFeatures::RegisterAll() {
 void GameFeatures::WireMemories() {
     MainHooks::instance().isMemoryRed = &MemoryProxy::IsAnyRed;
     TaskProxy::sink.photoWallUnlock = &MemoryProxy::IsPhotoWallUnlock;
-    TaskProxy::sink.collectionUnlock = &MemoryProxy::IsCollectionHouseUnlock;
+    TaskProxy::sink.collectionUnlock = &MemoryProxy::CollectionHouseComplete;
     TaskProxy::sink.gameMaxLevel = &MemoryProxy::GetGameMaxLevel;
     RandomEventsOptionsView::unlockMiniGame = [](int gameId) {
         MemoryProxy::SetGameUnlock(gameId);

@@ -15,6 +15,5 @@ void MemoriesFeature::Register() {
 }
 
 void MemoriesFeature::Reset() {
-    MemoryProxy::Reset();
     MemoriesView::instance = nullptr;
 }

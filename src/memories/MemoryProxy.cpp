@@ -14,8 +14,6 @@
 #include "state/ItemProxy.h"
 #include "state/RoleProxy.h"
 
-bool MemoryProxy::inHouseRetest_ = false;
-
 namespace {
 
 // Entry `index` of a flag list; false outside it.
@@ -169,15 +167,14 @@ bool MemoryProxy::IsPhotoWallUnlock(int wallId) {
     return row && AllOwned(row->PhotoId);
 }
 
-bool MemoryProxy::IsCollectionHouseUnlock(int houseId) {
+bool MemoryProxy::CollectionHouseComplete(int houseId) {
     const CollectionHouseCfg* row = CfgManager::GetCfg<CollectionHouseCfg>(houseId, false);
-    bool complete = row && AllOwned(row->ItemId);
-    if (!inHouseRetest_) {
-        // The house tasks' own test asks this query: it only answers from inside the re-test.
-        inHouseRetest_ = true;
-        TaskProxy::CheckCompleted(TaskType::Task11);
-        inHouseRetest_ = false;
-    }
+    return row && AllOwned(row->ItemId);
+}
+
+bool MemoryProxy::IsCollectionHouseUnlock(int houseId) {
+    bool complete = CollectionHouseComplete(houseId);
+    TaskProxy::CheckCompleted(TaskType::Task11);
     return complete;
 }
 
@@ -300,8 +297,4 @@ int MemoryProxy::VideoRecallAmount() {
     float max = static_cast<float>(RecallMax());
     float percent = static_cast<float>(CfgManager::GetDisorderlyValue(DisorderlyType::RecallValueMax, 1).value_or(0));
     return static_cast<int>(max * percent / 100.0f);
-}
-
-void MemoryProxy::Reset() {
-    inHouseRetest_ = false;
 }

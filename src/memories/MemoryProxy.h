@@ -43,8 +43,10 @@ public:
     // Photo walls and collection houses.
     static bool GetIsItemUnlock(int itemId);
     static bool IsPhotoWallUnlock(int wallId);  // every photo owned (an empty wall counts)
-    // Every piece owned; then re-tests the house tasks, except from inside that re-test.
+    // Every piece owned; then re-tests the house tasks (type 11), whose own test asks
+    // CollectionHouseComplete, so the query never re-enters itself.
     static bool IsCollectionHouseUnlock(int houseId);
+    static bool CollectionHouseComplete(int houseId);  // the answer alone
     static bool isPhotoWallRewardClick(int wallId);
     static void SetPhotoWallRewardClick(int wallId);  // no event, no save
     static bool isHouseRewardClick(int houseId);
@@ -72,8 +74,4 @@ public:
     static int VideoRecallAmount();
     static int RecallMax();
 
-    static void Reset();
-
-private:
-    static bool inHouseRetest_;
 };

@@ -22,7 +22,7 @@ protected:
     void Start(const std::map<std::string, std::string>& extra = {}) {
         StartShipped(extra, {&ProgressFeature::Register, &MemoriesFeature::Register});
         TaskProxy::sink.photoWallUnlock = &MemoryProxy::IsPhotoWallUnlock;
-        TaskProxy::sink.collectionUnlock = &MemoryProxy::IsCollectionHouseUnlock;
+        TaskProxy::sink.collectionUnlock = &MemoryProxy::CollectionHouseComplete;
         TaskProxy::sink.gameMaxLevel = &MemoryProxy::GetGameMaxLevel;
     }
     // The shipped text of a generated table with `rows` added.

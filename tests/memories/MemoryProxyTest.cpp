@@ -203,7 +203,7 @@ TEST_F(MemoryProxyTest, AskingAfterAHouseReTestsTheHouseTasksOnceAndAGradeTheGra
     int asked = 0;
     TaskProxy::sink.collectionUnlock = [&](int id) {
         ++asked;
-        return MemoryProxy::IsCollectionHouseUnlock(id);
+        return MemoryProxy::CollectionHouseComplete(id);
     };
     EXPECT_FALSE(MemoryProxy::IsCollectionHouseUnlock(3));
     EXPECT_EQ(asked, static_cast<int>(houseTasks));
