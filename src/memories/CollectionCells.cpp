@@ -7,12 +7,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "memories/MemoryDot.h"
 #include "memories/MemoryProxy.h"
 #include "memories/MemoryRewards.h"
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
-#include "memories/MemoryDot.h"
 
 CollectionItem* CollectionItem::Create(const std::string& name, engine::Node* parent, engine::Vec2 pos) {
     engine::Button* b = UILayout::MakeButton(name, parent, pos, {180, 200}, UILayout::kPanel);
@@ -61,7 +61,8 @@ void CollectionItem::JumpInfoView() {
 
 void CollectionItem::OnEnable() {
     ListenerManager::Add(GEventType::ItemNumChanged,
-                         {{this, "CollectionItem::RefreshGray"}, [this](const EventArgs&) { RefreshGray(); }}, this);
+                         {{this, "CollectionItem::RefreshGray"}, [this](const EventArgs&) { RefreshGray(); }},
+                         this);
 }
 
 void CollectionItem::OnDisable() {
@@ -86,8 +87,8 @@ void HouseItem::RereshUI(const CollectionHouseCfg* row) {
     if (collectionTfList.empty()) {
         for (size_t i = 0; i < row->ItemId.size(); ++i) {
             if (i >= row->CollectionReward.size()) {
-                engine::Log::Error("HouseItem: house " + std::to_string(row->Id) + " has no first-click reward for " +
-                                   std::to_string(row->ItemId[i]));
+                engine::Log::Error("HouseItem: house " + std::to_string(row->Id) +
+                                   " has no first-click reward for " + std::to_string(row->ItemId[i]));
                 break;
             }
             float x = -200.0f + 200.0f * static_cast<float>(i % 3);
@@ -97,10 +98,12 @@ void HouseItem::RereshUI(const CollectionHouseCfg* row) {
         }
     }
     for (size_t i = 0; i < collectionTfList.size(); ++i)
-        collectionTfList[i]->RefreshUI(CfgManager::GetCfg<ItemCfg>(row->ItemId[i], false), row->CollectionReward[i]);
+        collectionTfList[i]->RefreshUI(CfgManager::GetCfg<ItemCfg>(row->ItemId[i], false),
+                                       row->CollectionReward[i]);
 }
 
-CollectionPreviewItem* CollectionPreviewItem::Create(const std::string& name, engine::Node* parent, engine::Vec2 pos) {
+CollectionPreviewItem* CollectionPreviewItem::Create(const std::string& name, engine::Node* parent,
+                                                     engine::Vec2 pos) {
     engine::Button* b = UILayout::MakeButton(name, parent, pos, {260, 70}, UILayout::kTitleBar);
     auto* item = b->node()->AddComponent<CollectionPreviewItem>();
     item->textName = UILayout::Label("textName", b->node(), {0, 0}, {240, 60}, "", 24);
@@ -117,8 +120,8 @@ void CollectionPreviewItem::InitData(const CollectionHouseCfg* row) {
 
 void CollectionPreviewItem::RefreshRed() {
     if (_cfg && red)
-        MemoryDot::Set(red,
-            MemoryProxy::IsCollectionUnlockById(_cfg->Id) || MemoryProxy::IsCollectionirstClickById(_cfg->Id));
+        MemoryDot::Set(red, MemoryProxy::IsCollectionUnlockById(_cfg->Id) ||
+                                MemoryProxy::IsCollectionirstClickById(_cfg->Id));
 }
 
 void CollectionPreviewItem::OnItemClick() {

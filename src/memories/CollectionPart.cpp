@@ -8,6 +8,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "memories/CollectionCells.h"
+#include "memories/MemoryDot.h"
 #include "memories/MemoryProxy.h"
 #include "memories/MemoryRewards.h"
 #include "memories/PageView.h"
@@ -15,7 +16,6 @@
 #include "state/CommonRewardItem.h"
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/UILayout.h"
-#include "memories/MemoryDot.h"
 
 namespace {
 
@@ -44,7 +44,8 @@ CollectionPart* CollectionPart::Create(engine::Node* parent) {
     p->btnReward->onClick.AddListener([p] { p->OnBtnRewardClick(); });
     p->textBtnReward = UILayout::Label("textBtnReward", p->btnReward->node(), {0, 0}, {220, 60}, "领取", 30);
     p->textGray = UILayout::Label("textGray", p->btnReward->node(), {0, 0}, {220, 60}, "领取", 30);
-    engine::Button* zl = UILayout::MakeButton("btnZL", root, {240, 320}, {140, 60}, UILayout::kTitleBar, "总览");
+    engine::Button* zl =
+        UILayout::MakeButton("btnZL", root, {240, 320}, {140, 60}, UILayout::kTitleBar, "总览");
     zl->onClick.AddListener([p] { p->OnZlClick(); });
     p->btnZL = zl->node();
     p->imageRed = MemoryDot::Make("imageRed", zl->node(), {60, 25});
@@ -52,7 +53,8 @@ CollectionPart* CollectionPart::Create(engine::Node* parent) {
     UILayout::Panel("Bg", p->previewObj, {0, 0}, {640, 900}, UILayout::kPanel);
     UILayout::Label("Title", p->previewObj, {0, 400}, {400, 50}, "藏品屋总览", 32);
     p->previewContent = UILayout::Rect("previewContent", p->previewObj, {0, -20}, {600, 760});
-    engine::Button* close = UILayout::MakeButton("btnClose", p->previewObj, {280, 400}, {60, 60}, UILayout::kCancel, "X");
+    engine::Button* close =
+        UILayout::MakeButton("btnClose", p->previewObj, {280, 400}, {60, 60}, UILayout::kCancel, "X");
     close->onClick.AddListener([p] { p->OnZLClose(); });
     p->previewObj->SetActive(false);
     return p;
@@ -64,14 +66,17 @@ void CollectionPart::OnEnable() {
         const float n = static_cast<float>(houseDataList.size());
         for (size_t i = 0; i < houseDataList.size(); ++i) {
             const float fi = static_cast<float>(i);
-            houseTfList.push_back(HouseItem::Create("HouseItem" + std::to_string(i + 1), houseContent, {kPageWidth * fi, 0}));
-            previeList.push_back(CollectionPreviewItem::Create("CollectionPreviewItem" + std::to_string(i + 1),
-                                                               previewContent,
-                                                               {i % 2 == 0 ? -140.0f : 140.0f, 330.0f - 90.0f * static_cast<float>(i / 2)}));
-            engine::Button* dot = UILayout::MakeButton("Toggle" + std::to_string(i + 1), toggleContent,
-                                                       {(fi - (n - 1) / 2) * 40.0f, 0}, {28, 28}, UILayout::kIcon);
+            houseTfList.push_back(
+                HouseItem::Create("HouseItem" + std::to_string(i + 1), houseContent, {kPageWidth * fi, 0}));
+            previeList.push_back(CollectionPreviewItem::Create(
+                "CollectionPreviewItem" + std::to_string(i + 1), previewContent,
+                {i % 2 == 0 ? -140.0f : 140.0f, 330.0f - 90.0f * static_cast<float>(i / 2)}));
+            engine::Button* dot =
+                UILayout::MakeButton("Toggle" + std::to_string(i + 1), toggleContent,
+                                     {(fi - (n - 1) / 2) * 40.0f, 0}, {28, 28}, UILayout::kIcon);
             auto* t = dot->node()->AddComponent<ToggleCtr>();
-            t->imageFront = UILayout::Panel("imageFront", dot->node(), {0, 0}, {18, 18}, UILayout::kConfirm)->node();
+            t->imageFront =
+                UILayout::Panel("imageFront", dot->node(), {0, 0}, {18, 18}, UILayout::kConfirm)->node();
             t->imageFront->GetComponent<engine::Image>()->SetRaycastTarget(false);
             t->pageView = pageView;
             t->index = static_cast<int>(i);
@@ -90,7 +95,8 @@ void CollectionPart::OnEnable() {
         if (!a.empty() && a[0].type() == typeid(int)) RefreshCollectionReward(std::any_cast<int>(a[0]));
     });
     on(GEventType::CloseCollectionPreview, [this](const EventArgs&) { OnZLClose(); });
-    for (GEventType e : {GEventType::ItemNumChanged, GEventType::RewardViewClose, GEventType::PhotoFirstClick})
+    for (GEventType e :
+         {GEventType::ItemNumChanged, GEventType::RewardViewClose, GEventType::PhotoFirstClick})
         on(e, [this](const EventArgs&) {
             RefreshBtnReward();
             RefreshRed();
@@ -125,7 +131,8 @@ void CollectionPart::InitRewardUI() {
     const DropCfg* d = house ? CommonProxy::GetDropCfgFromPool(house->DropId) : nullptr;
     if (!d) return;
     for (size_t i = 0; i < d->dropType.size() && i < d->value1.size() && i < d->value2.size(); ++i) {
-        CommonRewardItem* cell = CommonRewardItem::Create("rewardItem" + std::to_string(i + 1), rewardContent);
+        CommonRewardItem* cell =
+            CommonRewardItem::Create("rewardItem" + std::to_string(i + 1), rewardContent);
         cell->node()->rectTransform()->SetAnchoredPosition({-150.0f + 100.0f * static_cast<float>(i), 0});
         cell->node()->transform()->SetLocalScale({0.7f, 0.7f, 0.7f});
         cell->RefrshTravelUI(d->dropType[i], d->value1[i], d->value2[i]);
@@ -147,7 +154,8 @@ void CollectionPart::RefreshBtnReward() {
 
 void CollectionPart::RefreshRed() {
     if (imageRed)
-        MemoryDot::Set(imageRed, MemoryProxy::IsAnyCollectionUnlock() || MemoryProxy::IsAnyCollectionFirstClick());
+        MemoryDot::Set(imageRed,
+                       MemoryProxy::IsAnyCollectionUnlock() || MemoryProxy::IsAnyCollectionFirstClick());
     for (CollectionPreviewItem* item : previeList) item->RefreshRed();
 }
 

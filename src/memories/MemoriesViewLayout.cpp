@@ -8,10 +8,10 @@
 #include "engine/ui/Image.h"
 #include "memories/CollectionPart.h"
 #include "memories/MemoriesView.h"
+#include "memories/MemoryDot.h"
 #include "memories/MemoryPart.h"
 #include "memories/PicturePart.h"
 #include "ui/frame/UILayout.h"
-#include "memories/MemoryDot.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ constexpr std::array<const char*, 3> kTabNames = {"小游戏", "照片墙", "藏
 
 void MemoriesView::BuildLayout(engine::Node& root) {
     // A page of the pager has its rect already; a window template root gets one.
-    engine::RectTransform* rt = root.rectTransform() ? root.rectTransform() : root.AddComponent<engine::RectTransform>();
+    engine::RectTransform* rt =
+        root.rectTransform() ? root.rectTransform() : root.AddComponent<engine::RectTransform>();
     rt->StretchToParent();
     auto* v = root.AddComponent<MemoriesView>();
     v->IsWindowOpenAni = false;

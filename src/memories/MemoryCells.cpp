@@ -6,12 +6,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "memories/MemoryDot.h"
 #include "memories/MemoryProxy.h"
 #include "state/CommonRewardItem.h"
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
-#include "memories/MemoryDot.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ constexpr int kDropAtt = 2;  // DropType Att
 
 }  // namespace
 
-GameRewardItem* GameRewardItem::Create(const std::string& name, engine::Node* parent, engine::Vec2 pos, float scale) {
+GameRewardItem* GameRewardItem::Create(const std::string& name, engine::Node* parent, engine::Vec2 pos,
+                                       float scale) {
     engine::Button* b = UILayout::MakeButton(name, parent, pos, {100, 100}, UILayout::kIcon);
     b->node()->transform()->SetLocalScale({scale, scale, 1});
     auto* cell = b->node()->AddComponent<GameRewardItem>();
@@ -32,7 +33,8 @@ GameRewardItem* GameRewardItem::Create(const std::string& name, engine::Node* pa
 
 void GameRewardItem::RefreshUI(int type, int id, int num) {
     if (type == kDropAtt) {
-        UIHelper::SetImage(imageIcon, std::string(UIHelper::AttIconPath) + CommonRewardItem::GetAttIcon(id), false);
+        UIHelper::SetImage(imageIcon, std::string(UIHelper::AttIconPath) + CommonRewardItem::GetAttIcon(id),
+                           false);
         _itemId = id + 100;
     } else {
         const ItemCfg* item = CfgManager::GetCfg<ItemCfg>(id, false);

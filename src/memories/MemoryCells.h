@@ -21,7 +21,8 @@ public:
     engine::Text* textNum = nullptr;
     int _itemId = 0;  // what its information popup shows; 0 for none
 
-    static GameRewardItem* Create(const std::string& name, engine::Node* parent, engine::Vec2 pos, float scale);
+    static GameRewardItem* Create(const std::string& name, engine::Node* parent, engine::Vec2 pos,
+                                  float scale);
     // A DropType, an id and an amount: attribute a shows as item a + 100.
     void RefreshUI(int type, int id, int num);
     void JumpInfoView();

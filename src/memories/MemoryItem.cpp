@@ -8,13 +8,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "memories/MemoryCells.h"
+#include "memories/MemoryDot.h"
 #include "memories/MemoryProxy.h"
 #include "memories/MemoryRewards.h"
 #include "state/CommonProxy.h"
 #include "state/RoleProxy.h"
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/UILayout.h"
-#include "memories/MemoryDot.h"
 
 namespace {
 
@@ -80,8 +80,8 @@ void MemoryItem::RefreshShowRewards() {
     if (rewardItemList.empty()) {
         for (size_t i = 0; i < n; ++i) {
             float x = (static_cast<float>(i) - static_cast<float>(n - 1) / 2) * 70.0f;
-            rewardItemList.push_back(
-                GameRewardItem::Create("blockRewardItem" + std::to_string(i), blockRewardContent, {x, 0}, 0.6f));
+            rewardItemList.push_back(GameRewardItem::Create("blockRewardItem" + std::to_string(i),
+                                                            blockRewardContent, {x, 0}, 0.6f));
         }
     }
     for (size_t i = 0; i < n && i < rewardItemList.size(); ++i)
@@ -154,14 +154,12 @@ void MemoryItem::OnStartMemoryClick() {
 }
 
 void MemoryItem::OnEnable() {
-    ListenerManager::Add(GEventType::RefreshGameLevel, {{this, "MemoryItem::initRewardBtn"}, [this](const EventArgs&) {
-                             initRewardBtn();
-                         }},
+    ListenerManager::Add(GEventType::RefreshGameLevel,
+                         {{this, "MemoryItem::initRewardBtn"}, [this](const EventArgs&) { initRewardBtn(); }},
                          this);
-    ListenerManager::Add(GEventType::RoleAttChange, {{this, "MemoryItem::RefreshStartBtn"}, [this](const EventArgs&) {
-                             RefreshStartBtn();
-                         }},
-                         this);
+    ListenerManager::Add(
+        GEventType::RoleAttChange,
+        {{this, "MemoryItem::RefreshStartBtn"}, [this](const EventArgs&) { RefreshStartBtn(); }}, this);
 }
 
 void MemoryItem::OnDisable() {

@@ -10,11 +10,11 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "memories/MemoryCells.h"
+#include "memories/MemoryDot.h"
 #include "memories/MemoryItem.h"
 #include "memories/MemoryProxy.h"
 #include "state/RoleProxy.h"
 #include "ui/frame/UILayout.h"
-#include "memories/MemoryDot.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ void BuildPreview(MemoryPart* p, engine::Node* root) {
     UILayout::Panel("Bg", p->gamePreviewPart, {0, 0}, {640, 900}, UILayout::kPanel);
     UILayout::Label("Title", p->gamePreviewPart, {0, 400}, {400, 50}, "游戏总览", 32);
     p->gamePreviewContent = UILayout::Rect("gamePreviewContent", p->gamePreviewPart, {0, -20}, {600, 760});
-    Btn(p, "btnClose", p->gamePreviewPart, {280, 400}, {60, 60}, UILayout::kCancel, "X", &MemoryPart::OnZLCloseClick);
+    Btn(p, "btnClose", p->gamePreviewPart, {280, 400}, {60, 60}, UILayout::kCancel, "X",
+        &MemoryPart::OnZLCloseClick);
     p->gamePreviewPart->SetActive(false);
 }
 
@@ -60,8 +61,10 @@ MemoryPart* MemoryPart::Create(engine::Node* parent) {
     p->contentTf = UILayout::Rect("contentTf", view, {0, 0}, {720, 820});
     UILayout::Panel("RecallBg", root, {-150, 320}, {300, 60}, UILayout::kTitleBar)->SetRaycastTarget(false);
     p->textMemoryNum = UILayout::Label("textMemoryNum", root, {-170, 320}, {220, 50}, "", 28);
-    Btn(p, "btnAddMemory", root, {-40, 320}, {60, 60}, UILayout::kConfirm, "+", &MemoryPart::OnBtnAddMemoryClick);
-    engine::Button* zl = Btn(p, "btnZL", root, {240, 320}, {140, 60}, UILayout::kTitleBar, "总览", &MemoryPart::OnBtnZLClick);
+    Btn(p, "btnAddMemory", root, {-40, 320}, {60, 60}, UILayout::kConfirm, "+",
+        &MemoryPart::OnBtnAddMemoryClick);
+    engine::Button* zl =
+        Btn(p, "btnZL", root, {240, 320}, {140, 60}, UILayout::kTitleBar, "总览", &MemoryPart::OnBtnZLClick);
     p->imageRed = MemoryDot::Make("imageRed", zl->node(), {60, 25});
     Btn(p, "btnPrev", root, {-320, -105}, {70, 120}, UILayout::kTitleBar, "<", &MemoryPart::OnBtnPrevClick);
     Btn(p, "btnNext", root, {320, -105}, {70, 120}, UILayout::kTitleBar, ">", &MemoryPart::OnBtnNextClick);
@@ -88,8 +91,8 @@ void MemoryPart::OnEnable() {
         for (size_t i = 0; i < memoryDataList.size(); ++i) {
             float x = i % 2 == 0 ? -140.0f : 140.0f;
             float y = 330.0f - 90.0f * static_cast<float>(i / 2);
-            gamePreviewTfList.push_back(
-                GamePreviewItem::Create("GamePreviewItem" + std::to_string(i + 1), gamePreviewContent, {x, y}));
+            gamePreviewTfList.push_back(GamePreviewItem::Create("GamePreviewItem" + std::to_string(i + 1),
+                                                                gamePreviewContent, {x, y}));
         }
     }
     for (size_t i = 0; i < gamePreviewTfList.size() && i < memoryDataList.size(); ++i)
@@ -153,8 +156,8 @@ void MemoryPart::CreateNewItem() {
         cards.erase(cards.begin());
     }
     if (slide_) slide_->Kill();
-    slide_ = engine::NodeTweens::AnchorPosX(contentTf->rectTransform(), -kCardStep * static_cast<float>(nowSelectedIndex),
-                                            kSlideSeconds);
+    slide_ = engine::NodeTweens::AnchorPosX(contentTf->rectTransform(),
+                                            -kCardStep * static_cast<float>(nowSelectedIndex), kSlideSeconds);
     slide_->SetEase(engine::Ease::OutSine);
 }
 
@@ -164,7 +167,8 @@ void MemoryPart::OnBtnPrevClick() {
 }
 
 void MemoryPart::OnBtnNextClick() {
-    nowSelectedIndex = std::clamp(nowSelectedIndex + 1, 0, std::max(0, static_cast<int>(memoryDataList.size()) - 1));
+    nowSelectedIndex =
+        std::clamp(nowSelectedIndex + 1, 0, std::max(0, static_cast<int>(memoryDataList.size()) - 1));
     CreateNewItem();
 }
 

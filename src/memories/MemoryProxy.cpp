@@ -24,7 +24,8 @@ bool At(const std::vector<bool>& list, long index) {
 // Sets entry `index`; an index outside the list is logged and changes nothing.
 void Mark(std::vector<bool>& list, long index, const char* what, int id) {
     if (index < 0 || index >= static_cast<long>(list.size())) {
-        engine::Log::Warning(std::string("MemoryProxy: ") + what + " " + std::to_string(id) + " has no entry");
+        engine::Log::Warning(std::string("MemoryProxy: ") + what + " " + std::to_string(id) +
+                             " has no entry");
         return;
     }
     list[static_cast<size_t>(index)] = true;
@@ -67,7 +68,8 @@ void MendGames(MemoryInfo& m) {
 }
 
 void MendFirstClicks(MemoryInfo& m) {
-    auto bad = std::remove_if(m.itemFirstClick.begin(), m.itemFirstClick.end(), [](int id) { return id <= 0; });
+    auto bad =
+        std::remove_if(m.itemFirstClick.begin(), m.itemFirstClick.end(), [](int id) { return id <= 0; });
     if (bad == m.itemFirstClick.end()) return;
     engine::Log::Error("MemoryInfo: itemFirstClick held " + std::to_string(m.itemFirstClick.end() - bad) +
                        " ids that are no item (0 or below); dropped");
@@ -114,8 +116,8 @@ void MemoryProxy::SetGameScoreLevelUnlock(int gameId, int level) {
     for (int i = 0; i <= std::min(level, kGrades - 1); ++i) {
         long k = GradeIndex(gameId, i);
         if (k < 0 || k >= static_cast<long>(m.gameScoreUnlockState.size())) {
-            engine::Log::Warning("MemoryProxy: game " + std::to_string(gameId) + " grade " + std::to_string(i) +
-                                 " has no entry; nothing recorded");
+            engine::Log::Warning("MemoryProxy: game " + std::to_string(gameId) + " grade " +
+                                 std::to_string(i) + " has no entry; nothing recorded");
             return;
         }
         m.gameScoreUnlockState[static_cast<size_t>(k)] = true;
@@ -295,6 +297,7 @@ int MemoryProxy::RecallMax() {
 
 int MemoryProxy::VideoRecallAmount() {
     float max = static_cast<float>(RecallMax());
-    float percent = static_cast<float>(CfgManager::GetDisorderlyValue(DisorderlyType::RecallValueMax, 1).value_or(0));
+    float percent =
+        static_cast<float>(CfgManager::GetDisorderlyValue(DisorderlyType::RecallValueMax, 1).value_or(0));
     return static_cast<int>(max * percent / 100.0f);
 }

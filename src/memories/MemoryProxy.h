@@ -18,9 +18,9 @@ struct MemoryInfo;
 
 class MemoryProxy {
 public:
-    static constexpr int kGrades = 3;        // B, A, S
-    static constexpr int kLevelX = -1;       // no grade
-    static constexpr int kRecallRow = 6;     // DisorderlyCfg: [maximum, video percent]
+    static constexpr int kGrades = 3;     // B, A, S
+    static constexpr int kLevelX = -1;    // no grade
+    static constexpr int kRecallRow = 6;  // DisorderlyCfg: [maximum, video percent]
 
     // Boot: mends a stored record (logged), extends the lists to the tables and saves.
     static void Init();
@@ -36,7 +36,7 @@ public:
     static void SetGameScoreLevelUnlock(int gameId, int level);
     static bool GetGameScoreLevelUnlockState(int gameId, int level);
     static bool GetGameScoreGotState(int gameId, int level);
-    static void SetGameScoreGot(int gameId, int level);  // raises RefreshGameLevel, saves
+    static void SetGameScoreGot(int gameId, int level);        // raises RefreshGameLevel, saves
     static bool GetGameItemLevelState(int gameId, int level);  // reached and not yet taken
     static int GetGameMaxLevel(int gameId);                    // 0..2, or -1
 
@@ -51,10 +51,10 @@ public:
     static void SetPhotoWallRewardClick(int wallId);  // no event, no save
     static bool isHouseRewardClick(int houseId);
     static void SetHouseRewardClick(int houseId);  // no event, no save
-    static bool IsPhotoUnlcokById(int wallId);      // series reward claimable
+    static bool IsPhotoUnlcokById(int wallId);     // series reward claimable
     static bool IsCollectionUnlockById(int houseId);
     static bool IsItemFirstClick(int itemId);
-    static void SetItemFirstClick(int itemId);  // appends, raises PhotoFirstClick; no save
+    static void SetItemFirstClick(int itemId);      // appends, raises PhotoFirstClick; no save
     static bool IsPhotoFirstClickById(int wallId);  // an owned photo without its first click
     static bool IsCollectionirstClickById(int houseId);
     static std::vector<int> GetAllUInlockPictureWallItem();
@@ -73,5 +73,4 @@ public:
     // The recall value one rewarded video adds: maximum x percent / 100, truncated.
     static int VideoRecallAmount();
     static int RecallMax();
-
 };

@@ -38,18 +38,21 @@ std::string GradeName(int level) {
 }
 
 RewardData Grade(int dropId, int level) {
-    return Business("游戏收益", TextFormat::Format("已经达成评级：<color=#001BFF>{0}</color>！", {GradeName(level)}),
+    return Business("游戏收益",
+                    TextFormat::Format("已经达成评级：<color=#001BFF>{0}</color>！", {GradeName(level)}),
                     dropId, "小游戏评级奖励(一次性)", "6");
 }
 
 RewardData FirstClick(int dropId, const std::string& itemName, std::function<void()> callBack) {
-    RewardData r = Business("回忆收益", TextFormat::Format("恭喜获得：{0}！", {itemName}), dropId, "回忆奖励", "20");
+    RewardData r =
+        Business("回忆收益", TextFormat::Format("恭喜获得：{0}！", {itemName}), dropId, "回忆奖励", "20");
     r.callBack = std::move(callBack);
     return r;
 }
 
 RewardData PhotoWall(int dropId, const std::string& wallName) {
-    return Business("照片墙收益", TextFormat::Format(kSeriesDesc, {wallName}), dropId, "回忆照片墙奖励", "10");
+    return Business("照片墙收益", TextFormat::Format(kSeriesDesc, {wallName}), dropId, "回忆照片墙奖励",
+                    "10");
 }
 
 RewardData CollectionHouse(int dropId, const std::string& houseName) {

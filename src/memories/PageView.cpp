@@ -77,9 +77,12 @@ void PageView::OnEndDrag(engine::PointerEventData& e) {
 }
 
 void PageView::OnEnable() {
-    ListenerManager::Add(GEventType::CloseCollectionPreview, {{this, "PageView::PageTo"}, [this](const EventArgs& a) {
-                             if (!a.empty() && a[0].type() == typeid(int)) PageTo(std::any_cast<int>(a[0]) - 1);
-                         }},
+    ListenerManager::Add(GEventType::CloseCollectionPreview,
+                         {{this, "PageView::PageTo"},
+                          [this](const EventArgs& a) {
+                              if (!a.empty() && a[0].type() == typeid(int))
+                                  PageTo(std::any_cast<int>(a[0]) - 1);
+                          }},
                          this);
 }
 

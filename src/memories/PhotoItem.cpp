@@ -8,11 +8,11 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "memories/MemoryDot.h"
 #include "memories/MemoryProxy.h"
 #include "memories/MemoryRewards.h"
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/UILayout.h"
-#include "memories/MemoryDot.h"
 
 namespace {
 
@@ -46,8 +46,8 @@ bool PhotoItem::ParsePos(const std::string& text, float& x, float& y) {
     return Number(s.substr(0, comma), x) && Number(s.substr(comma + 1), y);
 }
 
-void PhotoItem::RefreshUI(const std::string& pos, float scale, float rotation, const std::string& nail, int photoId,
-                          const PhotoWallCfg* wall, int rewardId) {
+void PhotoItem::RefreshUI(const std::string& pos, float scale, float rotation, const std::string& nail,
+                          int photoId, const PhotoWallCfg* wall, int rewardId) {
     imgId = photoId;
     _wallCfg = wall;
     _rewardId = rewardId;
@@ -57,13 +57,15 @@ void PhotoItem::RefreshUI(const std::string& pos, float scale, float rotation, c
     if (ParsePos(pos, x, y))
         node()->rectTransform()->SetAnchoredPosition({x, y});
     else
-        engine::Log::Error("PhotoItem: position \"" + pos + "\" of photo " + std::to_string(photoId) + " is no \"x,y\"");
+        engine::Log::Error("PhotoItem: position \"" + pos + "\" of photo " + std::to_string(photoId) +
+                           " is no \"x,y\"");
     photoObj->transform()->SetLocalRotation(rotation);
     photoObj->transform()->SetLocalScale({scale, scale, scale});
     if (ParsePos(nail, x, y))
         imageNail->rectTransform()->SetAnchoredPosition({x, y});
     else
-        engine::Log::Error("PhotoItem: pin \"" + nail + "\" of photo " + std::to_string(photoId) + " is no \"x,y\"");
+        engine::Log::Error("PhotoItem: pin \"" + nail + "\" of photo " + std::to_string(photoId) +
+                           " is no \"x,y\"");
 }
 
 void PhotoItem::RefreshGray() {
@@ -99,7 +101,8 @@ void PhotoItem::OnPhotoClick() {
 
 void PhotoItem::OnEnable() {
     ListenerManager::Add(GEventType::ItemNumChanged,
-                         {{this, "PhotoItem::RefreshGray"}, [this](const EventArgs&) { RefreshGray(); }}, this);
+                         {{this, "PhotoItem::RefreshGray"}, [this](const EventArgs&) { RefreshGray(); }},
+                         this);
 }
 
 void PhotoItem::OnDisable() {

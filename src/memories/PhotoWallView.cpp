@@ -29,13 +29,16 @@ void ClearChildren(engine::Node* parent) {
 }  // namespace
 
 void PhotoWallView::OnEnable() {
-    ListenerManager::Add(GEventType::ShowBigPhotoView, {{this, "PhotoWallView::ShowBigPhoto"}, [this](const EventArgs& a) {
-                             if (!a.empty() && a[0].type() == typeid(int)) ShowBigPhoto(std::any_cast<int>(a[0]));
-                         }},
+    ListenerManager::Add(GEventType::ShowBigPhotoView,
+                         {{this, "PhotoWallView::ShowBigPhoto"},
+                          [this](const EventArgs& a) {
+                              if (!a.empty() && a[0].type() == typeid(int))
+                                  ShowBigPhoto(std::any_cast<int>(a[0]));
+                          }},
                          this);
-    ListenerManager::Add(GEventType::ItemNumChanged,
-                         {{this, "PhotoWallView::RefreshRewardBtn"}, [this](const EventArgs&) { RefreshRewardBtn(); }},
-                         this);
+    ListenerManager::Add(
+        GEventType::ItemNumChanged,
+        {{this, "PhotoWallView::RefreshRewardBtn"}, [this](const EventArgs&) { RefreshRewardBtn(); }}, this);
 }
 
 void PhotoWallView::OnDisable() {
@@ -72,14 +75,15 @@ void PhotoWallView::CreatePhotoWallItem() {
     photos.clear();
     const PhotoWallCfg& w = *cfg;
     for (size_t i = 0; i < w.PhotoId.size(); ++i) {
-        if (i >= w.LocalPos.size() || i >= w.Scale.size() || i >= w.Rotation.size() || i >= w.NailPos.size() ||
-            i >= w.PhotoReward.size()) {
-            engine::Log::Error("PhotoWallView: wall " + std::to_string(w.Id) + " has no place or reward for photo " +
-                               std::to_string(w.PhotoId[i]));
+        if (i >= w.LocalPos.size() || i >= w.Scale.size() || i >= w.Rotation.size() ||
+            i >= w.NailPos.size() || i >= w.PhotoReward.size()) {
+            engine::Log::Error("PhotoWallView: wall " + std::to_string(w.Id) +
+                               " has no place or reward for photo " + std::to_string(w.PhotoId[i]));
             continue;
         }
         PhotoItem* p = PhotoItem::Create("PhotoItem" + std::to_string(i + 1), photoContent);
-        p->RefreshUI(w.LocalPos[i], w.Scale[i], w.Rotation[i], w.NailPos[i], w.PhotoId[i], cfg, w.PhotoReward[i]);
+        p->RefreshUI(w.LocalPos[i], w.Scale[i], w.Rotation[i], w.NailPos[i], w.PhotoId[i], cfg,
+                     w.PhotoReward[i]);
         photos.push_back(p);
     }
 }
@@ -89,7 +93,8 @@ void PhotoWallView::InitRewardUI() {
     if (!dropCfg) return;
     const DropCfg& d = *dropCfg;
     for (size_t i = 0; i < d.dropType.size() && i < d.value1.size() && i < d.value2.size(); ++i) {
-        CommonRewardItem* cell = CommonRewardItem::Create("rewardItem" + std::to_string(i + 1), rewardContent);
+        CommonRewardItem* cell =
+            CommonRewardItem::Create("rewardItem" + std::to_string(i + 1), rewardContent);
         cell->node()->rectTransform()->SetAnchoredPosition({-150.0f + 110.0f * static_cast<float>(i), 0});
         cell->node()->transform()->SetLocalScale({0.8f, 0.8f, 0.8f});
         cell->RefrshTravelUI(d.dropType[i], d.value1[i], d.value2[i]);

@@ -18,7 +18,8 @@ void PhotoWallView::BuildLayout(engine::Node& root) {
     engine::Node* bg = PopupLayout::Frame(root, *v, kPanel, false);
     v->IsWindowOpenAni = false;
     v->textName = UILayout::Label("textName", bg, {0, 500}, {400, 60}, "", 36);
-    engine::Button* back = UILayout::MakeButton("btnBack", bg, {-290, 500}, {100, 60}, UILayout::kCancel, "返回");
+    engine::Button* back =
+        UILayout::MakeButton("btnBack", bg, {-290, 500}, {100, 60}, UILayout::kCancel, "返回");
     back->onClick.AddListener([v] { v->OnBtnBackClick(); });
     UILayout::Panel("Board", bg, {0, 80}, {660, 760}, {0.76f, 0.6f, 0.42f, 1})->SetRaycastTarget(false);
     v->photoContent = UILayout::Rect("photoContent", bg, {0, 80}, {660, 760});
@@ -29,7 +30,8 @@ void PhotoWallView::BuildLayout(engine::Node& root) {
     v->textBtnReward = UILayout::Label("textBtnReward", v->btnReward->node(), {0, 0}, {220, 60}, "领取", 30);
     v->textGray = UILayout::Label("textGray", v->btnReward->node(), {0, 0}, {220, 60}, "领取", 30);
     v->bigPhotoView = UILayout::Rect("bigPhotoView", &root, {0, 0}, {720, 1280});
-    engine::Button* close = UILayout::MakeButton("btnBigClose", v->bigPhotoView, {0, 0}, {720, 1280}, UILayout::kDim);
+    engine::Button* close =
+        UILayout::MakeButton("btnBigClose", v->bigPhotoView, {0, 0}, {720, 1280}, UILayout::kDim);
     close->onClick.AddListener([v] { v->OnBigPhotoClose(); });
     v->bigPhoto = UILayout::Panel("bigPhoto", v->bigPhotoView, {0, 0}, {560, 700}, UILayout::kIcon);
     v->bigPhoto->SetRaycastTarget(false);

@@ -7,11 +7,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "memories/MemoryDot.h"
 #include "memories/MemoryProxy.h"
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
-#include "memories/MemoryDot.h"
 
 PictureItem* PictureItem::Create(const std::string& name, engine::Node* parent, engine::Vec2 pos) {
     engine::Button* b = UILayout::MakeButton(name, parent, pos, {600, 170}, UILayout::kTitleBar);
@@ -27,10 +27,14 @@ PictureItem* PictureItem::Create(const std::string& name, engine::Node* parent, 
 
 std::string PictureItem::BackgroundName(int wallId) {
     switch (wallId) {
-        case 1: return "pho_beijing";
-        case 2: return "pho_guangzhou";
-        case 3: return "pho_shanghai";
-        default: return "pho_lasa";
+        case 1:
+            return "pho_beijing";
+        case 2:
+            return "pho_guangzhou";
+        case 3:
+            return "pho_shanghai";
+        default:
+            return "pho_lasa";
     }
 }
 
@@ -39,15 +43,17 @@ void PictureItem::InitData(const PhotoWallCfg* row) {
     if (!row) return;
     if (textName) textName->SetText(CfgManager::GetLanguage(row->Name));
     if (textGotNum)
-        textGotNum->SetText(TextFormat::Format("({0}/{1})", {std::to_string(MemoryProxy::OwnedCount(row->PhotoId)),
-                                                              std::to_string(row->PhotoId.size())}));
+        textGotNum->SetText(TextFormat::Format(
+            "({0}/{1})",
+            {std::to_string(MemoryProxy::OwnedCount(row->PhotoId)), std::to_string(row->PhotoId.size())}));
     UIHelper::SetImage(imageBg, std::string(UIHelper::MemoryIconPath) + BackgroundName(row->Id));
     RefreshRed();
 }
 
 void PictureItem::RefreshRed() {
     if (phCfg && imageRed)
-        MemoryDot::Set(imageRed, MemoryProxy::IsPhotoUnlcokById(phCfg->Id) || MemoryProxy::IsPhotoFirstClickById(phCfg->Id));
+        MemoryDot::Set(imageRed, MemoryProxy::IsPhotoUnlcokById(phCfg->Id) ||
+                                     MemoryProxy::IsPhotoFirstClickById(phCfg->Id));
 }
 
 void PictureItem::OnCheckClick() {
@@ -56,7 +62,8 @@ void PictureItem::OnCheckClick() {
 
 void PictureItem::OnEnable() {
     for (GEventType e : {GEventType::RewardViewClose, GEventType::PhotoFirstClick})
-        ListenerManager::Add(e, {{this, "PictureItem::RefreshRed"}, [this](const EventArgs&) { RefreshRed(); }}, this);
+        ListenerManager::Add(
+            e, {{this, "PictureItem::RefreshRed"}, [this](const EventArgs&) { RefreshRed(); }}, this);
 }
 
 void PictureItem::OnDisable() {

@@ -17,13 +17,14 @@ protected:
         e2e::ScriptTest::SetUp();
         debug = true;
         // "album" prints "album MONEY DIAMONDS FIRSTCLICKS WALL1TAKEN".
-        ScriptRunner::Register("album", [](engine::Driver&, const ScriptRunner::Args&, std::ostream& out) -> std::string {
-            const UserData& d = PlayerPrefsManager::userData;
-            bool wall = !d.memoryInfo.phtoWallRewardGot.empty() && d.memoryInfo.phtoWallRewardGot[0];
-            out << "album " << static_cast<long long>(d.money) << " " << static_cast<long long>(d.diamond) << " "
-                << d.memoryInfo.itemFirstClick.size() << " " << wall << "\n";
-            return {};
-        });
+        ScriptRunner::Register(
+            "album", [](engine::Driver&, const ScriptRunner::Args&, std::ostream& out) -> std::string {
+                const UserData& d = PlayerPrefsManager::userData;
+                bool wall = !d.memoryInfo.phtoWallRewardGot.empty() && d.memoryInfo.phtoWallRewardGot[0];
+                out << "album " << static_cast<long long>(d.money) << " " << static_cast<long long>(d.diamond)
+                    << " " << d.memoryInfo.itemFirstClick.size() << " " << wall << "\n";
+                return {};
+            });
     }
     void TearDown() override {
         ScriptRunner::Unregister("album");
@@ -51,10 +52,9 @@ constexpr const char* kOpenWall =
 TEST_F(MemoriesScript, AWallsFirstClickAndSeriesRewardPayOnceAndARestartPaysNothingAgain) {
     std::string err;
     std::ostringstream s;
-    s << e2e::kFirstRunStart
-      << "tap #SwitchBtn\nadvance 1\ntap #AddAllItem\ntap #SwitchBtn\nadvance 1\n"
-      << "album\n" << kOpenWall
-      << "expect-shown #PhotoItem1/imageRed\n"
+    s << e2e::kFirstRunStart << "tap #SwitchBtn\nadvance 1\ntap #AddAllItem\ntap #SwitchBtn\nadvance 1\n"
+      << "album\n"
+      << kOpenWall << "expect-shown #PhotoItem1/imageRed\n"
       << "tap #PhotoItem1/photoObj\nadvance 1\n"
       << "expect-text #CommonRewardView/Bg/Business/TitleText 回忆收益\n"
       << "tap #CommonRewardView/Bg/Business/GotBtn\nadvance 1\n"
@@ -86,8 +86,8 @@ TEST_F(MemoriesScript, AWallsFirstClickAndSeriesRewardPayOnceAndARestartPaysNoth
     // The next run: the photo shows large, the reward button is spent, nothing is paid.
     std::ostringstream again;
     again << "advance 4\ntap #StartBtnObj\nadvance 2\n"
-          << "album\n" << kOpenWall
-          << "expect-hidden #PhotoItem1/imageRed\n"
+          << "album\n"
+          << kOpenWall << "expect-hidden #PhotoItem1/imageRed\n"
           << "expect-shown #PhotoItem2/imageRed\n"  // the other photos still wait for their click
           << "tap #PhotoItem1/photoObj\nadvance 1\n"
           << "expect-hidden #CommonRewardView/Bg\n"

@@ -59,7 +59,8 @@ TEST_F(MemoriesViewTest, ThePayloadPicksTheTabAndOnlyTheGamesTabStartsFromTheFir
         bool toStart;
     };
     int toStart = 0;
-    ListenerManager::Add(GEventType::RefreshMemoryToStart, {{this, "n"}, [&](const EventArgs&) { ++toStart; }});
+    ListenerManager::Add(GEventType::RefreshMemoryToStart,
+                         {{this, "n"}, [&](const EventArgs&) { ++toStart; }});
     MemoriesView* v = OpenAlbum();
     for (const Case& c : std::vector<Case>{{{std::any(std::vector<int>{3})}, "collectionPart", false},
                                            {{std::any(std::vector<int>{2})}, "picturePart", false},
@@ -69,7 +70,8 @@ TEST_F(MemoriesViewTest, ThePayloadPicksTheTabAndOnlyTheGamesTabStartsFromTheFir
         toStart = 0;
         v->OnOpen(c.data);
         for (const char* part : {"memoryPart", "picturePart", "collectionPart"})
-            EXPECT_EQ(Driver::Shown(std::string("#") + part), std::string(part) == c.shown) << c.shown << " " << part;
+            EXPECT_EQ(Driver::Shown(std::string("#") + part), std::string(part) == c.shown)
+                << c.shown << " " << part;
         EXPECT_EQ(toStart > 0, c.toStart) << c.shown;
     }
     ListenerManager::Remove(GEventType::RefreshMemoryToStart, CallbackKey{this, "n"});
@@ -186,7 +188,8 @@ TEST_F(MemoriesViewTest, PhotoPlacesAreTwoNumbersAndLaterWallsShareTheLastBackgr
     EXPECT_TRUE(PhotoItem::ParsePos("-160,230", x, y));
     EXPECT_EQ(x, -160);
     EXPECT_EQ(y, 230);
-    for (const char* bad : {"", "12", "1,", ",2", "a,b", "1,2,3"}) EXPECT_FALSE(PhotoItem::ParsePos(bad, x, y)) << bad;
+    for (const char* bad : {"", "12", "1,", ",2", "a,b", "1,2,3"})
+        EXPECT_FALSE(PhotoItem::ParsePos(bad, x, y)) << bad;
     EXPECT_FALSE(ViewManager::IsViewOpened(ViewType::PhotoWallView));
     ViewManager::OpenView(ViewType::PhotoWallView, {99});  // no such wall: nothing opens
     driver->Step();
@@ -199,7 +202,8 @@ TEST_F(MemoriesViewTest, TheCollectionPagerTurnsOnLongDragsAndToTheHouseChosenIn
         float d;
         int to;
     };
-    for (const Case& c : std::vector<Case>{{0, -215, 0}, {0, -216, 1}, {3, 216, 2}, {7, -400, 7}, {0, 300, 0}})
+    for (const Case& c :
+         std::vector<Case>{{0, -215, 0}, {0, -216, 1}, {3, 216, 2}, {7, -400, 7}, {0, 300, 0}})
         EXPECT_EQ(PageView::IndexAfterDrag(c.from, c.d, 8), c.to) << c.from << " " << c.d;
     EXPECT_EQ(PageView::IndexAfterDrag(2, -300, 3), 2);  // never past the last page
 

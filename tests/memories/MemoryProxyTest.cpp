@@ -68,7 +68,8 @@ TEST_F(MemoryProxyTest, ABadStoredRecordIsMendedAndLoggedNeverLost) {
 TEST_F(MemoryProxyTest, GradesSitAtTheirPositionsAndOnlyRise) {
     Start();
     int events = 0;
-    ListenerManager::Add(GEventType::RefreshGameLevel, {{this, "count"}, [&](const EventArgs&) { ++events; }});
+    ListenerManager::Add(GEventType::RefreshGameLevel,
+                         {{this, "count"}, [&](const EventArgs&) { ++events; }});
     EXPECT_EQ(MemoryProxy::GetGameMaxLevel(5), -1);
     MemoryProxy::SetGameScoreLevelUnlock(5, 2);  // S marks B, A and S
     for (int k = 12; k <= 14; ++k) EXPECT_TRUE(Info().gameScoreUnlockState[static_cast<size_t>(k)]) << k;
@@ -184,7 +185,8 @@ TEST_F(MemoryProxyTest, TheDayResetRefillsRecallOnlyUpToFiftyAndTheVideoAmountFo
 // A collection task completes when the album asks after a house; the re-test's own question only
 // answers, so it tests the tasks once.
 TEST_F(MemoryProxyTest, AskingAfterAHouseReTestsTheHouseTasksOnceAndAGradeTheGradeTasks) {
-    Start({{"Task.txt", ShippedWith("Task.txt", "29001^0^0^11^3^0^9402^0^0^0^0\n29002^0^0^12^6^2^9402^0^0^0^0\n")}});
+    Start({{"Task.txt",
+            ShippedWith("Task.txt", "29001^0^0^11^3^0^9402^0^0^0^0\n29002^0^0^12^6^2^9402^0^0^0^0\n")}});
     TaskInfo& t = PlayerPrefsManager::userData.Task;
     t.AchievementList.push_back({0, 29001, 0, 0});
     t.AchievementList.push_back({0, 29002, 0, 0});

@@ -669,7 +669,8 @@ bool IsPos(const std::string& text) {
         auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
         return !s.empty() && ec == std::errc() && end == s.data() + s.size();
     };
-    return number(std::string_view(text).substr(0, comma)) && number(std::string_view(text).substr(comma + 1));
+    std::string_view all(text);
+    return number(all.substr(0, comma)) && number(all.substr(comma + 1));
 }
 
 }  // namespace
@@ -685,14 +686,15 @@ void Lint::AlbumRows() {
             if (!IsPos(p)) Problem(At(*r, "NailPos") + ": \"" + CfgCell::Excerpt(p) + "\" is no \"x,y\"");
     }
     for (const CollectionHouseCfg* r : CfgManager::GetCfgList<CollectionHouseCfg>())
-        Same(At(*r, "ItemId"), {{"ItemId", r->ItemId.size()}, {"CollectionReward", r->CollectionReward.size()}});
+        Same(At(*r, "ItemId"),
+             {{"ItemId", r->ItemId.size()}, {"CollectionReward", r->CollectionReward.size()}});
     // A locked card names the random event whose option opens the game.
     for (const GameCfg* r : CfgManager::GetCfgList<GameCfg>()) {
         const LimitCfg* lim = CfgManager::GetCfg<LimitCfg>(r->GameLimit, false);
         int ev = lim && !lim->limitValue1.empty() ? lim->limitValue1[0] : 0;
         if (ev && !CfgManager::GetCfg<RandomEventsCfg>(ev, false))
-            Problem(At(*r, "GameLimit") + ": limit " + std::to_string(r->GameLimit) + " names no random event " +
-                    std::to_string(ev));
+            Problem(At(*r, "GameLimit") + ": limit " + std::to_string(r->GameLimit) +
+                    " names no random event " + std::to_string(ev));
         if (lim && lim->limitDesc.empty()) Problem(At(*r, "GameLimit") + ": the limit has no lock text");
     }
 }
