@@ -3,6 +3,7 @@
 // reward paid once through the reward popup.
 #include "MemoriesFixture.h"
 #include "core/events/ListenerManager.h"
+#include "engine/core/RectTransform.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -210,6 +211,11 @@ TEST_F(MemoriesViewTest, TheCollectionPagerTurnsOnLongDragsAndToTheHouseChosenIn
     OpenAlbum({std::any(std::vector<int>{3})});
     driver->Step();
     auto* part = Driver::Find("#collectionPart")->GetComponent<CollectionPart>();
+    ASSERT_TRUE(driver->Drag("#houseScroll/DragArea", -300, 0));  // a finger's drag turns one page
+    EXPECT_EQ(part->pageView->curIndex, 1);
+    EXPECT_EQ(part->nowIndex, 1);
+    driver->Advance(0.5);  // the glide reaches the page
+    EXPECT_FLOAT_EQ(part->houseContent->rectTransform()->anchoredPosition().x, -640);
     part->OnZlClick();
     part->previeList[4]->OnItemClick();
     EXPECT_FALSE(part->previewObj->activeSelf());
