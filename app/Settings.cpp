@@ -40,6 +40,7 @@ const std::vector<Spec>& Known() {
     static const std::vector<Spec> known = {
         {"timePageUrl", Kind::Text},
         {"activityUrl", Kind::Text},
+        {"questionnaireUrl", Kind::Text},
         {"allowPlainHttp", Kind::Switch},
         {"ledgerFile", Kind::Switch},  // debug: coin changes to ledger.txt in the data folder
         {"userAgreementUrl", Kind::Text},

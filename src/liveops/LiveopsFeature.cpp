@@ -1,13 +1,20 @@
 #include "liveops/LiveopsFeature.h"
 
+#include <nlohmann/json.hpp>
+
+#include "core/runtime/BootFeatures.h"
 #include "core/runtime/GameHooks.h"
 #include "core/runtime/ResetList.h"
+#include "engine/core/Log.h"
+#include "liveops/HttpManager.h"
 #include "liveops/LotteryProxy.h"
 #include "liveops/LotteryView.h"
 #include "liveops/OnLineProxy.h"
 #include "liveops/OnLineView.h"
 #include "liveops/PartyProxy.h"
 #include "liveops/PartyView.h"
+#include "liveops/SettingInfoView.h"
+#include "liveops/SettingView.h"
 #include "liveops/ShowLotteryResultView.h"
 #include "liveops/SignProxy.h"
 #include "liveops/SignView.h"
@@ -36,7 +43,23 @@ void LiveopsFeature::Register() {
     GameHooks::SetSecond(SecondSlot::PartyProxy_SecondUpdate, &PartyProxy::SecondUpdate);
     GameHooks::SetDayReset(DayResetSlot::PartyProxy_DayReset, &PartyProxy::DayReset);
     ViewLayouts::Add(ViewType::PartyView, &PartyView::BuildLayout);
+    // The settings window and its information pages.
+    ViewLayouts::Add(ViewType::SettingView, &SettingView::BuildLayout);
+    ViewLayouts::Add(ViewType::SettingInfoView, &SettingInfoView::BuildLayout);
+    // The activity service: registration 20 s after the SDK wrapper's start, when an address is set.
+    if (!HttpManager::BaseUrl().empty()) BootFeatures::calls.playerRegister = &HttpManager::PlayerRegister;
     ResetList::Add(&LiveopsFeature::Reset);
+}
+
+void LiveopsFeature::Configure(const nlohmann::json& settings) {
+    HttpManager::Configure(settings);
+    if (!settings.is_object()) return;
+    auto it = settings.find("questionnaireUrl");
+    if (it == settings.end()) return;
+    if (it->is_string())
+        SettingView::questionnaireUrl = it->get<std::string>();
+    else
+        engine::Log::Error("settings: questionnaireUrl is not a text, kept \"" + SettingView::questionnaireUrl + "\"");
 }
 
 void LiveopsFeature::Reset() {
@@ -44,4 +67,6 @@ void LiveopsFeature::Reset() {
     LotteryView::ResetStatics();
     OnLineProxy::Reset();
     PartyProxy::Reset();
+    HttpManager::Reset();
+    SettingView::questionnaireUrl.clear();
 }
