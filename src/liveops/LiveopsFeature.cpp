@@ -7,6 +7,13 @@
 #include "core/runtime/ResetList.h"
 #include "engine/core/Log.h"
 #include "liveops/HttpManager.h"
+// --- prize-lottery activity (includes) ---
+#include "liveops/ActivityLotteryProxy.h"
+#include "liveops/ActivityLotteryView.h"
+#include "liveops/ActivityPages.h"
+#include "liveops/LotteryTipsView.h"
+#include "state/HouseProxy.h"
+// --- end prize-lottery activity (includes) ---
 #include "liveops/LotteryProxy.h"
 #include "liveops/LotteryView.h"
 #include "liveops/OnLineProxy.h"
@@ -48,11 +55,38 @@ void LiveopsFeature::Register() {
     ViewLayouts::Add(ViewType::SettingInfoView, &SettingInfoView::BuildLayout);
     // The activity service: registration 20 s after the SDK wrapper's start, when an address is set.
     if (!HttpManager::BaseUrl().empty()) BootFeatures::calls.playerRegister = &HttpManager::PlayerRegister;
+    // --- prize-lottery activity ---
+    GameHooks::SetInit(InitSlot::ActivityLotteryProxy, &ActivityLotteryProxy::Init);
+    GameHooks::SetDayReset(DayResetSlot::ActivityLotteryProxy_DayReset, &ActivityLotteryProxy::DayReset);
+    ViewLayouts::Add(ViewType::ActivityLotteryView, &ActivityLotteryView::BuildLayout);
+    ViewLayouts::Add(ViewType::LotteryTipsView, &LotteryTipsView::BuildLayout);
+    HouseProxy::sink.activityPlayerUnlock = &ActivityLotteryProxy::PlayerUnlock;
+    HttpManager::resetActivityProgress = &ActivityLotteryProxy::ResetForRegister;
+    HttpManager::lotteryTimeOver = &ActivityLotteryProxy::IsBiggerThanLotteryTime;
+    // --- end prize-lottery activity ---
     ResetList::Add(&LiveopsFeature::Reset);
 }
 
+// --- prize-lottery activity: the rule pages' addresses ---
+namespace {
+void ConfigureRulePages(const nlohmann::json& settings) {
+    if (!settings.is_object()) return;
+    for (auto [key, url] : {std::pair{"activityRuleUrl1", &TipsNodeCtr::ruleUrl1},
+                            std::pair{"activityRuleUrl2", &TipsNodeCtr::ruleUrl2}}) {
+        auto it = settings.find(key);
+        if (it == settings.end()) continue;
+        if (it->is_string())
+            *url = it->get<std::string>();
+        else
+            engine::Log::Error(std::string("settings: ") + key + " is not a text, kept \"" + *url + "\"");
+    }
+}
+}  // namespace
+// --- end prize-lottery activity ---
+
 void LiveopsFeature::Configure(const nlohmann::json& settings) {
     HttpManager::Configure(settings);
+    ConfigureRulePages(settings);  // prize-lottery activity
     if (!settings.is_object()) return;
     auto it = settings.find("questionnaireUrl");
     if (it == settings.end()) return;
@@ -69,4 +103,9 @@ void LiveopsFeature::Reset() {
     PartyProxy::Reset();
     HttpManager::Reset();
     SettingView::questionnaireUrl.clear();
+    // --- prize-lottery activity ---
+    ActivityLotteryProxy::Reset();
+    TipsNodeCtr::ruleUrl1.clear();
+    TipsNodeCtr::ruleUrl2.clear();
+    // --- end prize-lottery activity ---
 }
