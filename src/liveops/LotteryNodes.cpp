@@ -102,7 +102,7 @@ RecordItem* RecordItem::Create(const std::string& name, engine::Node* parent, en
     auto* item = root->AddComponent<RecordItem>();
     item->textTime = UILayout::Label("textTime", root, {-170, 0}, {200, 60}, "", 20);
     item->textName = UILayout::Label("textName", root, {30, 0}, {200, 60}, "", 22);
-    engine::Button* b = UILayout::MakeButton("btnObj", root, {210, 0}, {110, 50}, UILayout::kConfirm, "", "textBtn");
+    engine::Button* b = UILayout::MakeButton("btnObj", root, {210, 0}, {110, 50}, UILayout::kConfirm, "", "");
     b->onClick.AddListener([item] { item->OnBtnClick(); });
     item->btnObj = b->node();
     item->textBtn = UILayout::Label("textBtn", b->node(), {0, 0}, {110, 50}, "", 22);
