@@ -12,11 +12,14 @@
 #include "liveops/LotteryCtr.h"
 #include "liveops/LotteryNodes.h"
 #include "state/CommonRewardView.h"
+#include "state/HouseProxy.h"
+#include "state/LockEnum.h"
 
 namespace liveops {
 namespace {
 
 constexpr int64_t kNowLocal = 1798459200;  // 2026-12-28 12:00, inside the shipped draws
+constexpr int kGarage = 999;       // the garage
 
 class ActivityWheelTest : public ActivityTest {
 protected:
@@ -192,6 +195,22 @@ TEST_F(ActivityWheelTest, PastDrawsListTheirPrizesAndTheAddressIsReadAndWritten)
     ASSERT_EQ(service.Count("set_address"), 1u);
     EXPECT_NE(service.Bodies("set_address")[0].find("\"phone\":\"13900000000\""), std::string::npos);
     EXPECT_TRUE(ToastShown("保存成功"));
+}
+
+// The house's room unlocks report the activity's unlock once its limit (the WC open) passes.
+TEST_F(ActivityWheelTest, TheFirstRoomUnlockAfterTheLimitReportsTheUnlockOnce) {
+    service.Answer("unlock", R"({"status":0})");
+    HouseProxy::UnlockRoom(HouseProxy::WCRoomId, true);  // its countdown runs: not open yet
+    Answers();
+    EXPECT_FALSE(ActivityLotteryProxy::Info().isUnlock);
+    HouseProxy::GetRoomInfo(HouseProxy::WCRoomId)->LockState = static_cast<int>(LockEnum::Open);
+    HouseProxy::UnlockRoom(kGarage, true);
+    Answers();
+    EXPECT_TRUE(ActivityLotteryProxy::Info().isUnlock);
+    EXPECT_TRUE(User().isPlayerUnlock);
+    ActivityLotteryProxy::PlayerUnlock();  // a later room: already reported
+    Answers();
+    EXPECT_EQ(service.Count("unlock"), 1u);
 }
 
 }  // namespace
