@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int64_t kDaySeconds = 86400;
-constexpr int kAttItemOffset = 100;  // the item that stands for an attribute
 constexpr int kAttChange = 2;        // ExchangeCfg::ChangeType of an attribute
 
 const std::vector<int>& List(DisorderlyType type) {
