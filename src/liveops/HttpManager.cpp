@@ -121,6 +121,10 @@ void HttpManager::Post(const std::string& path, const std::string& body, const s
 
 void HttpManager::PlayerRegister() {
     UserData& u = PlayerPrefsManager::userData;
+    if (u.SaveFlag == 0) {  // the tables or the save never loaded: nothing to register against
+        engine::Log::Error("activity service \"register\": the save record is not loaded, not sent");
+        return;
+    }
     if (!u.isFiveFestivalRegister) {
         // The first registration of this save: its resets run once, whatever the service answers.
         DoRegister();
