@@ -41,6 +41,7 @@ protected:
 
 constexpr const char* kOpenGacha =
     "tap #SwitchBtn\nadvance 1\ntap #UnlockHouse\ntap #AddMoney\ntap #AddMoney\ntap #SwitchBtn\nadvance 2\n"
+    "tap #SignView/Bg/btnClose\nadvance 1\n"  // the WC's opening brings the sign-in board
     "tap #NBarBtn3\nadvance 1\n";
 
 TEST_F(GachaScript, TheFreeAndThePaidDrawGrantOnceAndADrawCutShortByAQuitKeepsItsPrize) {

@@ -36,6 +36,10 @@ inline constexpr const char* kFirstRunStart =
     "tap #SkipBtnObj\n"
     "advance 1.5\n";
 
+// The sign-in board opens by itself once the WC opens (and again at a start while today's sign-in is
+// open); scenarios about something else close it.
+inline constexpr const char* kCloseSignBoard = "tap #SignView/Bg/btnClose\nadvance 1\n";
+
 class ScriptTest : public ::testing::Test {
 protected:
     void SetUp() override {
