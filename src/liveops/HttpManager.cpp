@@ -16,7 +16,8 @@ namespace {
 
 using Body = nlohmann::ordered_json;  // members go out in the order they are set
 
-// What the blocking requests of the service's first clients sent; the service may rely on it.
+// The registration, unlock, code checks, draw and player info name their charset; the draw list and
+// the address ask the server to close the connection after the answer. The service may rely on it.
 constexpr const char* kJsonUtf8 = "application/json;charset=UTF-8";
 constexpr const char* kJson = "application/json";
 
@@ -79,12 +80,12 @@ void Request(const std::string& path, const std::string& body, const char* conte
     }, std::move(ended));
 }
 
-void Blocking(const std::string& path, const Body& body, std::function<void(const HttpBackData&)> done,
+void SendUtf8(const std::string& path, const Body& body, std::function<void(const HttpBackData&)> done,
               std::function<void()> ended = nullptr) {
     Request(path, Text(body), kJsonUtf8, false, std::move(done), std::move(ended));
 }
 
-void Async(const std::string& path, const Body& body, std::function<void(const HttpBackData&)> done) {
+void SendClosing(const std::string& path, const Body& body, std::function<void(const HttpBackData&)> done) {
     Request(path, Text(body), kJson, true, std::move(done));
 }
 
@@ -121,6 +122,10 @@ void HttpManager::Post(const std::string& path, const std::string& body, const s
 
 void HttpManager::PlayerRegister() {
     UserData& u = PlayerPrefsManager::userData;
+    if (u.SaveFlag == 0) {  // the tables or the save never loaded: nothing to register against
+        engine::Log::Error("activity service \"register\": the save record is not loaded, not sent");
+        return;
+    }
     if (!u.isFiveFestivalRegister) {
         // The first registration of this save: its resets run once, whatever the service answers.
         DoRegister();
@@ -180,7 +185,7 @@ bool HttpManager::Registering() {
 }
 
 void HttpManager::PlayerUnlock() {
-    Blocking("unlock", RoleData(), [](const HttpBackData& a) {
+    SendUtf8("unlock", RoleData(), [](const HttpBackData& a) {
         if (a.status != 0) {
             engine::Log::Error("msg---------------->" + a.error_msg);
             return;
@@ -202,7 +207,7 @@ void HttpManager::CheckExchangeNumber(const std::string& code, std::function<voi
                                       std::function<void()> ended) {
     Body body = RoleData();
     body["exchange"] = code;
-    Blocking("exchange_number", body, [cb = std::move(cb)](const HttpBackData& a) {
+    SendUtf8("exchange_number", body, [cb = std::move(cb)](const HttpBackData& a) {
         if (cb) cb(a.status == 0, a);
     }, std::move(ended));
 }
@@ -211,13 +216,13 @@ void HttpManager::CheckSpecialCode(const std::string& code, std::function<void(b
                                    std::function<void()> ended) {
     Body body;
     body["code"] = code;
-    Blocking("exchange", body, [cb = std::move(cb)](const HttpBackData& a) {
+    SendUtf8("exchange", body, [cb = std::move(cb)](const HttpBackData& a) {
         if (cb) cb(a.status == 0, a);
     }, std::move(ended));
 }
 
 void HttpManager::PlayerDoLottery(std::function<void(const HttpBackData&)> cb) {
-    Blocking("do_reward", RoleData(), [cb = std::move(cb)](const HttpBackData& a) {
+    SendUtf8("do_reward", RoleData(), [cb = std::move(cb)](const HttpBackData& a) {
         if (a.status != 0) {
             engine::Log::Error("msg--------->" + a.error_msg);
             ToastManager::ShowToast(a.error_msg, ToastEnum::Tips);
@@ -228,7 +233,7 @@ void HttpManager::PlayerDoLottery(std::function<void(const HttpBackData&)> cb) {
 }
 
 void HttpManager::GetLotteryList(std::function<void(const HttpBackData*)> cb) {
-    Async("get_reward_list", RoleData(), [cb = std::move(cb)](const HttpBackData& a) {
+    SendClosing("get_reward_list", RoleData(), [cb = std::move(cb)](const HttpBackData& a) {
         if (cb) cb(a.status == 0 ? &a : nullptr);
     });
 }
@@ -239,21 +244,21 @@ void HttpManager::SetAddress(const std::string& name, const std::string& phone, 
     body["address"] = address;
     body["name"] = name;
     body["phone"] = phone;
-    Async("set_address", body, [cb = std::move(cb)](const HttpBackData& a) {
+    SendClosing("set_address", body, [cb = std::move(cb)](const HttpBackData& a) {
         if (a.status != 0) engine::Log::Error(" SetAddress ---- errormsg---------->" + a.error_msg);
         if (cb) cb(a.status == 0);
     });
 }
 
 void HttpManager::GetAddress(std::function<void(const HttpBackData*)> cb) {
-    Async("get_address", RoleData(), [cb = std::move(cb)](const HttpBackData& a) {
+    SendClosing("get_address", RoleData(), [cb = std::move(cb)](const HttpBackData& a) {
         if (a.status != 0) engine::Log::Error("GetAddress-- errormsg---------->" + a.error_msg);
         if (cb) cb(a.status == 0 ? &a : nullptr);
     });
 }
 
 void HttpManager::GetPlayerInfo(std::function<void(int charge)> cb) {
-    Blocking("get_info", RoleData(), [cb = std::move(cb)](const HttpBackData& a) {
+    SendUtf8("get_info", RoleData(), [cb = std::move(cb)](const HttpBackData& a) {
         if (cb) cb(a.status == 0 ? a.charge : 0);
     });
 }

@@ -45,9 +45,7 @@ protected:
         service.Answer("do_reward", R"({"status":0,"id":1})");  // 500 money
         service.Answer("unlock", R"({"status":0})");
         service.Answer("register", R"({"status":0,"role_id":41})");
-        std::ofstream(dir / "activity.json")
-            << R"({"timePageUrl": ")" << Url() << R"(", "activityUrl": ")" << service.Url()
-            << R"(", "gameConfig": {"isGuide": false, "Debug": false}})";
+        moreSettings = R"("activityUrl": ")" + service.Url() + "\"";
     }
     void TearDown() override {
         ScriptRunner::Unregister("open-room");
@@ -57,7 +55,7 @@ protected:
     }
     int Run(const std::string& script, std::string& err, std::string& out) {
         ::testing::internal::CaptureStdout();
-        int code = RunScript(script, Url(), err, {"--settings", (dir / "activity.json").string()});
+        int code = RunScript(script, Url(), err);
         out = ::testing::internal::GetCapturedStdout();
         return code;
     }
@@ -76,7 +74,7 @@ TEST_F(ActivityScript, TheHomeButtonOpensTheWheelADoubleTapDrawsOnceAndARestartK
         "advance 20\n"  // the first registration with the service, 20 s after the start
         "open-room 3\n"
         "advance 1.5\n"
-        "tap #SignView/Bg/btnClose\nadvance 1\n"  // the same opening shows the sign-in board once
+        + e2e::kCloseSignBoard +  // the same opening shows the sign-in board
         "expect-shown #MainView/RightBtnNode/ActivityLotteryBtn\n"
         "expect-shown #MainView/RightBtnNode/ActivityLotteryBtn/ActivityRedPoint\n"  // the login task
         "tap #MainView/RightBtnNode/ActivityLotteryBtn\nadvance 1\n"
@@ -106,8 +104,7 @@ TEST_F(ActivityScript, TheHomeButtonOpensTheWheelADoubleTapDrawsOnceAndARestartK
     EXPECT_EQ(service.Count("register"), 1u);
     EXPECT_EQ(service.Count("unlock"), 1u);  // the window's opening reports the unlock
 
-    std::string second = "device-now\n" + std::string(kRestart) +
-        "tap #SignView/Bg/btnClose\nadvance 1\n"  // the sign-in prompt of a new launch
+    std::string second = "device-now\n" + std::string(kRestart) + e2e::kCloseSignBoard +  // again at a start while today's sign-in is open
         "activity\n"
         "expect-text #MoneyCtl/NumText 500\n"
         "tap #MainView/RightBtnNode/ActivityLotteryBtn\nadvance 1\n"

@@ -62,7 +62,7 @@ TEST_F(BuildingScript, APartIsBuiltAndRaisedAndTheWCIsPaidShortenedAndOpenAfterA
       << "expect-hidden #Room_3/LockNode\n"
       << "expect-shown #Room_3/MainObj\n"
       // the WC's opening brings the sign-in board once
-      << "tap #SignView/Bg/btnClose\nadvance 1\n"
+      << e2e::kCloseSignBoard
       // the overview from the back button
       << "tap " << B("btnBack") << "\nadvance 1\n"
       << "expect-shown #BuildingUpgradeView/MainNode/List\n"

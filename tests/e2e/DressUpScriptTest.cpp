@@ -50,7 +50,7 @@ TEST_F(DressUpScript, AnOutfitAndAWallSkinAreMixedPutOnSeenInTheHouseAndKeptAfte
     std::ostringstream s;
     s << e2e::kFirstRunStart
       << "tap #SwitchBtn\nadvance 1\ntap #UnlockHouse\ntap #SwitchBtn\nadvance 2\n"
-      << "tap #SignView/Bg/btnClose\nadvance 1\n"  // the WC's opening brings the sign-in board once
+      << e2e::kCloseSignBoard
       << "claim 5\n"  // fifteen claims open the dress-up
       << "expect-outfit 1 npc_amu_1\n"
       << "expect-shown #Room_1/MainObj/wall_1_1\n"
@@ -96,7 +96,7 @@ TEST_F(DressUpScript, AnOutfitAndAWallSkinAreMixedPutOnSeenInTheHouseAndKeptAfte
 
     std::ostringstream again;
     again << "advance 4\ntap #StartBtnObj\nadvance 2\n"
-          << "tap #SignView/Bg/btnClose\nadvance 1\n"  // today's sign-in is still open
+          << e2e::kCloseSignBoard
           << "expect-outfit 1 npc_amu_2\n"
           << "expect-shown #Room_1/MainObj/wall_1_2\n"
           << "tap #btnRole\nadvance 0.5\n"

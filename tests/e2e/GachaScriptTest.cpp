@@ -41,7 +41,7 @@ protected:
 
 constexpr const char* kOpenGacha =
     "tap #SwitchBtn\nadvance 1\ntap #UnlockHouse\ntap #AddMoney\ntap #AddMoney\ntap #SwitchBtn\nadvance 2\n"
-    "try tap #SignView/Bg/btnClose\nadvance 0.5\n"  // the WC's opening shows the sign-in board once
+    "tap #SignView/Bg/btnClose\nadvance 1\n"  // the WC's opening brings the sign-in board
     "tap #NBarBtn3\nadvance 1\n";
 
 TEST_F(GachaScript, TheFreeAndThePaidDrawGrantOnceAndADrawCutShortByAQuitKeepsItsPrize) {

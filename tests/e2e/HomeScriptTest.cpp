@@ -46,7 +46,7 @@ TEST_F(HomeScript, TheWCPanelOpensItsUnlockAndAChoreBubbleTappedToTheEndPaysOnce
       << "tap #BuildingUnlockView/Bg/LimitObj/UnlockBtn\nadvance 0.2\n"
       << "tap #BuildingUnlockView/Bg/CDObj/VideoNode\nadvance 2\n"
       << "expect-hidden #BuildingUnlockView/Bg\n"
-      << "tap #SignView/Bg/btnClose\nadvance 1\n"  // the WC's opening brings the sign-in board once
+      << e2e::kCloseSignBoard
       << "tap " << kBuild << "btnBack\nadvance 1\n"
       << "tap #BuildingUpgradeView/MainNode/List/btnClose\nadvance 1\n"
       << "tap #MainView/ViewBtnObj\nadvance 0.5\n"

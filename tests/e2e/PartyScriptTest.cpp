@@ -30,7 +30,7 @@ protected:
 
 constexpr const char* kHoldParty =
     "tap #SwitchBtn\nadvance 1\ntap #UnlockHouse\ntap #AddMoney\ntap #SwitchBtn\nadvance 2\n"
-    "try tap #SignView/Bg/btnClose\nadvance 0.5\n"  // the WC's opening shows the sign-in board once
+    "tap #SignView/Bg/btnClose\nadvance 1\n"  // the WC's opening brings the sign-in board
     "expect-shown #MainView/RightBtnNode/PartyBtnObj\n"
     "tap #MainView/RightBtnNode/PartyBtnObj\nadvance 0.6\n"
     "expect-text #PartyItem/UnlockObj/TimesText (1/1)\n"

@@ -28,9 +28,8 @@ TEST_F(RolesScript, AGiftRaisesAPartnersFavourAndTwoHoursLaterThePromptPaysItsBa
                        "tap #UnlockHouse\n"
                        "tap #AddAllItem\n"
                        "tap #SwitchBtn\n"
-                       "advance 2\n"
-                       "tap #SignView/Bg/btnClose\n"  // the WC's opening brings the sign-in board once
-                       "advance 1\n"
+                       "advance 2\n" +
+                       e2e::kCloseSignBoard +
                        "tap #btnRole\n"
                        "advance 0.5\n"
                        "expect-shown #RoleView/Bg/AmuAttNode\n"

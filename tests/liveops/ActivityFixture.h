@@ -25,10 +25,15 @@ protected:
         engine::Log::RemoveSink(sink_);
         LiveopsTest::TearDown();
     }
-    // Starts the game and points the client at the fake service.
+    // Starts the game on a loaded save (the fixture runs the models' inits alone) and points the
+    // client at the fake service.
     void StartService() {
-        Start();
+        StartLoaded();
         HttpManager::SetBaseUrl(service.Url());
+    }
+    void StartLoaded() {
+        Start();
+        PlayerPrefsManager::userData.SaveFlag = 1;
     }
     // Frames until every answer under way has arrived and been handed on.
     void Answers() { driver->Step(2); }

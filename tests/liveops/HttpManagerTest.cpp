@@ -253,7 +253,7 @@ class RegisterScheduleTest : public ActivityTest {};
 
 TEST_F(RegisterScheduleTest, TheWrapperStartSchedulesOneRegistrationTwentySecondsLaterOnlyWithAnAddress) {
     HttpManager::SetBaseUrl(service.Url());  // as the settings set it before the features register
-    Start();
+    StartLoaded();
     ASSERT_TRUE(BootFeatures::calls.playerRegister);
     service.Answer("register", R"({"status":0,"role_id":9})");
     Platform::Init(nullptr);
@@ -270,6 +270,16 @@ TEST_F(RegisterScheduleTest, TheWrapperStartSchedulesOneRegistrationTwentySecond
 TEST_F(RegisterScheduleTest, WithoutAnAddressNoRegistrationIsScheduled) {
     Start();
     EXPECT_FALSE(BootFeatures::calls.playerRegister);
+}
+
+TEST_F(RegisterScheduleTest, ASaveThatNeverLoadedIsNotRegistered) {
+    HttpManager::SetBaseUrl(service.Url());
+    Start();  // the placeholder record, as after tables that failed to load
+    HttpManager::PlayerRegister();
+    Answers();
+    EXPECT_EQ(service.Count(), 0u);
+    EXPECT_FALSE(User().isFiveFestivalRegister);
+    EXPECT_TRUE(Logged("the save record is not loaded, not sent"));
 }
 
 }  // namespace
