@@ -61,10 +61,13 @@ void PostRaw(const std::string& path, const std::string& body, const std::string
     request.maxResponseBytes = HttpManager::kMaxAnswerBytes;
     engine::Http::PostAsync(std::move(request), [path, done = std::move(done), ended = std::move(ended)](
                                                     const engine::HttpResponse& r) {
+        if (!r.ok)
+            Fail(path, "the request failed: " + r.error);
+        else if (!r.Success())
+            Fail(path, "the service answered with HTTP status " + std::to_string(r.status));
+        else if (done)
+            done(r.body);
         if (ended) ended();
-        if (!r.ok) return Fail(path, "the request failed: " + r.error);
-        if (!r.Success()) return Fail(path, "the service answered with HTTP status " + std::to_string(r.status));
-        if (done) done(r.body);
     });
 }
 
@@ -221,7 +224,7 @@ void HttpManager::CheckSpecialCode(const std::string& code, std::function<void(b
     }, std::move(ended));
 }
 
-void HttpManager::PlayerDoLottery(std::function<void(const HttpBackData&)> cb) {
+void HttpManager::PlayerDoLottery(std::function<void(const HttpBackData&)> cb, std::function<void()> ended) {
     SendUtf8("do_reward", RoleData(), [cb = std::move(cb)](const HttpBackData& a) {
         if (a.status != 0) {
             engine::Log::Error("msg--------->" + a.error_msg);
@@ -229,7 +232,7 @@ void HttpManager::PlayerDoLottery(std::function<void(const HttpBackData&)> cb) {
             return;
         }
         if (cb) cb(a);
-    });
+    }, std::move(ended));
 }
 
 void HttpManager::GetLotteryList(std::function<void(const HttpBackData*)> cb) {

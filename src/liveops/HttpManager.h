@@ -42,13 +42,14 @@ public:
     static void CheckExchangeNumber(const std::string& code, std::function<void(bool, const HttpBackData&)> cb);
     static void CheckSpecialCode(const std::string& code, std::function<void(bool, const HttpBackData&)> cb);
     // The same with `ended`, which runs once the request is over in every case (a failure that
-    // calls no cb included), just before cb: the redemption box's one-check-at-a-time guard.
+    // calls no cb included), just after cb: the redemption box's one-check-at-a-time guard.
     static void CheckExchangeNumber(const std::string& code, std::function<void(bool, const HttpBackData&)> cb,
                                     std::function<void()> ended);
     static void CheckSpecialCode(const std::string& code, std::function<void(bool, const HttpBackData&)> cb,
                                  std::function<void()> ended);
     // "do_reward": cb(answer) on status 0 only; an error status logs and toasts error_msg, no cb.
-    static void PlayerDoLottery(std::function<void(const HttpBackData&)> cb);
+    // `ended` runs once the request is over in every case, just after cb.
+    static void PlayerDoLottery(std::function<void(const HttpBackData&)> cb, std::function<void()> ended = nullptr);
     // "get_reward_list": cb(&answer) on status 0, cb(nullptr) on an error status.
     static void GetLotteryList(std::function<void(const HttpBackData*)> cb);
     // "set_address": cb(status == 0). "get_address": cb(&answer) on 0, cb(nullptr) otherwise.

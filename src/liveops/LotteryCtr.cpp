@@ -107,7 +107,9 @@ void LotteryCtr::DoLottery(bool isFree) {
     isLotterying = true;
     int token = ++nextToken_;
     _waiting = token;
-    ScheduleHelper::ScheduleOnce({this, "LotteryCtr::GiveUpWaiting"}, [this, token] { GiveUpWaiting(token); },
+    ScheduleHelper::ScheduleOnce({this, "LotteryCtr::GiveUpWaiting"}, [this, token] {
+        GiveUpWaiting(token, "had no answer within " + std::to_string(static_cast<int>(kAnswerWaitSeconds)) + " s");
+    },
                                  kAnswerWaitSeconds);
     engine::Handle<LotteryCtr> self(this);
     HttpManager::PlayerDoLottery([self, token, isFree](const HttpBackData& answer) {
@@ -120,15 +122,18 @@ void LotteryCtr::DoLottery(bool isFree) {
         }
         if (isFree) ctr->isFreeLottery = false;
         ctr->OnAnswer(answer, slot);
+    }, [self, token] {
+        // A refused or failed draw ends the wait at once, with the ticket kept.
+        if (LotteryCtr* ctr = self.get()) ctr->GiveUpWaiting(token, "was refused or failed");
     });
 }
 
-void LotteryCtr::GiveUpWaiting(int token) {
+void LotteryCtr::GiveUpWaiting(int token, const std::string& why) {
     if (_waiting != token) return;
     _waiting = 0;
     isLotterying = false;
-    engine::Log::Error("LotteryCtr: the draw had no answer within " + std::to_string(static_cast<int>(kAnswerWaitSeconds)) +
-                       " s; no ticket is spent");
+    ScheduleHelper::UnSchedule(CallbackKey{this, "LotteryCtr::GiveUpWaiting"});
+    engine::Log::Error("LotteryCtr: the draw " + why + "; no ticket is spent");
 }
 
 void LotteryCtr::OnAnswer(const HttpBackData& answer, const ActivityLotteryCfg* slot) {

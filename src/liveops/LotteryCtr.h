@@ -7,9 +7,9 @@
 // the button does nothing, so a double tap sends one draw. The answer takes the ticket (a paid
 // draw), counts the draw and grants a coin prize, once, through ActivityLotteryProxy::ApplyDraw,
 // even when the window has closed meanwhile; the wheel then turns for 4 s and shows the prize. A
-// refused draw (the service's toast) or a failed request sends no answer: after kAnswerWaitSeconds
-// the wheel is idle again with the ticket kept. An answer that comes later still counts (the
-// service made the draw) but shows nothing.
+// refused draw (the service's toast) or a failed request sends no answer: the wheel is idle again
+// at once with the ticket kept; kAnswerWaitSeconds is the backstop should the request never end.
+// An answer that comes after the wait still counts (the service made the draw) but shows nothing.
 
 #include <cstdint>
 #include <string>
@@ -81,7 +81,7 @@ private:
     void OnAnswer(const HttpBackData& answer, const ActivityLotteryCfg* slot);
     void ShowLotteryResult();
     void HideSine();
-    void GiveUpWaiting(int token);
+    void GiveUpWaiting(int token, const std::string& why);
     void SetRemainText();
     void RefreshMilestones();
 

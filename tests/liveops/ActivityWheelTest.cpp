@@ -93,14 +93,11 @@ TEST_F(ActivityWheelTest, ARefusedOrFailedDrawKeepsTheTicketAndTheWheelComesBack
         }
         EXPECT_EQ(Tickets(), 1);
         EXPECT_EQ(Total(), 0);
-        EXPECT_TRUE(c->Waiting());
-        c->OnBtnLotteryClick();  // still waiting: nothing sent
-        Answers();
-        EXPECT_EQ(service.Count("do_reward"), 1u);
-        driver->Advance(LotteryCtr::kAnswerWaitSeconds + 0.1);
-        EXPECT_FALSE(c->Waiting());
+        EXPECT_FALSE(c->Waiting());  // the wheel is back at once
         EXPECT_FALSE(c->isLotterying);
         c->OnBtnLotteryClick();
+        c->OnBtnLotteryClick();  // waiting for this draw's answer: nothing more sent
+        EXPECT_TRUE(c->Waiting());
         Answers();
         EXPECT_EQ(service.Count("do_reward"), 2u);
         driver->Advance(LotteryCtr::kAnswerWaitSeconds + 0.1);
