@@ -18,6 +18,7 @@
 #include "house/RoomUpgradeView.h"
 #include "house/RoomUpgradeViewHooks.h"
 #include "jobs/JobsFeature.h"
+#include "liveops/ActivityLotteryProxy.h"
 #include "liveops/LiveopsFeature.h"
 #include "liveops/LotteryProxy.h"
 #include "liveops/OnLineProxy.h"
@@ -143,6 +144,11 @@ void GameFeatures::WireHome() {
     BootFeatures::calls.addOnLineSecond = &OnLineProxy::AddOnLineSecond;
     MainViewHooks::partyActive = &PartyProxy::CheckActive;
     MainViewHooks::partyRedPoint = &PartyProxy::IsRepoint;
+    // The prize-lottery activity's button: shown, its dot, and which window a tap opens.
+    MainViewHooks::activityActive = &ActivityLotteryProxy::IsMainBtnAct;
+    MainViewHooks::activityRedPoint = &ActivityLotteryProxy::IsMainBtnRed;
+    MainViewHooks::activityInTime = &ActivityLotteryProxy::IsInActivityTime;
+    MainViewHooks::activityHasLeftover = &ActivityLotteryProxy::HasLeftover;
 }
 
 // The tutorial's window reaches the home screen, the build window and the piggy bank, and they

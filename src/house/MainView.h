@@ -44,6 +44,11 @@ struct MainViewHooks {
     static inline std::function<int()> onLineSecond;           // OnLineProxy.OnLineSecond
     static inline std::function<bool()> partyActive;           // PartyProxy.CheckActive
     static inline std::function<bool()> partyRedPoint;         // PartyProxy.IsRepoint
+    // The prize-lottery activity.
+    static inline std::function<bool()> activityActive;        // ActivityLotteryProxy.IsMainBtnAct
+    static inline std::function<bool()> activityRedPoint;      // ActivityLotteryProxy.IsMainBtnRed
+    static inline std::function<bool()> activityInTime;        // ActivityLotteryProxy.IsInActivityTime
+    static inline std::function<bool()> activityHasLeftover;   // ActivityLotteryProxy.HasLeftover
     static void Reset() {
         onGameLoaded = nullptr;
         onOpen = nullptr;
@@ -59,6 +64,10 @@ struct MainViewHooks {
         onLineSecond = nullptr;
         partyActive = nullptr;
         partyRedPoint = nullptr;
+        activityActive = nullptr;
+        activityRedPoint = nullptr;
+        activityInTime = nullptr;
+        activityHasLeftover = nullptr;
     }
 };
 
@@ -121,6 +130,7 @@ public:
     engine::Node *RoomLockMsgNode = nullptr, *HouseworkMsgNode = nullptr, *secretaryGO = nullptr;
     engine::Node *BuildBtnRedPoint = nullptr, *imageSign = nullptr, *DecorateBtnObj = nullptr;
     engine::Node *PartyBtnObj = nullptr, *PartyRedPoint = nullptr;
+    engine::Node *ActivityLotteryBtn = nullptr, *ActivityRedPoint = nullptr;
     UIRedPoint *TaskRedPoint = nullptr, *DecorateRedPoint = nullptr;
     engine::Node *signRedPoint = nullptr, *OnLineObj = nullptr;
     engine::Text* OnLineText = nullptr;
@@ -152,6 +162,7 @@ private:
     void RefreshSignBtn();
     void SignRedPointCheck();
     void OnLineRedPointCheck();
+    void ActivityRedPointCheck();
 
     std::vector<RoomLockMsgCtl*> _lockPanels;
     std::vector<HouseworkMsgCtl*> _houseworkPanels;

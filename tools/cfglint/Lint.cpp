@@ -415,6 +415,19 @@ void Lint::TypedReferences() {
     }
     for (const ExchangeCfg* r : CfgManager::GetCfgList<ExchangeCfg>())
         Check(At(*r, "ChangeCondion1"), r->ChangeType == 2 ? Ref::AttType : Ref::Item, r->ChangeCondion1);
+    // A prize slot: coins name their coin type (1 money, 2 diamond), goods and cash codes an item
+    // (the name the past-draw list shows).
+    for (const ActivityLotteryCfg* r : CfgManager::GetCfgList<ActivityLotteryCfg>()) {
+        if (r->RewardType == 1) {
+            if (r->Condion1 != 1 && r->Condion1 != 2) Problem(At(*r, "Condion1") + ": a coin prize needs coin type 1 or 2");
+            if (r->Condion2 <= 0) Problem(At(*r, "Condion2") + ": a coin prize needs an amount above 0");
+        } else if (r->RewardType == 2 || r->RewardType == 3) {
+            Check(At(*r, "Condion1"), Ref::Item, r->Condion1);
+        } else {
+            Problem(At(*r, "RewardType") + ": is none of 1 (coins), 2 (goods), 3 (cash code)");
+        }
+        if (r->Day < 1) Problem(At(*r, "Day") + ": activity days count from 1");
+    }
     for (const SecretaryCfg* r : CfgManager::GetCfgList<SecretaryCfg>()) {
         const LimitCfg* lim = CfgManager::GetCfg<LimitCfg>(r->LimitId, false);
         if (r->LimitId && lim && lim->limitValue1.empty())
@@ -795,6 +808,7 @@ std::vector<Lint::RequiredId> Lint::ShippedIds() {
     row("LanguageCfg", {LiveopsTexts::kPartyRules});
     row("LotteryCfg", {1, 2});  // the gacha: the single draw (its row also locks the tab), the ten draw
     row("ActivityCfg", {1});
+    row("ActivityLotteryCfg", {1});  // the draw window and the rules page's dates
     row("ThreadTaskCfg", {1});  // a new save starts the first main chapter
     row("RandomEventsCfg", {2001, 9999});  // the tutorial marks row 2001; the settings window completes 9999
     row("EliminateCfg", {3});
