@@ -40,6 +40,9 @@ const std::vector<Spec>& Known() {
     static const std::vector<Spec> known = {
         {"timePageUrl", Kind::Text},
         {"activityUrl", Kind::Text},
+        {"questionnaireUrl", Kind::Text},
+        {"activityRuleUrl1", Kind::Text},  // the prize-lottery activity's two rule pages
+        {"activityRuleUrl2", Kind::Text},
         {"allowPlainHttp", Kind::Switch},
         {"ledgerFile", Kind::Switch},  // debug: coin changes to ledger.txt in the data folder
         {"userAgreementUrl", Kind::Text},

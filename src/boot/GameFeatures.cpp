@@ -5,6 +5,7 @@
 #include "characters/NpcHooks.h"
 #include "characters/PiggyBankCtr.h"
 #include "characters/RoleRewardProxy.h"
+#include "core/events/ListenerManager.h"
 #include "core/runtime/BootFeatures.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "house/BuildingUnlockView.h"
@@ -17,14 +18,18 @@
 #include "house/RoomUpgradeView.h"
 #include "house/RoomUpgradeViewHooks.h"
 #include "jobs/JobsFeature.h"
+#include "liveops/ActivityLotteryProxy.h"
 #include "liveops/LiveopsFeature.h"
 #include "liveops/LotteryProxy.h"
 #include "liveops/OnLineProxy.h"
-#include "liveops/SignProxy.h"
 #include "liveops/PartyProxy.h"
+#include "liveops/SignProxy.h"
 #include "main/BottomNavigationBar.h"
 #include "main/MainFeature.h"
 #include "main/MainHooks.h"
+#include "memories/MemoriesFeature.h"
+#include "memories/MemoryProxy.h"
+#include "memories/MemoryRewards.h"
 #include "progress/GuideConfig.h"
 #include "progress/GuideHooks.h"
 #include "progress/GuideStarts.h"
@@ -32,6 +37,7 @@
 #include "progress/ProgressFeature.h"
 #include "progress/RandomEventListView.h"
 #include "progress/RandomEventProxy.h"
+#include "progress/RandomEventsOptionsView.h"
 #include "progress/TaskMainChainItem.h"
 #include "progress/TaskProxy.h"
 #include "state/HouseProxy.h"
@@ -40,6 +46,8 @@
 #include "travel/CarProxy.h"
 #include "travel/TravelCellDataProxy.h"
 #include "travel/TravelFeature.h"
+#include "ui/common/ToastManager.h"
+#include "ui/frame/MainFuncChangeEventData.h"
 #include "ui/frame/ViewManager.h"
 
 void GameFeatures::RegisterAll() {
@@ -52,6 +60,7 @@ void GameFeatures::RegisterAll() {
     ProgressFeature::Register();
     LiveopsFeature::Register();
     TravelFeature::Register();
+    MemoriesFeature::Register();
     MainFeature::Register();
     // The bars ask the partner rewards and the tasks through their hooks (main's tests run without the model).
     MainHooks& main = MainHooks::instance();
@@ -75,7 +84,26 @@ void GameFeatures::RegisterAll() {
     };
     main.placeHomeWidgets = &TaskMainChainItem::PlaceOnHome;
     WireHome();
+    WireMemories();
     ConnectGuide();
+}
+
+// The memories album answers the bottom bar's dot, the photo-wall, collection and grade tasks, the
+// random-event option that opens a game in the album and the debug panel's game buttons.
+void GameFeatures::WireMemories() {
+    MainHooks::instance().isMemoryRed = &MemoryProxy::IsAnyRed;
+    TaskProxy::sink.photoWallUnlock = &MemoryProxy::IsPhotoWallUnlock;
+    TaskProxy::sink.collectionUnlock = &MemoryProxy::CollectionHouseComplete;
+    TaskProxy::sink.gameMaxLevel = &MemoryProxy::GetGameMaxLevel;
+    RandomEventsOptionsView::unlockMiniGame = [](int gameId) {
+        MemoryProxy::SetGameUnlock(gameId);
+        PlayerPrefsManager::Save();
+    };
+    BootFeatures::calls.openMiniGame = [](int) {
+        ListenerManager::Trigger(GEventType::ChangeMainFunc,
+                                 {MainFuncChangeEventData(ViewType::MemoriesView, std::nullopt)});
+        ToastManager::ShowToast(MemoryRewards::kMiniGameMissing, ToastEnum::Tips);
+    };
 }
 
 // The router and the bars reach the home page and the house camera; the home page reaches the
@@ -124,6 +152,11 @@ void GameFeatures::WireHome() {
     MainViewHooks::carIcon = [] { return CarProxy::IconPath(PlayerPrefsManager::userData.carID); };
     MainViewHooks::carMaxLevel = [] { return CarProxy::IsMaxLevel(PlayerPrefsManager::userData.carID); };
     MainViewHooks::timedTripRunning = &TravelCellDataProxy::HaveOldTraveling;
+    // The prize-lottery activity's button: shown, its dot, and which window a tap opens.
+    MainViewHooks::activityActive = &ActivityLotteryProxy::IsMainBtnAct;
+    MainViewHooks::activityRedPoint = &ActivityLotteryProxy::IsMainBtnRed;
+    MainViewHooks::activityInTime = &ActivityLotteryProxy::IsInActivityTime;
+    MainViewHooks::activityHasLeftover = &ActivityLotteryProxy::HasLeftover;
 }
 
 // The tutorial's window reaches the home screen, the build window and the piggy bank, and they

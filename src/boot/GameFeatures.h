@@ -13,5 +13,6 @@ public:
 private:
     static void ConnectGuide();
     static void WireHome();
+    static void WireMemories();
     static inline bool registered_ = false;
 };

@@ -28,6 +28,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "liveops/LiveopsFeature.h"
 #include "ui/frame/MainCanvas.h"
 #include "ui/frame/ViewLayouts.h"
 #include "ui/frame/ViewManager.h"
@@ -148,6 +149,7 @@ void Main::Configure(const nlohmann::json& settings) {
     };
     read("userAgreementUrl", PageUrls().agreement);
     read("privacyPolicyUrl", PageUrls().privacy);
+    LiveopsFeature::Configure(settings);
 }
 
 const std::string& Main::AgreementUrl() {

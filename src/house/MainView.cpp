@@ -5,6 +5,7 @@
 
 #include "config/CfgManager.h"
 #include "core/events/ListenerManager.h"
+#include "core/platform/GameConfig.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "core/time/ScheduleHelper.h"
 #include "core/time/TimeHelper.h"
@@ -258,7 +259,14 @@ void MainView::OpenTravel(ViewType type) {
 
 void MainView::OnCarLevelUp() { OpenFeature(ViewType::CarPopView, {true}); }
 void MainView::OnBuyCar() { OpenFeature(ViewType::CarPopView, {false}); }
-void MainView::OnBtnLotteryClick() { OpenFeature(ViewType::ActivityLotteryView); }
+// The activity while it runs; after it, the conversion of what is left.
+void MainView::OnBtnLotteryClick() {
+    auto ask = [](const std::function<bool()>& hook) { return hook && hook(); };
+    if (ask(MainViewHooks::activityInTime))
+        OpenFeature(ViewType::ActivityLotteryView);
+    else if (ask(MainViewHooks::activityHasLeftover))
+        OpenFeature(ViewType::LotteryTipsView);
+}
 
 void MainView::OnSecneEvent() {
     ListenerManager::Trigger(GEventType::RefleshRandomEventList, {});
@@ -320,6 +328,15 @@ void MainView::RedPointCheck() {
     SignRedPointCheck();
     if (PartyBtnObj && !PartyBtnObj->activeSelf() && ask(MainViewHooks::partyActive)) PartyBtnObj->SetActive(true);
     if (PartyBtnObj && PartyBtnObj->activeSelf()) Show(PartyRedPoint, ask(MainViewHooks::partyRedPoint));
+    ActivityRedPointCheck();
+}
+
+// Hidden under the debug switch and until loading is done; then while the activity asks for it.
+void MainView::ActivityRedPointCheck() {
+    auto ask = [](const std::function<bool()>& hook) { return hook && hook(); };
+    bool act = !GameConfig::instance.Debug2 && _isInitOk && ask(MainViewHooks::activityActive);
+    Show(ActivityLotteryBtn, act);
+    if (act) Show(ActivityRedPoint, ask(MainViewHooks::activityRedPoint));
 }
 
 // --- pools -----------------------------------------------------------------------------------

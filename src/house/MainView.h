@@ -49,6 +49,11 @@ struct MainViewHooks {
     static inline std::function<std::string()> carIcon;        // CarProxy.IconPath of the car
     static inline std::function<bool()> carMaxLevel;           // CarProxy.IsMaxLevel of the car
     static inline std::function<bool()> timedTripRunning;      // TravelCellDataProxy.HaveOldTraveling
+    // The prize-lottery activity.
+    static inline std::function<bool()> activityActive;        // ActivityLotteryProxy.IsMainBtnAct
+    static inline std::function<bool()> activityRedPoint;      // ActivityLotteryProxy.IsMainBtnRed
+    static inline std::function<bool()> activityInTime;        // ActivityLotteryProxy.IsInActivityTime
+    static inline std::function<bool()> activityHasLeftover;   // ActivityLotteryProxy.HasLeftover
     static void Reset() {
         onGameLoaded = nullptr;
         onOpen = nullptr;
@@ -67,6 +72,10 @@ struct MainViewHooks {
         carIcon = nullptr;
         carMaxLevel = nullptr;
         timedTripRunning = nullptr;
+        activityActive = nullptr;
+        activityRedPoint = nullptr;
+        activityInTime = nullptr;
+        activityHasLeftover = nullptr;
     }
 };
 
@@ -130,6 +139,7 @@ public:
     engine::Node *RoomLockMsgNode = nullptr, *HouseworkMsgNode = nullptr, *secretaryGO = nullptr;
     engine::Node *BuildBtnRedPoint = nullptr, *imageSign = nullptr, *DecorateBtnObj = nullptr;
     engine::Node *PartyBtnObj = nullptr, *PartyRedPoint = nullptr;
+    engine::Node *ActivityLotteryBtn = nullptr, *ActivityRedPoint = nullptr;
     UIRedPoint *TaskRedPoint = nullptr, *DecorateRedPoint = nullptr;
     engine::Node *signRedPoint = nullptr, *OnLineObj = nullptr;
     engine::Text* OnLineText = nullptr;
@@ -161,6 +171,7 @@ private:
     void RefreshSignBtn();
     void SignRedPointCheck();
     void OnLineRedPointCheck();
+    void ActivityRedPointCheck();
 
     std::vector<RoomLockMsgCtl*> _lockPanels;
     std::vector<HouseworkMsgCtl*> _houseworkPanels;

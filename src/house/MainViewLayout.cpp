@@ -85,7 +85,12 @@ void MainView::BuildLayout(engine::Node& root) {
     v->PartyBtnObj->SetActive(false);  // until the party opens
     GuideBtn::Attach(*Btn(v, "SecretaryBtn", v->RightBtnNode, {0, -60}, "秘书", &MainView::OnSecretary), {45100, 45400},
                      true, true);
-    Btn(v, "ActivityLotteryBtn", v->RightBtnNode, {0, -160}, "活动", &MainView::OnBtnLotteryClick);
+    v->ActivityLotteryBtn = Btn(v, "ActivityLotteryBtn", v->RightBtnNode, {0, -160}, "活动", &MainView::OnBtnLotteryClick);
+    engine::Image* activityDot = UILayout::Panel("ActivityRedPoint", v->ActivityLotteryBtn, kDotPos, {28, 28}, kDotColor);
+    activityDot->SetRaycastTarget(false);
+    v->ActivityRedPoint = activityDot->node();  // a plain dot
+    v->ActivityRedPoint->SetActive(false);
+    v->ActivityLotteryBtn->SetActive(false);  // until the activity opens
 
     v->UpgradeBtnObj = Btn(v, "UpgradeBtnObj", &root, {290, -360}, "建造", &MainView::OnUpgradeBtnClick, {120, 90},
                            UILayout::kConfirm);

@@ -137,4 +137,5 @@ void ProgressFeature::Reset() {
     TaskProxy::Reset();
     RandomEventProxy::Reset();
     RandomEventCell::lookAtNpc = nullptr;
+    RandomEventsOptionsView::unlockMiniGame = nullptr;
 }

@@ -117,7 +117,9 @@ bool RandomEventsOptionsView::Act(const EventTalkOptionData& o) {
             ViewManager::OpenView(ViewType::CommonRewardView, {OptionReward(o, HouseProxy::NextUnlockFloor - 1)});
             return true;
         case RandomEventsOptionsType::EventsOptions1:
-            // The mini-games are not in this build: the option says so and grants nothing.
+            // The mini-games are not in this build: the game opens in the album, the option says
+            // so and grants nothing.
+            if (unlockMiniGame && o.conditions1 > 0) unlockMiniGame(o.conditions1);
             StateSink::instance().ShowToast(kMiniGameMissing);
             return false;
     }

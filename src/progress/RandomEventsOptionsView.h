@@ -5,6 +5,7 @@
 // choice that acts disables every option, so a second tap never pays or charges twice; an option
 // the player cannot afford opens the get-more popup and leaves the options open.
 
+#include <functional>
 #include <vector>
 
 #include "progress/EventTalkData.h"
@@ -22,6 +23,9 @@ class OptionCell;
 class RandomEventsOptionsView : public BaseView {
 public:
     engine::Node* cellRoot = nullptr;  // the cells, one per option in order, named "Option<i>"
+    // A mini-game option opens its game (conditions1) in the memories album before it would start
+    // it; set by the boot to the album's model, empty without it.
+    static inline std::function<void(int gameId)> unlockMiniGame;
 
     void OnOpen(const ViewData& data) override;
     // Runs the option's choice unless an option has acted in this open already.

@@ -72,14 +72,16 @@ TEST_F(AppTest, StartUpErrorsAreOneLineAndNonZero) {
 }
 
 TEST_F(AppTest, TheLogFileMarksLevelsAndKeepsTheSettingsLines) {
-    std::ofstream(dir / "odd.json") << R"({"timePageUrl": "http://127.0.0.1:1/", "colour": "blue"})";
+    std::ofstream(dir / "odd.json") << R"({"timePageUrl": "http://127.0.0.1:1/", "colour": "blue", "activityUrl": 7})";
     EXPECT_EQ(Run({"--headless", "--frames", "2", "--settings", (dir / "odd.json").string()}), 0);
     std::ifstream in(dir / "data" / "housemates" / "housemates.log");
     std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(log.find("[W] settings file " + (dir / "odd.json").string() + ": unknown key colour"),
               std::string::npos)
         << log;
-    EXPECT_NE(log.find("\n[I] "), std::string::npos) << log;
+    EXPECT_NE(log.find("[E] settings file " + (dir / "odd.json").string() + ": activityUrl must be a text"),
+              std::string::npos)
+        << log;
 }
 
 TEST_F(AppTest, ScriptExitCodeFollowsItsExpectations) {

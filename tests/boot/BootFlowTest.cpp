@@ -93,7 +93,8 @@ TEST_F(BootFlow, ModelInitsRunInTheirOrderAndMissingOnesAreLoggedInPlace) {
          {InitSlot::PartyProxy, InitSlot::GuideProxy, InitSlot::RoleProxy, InitSlot::HouseProxy, InitSlot::ItemProxy,
           InitSlot::TaskProxy, InitSlot::CommonProxy, InitSlot::RandomEventProxy, InitSlot::CurrencyProxy,
           InitSlot::RoleRewardProxy, InitSlot::HouseworkProxy, InitSlot::UpgradeProxy, InitSlot::DecorateProxy,
-          InitSlot::LotteryProxy, InitSlot::SignProxy, InitSlot::OnLineProxy}) {
+          InitSlot::LotteryProxy, InitSlot::ActivityLotteryProxy, InitSlot::SignProxy, InitSlot::OnLineProxy,
+          InitSlot::MemoryProxy}) {
         GameHooks::SetInit(slot, [this, slot] {
             journal.push_back(std::string(SlotName(slot)) +
                               (PlayerPrefsManager::userData.IsNewPlayer ? " new" : " old"));
@@ -110,7 +111,7 @@ TEST_F(BootFlow, ModelInitsRunInTheirOrderAndMissingOnesAreLoggedInPlace) {
     const std::vector<std::string> expected = {
         "GuideProxy new",   "ItemProxy new",  "HouseProxy new",   "TaskProxy new",
         "RoleProxy new",    "DecorateProxy new",  "HouseworkProxy new", "UpgradeProxy new",
-        "MemoryProxy",      "CommonProxy new", "LotteryProxy new", "ActivityLotteryProxy",
+        "MemoryProxy new",  "CommonProxy new", "LotteryProxy new", "ActivityLotteryProxy new",
         "RandomEventProxy new", "CurrencyProxy new", "RoleRewardProxy new", "SignProxy new",
         "OnLineProxy new",  "PartyProxy new", "guide finish all",
     };

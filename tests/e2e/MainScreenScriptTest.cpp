@@ -39,7 +39,7 @@ TEST_F(MainScreenScript, EveryTabShowsItsPageBetweenTheBars) {
                          "tap #NBarBtn4\n"
                          "advance 0.5\n"
                          "expect-shown #MainTF/MemoriesView\n"
-                         "expect-text #MainTF/MemoriesView/Title 回忆\n"
+                         "expect-text #MainTF/MemoriesView/TopMenu/menu0 小游戏\n"
                          "tap #NBarBtn3\n"
                          "advance 0.5\n"
                          "expect-shown #MainTF/MemoriesView\n"

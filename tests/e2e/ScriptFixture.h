@@ -64,8 +64,9 @@ protected:
     // unless the test sets `guide`; the debug panel is on when it sets `debug`.
     int RunScript(const std::string& script, const std::string& timeUrl, std::string& err,
                   const std::vector<std::string>& extra = {}) {
-        std::ofstream(dir / "settings.json") << R"({"timePageUrl": ")" << timeUrl
-                                             << R"(", "gameConfig": {"isGuide": )" << (guide ? "true" : "false")
+        std::ofstream(dir / "settings.json") << R"({"timePageUrl": ")" << timeUrl << "\", "
+                                             << (moreSettings.empty() ? "" : moreSettings + ", ")
+                                             << R"("gameConfig": {"isGuide": )" << (guide ? "true" : "false")
                                              << R"(, "Debug": )" << (debug ? "true" : "false") << "}}";
         std::ofstream(dir / "run.txt") << script;
         std::vector<std::string> args = {"--headless", "--data-dir", (dir / "data").string(), "--settings",
@@ -80,6 +81,7 @@ protected:
 
     bool guide = false;  // the tutorial runs (GameConfig.isGuide)
     bool debug = false;  // the debug panel is there (GameConfig.Debug)
+    std::string moreSettings;  // further members of the settings object, e.g. "\"activityUrl\": \"...\""
     fs::path dir;
     httplib::Server server;
     int port = 0;

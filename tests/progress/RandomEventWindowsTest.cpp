@@ -126,10 +126,14 @@ TEST_F(RandomEventWindows, ADiamondOptionAndAMiniGameOption) {
     driver->Step(3);
     EXPECT_EQ(PlayerPrefsManager::userData.diamond, 60);
 
-    view = OpenOptions(2003);  // its third option is a mini-game
+    view = OpenOptions(2003);  // its third option is a mini-game: game 1 opens in the album
     ASSERT_EQ(view->cells().size(), 3u);
     double money = PlayerPrefsManager::userData.money;
+    std::vector<int> opened;
+    RandomEventsOptionsView::unlockMiniGame = [&](int game) { opened.push_back(game); };
     Tap(view->cells()[2]);
+    RandomEventsOptionsView::unlockMiniGame = nullptr;
+    EXPECT_EQ(opened, std::vector<int>{1});
     EXPECT_EQ(sink.toasts, (std::vector<std::string>{"小游戏暂未开放"}));
     EXPECT_EQ(PlayerPrefsManager::userData.money, money);
     EXPECT_EQ(answers.size(), 1u);  // only the diamond option answered

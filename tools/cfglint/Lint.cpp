@@ -1,6 +1,7 @@
 #include "Lint.h"
 
 #include <cctype>
+#include <charconv>
 #include <string>
 
 #include "characters/CharactersTexts.h"
@@ -261,6 +262,8 @@ const std::vector<Lint::RefRule>& Lint::RefRules() {
         {"PhotoWallCfg", "Name", Ref::Text, false},
         {"PhotoWallCfg", "PhotoId", Ref::Item, false},
         {"PhotoWallCfg", "DropId", Ref::DropPool, false},
+        {"PhotoWallCfg", "PhotoReward", Ref::DropPool, false},
+        {"CollectionHouseCfg", "CollectionReward", Ref::DropPool, false},
         {"GameCfg", "Name", Ref::Text, false},
         {"GameCfg", "ScoreReward", Ref::DropPool, false},
         {"GameCfg", "GameReward", Ref::DropPool, false},
@@ -412,6 +415,19 @@ void Lint::TypedReferences() {
     }
     for (const ExchangeCfg* r : CfgManager::GetCfgList<ExchangeCfg>())
         Check(At(*r, "ChangeCondion1"), r->ChangeType == 2 ? Ref::AttType : Ref::Item, r->ChangeCondion1);
+    // A prize slot: coins name their coin type (1 money, 2 diamond), goods and cash codes an item
+    // (the name the past-draw list shows).
+    for (const ActivityLotteryCfg* r : CfgManager::GetCfgList<ActivityLotteryCfg>()) {
+        if (r->RewardType == 1) {
+            if (r->Condion1 != 1 && r->Condion1 != 2) Problem(At(*r, "Condion1") + ": a coin prize needs coin type 1 or 2");
+            if (r->Condion2 <= 0) Problem(At(*r, "Condion2") + ": a coin prize needs an amount above 0");
+        } else if (r->RewardType == 2 || r->RewardType == 3) {
+            Check(At(*r, "Condion1"), Ref::Item, r->Condion1);
+        } else {
+            Problem(At(*r, "RewardType") + ": is none of 1 (coins), 2 (goods), 3 (cash code)");
+        }
+        if (r->Day < 1) Problem(At(*r, "Day") + ": activity days count from 1");
+    }
     for (const SecretaryCfg* r : CfgManager::GetCfgList<SecretaryCfg>()) {
         const LimitCfg* lim = CfgManager::GetCfg<LimitCfg>(r->LimitId, false);
         if (r->LimitId && lim && lim->limitValue1.empty())
@@ -658,6 +674,60 @@ void Lint::AddressNames() {
     }
 }
 
+// ---- the memories album ----
+
+namespace {
+
+// The album keeps its records by position: row k of these tables must have id k.
+template <class T>
+void RunsFromOne(Lint& lint) {
+    int expected = 1;
+    for (const T* r : CfgManager::GetCfgList<T>()) {
+        if (r->Id != expected)
+            lint.Problem(Where(Def<T>(), r->Id, "Id") + ": the album keeps its rows by position; row " +
+                         std::to_string(expected) + " must have id " + std::to_string(expected));
+        ++expected;
+    }
+}
+
+bool IsPos(const std::string& text) {
+    size_t comma = text.find(',');
+    if (comma == std::string::npos) return false;
+    auto number = [](std::string_view s) {
+        float v = 0;
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+        return !s.empty() && ec == std::errc() && end == s.data() + s.size();
+    };
+    std::string_view all(text);
+    return number(all.substr(0, comma)) && number(all.substr(comma + 1));
+}
+
+}  // namespace
+
+void Lint::AlbumRows() {
+    RunsFromOne<GameCfg>(*this);
+    RunsFromOne<PhotoWallCfg>(*this);
+    RunsFromOne<CollectionHouseCfg>(*this);
+    for (const PhotoWallCfg* r : CfgManager::GetCfgList<PhotoWallCfg>()) {
+        for (const std::string& p : r->LocalPos)
+            if (!IsPos(p)) Problem(At(*r, "LocalPos") + ": \"" + CfgCell::Excerpt(p) + "\" is no \"x,y\"");
+        for (const std::string& p : r->NailPos)
+            if (!IsPos(p)) Problem(At(*r, "NailPos") + ": \"" + CfgCell::Excerpt(p) + "\" is no \"x,y\"");
+    }
+    for (const CollectionHouseCfg* r : CfgManager::GetCfgList<CollectionHouseCfg>())
+        Same(At(*r, "ItemId"),
+             {{"ItemId", r->ItemId.size()}, {"CollectionReward", r->CollectionReward.size()}});
+    // A locked card names the random event whose option opens the game.
+    for (const GameCfg* r : CfgManager::GetCfgList<GameCfg>()) {
+        const LimitCfg* lim = CfgManager::GetCfg<LimitCfg>(r->GameLimit, false);
+        int ev = lim && !lim->limitValue1.empty() ? lim->limitValue1[0] : 0;
+        if (ev && !CfgManager::GetCfg<RandomEventsCfg>(ev, false))
+            Problem(At(*r, "GameLimit") + ": limit " + std::to_string(r->GameLimit) +
+                    " names no random event " + std::to_string(ev));
+        if (lim && lim->limitDesc.empty()) Problem(At(*r, "GameLimit") + ": the limit has no lock text");
+    }
+}
+
 // ---- links to windows ----
 
 // The jump router and the memories album turn these cells into a ViewType by its exact name; "0"
@@ -754,11 +824,15 @@ std::vector<Lint::RequiredId> Lint::ShippedIds() {
     row("LanguageCfg", {LiveopsTexts::kPartyRules});
     row("LotteryCfg", {1, 2});  // the gacha: the single draw (its row also locks the tab), the ten draw
     row("ActivityCfg", {1});
+    row("ActivityLotteryCfg", {1});  // the draw window and the rules page's dates
     row("ThreadTaskCfg", {1});  // a new save starts the first main chapter
     row("RandomEventsCfg", {2001, 9999});  // the tutorial marks row 2001; the settings window completes 9999
     row("EliminateCfg", {3});
     row("TransportationCfg", {1});   // the first car, bought from the home page
     row("LanguageCfg", {1001, 1002});  // the coin names of a trip's reward text
+    // The memories album: the replay games 1 to 13 and the collections pager's eight houses.
+    for (int id = 1; id <= 13; ++id) row("GameCfg", {id});
+    for (int id = 1; id <= 8; ++id) row("CollectionHouseCfg", {id});
     // The job pay and the three hidden rewards are drop rows read by key.
     for (int drop : {1, 188001, 188002, 188003}) ids.push_back({"DropCfg", drop, 1});
     row("LanguageCfg", {400001});  // the event bubble's toast in build mode (NpcBubble::kBuildModeText)

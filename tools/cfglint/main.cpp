@@ -99,6 +99,7 @@ int main(int argc, char** argv) {
     lint.Placeholders();
     lint.DateCells();
     lint.HouseNumbers();
+    lint.AlbumRows();
     lint.Required(required);
     problems.insert(problems.end(), lint.Problems().begin(), lint.Problems().end());
 

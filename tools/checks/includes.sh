@@ -2,7 +2,7 @@
 # Layering of the sources, checked over every #include of app/ and src/:
 #  - layers run engine < core < config < ui < state < features < main < boot < app, and a folder
 #    includes only its own folder and folders below it (so src/engine never includes a game header);
-#  - a feature (jobs, house, characters, progress, travel, minigames, liveops, template) uses another
+#  - a feature (jobs, house, characters, progress, travel, minigames, liveops, memories, template) uses another
 #    feature only through its models: never its windows (*View.h) or its registration file
 #    (*Feature.h), and the feature folders include each other in no circle;
 #  - a model (*Proxy.h/.cpp) never includes ui/;
@@ -25,7 +25,7 @@ if hits=$(grep -rnE --include='*.h' --include='*.cpp' "$platform" $dirs |
 fi
 
 layers='engine=0 core=1 config=2 ui=3 state=4 jobs=5 house=5 characters=5 progress=5 travel=5 minigames=5
-        liveops=5 template=5 main=6 boot=7 app=8'
+        liveops=5 memories=5 template=5 main=6 boot=7 app=8'
 
 if [ -d src ]; then
   for d in src/*/; do

@@ -1,6 +1,8 @@
 #include "core/platform/Platform.h"
 
 #include "core/platform/GameConfig.h"
+#include "core/runtime/BootFeatures.h"
+#include "core/time/ScheduleHelper.h"
 #include "engine/core/Log.h"
 #include "engine/loop/FrameHooks.h"
 #include "engine/render/Render.h"
@@ -23,6 +25,15 @@ void Platform::Init(const std::function<void()>& callBack) {
     commonSDK = std::make_unique<CommonSDK>();  // the desktop has no publisher SDK
     if (hookId_ < 0) hookId_ = engine::FrameHooks::Add(engine::FramePhase::Update, &Platform::Update);
     commonSDK->Init(callBack);
+    // Whether or not the wrapper's start succeeds, the player registers with the activity service.
+    if (BootFeatures::calls.playerRegister) {
+        ScheduleHelper::ScheduleOnce(
+            {nullptr, "Platform::PlayerRegister"},
+            [] {
+                if (BootFeatures::calls.playerRegister) BootFeatures::calls.playerRegister();
+            },
+            kRegisterDelaySeconds);
+    }
 }
 
 void Platform::CreateRewardVideo(const std::function<void(bool)>& callBack, const std::string& strParam1,
@@ -81,6 +92,10 @@ void Platform::ReportMontitor(const std::optional<std::string>& EventName,
 void Platform::CreateFullScreenVideoAd() {
     engine::Log::Info("播放插屏广告");
     Sdk().CreateFullScreenVideoAd();
+}
+
+void Platform::SetExpressAD() {
+    Sdk().SetExpressAD();
 }
 
 std::string Platform::FormatString(std::string desc) {

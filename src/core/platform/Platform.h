@@ -51,12 +51,15 @@ inline constexpr const char* EatingBattlePassShown = "旅游对战通关奖励";
 class Platform {
 public:
     static constexpr float kVideoGateSeconds = 3.0f;
+    static constexpr float kRegisterDelaySeconds = 20.0f;  // the activity registration after the start
 
     static inline std::unique_ptr<CommonSDK> commonSDK;  // the wrapper chosen by Init
     static inline bool isCanClick = true;                // a video request is accepted
     static inline float startTime = 0;                   // scaled seconds since the gate closed
 
-    // Chooses and starts the wrapper, and hooks the gate timer into the frame (Update phase).
+    // Chooses and starts the wrapper, and hooks the gate timer into the frame (Update phase). Then
+    // schedules the activity registration (BootFeatures::calls.playerRegister) once, 20 s of game
+    // time later, when it is set.
     static void Init(const std::function<void()>& callBack);
 
     // Requests a rewarded video. Inside the gate the request is dropped: no report, no callback.
@@ -81,6 +84,8 @@ public:
     static void ReportMontitor(const std::optional<std::string>& EventName,
                                const std::optional<std::string>& paramJson);
     static void CreateFullScreenVideoAd();
+    // Applies UserData::isExpressAD to the wrapper's personalised-ads switch (the desktop has none).
+    static void SetExpressAD();
 
     // The text with each of / ? % # & ! = replaced by '-'.
     static std::string FormatString(std::string desc);

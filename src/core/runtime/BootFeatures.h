@@ -15,6 +15,9 @@ public:
         std::function<void()> roleTimeOk;            // RoleProxy.TimeOkCB
         std::function<bool()> cartoonWindowExists;   // OpenCartoonView.instance is set
         std::function<void()> playCartoon;           // OpenCartoonView.instance.PlayAni
+        // HttpManager.PlayerRegister, which the SDK wrapper's start schedules once; set only while
+        // an activity service address is configured.
+        std::function<void()> playerRegister;
 
         // The debug panel's shortcuts.
         std::function<void(int id, int num)> addItem;        // ItemProxy.AddItem

@@ -18,6 +18,7 @@ namespace {
 struct HostState {
     std::string opener = "xdg-open";
     std::string clipboard;
+    std::string deviceId;
 };
 
 HostState& State() {
@@ -116,6 +117,14 @@ std::string Host::GetClipboard() {
 
 void Host::OpenAppSettings() {
     Log::Info("host: open the app settings (no settings page on this desktop)");
+}
+
+const std::string& Host::DeviceId() {
+    return State().deviceId;
+}
+
+void Host::SetDeviceId(std::string id) {
+    State().deviceId = std::move(id);
 }
 
 void Host::Reset() {

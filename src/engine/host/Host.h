@@ -1,5 +1,6 @@
 #pragma once
-// Calls into the host system: open a web page in the browser, the clipboard, the app settings.
+// Calls into the host system: open a web page in the browser, the clipboard, the app settings, the
+// device id.
 // Pages open through a program started with an argument list (never a shell); only http and https
 // addresses are passed on.
 
@@ -22,7 +23,12 @@ public:
     // Phones open the app's settings page; the desktop has none, so this logs a line.
     static void OpenAppSettings();
 
-    static void Reset();  // default opener, empty in-process clipboard
+    // The device's unique identifier as phones report it. The desktop reports none (empty), so no
+    // machine identifier leaves it; tests set one.
+    static const std::string& DeviceId();
+    static void SetDeviceId(std::string id);
+
+    static void Reset();  // default opener, empty in-process clipboard, no device id
 };
 
 }  // namespace engine

@@ -21,8 +21,21 @@ struct LotteryInfo {
 };
 
 struct ActivityLotteryInfo {
+    bool isUnlock = false;              // the unlock condition has passed once and was reported
+    int everyDayCount = 0;              // draws made today (paid and free); cleared by the day reset
+    int lotteryTotalCount = 0;          // draws made in all
+    std::vector<bool> rewardGetList;    // one flag per draw milestone: its reward has been claimed
+    bool isAmuMoneyExchanged = false;   // the end-of-activity conversion has been claimed
+    bool isFirstLottery = true;         // the rules page has not yet been shown by itself
     template <class Self, class V>
-    static void Fields(Self&, V&&) {}
+    static void Fields(Self& r, V&& v) {
+        v("isUnlock", r.isUnlock);
+        v("everyDayCount", r.everyDayCount);
+        v("lotteryTotalCount", r.lotteryTotalCount);
+        v("rewardGetList", r.rewardGetList);
+        v("isAmuMoneyExchanged", r.isAmuMoneyExchanged);
+        v("isFirstLottery", r.isFirstLottery);
+    }
 };
 
 struct SignMsg {

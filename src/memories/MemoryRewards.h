@@ -1,0 +1,35 @@
+#pragma once
+// The reward payloads of the album, each paid through the shared reward popup. Every claim marks
+// its flag (and asks for a save) before the popup grants, and is refused once the flag is set, so a
+// second tap or a restart never pays again.
+
+#include <functional>
+#include <string>
+
+#include "state/RewardData.h"
+
+namespace MemoryRewards {
+
+inline constexpr const char* kMiniGameMissing = "小游戏暂未开放";
+
+// "B级", "A级", "S级" for grade 0, 1, 2.
+std::string GradeName(int level);
+RewardData Grade(int dropId, int level);
+RewardData FirstClick(int dropId, const std::string& itemName, std::function<void()> callBack);
+RewardData PhotoWall(int dropId, const std::string& wallName);
+RewardData CollectionHouse(int dropId, const std::string& houseName);
+
+// Claims grade `level` of game `gameId` while it is claimable; false (nothing paid) otherwise.
+bool ClaimGrade(int gameId, int level);
+// Claims the first-click reward of a photo or piece while it is owned and pending.
+bool ClaimFirstClick(int itemId, int dropId, std::function<void()> refresh);
+// Claims a wall's or a house's series reward while it is claimable.
+bool ClaimPhotoWall(int wallId);
+bool ClaimCollectionHouse(int houseId);
+
+// The start button of a replay card: with enough recall value (its cost row) the game would start
+// but the replays are not in this build, so nothing is spent and the toast says so; without
+// enough, ShowMemoryResumeView is raised. Returns whether the cost was met.
+bool StartGame(int consumeId);
+
+}  // namespace MemoryRewards
