@@ -30,6 +30,9 @@
 #include "memories/MemoriesFeature.h"
 #include "memories/MemoryProxy.h"
 #include "memories/MemoryRewards.h"
+#include "minigames/MiniGameHooks.h"
+#include "minigames/MiniGameTable.h"
+#include "minigames/MinigamesFeature.h"
 #include "progress/GuideConfig.h"
 #include "progress/GuideHooks.h"
 #include "progress/GuideStarts.h"
@@ -61,6 +64,7 @@ void GameFeatures::RegisterAll() {
     LiveopsFeature::Register();
     TravelFeature::Register();
     MemoriesFeature::Register();
+    MinigamesFeature::Register();
     MainFeature::Register();
     // The bars ask the partner rewards and the tasks through their hooks (main's tests run without the model).
     MainHooks& main = MainHooks::instance();
@@ -85,6 +89,7 @@ void GameFeatures::RegisterAll() {
     main.placeHomeWidgets = &TaskMainChainItem::PlaceOnHome;
     WireHome();
     WireMemories();
+    WireMiniGames();
     ConnectGuide();
 }
 
@@ -99,11 +104,24 @@ void GameFeatures::WireMemories() {
         MemoryProxy::SetGameUnlock(gameId);
         PlayerPrefsManager::Save();
     };
-    BootFeatures::calls.openMiniGame = [](int) {
+    BootFeatures::calls.openMiniGame = [](int index) {
         ListenerManager::Trigger(GEventType::ChangeMainFunc,
                                  {MainFuncChangeEventData(ViewType::MemoriesView, std::nullopt)});
-        ToastManager::ShowToast(MemoryRewards::kMiniGameMissing, ToastEnum::Tips);
+        if (!MiniGameTable::Open(index + 1)) ToastManager::ShowToast(MemoryRewards::kMiniGameMissing, ToastEnum::Tips);
     };
+}
+
+// The replay games take the house camera's touches while they play, their result switches the
+// bottom bar to the memories tab, and a random event's mini-game option opens its game.
+void GameFeatures::WireMiniGames() {
+    MiniGameHooks::houseCamera = [](bool on) {
+        if (CameraControl::instance) CameraControl::instance->SetEnabled(on);
+    };
+    MiniGameHooks::showMemoriesTab = [] {
+        if (BottomNavigationBar::instance) BottomNavigationBar::instance->OnBtnClick(4);
+    };
+    RandomEventsOptionsView::openMiniGame = &MiniGameTable::Open;
+    RandomEventsOptionsView::isMiniGameBuilt = [](int gameId) { return MiniGameTable::IsBuilt(gameId); };
 }
 
 // The router and the bars reach the home page and the house camera; the home page reaches the

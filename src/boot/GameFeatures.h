@@ -14,5 +14,6 @@ private:
     static void ConnectGuide();
     static void WireHome();
     static void WireMemories();
+    static void WireMiniGames();
     static inline bool registered_ = false;
 };

@@ -150,7 +150,7 @@ void MemoryItem::OnGradeClick(int level) {
 }
 
 void MemoryItem::OnStartMemoryClick() {
-    if (_cfg) MemoryRewards::StartGame(_cfg->ConsumeId);
+    if (_cfg) MemoryRewards::StartGame(*_cfg);
 }
 
 void MemoryItem::OnEnable() {

@@ -4,9 +4,11 @@
 #include "config/TextFormat.h"
 #include "core/events/ListenerManager.h"
 #include "core/save/PlayerPrefsManager.h"
+#include "engine/core/Log.h"
 #include "memories/MemoryProxy.h"
 #include "state/RoleProxy.h"
 #include "ui/common/ToastManager.h"
+#include "ui/frame/ViewLayouts.h"
 #include "ui/frame/ViewManager.h"
 
 namespace MemoryRewards {
@@ -96,15 +98,29 @@ bool ClaimCollectionHouse(int houseId) {
     return true;
 }
 
-bool StartGame(int consumeId) {
-    const ConsumeCfg* cost = CfgManager::GetCfgByUniqueKey<ConsumeCfg>(consumeId, 1, false);
+bool StartGame(const GameCfg& game) {
+    ViewType window{};
+    if (!ViewTypeFromName(game.GamePreset, window)) {
+        engine::Log::Error("Game " + std::to_string(game.Id) + ": GamePreset \"" + game.GamePreset +
+                           "\" names no window; nothing spent");
+        return false;
+    }
+    // A second tap while the game opens or plays spends nothing more.
+    if (ViewManager::IsViewOpened(window) || ViewManager::IsLoading(window)) return false;
+    const ConsumeCfg* cost = CfgManager::GetCfgByUniqueKey<ConsumeCfg>(game.ConsumeId, 1, false);
     int need = cost && !cost->consumeNumber.empty() ? cost->consumeNumber[0] : 0;
     int att = cost && !cost->itemId.empty() ? cost->itemId[0] : static_cast<int>(AttType::RecallValue);
     if (RoleProxy::GetAtt(static_cast<AttType>(att)) < need) {
         ListenerManager::Trigger(GEventType::ShowMemoryResumeView);
         return false;
     }
-    ToastManager::ShowToast(kMiniGameMissing, ToastEnum::Tips);
+    if (!ViewLayouts::All().count(window)) {  // a game not built in this program
+        ToastManager::ShowToast(kMiniGameMissing, ToastEnum::Tips);
+        return false;
+    }
+    RoleProxy::AddAtt(static_cast<AttType>(att), -need, false);  // saves
+    ListenerManager::Trigger(GEventType::RefreshMemoryNum);
+    ViewManager::OpenView(window);
     return true;
 }
 

@@ -8,6 +8,8 @@
 
 #include "state/RewardData.h"
 
+struct GameCfg;
+
 namespace MemoryRewards {
 
 inline constexpr const char* kMiniGameMissing = "小游戏暂未开放";
@@ -27,9 +29,11 @@ bool ClaimFirstClick(int itemId, int dropId, std::function<void()> refresh);
 bool ClaimPhotoWall(int wallId);
 bool ClaimCollectionHouse(int houseId);
 
-// The start button of a replay card: with enough recall value (its cost row) the game would start
-// but the replays are not in this build, so nothing is spent and the toast says so; without
-// enough, ShowMemoryResumeView is raised. Returns whether the cost was met.
-bool StartGame(int consumeId);
+// The start button of a replay card. A game already opening or open spends nothing again; without
+// enough recall value (its cost row, sub id 1) ShowMemoryResumeView is raised; a game whose window
+// (GamePreset) is not built in this program shows the toast "小游戏暂未开放" and spends nothing.
+// Otherwise the cost is taken once (saved), RefreshMemoryNum raised and the window opened. Returns
+// whether the game was opened.
+bool StartGame(const GameCfg& game);
 
 }  // namespace MemoryRewards

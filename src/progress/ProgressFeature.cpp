@@ -138,4 +138,6 @@ void ProgressFeature::Reset() {
     RandomEventProxy::Reset();
     RandomEventCell::lookAtNpc = nullptr;
     RandomEventsOptionsView::unlockMiniGame = nullptr;
+    RandomEventsOptionsView::openMiniGame = nullptr;
+    RandomEventsOptionsView::isMiniGameBuilt = nullptr;
 }

@@ -64,7 +64,8 @@ void OptionCell::Init(const EventTalkOptionData& option) {
     data = option;
     bool paid = option.optionType == static_cast<int>(RandomEventsOptionsType::EventsOptions2);
     std::string text = option.optionString;
-    if (option.optionType == static_cast<int>(RandomEventsOptionsType::EventsOptions1))
+    if (option.optionType == static_cast<int>(RandomEventsOptionsType::EventsOptions1) &&
+        !(RandomEventsOptionsView::isMiniGameBuilt && RandomEventsOptionsView::isMiniGameBuilt(option.conditions1)))
         text += "（" + std::string(kMiniGameMissing) + "）";
     if (nameText) nameText->SetText(text);
     if (goldImage) goldImage->SetActive(paid);
@@ -117,9 +118,13 @@ bool RandomEventsOptionsView::Act(const EventTalkOptionData& o) {
             ViewManager::OpenView(ViewType::CommonRewardView, {OptionReward(o, HouseProxy::NextUnlockFloor - 1)});
             return true;
         case RandomEventsOptionsType::EventsOptions1:
-            // The mini-games are not in this build: the game opens in the album, the option says
-            // so and grants nothing.
+            // The game opens in the album, then its window opens and the dialogue closes answered.
+            // A game not built in this program says so and grants nothing.
             if (unlockMiniGame && o.conditions1 > 0) unlockMiniGame(o.conditions1);
+            if (o.conditions1 > 0 && openMiniGame && openMiniGame(o.conditions1)) {
+                EventTalkProxy::CloseTalkView(true);
+                return true;
+            }
             StateSink::instance().ShowToast(kMiniGameMissing);
             return false;
     }

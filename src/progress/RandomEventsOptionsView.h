@@ -26,6 +26,10 @@ public:
     // A mini-game option opens its game (conditions1) in the memories album before it would start
     // it; set by the boot to the album's model, empty without it.
     static inline std::function<void(int gameId)> unlockMiniGame;
+    // Then opens the game's window: false when the game is not built in this program (the option
+    // then says so and grants nothing). Set by the boot to the mini-game table; empty: not built.
+    static inline std::function<bool(int gameId)> openMiniGame;
+    static inline std::function<bool(int gameId)> isMiniGameBuilt;
 
     void OnOpen(const ViewData& data) override;
     // Runs the option's choice unless an option has acted in this open already.

@@ -140,6 +140,28 @@ TEST_F(RandomEventWindows, ADiamondOptionAndAMiniGameOption) {
     EXPECT_TRUE(view->cells()[0]->button->interactable());
 }
 
+TEST_F(RandomEventWindows, AMiniGameOptionOfABuiltGameOpensItAndAnswersTheDialogue) {
+    std::vector<int> unlocked, opened;
+    RandomEventsOptionsView::unlockMiniGame = [&](int game) { unlocked.push_back(game); };
+    RandomEventsOptionsView::openMiniGame = [&](int game) {
+        opened.push_back(game);
+        return true;
+    };
+    RandomEventsOptionsView::isMiniGameBuilt = [](int game) { return game == 1; };
+    RandomEventsOptionsView* view = OpenOptions(2003);
+    ASSERT_EQ(view->cells().size(), 3u);
+    EXPECT_EQ(view->cells()[2]->nameText->text().find("小游戏暂未开放"), std::string::npos);
+    Tap(view->cells()[2]);
+    Tap(view->cells()[2]);  // acts once
+    EXPECT_EQ(unlocked, std::vector<int>{1});
+    EXPECT_EQ(opened, std::vector<int>{1});
+    EXPECT_TRUE(sink.toasts.empty());
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    RandomEventsOptionsView::unlockMiniGame = nullptr;
+    RandomEventsOptionsView::openMiniGame = nullptr;
+    RandomEventsOptionsView::isMiniGameBuilt = nullptr;
+}
+
 TEST_F(RandomEventWindows, TheListShowsTheScenesEventsCountingDownAndARowsAnswerCompletesIt) {
     RandomEventList* list = OpenList(RandomEvent::WORK);
     ASSERT_NE(list, nullptr);

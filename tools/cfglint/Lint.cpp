@@ -10,6 +10,7 @@
 #include "liveops/PartyProxy.h"
 #include "main/MainTexts.h"
 #include "minigames/MiniGame23Texts.h"
+#include "minigames/MiniGameTexts.h"
 #include "progress/GuideConfig.h"
 #include "progress/GuideTalkIds.h"
 #include "ui/common/AppCommentView.h"
@@ -834,6 +835,8 @@ std::vector<Lint::RequiredId> Lint::ShippedIds() {
     row("LanguageCfg", {1001, 1002});  // the coin names of a trip's reward text
     // The memories album: the replay games 1 to 13 and the collections pager's eight houses.
     for (int id = 1; id <= 13; ++id) row("GameCfg", {id});
+    // The mini-games: the doors' texts and the short teaching.
+    for (int id : MiniGameTexts::kAll) row("LanguageCfg", {id});
     for (int id = 1; id <= 8; ++id) row("CollectionHouseCfg", {id});
     // The job pay and the three hidden rewards are drop rows read by key.
     for (int drop : {1, 188001, 188002, 188003}) ids.push_back({"DropCfg", drop, 1});

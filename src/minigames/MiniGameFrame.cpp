@@ -1,0 +1,137 @@
+#include "minigames/MiniGameFrame.h"
+
+#include "core/audio/AudioManager.h"
+#include "core/events/ListenerManager.h"
+#include "core/save/PlayerPrefsManager.h"
+#include "core/time/ScheduleHelper.h"
+#include "core/time/TimeHelper.h"
+#include "core/time/TimeScaleReasons.h"
+#include "engine/core/Node.h"
+#include "engine/ui/Button.h"
+#include "minigames/GameStatusManager.h"
+#include "minigames/Mask.h"
+#include "minigames/MiniGameHooks.h"
+#include "minigames/MiniGameProxy.h"
+#include "ui/frame/ViewManager.h"
+
+namespace {
+
+void Show(engine::Node* n, bool on) {
+    if (n) n->SetActive(on);
+}
+
+}  // namespace
+
+void MiniGameFrame::StartFrame() {
+    begun_ = ended_ = quitting_ = false;
+    if (takeCamera) MiniGameHooks::HouseCamera(false);
+    if (!bgm.empty()) AudioManager::instance().PlayBgm(bgm, true);
+    InitMask();
+}
+
+void MiniGameFrame::InitMask() {
+    bool first = firstPlayId > 0 && MiniGameProxy::IsFirstPlay(firstPlayId);
+    if (mask) mask->Prepare();
+    if (first && mask) {
+        Show(firstTeaching, true);
+        Show(passTeaching, false);
+        if (mask->beginBt) {
+            if (auto* bt = mask->beginBt->GetComponent<engine::Button>()) {
+                bt->onClick.RemoveAllListeners();
+                bt->onClick.AddListener([this] { Begin(); });
+            }
+        }
+        mask->FirstOpen();
+    } else {
+        if (mask && mask->mask) mask->mask->SetActive(false);
+        Show(firstTeaching, false);
+        Show(passTeaching, true);
+        beginTimer_ = ScheduleHelper::ScheduleOnce([this] { Begin(); }, kBeginDelay);
+    }
+    if (firstPlayId > 0) {
+        MiniGameProxy::SetPassFirstPlay(firstPlayId);
+        PlayerPrefsManager::Save();
+    }
+    CallbackKey key{this, "MiniGameFrame"};
+    Zelvo::GameStatusManager::AddPause({key, [this] { PauseCallback(); }});
+    Zelvo::GameStatusManager::AddGaming({key, [this] { GamingCallBack(); }});
+    registered_ = true;
+}
+
+// Begins once: the mask's begin button or the short teaching's timer.
+void MiniGameFrame::Begin() {
+    if (begun_) return;
+    begun_ = true;
+    ScheduleHelper::UnSchedule(beginTimer_);
+    if (mask && mask->mask) mask->mask->SetActive(false);
+    Show(firstTeaching, false);
+    Show(passTeaching, false);
+    if (onBegin) onBegin();
+}
+
+void MiniGameFrame::PauseCallback() {
+    holding_ = true;
+    TimeScaleReasons::Hold(TimeScaleReasons::GamePaused);
+}
+
+void MiniGameFrame::GamingCallBack() {
+    if (TimeHelper::IsTimeOK) TimeHelper::GetBeiJingTime(false);
+    ReleaseHold();
+}
+
+void MiniGameFrame::OnPause() {
+    if (ended_ || quitting_) return;
+    ViewManager::OpenView(ViewType::MiniGamePauseView, {ViewAction([this] { Quit(); })});
+}
+
+void MiniGameFrame::SetPause(float delay) {
+    ScheduleHelper::UnSchedule(pauseTimer_);
+    pauseTimer_ = ScheduleHelper::ScheduleOnce([] { Zelvo::GameStatusManager::SetPause(); }, delay);
+}
+
+void MiniGameFrame::SetGameing() { Zelvo::GameStatusManager::SetGameing(); }
+
+void MiniGameFrame::Quit() {
+    if (quitting_ || ended_) return;
+    quitting_ = true;
+    ReleaseHold();
+    if (onQuit) onQuit();
+    ViewType type = window;
+    int id = gameId;
+    auto close = [type] { ViewManager::CloseView(type, true, true); };
+    if (quitCloseDelay > 0)
+        ScheduleHelper::ScheduleOnce(close, quitCloseDelay);
+    else
+        close();
+    MiniGameHooks::HouseCamera(true);
+    AudioManager::instance().PlayBgm(kHomeBgm, true);
+    ListenerManager::Trigger(GEventType::RefreshMemoryListUI, {id});
+}
+
+void MiniGameFrame::End(bool isWin, int grade) {
+    if (ended_ || quitting_) return;
+    ended_ = true;
+    ViewManager::OpenView(ViewType::MiniGamePopView, {isWin, gameId, grade});
+}
+
+void MiniGameFrame::ReleaseHold() {
+    if (!holding_) return;
+    holding_ = false;
+    TimeScaleReasons::Release(TimeScaleReasons::GamePaused);
+}
+
+void MiniGameFrame::Unregister() {
+    ScheduleHelper::UnSchedule(beginTimer_);
+    ScheduleHelper::UnSchedule(pauseTimer_);
+    if (registered_) Zelvo::GameStatusManager::Remove({this, "MiniGameFrame"});
+    registered_ = false;
+    ReleaseHold();
+}
+
+void MiniGameFrame::OnDisable() {
+    Unregister();
+    // The house camera comes back however the window went (quit, result, or closed by others).
+    if (takeCamera) MiniGameHooks::HouseCamera(true);
+}
+
+void MiniGameFrame::OnDestroy() { Unregister(); }

@@ -1,0 +1,21 @@
+#include "minigames/MinigamesFeature.h"
+
+#include "core/runtime/ResetList.h"
+#include "minigames/GameStatusManager.h"
+#include "minigames/MiniGameHooks.h"
+#include "minigames/MiniGamePauseView.h"
+#include "minigames/MiniGamePopView.h"
+#include "minigames/MiniGameView.h"
+#include "ui/frame/ViewLayouts.h"
+
+void MinigamesFeature::Register() {
+    ViewLayouts::Add(ViewType::MiniGamePopView, &MiniGamePopView::BuildLayout);
+    ViewLayouts::Add(ViewType::MiniGamePauseView, &MiniGamePauseView::BuildLayout);
+    ViewLayouts::Add(ViewType::MiniGameView, &MiniGameView::BuildLayout);  // game 1
+    ResetList::Add(&MinigamesFeature::Reset);
+}
+
+void MinigamesFeature::Reset() {
+    Zelvo::GameStatusManager::Reset();
+    MiniGameHooks::Reset();  // the boot wires them again
+}
