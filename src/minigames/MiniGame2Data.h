@@ -31,7 +31,7 @@ struct MiniGame2Data {
     // The scene: the spawn box (centre and size, screen pixels) and the performer's "pass"/"lose"
     // clip length, whose end may end a lost game.
     engine::Vec2 spawnCenter{360.f, 700.f};
-    engine::Vec2 spawnSize{520.f, 560.f};
+    engine::Vec2 spawnSize{480.f, 560.f};
     float performerClipTime = 0.5f;
 
     MiniGame2Data();  // the shipped table

@@ -12,6 +12,10 @@ void MinigamesFeature::Register() {
     ViewLayouts::Add(ViewType::MiniGamePopView, &MiniGamePopView::BuildLayout);
     ViewLayouts::Add(ViewType::MiniGamePauseView, &MiniGamePauseView::BuildLayout);
     ViewLayouts::Add(ViewType::MiniGameView, &MiniGameView::BuildLayout);  // game 1
+    // --- games 2 and 3 ---
+    void RegisterMiniGame23();  // MiniGame23Registration.cpp: the throw (2) and rings (3) windows
+    RegisterMiniGame23();
+    // --- end of games 2 and 3 ---
     ResetList::Add(&MinigamesFeature::Reset);
 }
 

@@ -1,0 +1,78 @@
+// The rings game's window layout (placeholder looks): the score bar (score, time and grade badges)
+// with its fill, the pause button, the life marks, the stage with the performer and the audience, the
+// spawn area with the rings' root, the judgement texts' root, the teaching texts and the first-play
+// mask.
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "minigames/Mask.h"
+#include "minigames/MiniGame2View.h"
+#include "minigames/MiniGameFrame.h"
+#include "minigames/MiniGameScoreBar.h"
+#include "ui/frame/UILayout.h"
+
+namespace {
+
+constexpr engine::Color kStage{0.25f, 0.2f, 0.35f, 1};
+
+}  // namespace
+
+void MiniGame2View::BuildLayout(engine::Node& root) {
+    root.AddComponent<engine::RectTransform>()->StretchToParent();
+    root.AddComponent<engine::Image>()->SetColor(kStage);
+    auto* v = root.AddComponent<MiniGame2View>();
+    v->viewLayer = ViewLayer::Window;
+    v->IsWindowOpenAni = false;
+    v->isMask = false;
+
+    const MiniGame2Data& d = tuning;
+    UILayout::Panel("spawnBeatArea", &root, d.spawnCenter - engine::Vec2{360, 640}, d.spawnSize,
+                    {1, 1, 1, 0.05f})
+        ->SetRaycastTarget(false);
+    engine::Node* stage = UILayout::Rect("Stage", &root, {0, -470}, {720, 260});
+    auto* player = UILayout::Panel("player", stage, {-120, 0}, {140, 200}, {0.9f, 0.55f, 0.4f, 1});
+    player->SetRaycastTarget(false);
+    v->player = UILayout::Label("clip", player->node(), {0, 0}, {140, 40}, "idle", 24);
+    auto* spectator = UILayout::Panel("spectator", stage, {160, -20}, {220, 140}, {0.5f, 0.6f, 0.8f, 1});
+    spectator->SetRaycastTarget(false);
+    v->spectator = UILayout::Label("clip", spectator->node(), {0, 0}, {200, 40}, "idle", 24);
+    v->beatRoot = UILayout::Stretch("beatRoot", &root);
+    v->jumpRoot = UILayout::Stretch("jumpRoot", &root);
+
+    engine::Node* bar = UILayout::Panel("ScoreBar", &root, {0, 580}, {720, 120}, {1, 1, 1, 0.7f})->node();
+    auto* track = UILayout::Panel("scoreTrack", bar, {-120, 40}, {360, 20}, {0.2f, 0.2f, 0.2f, 1});
+    track->SetRaycastTarget(false);
+    v->scoreBarImage = UILayout::Panel("scoreBarImage", track->node(), {0, 0}, {356, 16}, {0.95f, 0.45f, 0.5f, 1});
+    v->scoreBarImage->SetType(engine::Image::Type::Filled);
+    v->scoreBarImage->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    v->scoreBarImage->SetFillAmount(0);
+    v->scoreBarImage->SetRaycastTarget(false);
+    v->scoreBar = MiniGameScoreBar::Build(bar, {-20, -20});
+    engine::Node* lives = UILayout::Rect("lifeSpine", &root, {0, 480}, {720, 60});
+    for (int i = 0; i < d.lifeTime; ++i) {
+        float x = (static_cast<float>(i) - static_cast<float>(d.lifeTime - 1) / 2) * 90;
+        auto* life = UILayout::Panel("life" + std::to_string(i + 1), lives, {x, 0}, {80, 50}, {0.95f, 0.4f, 0.45f, 1});
+        life->SetRaycastTarget(false);
+        UILayout::Label("clip", life->node(), {0, 0}, {80, 40}, "appear", 20);
+        v->lifeSpine.push_back(life->node());
+    }
+    engine::Button* pause = UILayout::MakeButton("btnPause", &root, {310, 480}, {80, 80}, UILayout::kCancel, "||");
+    auto* frame = root.AddComponent<MiniGameFrame>();
+    pause->onClick.AddListener([frame] { frame->OnPause(); });
+
+    frame->gameId = kGameId;
+    frame->firstPlayId = kGameId;
+    frame->window = ViewType::MiniGame2View;
+    frame->quitCloseDelay = 0.2f;
+    frame->bgm.clear();
+    frame->firstTeaching = UILayout::Label("firstTeaching", &root, {0, 120}, {600, 200}, "", 30)->node();
+    frame->passTeaching = UILayout::Label("passTeaching", &root, {0, 120}, {600, 120}, "", 34)->node();
+    frame->mask = Mask::Build(&root);
+    frame->firstTeaching->SetAsLastSibling();
+    frame->passTeaching->SetAsLastSibling();
+    v->frame = frame;
+}
