@@ -6,10 +6,13 @@
 #include "core/time/TimeScaleReasons.h"
 #include "minigames/GameStatusManager.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Image.h"
 #include "minigames/Mask.h"
 #include "minigames/MiniGamePauseView.h"
 #include "minigames/MiniGamePopView.h"
+#include "minigames/MiniGameHooks.h"
 #include "minigames/MiniGameProxy.h"
+#include "state/HouseProxy.h"
 #include "state/CommonRewardItem.h"
 #include "state/StateHooks.h"
 
@@ -201,6 +204,24 @@ TEST_F(MiniGameFrameTest, ALossRecordsItsGradeGrantsNothingAndBadPayloadsAreRefu
         EXPECT_TRUE(driver->log().Contains("MiniGamePopView: the result payload"));
     }
     EXPECT_EQ(MemoryProxy::GetGameMaxLevel(2), -1);
+}
+
+TEST_F(MiniGameFrameTest, TheEatingBattlesResultPaysItsHouseLevelRowAndRecordsNoGrade) {
+    int tabs = 0;
+    MiniGameHooks::showMemoriesTab = [&] { ++tabs; };
+    HouseProxy::NextUnlockFloor = 2;  // the drop row's sub id is the house level - 1
+    double money = Money();
+    MiniGamePopView* p = OpenResult({true, -99, 9010});
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->ScoreIcon->node()->activeSelf());
+    ASSERT_NE(p->dCfg, nullptr);
+    p->OnGetBtnclick();
+    driver->Advance(1);
+    EXPECT_EQ(Money(), money + 100);
+    for (int g = 1; g <= 13; ++g) EXPECT_EQ(MemoryProxy::GetGameMaxLevel(g), -1);
+    EXPECT_EQ(tabs, 0);
+    OpenResult({true, 1, 0});
+    EXPECT_EQ(tabs, 1);  // a replay's result does switch to the memories tab
 }
 
 TEST_F(MiniGameFrameTest, AResultClosesEveryReplayWindowOnTheNextFrameAndRaisesItsEvents) {

@@ -10,6 +10,7 @@ public:
     enum Reason : uint8_t {
         NetTimeError = 1 << 0,  // the network-time error window is showing
         GamePaused = 1 << 1,    // a mini-game's pause popup
+        TravelGameMask = 1 << 2,  // a travel-event game's start or pause overlay (NewMask)
     };
 
     static void Hold(Reason reason);
