@@ -128,10 +128,8 @@ void MiniGameFrame::Unregister() {
     ReleaseHold();
 }
 
-void MiniGameFrame::OnDisable() {
-    Unregister();
-    // The house camera comes back however the window went (quit, result, or closed by others).
-    if (takeCamera) MiniGameHooks::HouseCamera(true);
-}
+// The house camera comes back with the quit action; after a result the home page turns it on
+// when it shows again.
+void MiniGameFrame::OnDisable() { Unregister(); }
 
 void MiniGameFrame::OnDestroy() { Unregister(); }

@@ -2,7 +2,7 @@
 // and the countdown, then the begin button), three quick right answers give the grade S, the
 // result popup pays the S reward once and the album's card shows the grade; the card's start
 // button then takes the recall cost and plays it again (the short teaching, no countdown). After
-// a restart the grade is kept and nothing is paid again.
+// a restart (from a game left paused) the time runs, the grade is kept and nothing is paid again.
 #include <sstream>
 
 #include "ScriptFixture.h"
@@ -80,7 +80,11 @@ TEST_F(MiniGameScript, GameOnePlayedByTapsIsGradedPaidOnceAndKeptAfterARestart) 
       << "expect-shown #MiniGamePopView/Bg/WinNode\n"
       << "tap #MiniGamePopView/Bg/WinNode/btnGet\nadvance 1\n"
       << "expect-hidden #MiniGamePopView\n"
-      << "mg\nadvance 1\nquit\n";
+      << "mg\n"
+      // A third play left paused at the quit: the next run starts with the time running.
+      << "tap #MemoryItem1/btnStartMemory\nadvance 2\n"
+      << "tap #MiniGameView/btnPause\nadvance 1\n"
+      << "expect-shown #MiniGamePauseView/Bg\nquit\n";
     ::testing::internal::CaptureStdout();
     int code = RunScript(s.str(), Url(), err);
     std::string out = ::testing::internal::GetCapturedStdout();

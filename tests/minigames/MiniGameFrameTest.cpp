@@ -74,6 +74,8 @@ TEST_F(MiniGameFrameTest, QuittingFromThePauseRestoresTimeClosesTheGameAndRecord
     std::vector<int> refreshed;
     ListenerManager::Add(GEventType::RefreshMemoryListUI,
                          {{this, "t"}, [&](const EventArgs& a) { refreshed.push_back(EventArg<int>(a, 0)); }});
+    std::vector<bool> camera;
+    MiniGameHooks::houseCamera = [&](bool on) { camera.push_back(on); };
     MiniGameView* v = OpenDoors();
     ASSERT_NE(v, nullptr);
     driver->Advance(2);
@@ -87,6 +89,7 @@ TEST_F(MiniGameFrameTest, QuittingFromThePauseRestoresTimeClosesTheGameAndRecord
     EXPECT_FALSE(Open(ViewType::MiniGamePauseView));
     EXPECT_FALSE(Open(ViewType::MiniGamePopView));
     EXPECT_EQ(refreshed, std::vector<int>{1});
+    EXPECT_EQ(camera, (std::vector<bool>{false, true}));  // off while it played, on again
     EXPECT_EQ(MemoryProxy::GetGameMaxLevel(1), -1);
     ListenerManager::Remove(GEventType::RefreshMemoryListUI, CallbackKey{this, "t"});
 }
