@@ -235,7 +235,15 @@ void MainView::OnBtnSettingClick() { OpenFeature(ViewType::SettingView); }
 void MainView::OnSecretary() { OpenFeature(ViewType::SecretaryView); }
 void MainView::OnBtnSignClick() { OpenFeature(ViewType::SignView); }
 void MainView::OnHappyBtnClick() { OpenFeature(ViewType::HappyClearanceView, {3}); }
-void MainView::OnTravel() { OpenTravel(ViewType::TravelPreView); }
+// The travel button: a running trip shows (the timed one of an older save first), else the map preview.
+void MainView::OnTravel() {
+    if (PlayerPrefsManager::userData.newTravelData.isTraveling ||
+        (MainViewHooks::timedTripRunning && MainViewHooks::timedTripRunning())) {
+        OnTraveling();
+        return;
+    }
+    OpenTravel(ViewType::TravelPreView);
+}
 
 // A timed trip of an older save shows in its window; a route trip in the route travel window.
 void MainView::OnTraveling() {
@@ -247,14 +255,9 @@ void MainView::OnTraveling() {
     OpenTravel(ViewType::NewTravelingView);
 }
 
-// The route travel's windows: a toast while they are not in the game.
+// The route travel's windows.
 void MainView::OpenTravel(ViewType type) {
-    if (!ViewLayouts::All().count(type)) {
-        engine::Log::Info("MainView: the route travel (" + std::string(ViewTypeName(type)) + ") is not open yet");
-        ToastManager::ShowToast("暂未开放", ToastEnum::Tips);
-        return;
-    }
-    ViewManager::OpenView(type, {});
+    OpenFeature(type, {});
 }
 
 void MainView::OnCarLevelUp() { OpenFeature(ViewType::CarPopView, {true}); }

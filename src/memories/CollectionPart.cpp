@@ -10,6 +10,7 @@
 #include "memories/CollectionCells.h"
 #include "memories/MemoryDot.h"
 #include "memories/MemoryProxy.h"
+#include "memories/SeriesRewardButton.h"
 #include "memories/MemoryRewards.h"
 #include "memories/PageView.h"
 #include "state/CommonProxy.h"
@@ -141,15 +142,9 @@ void CollectionPart::InitRewardUI() {
 
 void CollectionPart::RefreshBtnReward() {
     const CollectionHouseCfg* house = Shown();
-    if (!btnReward) return;
-    bool complete = house && MemoryProxy::IsCollectionHouseUnlock(house->Id);
-    bool taken = house && MemoryProxy::isHouseRewardClick(house->Id);
-    bool claimable = complete && !taken;
-    btnReward->SetInteractable(claimable);
-    UIHelper::ImageSetGray(btnReward->node()->GetComponent<engine::Image>(), !claimable);
-    textBtnReward->node()->SetActive(claimable);
-    textGray->node()->SetActive(!claimable);
-    textGray->SetText(complete && taken ? "已领取" : "领取");
+    SeriesRewardButton::Show(btnReward, textBtnReward, textGray,
+                             house && MemoryProxy::IsCollectionHouseUnlock(house->Id),
+                             house && MemoryProxy::isHouseRewardClick(house->Id));
 }
 
 void CollectionPart::RefreshRed() {

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "memories/MemoryProxy.h"
+#include "memories/SeriesRewardButton.h"
 #include "memories/MemoryRewards.h"
 #include "memories/PhotoItem.h"
 #include "state/CommonProxy.h"
@@ -102,15 +103,9 @@ void PhotoWallView::InitRewardUI() {
 }
 
 void PhotoWallView::RefreshRewardBtn() {
-    if (!cfg || !btnReward) return;
-    bool complete = MemoryProxy::IsPhotoWallUnlock(photoWallId);
-    bool taken = MemoryProxy::isPhotoWallRewardClick(photoWallId);
-    bool claimable = complete && !taken;
-    btnReward->SetInteractable(claimable);
-    UIHelper::ImageSetGray(btnReward->node()->GetComponent<engine::Image>(), !claimable);
-    textBtnReward->node()->SetActive(claimable);
-    textGray->node()->SetActive(!claimable);
-    textGray->SetText(complete && taken ? "已领取" : "领取");
+    if (!cfg) return;
+    SeriesRewardButton::Show(btnReward, textBtnReward, textGray, MemoryProxy::IsPhotoWallUnlock(photoWallId),
+                             MemoryProxy::isPhotoWallRewardClick(photoWallId));
 }
 
 void PhotoWallView::OnBtnRewardClick() {

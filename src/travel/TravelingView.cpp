@@ -286,10 +286,11 @@ void TravelingView::OnItemClick(int ornamentId) {
 }
 
 void TravelingView::OnSpeedUp() {
-    engine::Handle<engine::Node> self(node());
+    engine::Handle<TravelingView> self(this);
     Platform::CreateRewardVideo(
-        [this, self](bool watched) {
-            TravelCellData* t = Trip();
+        [self](bool watched) {
+            auto& trip = PlayerPrefsManager::userData.travelingData;
+            TravelCellData* t = trip ? &*trip : nullptr;
             if (!watched) {
                 ToastManager::ShowToast("广告观看失败,请重试", ToastEnum::Tips);
                 return;
@@ -297,9 +298,10 @@ void TravelingView::OnSpeedUp() {
             if (!t || !t->isStart) return;
             t->speedMultiply = Speed();
             PlayerPrefsManager::Save();  // a video's speed-up is kept
-            if (!self) return;
-            Show(speedUpBt, false);
-            PlaySpine("idle2", 2);
+            TravelingView* view = self.get();
+            if (!view) return;
+            Show(view->speedUpBt, false);
+            view->PlaySpine("idle2", 2);
         },
         VideoPlacements::TravelSpeedUp);
 }
@@ -360,12 +362,13 @@ void TravelingView::ShowResultView() {
     }
     r.ad_type = VideoPlacements::Travel.name;
     r.ad_scene_id = VideoPlacements::Travel.sceneId;
-    engine::Handle<engine::Node> self(node());
-    r.callBack = [this, self] {
+    // The popup may outlive the window (a video watched after it closed): touch it only through the handle.
+    engine::Handle<TravelingView> self(this);
+    r.callBack = [self] {
         if (auto* list = RandomEventProxy::GetRandomEventDataList(ScenesType::Travel)) list->clear();
-        if (TravelCellData* trip = Trip()) trip->isStart = false;
+        if (auto& trip = PlayerPrefsManager::userData.travelingData) trip->isStart = false;
         PlayerPrefsManager::Save();
-        if (self) Close(true);
+        if (TravelingView* view = self.get()) view->Close(true);
         ListenerManager::Trigger(GEventType::CarStateChange, {});
         TaskProxy::AddTaskCount(TaskType::Task17, 0, 1);
     };

@@ -6,19 +6,16 @@
 // activity's progress over).
 #include "ScriptCommands.h"
 #include "ScriptFixture.h"
-#include "core/events/ListenerManager.h"
 #include "engine/testing/Driver.h"
 #include "liveops/ActivityLotteryProxy.h"
-#include "state/HouseProxy.h"
-#include "state/LockEnum.h"
 #include "support/FakeActivityService.h"
 
 namespace {
 
 constexpr int64_t kDeviceNow = 1798459200;  // 2026-12-28 12:00 on the device
 
-// "device-now": the device clock on 2026-12-28 12:00. "open-room N": room N opens at once, as its
-// countdown's end opens it. "activity": the draw counts and tickets as "activity TOTAL TODAY TICKETS".
+// "device-now": the device clock on 2026-12-28 12:00. "activity": the draw counts and tickets as
+// "activity TOTAL TODAY TICKETS". "open-room N" comes with the shared game commands.
 class ActivityScript : public e2e::ScriptTest {
 protected:
     void SetUp() override {
@@ -26,15 +23,6 @@ protected:
         // The headless run's device clock stands on a date of its own; this one moves it.
         ScriptRunner::Register("device-now", [](engine::Driver& d, const ScriptRunner::Args&, std::ostream&) -> std::string {
             d.clock().SetUtc(kDeviceNow);
-            return {};
-        });
-        ScriptRunner::Register("open-room", [](engine::Driver&, const ScriptRunner::Args& a, std::ostream&) -> std::string {
-            if (a.words.size() != 1) return "needs a room id";
-            RoomInfo* room = HouseProxy::GetRoomInfo(std::atoi(a.words[0].c_str()));
-            if (!room) return "no room " + a.words[0];
-            room->LockState = static_cast<int>(LockEnum::Open);
-            PlayerPrefsManager::Save();
-            ListenerManager::Trigger(GEventType::RoomStateChange, {room->ID});
             return {};
         });
         ScriptRunner::Register("activity", [](engine::Driver&, const ScriptRunner::Args&, std::ostream& out) -> std::string {
@@ -48,11 +36,11 @@ protected:
         moreSettings = R"("activityUrl": ")" + service.Url() + "\"";
     }
     void TearDown() override {
-        ScriptRunner::Unregister("open-room");
         ScriptRunner::Unregister("activity");
         ScriptRunner::Unregister("device-now");
         ScriptTest::TearDown();
     }
+    e2e::GameCommands commands;
     int Run(const std::string& script, std::string& err, std::string& out) {
         ::testing::internal::CaptureStdout();
         int code = RunScript(script, Url(), err);

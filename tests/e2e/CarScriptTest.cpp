@@ -77,10 +77,11 @@ TEST_F(CarScript, TheCarIsBoughtAndRaisedFromTheHomePageAndKeptAfterARestart) {
       << "expect-shown " << kCar << "carImage\n"
       << "expect-hidden " << kCar << "buyCarBtn\n"
       << "expect-shown " << kCar << "levelupCarBtn/openTraveViewBtn\n"
-      // the route travel is not open yet
-      << "tap " << kCar << "levelupCarBtn/openTraveViewBtn\nadvance 0.3\n"
-      << "expect-text \"#ToastLayout/ToastItem(Clone)/ToastTipsText\" 暂未开放\n"
-      << "advance 3\n"
+      // the travel button opens the map preview
+      << "tap " << kCar << "levelupCarBtn/openTraveViewBtn\nadvance 1\n"
+      << "expect-shown #TravelPreView/Bg/cellRoot/cell1\n"
+      << "tap #TravelPreView/Bg/btnClose\nadvance 1\n"
+      << "expect-hidden #TravelPreView/Bg\n"
       << "tap " << kCar << "levelupCarBtn/openLevelUpViewBtn\nadvance 1\n"
       << "expect-text #CarPopView/Bg/levelUpRect/levelUpLeftCarName 小绿车\n"
       << "expect-text #CarPopView/Bg/levelUpRect/levelUpRightCarName 家用轿车\n"

@@ -4,31 +4,11 @@
 // after five minutes of play the first online reward is claimed from the home page's button.
 #include "ScriptCommands.h"
 #include "ScriptFixture.h"
-#include "core/events/ListenerManager.h"
-#include "state/HouseProxy.h"
-#include "state/LockEnum.h"
 
 namespace {
 
-// "open-room N": room N opens at once, as its countdown's end opens it.
 class LiveopsScript : public e2e::ScriptTest {
 protected:
-    void SetUp() override {
-        ScriptTest::SetUp();
-        ScriptRunner::Register("open-room", [](engine::Driver&, const ScriptRunner::Args& a, std::ostream&) -> std::string {
-            if (a.words.size() != 1) return "needs a room id";
-            RoomInfo* room = HouseProxy::GetRoomInfo(std::atoi(a.words[0].c_str()));
-            if (!room) return "no room " + a.words[0];
-            room->LockState = static_cast<int>(LockEnum::Open);
-            PlayerPrefsManager::Save();
-            ListenerManager::Trigger(GEventType::RoomStateChange, {room->ID});
-            return {};
-        });
-    }
-    void TearDown() override {
-        ScriptRunner::Unregister("open-room");
-        ScriptTest::TearDown();
-    }
     e2e::GameCommands commands;
 };
 

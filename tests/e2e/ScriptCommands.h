@@ -12,10 +12,13 @@
 #include <string>
 
 #include "ScriptRunner.h"
+#include "core/events/ListenerManager.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "engine/testing/Driver.h"
 #include "progress/RandomEventProxy.h"
 #include "progress/TaskProxy.h"
+#include "state/HouseProxy.h"
+#include "state/LockEnum.h"
 #include "ui/frame/ViewManager.h"
 
 namespace e2e {
@@ -59,6 +62,16 @@ public:
             RandomEventProxy::roll = [n] { return n; };
             return {};
         });
+        // "open-room N": room N opens at once, as its countdown's end opens it.
+        ScriptRunner::Register("open-room", [](engine::Driver&, const ScriptRunner::Args& a, std::ostream&) -> std::string {
+            if (a.words.size() != 1) return "needs a room id";
+            RoomInfo* room = HouseProxy::GetRoomInfo(std::atoi(a.words[0].c_str()));
+            if (!room) return "no room " + a.words[0];
+            room->LockState = static_cast<int>(LockEnum::Open);
+            PlayerPrefsManager::Save();
+            ListenerManager::Trigger(GEventType::RoomStateChange, {room->ID});
+            return {};
+        });
         ScriptRunner::Register("task-pass", [](engine::Driver&, const ScriptRunner::Args&, std::ostream&) -> std::string {
             TaskProxy::MainPass();
             return {};
@@ -89,7 +102,7 @@ public:
         });
     }
     ~GameCommands() {
-        for (const char* c : {"jump", "add-money", "roll", "task-pass", "claim", "pos"}) ScriptRunner::Unregister(c);
+        for (const char* c : {"jump", "add-money", "roll", "open-room", "task-pass", "claim", "pos"}) ScriptRunner::Unregister(c);
     }
     GameCommands(const GameCommands&) = delete;
     GameCommands& operator=(const GameCommands&) = delete;

@@ -1,6 +1,6 @@
 // The home page's car corner over the travel models (the hooks set as the boot sets them): no car,
 // a car, the last level, and a timed trip of an older save, whose travelling button opens its
-// window while a route trip's shows "暂未开放".
+// window; a route trip opens the route window from both buttons, no trip the map preview.
 #include "TravelFixture.h"
 #include "engine/testing/Driver.h"
 #include "house/MainView.h"
@@ -50,16 +50,22 @@ TEST_F(CarCornerTest, TheButtonsFollowTheCarItsLastLevelAndATimedTrip) {
     EXPECT_TRUE(ViewManager::IsViewOpened(ViewType::TravelingView));
 }
 
-TEST_F(CarCornerTest, ARouteTripAndTheTravelButtonStopAtTheToast) {
+TEST_F(CarCornerTest, ARouteTripOpensItsWindowFromBothButtonsAndNoTripTheMapPreview) {
     D().carID = 1;
-    D().newTravelData.isTraveling = true;
-    EXPECT_EQ(Buttons(), (std::vector<bool>{false, false, false, true}));
-    view->OnTraveling();
     view->OnTravel();
     driver->Step();
-    EXPECT_FALSE(ViewManager::IsViewOpened(ViewType::NewTravelingView));
-    EXPECT_FALSE(ViewManager::IsViewOpened(ViewType::TravelPreView));
-    EXPECT_EQ(engine::Driver::Text("#ToastLayout/ToastItem(Clone)/ToastTipsText"), "暂未开放");
+    EXPECT_TRUE(ViewManager::IsViewOpened(ViewType::TravelPreView));
+    ViewManager::CloseView(ViewType::TravelPreView, true);
+    D().newTravelData.isTraveling = true;
+    EXPECT_EQ(Buttons(), (std::vector<bool>{false, false, false, true}));
+    for (bool travelling : {true, false}) {
+        travelling ? view->OnTraveling() : view->OnTravel();
+        driver->Step();
+        EXPECT_TRUE(ViewManager::IsViewOpened(ViewType::NewTravelingView)) << travelling;
+        EXPECT_FALSE(ViewManager::IsViewOpened(ViewType::TravelPreView));
+        ViewManager::CloseView(ViewType::NewTravelingView, true);
+        driver->Step();
+    }
 }
 
 }  // namespace

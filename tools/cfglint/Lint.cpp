@@ -256,8 +256,6 @@ const std::vector<Lint::RefRule>& Lint::RefRules() {
         {"TravelOverviewCfg", "CollectionId", Ref::Item, true},
         {"TransportationCfg", "Name", Ref::Text, false},
         {"CommodityCfg", "Role", Ref::Role, true},
-        {"CommodityCfg", "DropId", Ref::DropPool, false},
-        {"CommodityCfg", "ItemID", Ref::Item, false},
         {"CollectionHouseCfg", "Name", Ref::Text, false},
         {"CollectionHouseCfg", "ItemId", Ref::Item, false},
         {"CollectionHouseCfg", "DropId", Ref::DropPool, false},
@@ -705,6 +703,40 @@ bool IsPos(const std::string& text) {
 }
 
 }  // namespace
+
+// The route trips: the ornaments' event pools, the preview row of each map, the souvenir shops'
+// pools and goods (a good's DropId is its kind and its ItemID depends on it, see RouteRows).
+void Lint::RouteRows() {
+    for (const TravelOrnamentsCfg* r : CfgManager::GetCfgList<TravelOrnamentsCfg>())
+        for (int e : r->RondomPool)
+            if (e != 0 && !CfgManager::GetCfg<RandomEventsCfg>(e, false))
+                Problem(At(*r, "RondomPool") + ": " + std::to_string(e) + " is no RandomEventsCfg id");
+    for (const TravelMapCfg* r : CfgManager::GetCfgList<TravelMapCfg>())
+        if (!CfgManager::GetCfg<TravelOverviewCfg>(r->Id, false))
+            Problem(At(*r, "Id") + ": map " + std::to_string(r->Id) + " has no TravelOverviewCfg row");
+    auto pooled = [](int pool) {
+        for (const CommodityCfg* c : CfgManager::GetCfgList<CommodityCfg>())
+            if (c->PoolId == pool) return true;
+        return false;
+    };
+    for (const ShopCfg* r : CfgManager::GetCfgList<ShopCfg>()) {
+        if (!CfgManager::GetCfg<TravelMapCfg>(r->MapId, false))
+            Problem(At(*r, "MapId") + ": " + std::to_string(r->MapId) + " is no TravelMapCfg id");
+        if (!pooled(r->Pool)) Problem(At(*r, "Pool") + ": no CommodityCfg row of pool " + std::to_string(r->Pool));
+    }
+    constexpr int kMaxAtt = 19;
+    for (const CommodityCfg* c : CfgManager::GetCfgList<CommodityCfg>()) {
+        std::string at = At(*c, "ItemID") + ": ";
+        if (c->CommodityType != 1 && c->CommodityType != 2)
+            Problem(At(*c, "CommodityType") + ": " + std::to_string(c->CommodityType) + " is not 1 or 2");
+        if (c->DropId == 1 && c->ItemID != 1 && c->ItemID != 2) Problem(at + "a coin good names coin 1 or 2");
+        else if (c->DropId == 2 && (c->ItemID < 1 || c->ItemID > kMaxAtt)) Problem(at + "no attribute 1 to 19");
+        else if (c->DropId == 3 && !CfgManager::GetCfg<ItemCfg>(c->ItemID, false)) Problem(at + "no ItemCfg id");
+        else if (c->DropId < 1 || c->DropId > 3) Problem(At(*c, "DropId") + ": the kind of good is 1, 2 or 3");
+        if (c->CommodityType == 1 && c->DropId != 3) Problem(at + "a collection piece is an item (DropId 3)");
+        if (c->Num <= 0 || c->Score < 0 || c->Pro < 0) Problem(At(*c, "Num") + ": amount, price or weight out of range");
+    }
+}
 
 void Lint::AlbumRows() {
     RunsFromOne<GameCfg>(*this);

@@ -22,6 +22,7 @@ public:
     void Placeholders();   // language texts use only {0} to {2}
     void DateCells();      // date columns hold "YYYY-MM-DD hh:mm:ss" dates
     void HouseNumbers();   // countdowns, part levels and progress milestones in range
+    void RouteRows();      // the route trips' ornament pools, map previews and souvenir shops
     void AlbumRows();      // the memories album's tables: ids 1, 2, 3 ..., its photos, pieces and lock texts
     // An id the code relies on: a row id, or a two-part key (id, sub) when `sub` is set.
     struct RequiredId {

@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
     lint.DateCells();
     lint.HouseNumbers();
     lint.AlbumRows();
+    lint.RouteRows();
     lint.Required(required);
     problems.insert(problems.end(), lint.Problems().begin(), lint.Problems().end());
 

@@ -281,7 +281,8 @@ def scripted_seconds(script):
 # Saved numbers that go below 0 by design: -1 is "no car"; the secretary's collect timer keeps
 # falling while the secretary is not hired; a random event's -1 is "untimed", "no role", "no group".
 MAY_BE_NEGATIVE = {"carID": -1, "getHangupRewardTimeLeft": -math.inf, "orignalTime": -1, "timeLeft": -1,
-                   "roleID": -1, "Group": -1}
+                   "roleID": -1, "Group": -1, "roadCoordinate": -1, "standOnItemID": -1,
+                   "newMinigameType": -1, "value0[5]": -1, "value1[5]": -1, "value2[5]": -1}
 
 
 def walk_numbers(value, where, problems):

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/save/SaveJson.h"
+#include "core/save/records/ProgressRecords.h"
 
 // One elapsed-time span of a timed trip's wait at a stop: from x to y seconds after the start.
 struct TravelWaitSpan {
@@ -92,15 +93,71 @@ struct TravelCellData {
     }
 };
 
+// One ornament of a route trip: value [0] its TravelOrnaments id, [1] its road coordinate.
+struct travelItemIDArr {
+    std::vector<int> value = {0, 0};
+    template <class Self, class V>
+    static void Fields(Self& r, V&& v) {
+        v("value", r.value);
+    }
+};
+
+// One souvenir shop: value0 to value2 its three goods, each [kind, item id, amount, price, weight,
+// budget, bought 0, bought 1, bought 2]; only value0 holds the budget and the bought marks.
+// value3 to value11 are kept as created.
+struct souvenirItemDataListKey {
+    std::vector<int> value0 = {0, 0}, value1 = {0, 0}, value2 = {0, 0}, value3 = {0, 0}, value4 = {0, 0},
+                     value5 = {0, 0}, value6 = {0, 0}, value7 = {0, 0}, value8 = {0, 0}, value9 = {0, 0},
+                     value10 = {0, 0}, value11 = {0, 0};
+    template <class Self, class V>
+    static void Fields(Self& r, V&& v) {
+        v("value0", r.value0);
+        v("value1", r.value1);
+        v("value2", r.value2);
+        v("value3", r.value3);
+        v("value4", r.value4);
+        v("value5", r.value5);
+        v("value6", r.value6);
+        v("value7", r.value7);
+        v("value8", r.value8);
+        v("value9", r.value9);
+        v("value10", r.value10);
+        v("value11", r.value11);
+    }
+};
+using SouvenirShopData = souvenirItemDataListKey;
+
+// The route trip (UserData::newTravelData), owned by NewTravelDataProxy and checked when the record
+// loads. The two key and value list pairs are list-like maps keyed by ornament id.
 struct NewTravelData {
     bool isTraveling = false;
-    int mapID = 0;
-    std::vector<int> teamID = {};  // the travelling role ids
+    int mapID = 0;  // kept after the trip ends
+    std::string mapNameImage;
+    std::string mapBackgroundImage;
+    std::vector<travelItemIDArr> travelItemID = {};  // by road coordinate, lowest first
+    std::vector<int> teamID = {};  // the travelling role ids, role 1 first
+    std::vector<int> itemEventDataListKey = {};
+    std::vector<RandomEventData> itemEventDataListValue = {};
+    std::vector<int> souvenirItemDataListKey = {};
+    std::vector<SouvenirShopData> souvenirItemDataListValue = {};
+    int roadCoordinate = -1;  // where the party stands; -1 at the start of the road
+    int standOnItemID = -1;
+    int reward = 0;  // DropCfg drop id (sub id 1)
     template <class Self, class V>
     static void Fields(Self& r, V&& v) {
         v("isTraveling", r.isTraveling);
         v("mapID", r.mapID);
+        v("mapNameImage", r.mapNameImage);
+        v("mapBackgroundImage", r.mapBackgroundImage);
+        v("travelItemID", r.travelItemID);
         v("teamID", r.teamID);
+        v("itemEventDataListKey", r.itemEventDataListKey);
+        v("itemEventDataListValue", r.itemEventDataListValue);
+        v("souvenirItemDataListKey", r.souvenirItemDataListKey);
+        v("souvenirItemDataListValue", r.souvenirItemDataListValue);
+        v("roadCoordinate", r.roadCoordinate);
+        v("standOnItemID", r.standOnItemID);
+        v("reward", r.reward);
     }
 };
 

@@ -1,0 +1,172 @@
+// A route trip in whole-game runs: the player buys the car, opens the map preview from the travel
+// button, picks a companion, starts the trip (its cost paid once), walks the party to an ornament
+// and takes its talk's option, plays past the (absent) tap-to-clear board with its score and buys
+// a souvenir; after a restart the trip resumes where the party stood, the shop keeps its purchase,
+// and giving up the rest pays the result once and ends the trip.
+#include <sstream>
+
+#include "ScriptCommands.h"
+#include "ScriptFixture.h"
+#include "ScriptRunner.h"
+#include "core/events/ListenerManager.h"
+#include "core/save/PlayerPrefsManager.h"
+#include "state/AttType.h"
+#include "state/RoleProxy.h"
+#include "travel/NewTravelDataProxy.h"
+#include "travel/SouvenirShopProxy.h"
+
+namespace {
+
+class RouteTravelScript : public e2e::ScriptTest {
+protected:
+    void SetUp() override {
+        e2e::ScriptTest::SetUp();
+        debug = true;
+        // "route" prints "route TRAVELING ROAD EVENTS SHOPS MONEY".
+        ScriptRunner::Register("route", [](engine::Driver&, const ScriptRunner::Args&, std::ostream& out) -> std::string {
+            const NewTravelData& t = NewTravelDataProxy::Data();
+            out << "route " << t.isTraveling << " " << t.roadCoordinate << " " << t.itemEventDataListKey.size() << " "
+                << t.souvenirItemDataListKey.size() << " " << static_cast<long long>(PlayerPrefsManager::userData.money)
+                << "\n";
+            return {};
+        });
+        // "favour ROLE N": the companion's favour.
+        ScriptRunner::Register("favour", [](engine::Driver&, const ScriptRunner::Args& a, std::ostream&) -> std::string {
+            if (a.words.size() != 2) return "needs a role and an amount";
+            RoleProxy::SetAtt(static_cast<AttType>(std::stoi(a.words[0]) + 7), std::stoi(a.words[1]));
+            return {};
+        });
+        // "tap-event KIND [here]": taps the first ornament (or the one the party stands at) whose
+        // pending event is of that kind.
+        ScriptRunner::Register("tap-event", [](engine::Driver& d, const ScriptRunner::Args& a, std::ostream& out) -> std::string {
+            if (a.words.empty()) return "needs an event kind";
+            int kind = std::stoi(a.words[0]);
+            bool here = a.words.size() == 2 && a.words[1] == "here";
+            const NewTravelData& t = NewTravelDataProxy::Data();
+            for (size_t i = 0; i < t.itemEventDataListKey.size(); ++i) {
+                if (t.itemEventDataListValue[i].newMinigameType != kind) continue;
+                if (here && t.itemEventDataListKey[i] != t.standOnItemID) continue;
+                std::string id = std::to_string(t.itemEventDataListKey[i]);
+                if (!e2e::TryTap(d, "#NewTravelingView/Bg/bgRectTF/itemRoot/item" + id, out)) return "cannot tap " + id;
+                return {};
+            }
+            return "no pending event of kind " + a.words[0];
+        });
+        // "board-score N": the tap-to-clear board (not in the game) reports a finished round.
+        ScriptRunner::Register("board-score", [](engine::Driver&, const ScriptRunner::Args& a, std::ostream&) -> std::string {
+            if (a.words.size() != 1) return "needs a score";
+            ListenerManager::Trigger(GEventType::NewTravelingNewMiniGameComplete, {1, std::stoi(a.words[0]), true});
+            return {};
+        });
+    }
+    void TearDown() override {
+        for (const char* c : {"route", "favour", "tap-event", "board-score"}) ScriptRunner::Unregister(c);
+        e2e::ScriptTest::TearDown();
+    }
+    // Number k (0 TRAVELING ... 4 MONEY) of the nth "route" line; -1 without it.
+    static long long Field(const std::string& out, size_t nth, int k) {
+        size_t at = 0;
+        for (size_t k = 0; k <= nth; ++k) {
+            at = out.find("route ", at);
+            if (at == std::string::npos) return -1;
+            at += 6;
+        }
+        std::istringstream in(out.substr(at));
+        long long v[5] = {};
+        for (long long& x : v) in >> x;
+        return v[k];
+    }
+    e2e::GameCommands commands;
+};
+
+constexpr const char* kCar = "#MainView/carBtn/carUnlock/";
+constexpr const char* kMap = "#NewTravelingView/Bg/";
+
+TEST_F(RouteTravelScript, ATripIsPickedStartedPlayedResumedAfterARestartAndPaidOnce) {
+    std::string err;
+    std::ostringstream first;
+    first << e2e::kFirstRunStart
+          << "tap #SwitchBtn\nadvance 1\ntap #UnlockHouse\ntap #AddMoney\ntap #SwitchBtn\nadvance 2\n"
+          << e2e::kCloseSignBoard
+          << "drag #Part_101005 -900 0\nadvance 0.3\n"
+          << "tap " << kCar << "buyCarBtn\nadvance 1\ntap #CarPopView/Bg/unlockBtn\nadvance 1\n"
+          << "favour 3 10\n";
+    int code = RunScript(first.str(), Url(), err);
+    ASSERT_EQ(code, 0) << err;
+
+    std::ostringstream s;
+    s << "advance 4\ntap #StartBtnObj\nadvance 1\n" << e2e::kCloseSignBoard
+      << "drag #Part_101005 -900 0\nadvance 0.3\n"
+      << "tap " << kCar << "levelupCarBtn/openTraveViewBtn\nadvance 1\n"
+      << "expect-shown #TravelPreView/Bg/cellRoot/cell1/unlockRoot\n"
+      << "expect-shown #TravelPreView/Bg/cellRoot/cell2/lockRoot\n"
+      << "tap #TravelPreView/Bg/cellRoot/cell2\nadvance 1\n"  // locked: nothing
+      << "expect-hidden #TravelTeamSelectionView/Bg\n"
+      << "tap #TravelPreView/Bg/cellRoot/cell1\nadvance 1\n"
+      << "expect-text #TravelTeamSelectionView/Bg/discountText 未选择同行伙伴\n"
+      << "tap #TravelTeamSelectionView/Bg/goBtn\nadvance 0.3\n"
+      << "expect-text \"#ToastLayout/ToastItem(Clone)/ToastTipsText\" 请选择同行伙伴\n"
+      << "advance 3\n"
+      << "tap #TravelTeamSelectionView/Bg/head3\nadvance 0.5\n"
+      << "expect-shown #TravelTeamSelectionView/Bg/head3/gou\n"
+      << "expect-shown #TravelTeamSelectionView/Bg/consume\n"
+      << "route\n"
+      << "tap #TravelTeamSelectionView/Bg/goBtn\nadvance 1\n"
+      << "route\n"
+      << "expect-hidden #TravelPreView/Bg\n"
+      << "expect-shown " << kMap << "bgRectTF/roleRoot/3\n"
+      << "expect-hidden " << kMap << "bgRectTF/roleRoot/2\n"
+      // a talk: the party walks there, the talk plays and its option is taken
+      << "tap-event -1\nadvance 4\n"
+      << "tap #ContinueBt\nadvance 3\ntap #ContinueBt\nadvance 3\n"
+      << "expect-shown #Option0\ntap #Option0\nadvance 1\n"
+      << "tap #GotBtn\nadvance 2\n"
+      << "expect-hidden #EventTalkView\n"
+      << "route\n"
+      // the souvenir shop: the board is not in the game, its score stands in for it
+      << "tap-event 1\nadvance 1.6\n"
+      << "expect-text \"#ToastLayout/ToastItem(Clone)/ToastTipsText\" 小游戏暂未开放\n"
+      << "board-score 100\nadvance 1\n"
+      << "expect-text #SouvenirShopView/Bg/scoreText 100\n"
+      << "tap #SouvenirShopView/Bg/itemCellParent/item0/buyBtn\nadvance 0.2\n"
+      << "tap #SouvenirShopView/Bg/itemCellParent/item0/buyBtn\nadvance 2\n"
+      << "expect-shown #SouvenirShopView/Bg/itemCellParent/item0/buyBtn/buyed\n"
+      << "route\n";
+    ::testing::internal::CaptureStdout();
+    code = RunScript(s.str(), Url(), err);
+    std::string out = ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(code, 0) << err << out;
+    EXPECT_NE(out.find("route 1 -1 3 "), std::string::npos) << "the trip started with three events\n" << out;
+    EXPECT_LT(Field(out, 1, 4), Field(out, 0, 4)) << "the cost is paid\n" << out;
+    EXPECT_EQ(Field(out, 2, 2), 2) << "the talk completed\n" << out;
+    size_t stood = out.rfind("route 1 ");
+    ASSERT_NE(stood, std::string::npos);
+    std::string road = out.substr(stood + 8, out.find(' ', stood + 8) - stood - 8);
+
+    std::ostringstream again;
+    again << "advance 4\ntap #StartBtnObj\nadvance 1\n" << e2e::kCloseSignBoard
+          << "drag #Part_101005 -900 0\nadvance 0.3\n"
+          << "expect-shown " << kCar << "TrevelingBtn\n"
+          << "tap " << kCar << "TrevelingBtn\nadvance 1\n"
+          << "route\n"
+          << "tap-event 1 here\nadvance 2\n"  // the party already stands there: the shop opens with its purchase
+          << "expect-shown #SouvenirShopView/Bg/itemCellParent/item0/buyBtn/buyed\n"
+          << "tap #SouvenirShopView/Bg/btnClose\nadvance 1\n"
+          << "route\n"
+          << "tap " << kMap << "endBT\nadvance 1\n"
+          << "tap #NewTravelingView/eventWarningBT/giveupBtn\nadvance 1\n"
+          << "expect-text #CommonRewardView/Bg/Business/TitleText 旅行收益\n"
+          << "tap #CommonRewardView/Bg/Business/GotBtn\nadvance 1\n"
+          << "expect-hidden " << kMap << "bgRectTF\n"
+          << "expect-hidden " << kCar << "TrevelingBtn\n"
+          << "route\n";
+    ::testing::internal::CaptureStdout();
+    code = RunScript(again.str(), Url(), err);
+    out = ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(code, 0) << err << out;
+    EXPECT_NE(out.find("route 1 " + road + " 2 "), std::string::npos) << "resumed where it stood\n" << out;
+    EXPECT_NE(out.find("route 1 " + road + " 1 "), std::string::npos) << "the shop's visit completed\n" << out;
+    EXPECT_NE(out.find("route 0 "), std::string::npos) << "the trip ended\n" << out;
+}
+
+}  // namespace
