@@ -2,6 +2,8 @@
 
 #include "core/runtime/ResetList.h"
 #include "minigames/GameStatusManager.h"
+#include "minigames/MiniGame1View.h"
+#include "minigames/MiniGame2View.h"
 #include "minigames/MiniGameHooks.h"
 #include "minigames/MiniGamePauseView.h"
 #include "minigames/MiniGamePopView.h"
@@ -11,11 +13,9 @@
 void MinigamesFeature::Register() {
     ViewLayouts::Add(ViewType::MiniGamePopView, &MiniGamePopView::BuildLayout);
     ViewLayouts::Add(ViewType::MiniGamePauseView, &MiniGamePauseView::BuildLayout);
-    ViewLayouts::Add(ViewType::MiniGameView, &MiniGameView::BuildLayout);  // game 1
-    // --- games 2 and 3 ---
-    void RegisterMiniGame23();  // MiniGame23Registration.cpp: the throw (2) and rings (3) windows
-    RegisterMiniGame23();
-    // --- end of games 2 and 3 ---
+    ViewLayouts::Add(ViewType::MiniGameView, &MiniGameView::BuildLayout);    // game 1, doors
+    ViewLayouts::Add(ViewType::MiniGame1View, &MiniGame1View::BuildLayout);  // game 2, throw
+    ViewLayouts::Add(ViewType::MiniGame2View, &MiniGame2View::BuildLayout);  // game 3, rings
     ResetList::Add(&MinigamesFeature::Reset);
 }
 
