@@ -41,15 +41,7 @@ protected:
         e2e::ScriptTest::TearDown();
     }
     static std::vector<std::vector<long long>> Lines(const std::string& out) {
-        std::vector<std::vector<long long>> lines;
-        for (size_t at = out.find("mg23 "); at != std::string::npos; at = out.find("mg23 ", at + 1)) {
-            if (at > 0 && out[at - 1] != '\n') continue;
-            std::vector<long long> v(6);
-            if (sscanf(out.c_str() + at, "mg23 %lld %lld %lld %lld %lld %lld", &v[0], &v[1], &v[2], &v[3], &v[4],
-                       &v[5]) == 6)
-                lines.push_back(v);
-        }
-        return lines;
+        return e2e::TaggedNumbers(out, "mg23", 6);
     }
 };
 

@@ -30,15 +30,8 @@ protected:
         ScriptRunner::Unregister("mg");
         e2e::ScriptTest::TearDown();
     }
-    // Every "mg" line of a run, in order.
     static std::vector<std::vector<long long>> Lines(const std::string& out) {
-        std::vector<std::vector<long long>> lines;
-        for (size_t at = out.find("mg "); at != std::string::npos; at = out.find("mg ", at + 1)) {
-            if (at > 0 && out[at - 1] != '\n') continue;
-            std::vector<long long> v(4);
-            if (sscanf(out.c_str() + at, "mg %lld %lld %lld %lld", &v[0], &v[1], &v[2], &v[3]) == 4) lines.push_back(v);
-        }
-        return lines;
+        return e2e::TaggedNumbers(out, "mg", 4);
     }
 };
 

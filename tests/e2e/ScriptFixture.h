@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 #include <thread>
@@ -23,6 +24,21 @@ inline std::vector<int> TreeNumbers(const std::string& out, const std::string& n
     for (std::sregex_iterator it(out.begin(), out.end(), line), end; it != end; ++it)
         found.push_back(std::stoi((*it)[1]));
     return found;
+}
+
+// The numbers of every line of a run's output that starts with `tag` and a space and holds at
+// least `count` whole numbers after it, in order (the first `count` of each).
+inline std::vector<std::vector<long long>> TaggedNumbers(const std::string& out, const std::string& tag, size_t count) {
+    std::vector<std::vector<long long>> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(tag + " ", 0) != 0) continue;
+        std::istringstream words(line.substr(tag.size() + 1));
+        std::vector<long long> v;
+        for (long long n; v.size() < count && words >> n;) v.push_back(n);
+        if (v.size() == count) lines.push_back(v);
+    }
+    return lines;
 }
 
 namespace fs = std::filesystem;
