@@ -4,6 +4,7 @@
 #include "minigames/GameStatusManager.h"
 #include "minigames/MiniGame1View.h"
 #include "minigames/MiniGame2View.h"
+#include "minigames/MiniGame4View.h"
 #include "minigames/MiniGameHooks.h"
 #include "minigames/MiniGamePauseView.h"
 #include "minigames/MiniGamePopView.h"
@@ -16,6 +17,7 @@ void MinigamesFeature::Register() {
     ViewLayouts::Add(ViewType::MiniGameView, &MiniGameView::BuildLayout);    // game 1, doors
     ViewLayouts::Add(ViewType::MiniGame1View, &MiniGame1View::BuildLayout);  // game 2, throw
     ViewLayouts::Add(ViewType::MiniGame2View, &MiniGame2View::BuildLayout);  // game 3, rings
+    ViewLayouts::Add(ViewType::MiniGame4View, &MiniGame4View::BuildLayout);  // game 5, lanes
     ResetList::Add(&MinigamesFeature::Reset);
 }
 
