@@ -1,7 +1,8 @@
 // Game 5 (lanes) in a whole-game run on a new save: the debug panel opens its first play (teaching
 // and countdown, then the begin button); the first eight items are tapped as they near their lane's
 // end, the rest fall past; the time runs out and the result popup shows the loss, whose grade the
-// album records. A replay from the album's card quit from the pause popup records nothing more.
+// album records. A replay from the album's card is frozen by the pause popup and quit from it,
+// which records nothing more.
 #include <sstream>
 
 #include "ScriptFixture.h"
@@ -70,6 +71,9 @@ TEST_F(MiniGame5Script, TheLanesGamePlaysToItsResultAndAQuitRecordsNothing) {
       << "advance 2\n"
       << "tap #MiniGame4View/btnPause\nadvance 0.5\n"
       << "expect-shown #MiniGamePauseView/Bg\n"
+      << "advance 60\n"  // frozen: the game does not end while paused
+      << "expect-shown #MiniGame4View\n"
+      << "expect-hidden #MiniGamePopView\n"
       << "tap #btnQuit\nadvance 1\n"
       << "expect-hidden #MiniGame4View\n"
       << "expect-hidden #MiniGamePopView\n"

@@ -112,7 +112,7 @@ TEST(MiniGame4Logic, AnItemPastTheMissLineIsMissedAndNegativeMissesGoBelowZero) 
     EXPECT_TRUE(q.popups.empty());
 }
 
-TEST(MiniGame4Logic, TheComboStartsAtTheComboTimeThHitAndAMissResetsTheRun) {
+TEST(MiniGame4Logic, TheComboStartsAtHitNumberComboTimeAndAMissResetsTheRun) {
     Game g;
     std::vector<int> scores;
     for (int i = 0; i < 6; ++i) {
