@@ -5,6 +5,7 @@
 #include "minigames/MiniGame1View.h"
 #include "minigames/MiniGame2View.h"
 #include "minigames/MiniGame3View.h"
+#include "minigames/MiniGame4View.h"
 #include "minigames/MiniGameHooks.h"
 #include "minigames/MiniGamePauseView.h"
 #include "minigames/MiniGamePopView.h"
@@ -18,6 +19,7 @@ void MinigamesFeature::Register() {
     ViewLayouts::Add(ViewType::MiniGame1View, &MiniGame1View::BuildLayout);  // game 2, throw
     ViewLayouts::Add(ViewType::MiniGame2View, &MiniGame2View::BuildLayout);  // game 3, rings
     ViewLayouts::Add(ViewType::MiniGame3View, &MiniGame3View::BuildLayout);  // game 4, arrows
+    ViewLayouts::Add(ViewType::MiniGame4View, &MiniGame4View::BuildLayout);  // game 5, lanes
     ResetList::Add(&MinigamesFeature::Reset);
 }
 

@@ -81,8 +81,9 @@ TEST_F(MiniGameFrameTest, QuittingFromThePauseRestoresTimeClosesTheGameAndRecord
     driver->Advance(2);
     Pause(v);
     ASSERT_FLOAT_EQ(Scale(), 0.f);
+    engine::Handle<MiniGameFrame> frame(v->frame);
     ASSERT_TRUE(driver->Tap("#btnQuit"));
-    v->frame->Quit();  // a second quit does nothing more
+    if (MiniGameFrame* f = frame.get()) f->Quit();  // a second quit, while the window stands, does nothing more
     driver->Advance(1);
     EXPECT_FLOAT_EQ(Scale(), 1.f);
     EXPECT_FALSE(Open(ViewType::MiniGameView));

@@ -1,0 +1,66 @@
+// The lanes game's window layout (placeholder looks): the score bar with the score and time texts,
+// the pause button, three lanes (each with its end mark and its character), the girl in the middle,
+// the combo spot, the teaching texts and the first-play mask.
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "minigames/Mask.h"
+#include "minigames/MiniGame4View.h"
+#include "minigames/MiniGameFrame.h"
+#include "minigames/MiniGameScoreBar.h"
+#include "ui/frame/UILayout.h"
+
+namespace {
+
+constexpr engine::Color kStage{0.2f, 0.28f, 0.3f, 1};
+constexpr float kLaneX[3] = {-220, 0, 220};
+
+}  // namespace
+
+void MiniGame4View::BuildLayout(engine::Node& root) {
+    root.AddComponent<engine::RectTransform>()->StretchToParent();
+    root.AddComponent<engine::Image>()->SetColor(kStage);
+    auto* v = root.AddComponent<MiniGame4View>();
+    v->viewLayer = ViewLayer::Window;
+    v->IsWindowOpenAni = false;
+    v->isMask = false;
+
+    const MiniGame4Data& d = tuning;
+    for (int l = 0; l < 3; ++l) {
+        engine::Node* lane = UILayout::Rect("Lane" + std::to_string(l), &root, {kLaneX[l], 0}, {200, 1280});
+        UILayout::Panel("track", lane, {0, (d.laneBeginY + d.laneEndY) / 2}, {160, d.laneBeginY - d.laneEndY},
+                        {1, 1, 1, 0.06f})
+            ->SetRaycastTarget(false);
+        UILayout::Panel("end", lane, {0, d.laneEndY}, {180, 8}, {1, 1, 1, 0.6f})->SetRaycastTarget(false);
+        auto* ch = UILayout::Panel("spine", lane, {0, d.laneEndY - 110}, {130, 110}, {0.9f, 0.55f, 0.4f, 1});
+        ch->SetRaycastTarget(false);
+        v->laneSpine[l] = UILayout::Label("clip", ch->node(), {0, 0}, {130, 40}, "idle", 22);
+        v->lanes[l] = lane;
+    }
+    auto* girl = UILayout::Panel("grilSpine", &root, {0, -570}, {160, 110}, {0.95f, 0.6f, 0.7f, 1});
+    girl->SetRaycastTarget(false);
+    v->grilSpine = UILayout::Label("clip", girl->node(), {0, 0}, {160, 40}, "idle", 22);
+    v->comboRoot = UILayout::Rect("test", &root, {0, 300}, {300, 80});
+
+    engine::Node* bar = UILayout::Panel("ScoreBar", &root, {0, 580}, {720, 120}, {1, 1, 1, 0.7f})->node();
+    v->scoreBar = MiniGameScoreBar::Build(bar, {-20, -20});
+    v->scoreText = UILayout::Label("scoreText", bar, {-200, 30}, {300, 40}, "", 26);
+    v->timeText = UILayout::Label("timeText", bar, {120, 30}, {160, 40}, "", 26);
+    engine::Button* pause = UILayout::MakeButton("btnPause", &root, {310, 480}, {80, 80}, UILayout::kCancel, "||");
+    auto* frame = root.AddComponent<MiniGameFrame>();
+    pause->onClick.AddListener([frame] { frame->OnPause(); });
+
+    frame->gameId = kGameId;
+    frame->firstPlayId = kGameId;
+    frame->window = ViewType::MiniGame4View;
+    frame->firstTeaching = UILayout::Label("firstTeaching", &root, {0, 120}, {600, 200}, "", 30)->node();
+    frame->passTeaching = UILayout::Label("passTeaching", &root, {0, 120}, {600, 120}, "", 34)->node();
+    frame->mask = Mask::Build(&root);
+    frame->firstTeaching->SetAsLastSibling();
+    frame->passTeaching->SetAsLastSibling();
+    v->frame = frame;
+}
