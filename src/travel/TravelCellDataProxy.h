@@ -25,7 +25,7 @@ public:
     static constexpr int kFavorOffset = 7;  // the favour of role r is attribute r + 7
 
     static void CheckRecord();
-    // The tick's steps (Parts of TravelTick): the catch-up of a start, and one second.
+    // The travel tick's steps (its slots in TravelTick): the catch-up of a start, and one second.
     static void CatchUp();
     static void UpdateTravelCellData();
     static void CheckPassItemEvent();
