@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "minigames/GameWindowRoot.h"
 #include "minigames/Mask.h"
 #include "minigames/MiniGame1View.h"
 #include "minigames/MiniGameFrame.h"
@@ -23,12 +24,7 @@ constexpr engine::Color kBadge{0.98f, 0.8f, 0.3f, 1};
 }  // namespace
 
 void MiniGame1View::BuildLayout(engine::Node& root) {
-    root.AddComponent<engine::RectTransform>()->StretchToParent();
-    root.AddComponent<engine::Image>()->SetColor(kSky);  // the touch area
-    auto* v = root.AddComponent<MiniGame1View>();
-    v->viewLayer = ViewLayer::Window;
-    v->IsWindowOpenAni = false;
-    v->isMask = false;
+    auto* v = GameWindowRoot::Add<MiniGame1View>(root, kSky);  // the touch area
 
     const MiniGame1Data& d = tuning;
     UILayout::Panel("House", &root, {0, d.windowY - 640 + 60}, {720, 200}, kWall)->SetRaycastTarget(false);

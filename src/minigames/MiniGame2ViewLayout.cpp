@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "minigames/GameWindowRoot.h"
 #include "minigames/Mask.h"
 #include "minigames/MiniGame2View.h"
 #include "minigames/MiniGameFrame.h"
@@ -22,12 +23,7 @@ constexpr engine::Color kStage{0.25f, 0.2f, 0.35f, 1};
 }  // namespace
 
 void MiniGame2View::BuildLayout(engine::Node& root) {
-    root.AddComponent<engine::RectTransform>()->StretchToParent();
-    root.AddComponent<engine::Image>()->SetColor(kStage);
-    auto* v = root.AddComponent<MiniGame2View>();
-    v->viewLayer = ViewLayer::Window;
-    v->IsWindowOpenAni = false;
-    v->isMask = false;
+    auto* v = GameWindowRoot::Add<MiniGame2View>(root, kStage);
 
     const MiniGame2Data& d = tuning;
     UILayout::Panel("spawnBeatArea", &root, d.spawnCenter - engine::Vec2{360, 640}, d.spawnSize,

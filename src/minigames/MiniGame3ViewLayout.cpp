@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "minigames/GameWindowRoot.h"
 #include "minigames/Mask.h"
 #include "minigames/MiniGame3View.h"
 #include "minigames/MiniGameFrame.h"
@@ -35,12 +36,7 @@ engine::Image* Fill(const std::string& name, engine::Node* parent, engine::Vec2 
 }  // namespace
 
 void MiniGame3View::BuildLayout(engine::Node& root) {
-    root.AddComponent<engine::RectTransform>()->StretchToParent();
-    root.AddComponent<engine::Image>()->SetColor(kStage);
-    auto* v = root.AddComponent<MiniGame3View>();
-    v->viewLayer = ViewLayer::Window;
-    v->IsWindowOpenAni = false;
-    v->isMask = false;
+    auto* v = GameWindowRoot::Add<MiniGame3View>(root, kStage);
 
     auto* niu = UILayout::Panel("niuSpine", &root, {0, -380}, {200, 260}, {0.85f, 0.6f, 0.45f, 1});
     niu->SetRaycastTarget(false);

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "minigames/GameWindowRoot.h"
 #include "minigames/Mask.h"
 #include "minigames/MiniGame4View.h"
 #include "minigames/MiniGameFrame.h"
@@ -22,12 +23,7 @@ constexpr float kLaneX[3] = {-220, 0, 220};
 }  // namespace
 
 void MiniGame4View::BuildLayout(engine::Node& root) {
-    root.AddComponent<engine::RectTransform>()->StretchToParent();
-    root.AddComponent<engine::Image>()->SetColor(kStage);
-    auto* v = root.AddComponent<MiniGame4View>();
-    v->viewLayer = ViewLayer::Window;
-    v->IsWindowOpenAni = false;
-    v->isMask = false;
+    auto* v = GameWindowRoot::Add<MiniGame4View>(root, kStage);
 
     const MiniGame4Data& d = tuning;
     for (int l = 0; l < 3; ++l) {

@@ -1,0 +1,21 @@
+#pragma once
+// The root of a replay game's window: stretched over the screen on a plain stage colour (which also
+// takes the game's touches), on the window layer, without the open animation or the dim mask.
+
+#include "engine/core/Node.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "ui/frame/BaseView.h"
+
+struct GameWindowRoot {
+    template <class View>
+    static View* Add(engine::Node& root, engine::Color stage) {
+        root.AddComponent<engine::RectTransform>()->StretchToParent();
+        root.AddComponent<engine::Image>()->SetColor(stage);
+        auto* v = root.AddComponent<View>();
+        v->viewLayer = ViewLayer::Window;
+        v->IsWindowOpenAni = false;
+        v->isMask = false;
+        return v;
+    }
+};
