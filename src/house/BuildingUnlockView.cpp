@@ -19,6 +19,7 @@
 #include "state/StateHooks.h"
 #include "ui/common/ToastManager.h"
 #include "ui/frame/ImageExtensions.h"
+#include "ui/frame/NodeShow.h"
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/ViewManager.h"
 
@@ -28,9 +29,7 @@ constexpr const char* kFloorIcon = "Assets/AddressableAsset/Views/Common/Icon/Fl
 constexpr const char* kRoomIcon = "Assets/AddressableAsset/Views/Common/Icon/Room/";
 constexpr const char* kTick = "BuildingUnlockView::Tick";
 
-void Show(engine::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
+using ui::Show;
 void SetText(engine::Text* t, const std::string& s) {
     if (t) t->SetText(s);
 }

@@ -14,15 +14,14 @@
 #include "state/CommonProxy.h"
 #include "state/HouseProxy.h"
 #include "ui/common/ToastManager.h"
+#include "ui/frame/NodeShow.h"
 #include "ui/frame/ViewManager.h"
 
 namespace {
 
 constexpr const char* kListen = "BuildingUpgradeView";
 
-void Show(engine::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
+using ui::Show;
 void SetText(engine::Text* t, const std::string& s) {
     if (t) t->SetText(s);
 }

@@ -33,6 +33,7 @@
 #include "state/LockEnum.h"
 #include "state/RoleProxy.h"
 #include "ui/common/ToastManager.h"
+#include "ui/frame/NodeShow.h"
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/ViewLayouts.h"
 #include "ui/frame/ViewManager.h"
@@ -56,9 +57,7 @@ LockEnum RoomState(int roomId) {
     return r ? static_cast<LockEnum>(r->LockState) : LockEnum::Lock;
 }
 
-void Show(engine::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
+using ui::Show;
 
 }  // namespace
 

@@ -22,6 +22,7 @@
 #include "state/CommonProxy.h"
 #include "state/HouseProxy.h"
 #include "state/StateHooks.h"
+#include "ui/frame/NodeShow.h"
 #include "ui/frame/ViewManager.h"
 
 namespace {
@@ -31,9 +32,7 @@ std::string WithoutClone(std::string name) {
     return name;
 }
 
-void Show(engine::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
+using ui::Show;
 
 bool Shown(const engine::Node* n) {
     return n && n->activeSelf();

@@ -20,6 +20,7 @@
 #include "state/StateHooks.h"
 #include "ui/common/ToastManager.h"
 #include "ui/frame/ImageExtensions.h"
+#include "ui/frame/NodeShow.h"
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
@@ -33,9 +34,7 @@ constexpr const char* kPartPicture = "Assets/AddressableAsset/Views/House/Textur
 constexpr const char* kPartIcon = "Assets/AddressableAsset/Views/Common/Icon/Part/";
 constexpr const char* kTextures = "Assets/AddressableAsset/Views/RoomUpgradeView/Textures/";
 
-void Show(engine::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
+using ui::Show;
 void Show(engine::Component* c, bool on) {
     if (c) c->node()->SetActive(on);
 }

@@ -8,14 +8,9 @@
 #include "liveops/ActivityLotteryProxy.h"
 #include "liveops/ActivityPages.h"
 #include "liveops/HttpManager.h"
+#include "ui/frame/NodeShow.h"
 
-namespace {
-
-void Show(engine::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
-
-}  // namespace
+using ui::Show;
 
 void ActivityLotteryView::OnEnable() {
     BaseView::OnEnable();

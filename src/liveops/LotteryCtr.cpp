@@ -16,15 +16,14 @@
 #include "liveops/LotteryNodes.h"
 #include "state/RewardData.h"
 #include "ui/common/ToastManager.h"
+#include "ui/frame/NodeShow.h"
 #include "ui/frame/ViewManager.h"
 
 namespace {
 
 constexpr int64_t kDaySeconds = 86400;
 
-void Show(engine::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
+using ui::Show;
 
 }  // namespace
 

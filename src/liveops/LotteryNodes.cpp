@@ -20,15 +20,14 @@
 #include "state/CommonProxy.h"
 #include "state/RewardData.h"
 #include "ui/common/ToastManager.h"
+#include "ui/frame/NodeShow.h"
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
 
 namespace {
 
-void Show(engine::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
+using ui::Show;
 
 std::string ItemName(int itemId) {
     const ItemCfg* item = CfgManager::GetCfg<ItemCfg>(itemId, false);

@@ -19,6 +19,7 @@
 #include "state/CommonProxy.h"
 #include "state/ItemProxy.h"
 #include "state/StateHooks.h"
+#include "ui/frame/NodeShow.h"
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/ViewManager.h"
 
@@ -31,9 +32,7 @@ constexpr engine::Color kShort{0.9f, 0.1f, 0.1f, 1};
 constexpr float kTipsSeconds = 0.3f;
 std::array<engine::SkeletonDataPtr, 3> rankData;  // loaded by the first page, kept for the run
 
-void Show(engine::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
+using ui::Show;
 
 void SetText(engine::Text* t, const std::string& s) {
     if (t) t->SetText(s);

@@ -7,16 +7,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "liveops/OnLineProxy.h"
+#include "ui/frame/NodeShow.h"
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/UILayout.h"
 
-namespace {
-
-void Show(engine::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
-
-}  // namespace
+using ui::Show;
 
 OnLineItem* OnLineItem::Create(const std::string& name, engine::Node* parent, engine::Vec2 pos) {
     engine::Node* root = UILayout::Rect(name, parent, pos, {600, 130});

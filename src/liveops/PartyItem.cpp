@@ -15,6 +15,7 @@
 #include "state/CommonProxy.h"
 #include "state/HouseProxy.h"
 #include "ui/common/ToastManager.h"
+#include "ui/frame/NodeShow.h"
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
@@ -25,9 +26,7 @@ namespace {
 constexpr const char* kTextures = "Assets/AddressableAsset/Views/PartyView/Prefab/Texture/";
 constexpr const char* kEventWarning = "当前存在未完成随机事件，继续进行派对会导致事件消失";
 
-void Show(engine::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
+using ui::Show;
 
 void SetText(engine::Text* t, const std::string& s) {
     if (t) t->SetText(s);

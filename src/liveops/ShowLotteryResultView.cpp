@@ -14,6 +14,7 @@
 #include "liveops/LotteryView.h"
 #include "state/StateHooks.h"
 #include "ui/common/PopupLayout.h"
+#include "ui/frame/NodeShow.h"
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/UILayout.h"
 #include "ui/widgets/GuideBtn.h"
@@ -23,9 +24,7 @@ namespace {
 constexpr const char* kIconFolder = "Assets/AddressableAsset/Views/Common/Icon/Item/";
 constexpr engine::Vec2 kPanel{660, 980};
 
-void Show(engine::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
+using ui::Show;
 
 }  // namespace
 

@@ -7,17 +7,12 @@
 #include "engine/ui/Text.h"
 #include "state/CommonProxy.h"
 #include "state/ItemType.h"
+#include "ui/frame/NodeShow.h"
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
 
-namespace {
-
-void Show(engine::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
-
-}  // namespace
+using ui::Show;
 
 SignItem* SignItem::Create(const std::string& name, engine::Node* parent, engine::Vec2 pos) {
     engine::Button* cell = UILayout::MakeButton(name, parent, pos, {140, 180}, UILayout::kPanel);

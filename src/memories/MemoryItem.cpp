@@ -13,6 +13,7 @@
 #include "memories/MemoryRewards.h"
 #include "state/CommonProxy.h"
 #include "state/RoleProxy.h"
+#include "ui/frame/NodeShow.h"
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/UILayout.h"
 
@@ -22,9 +23,7 @@ constexpr engine::Vec2 kCard{600, 760};
 constexpr std::array<const char*, 3> kGradeKeys = {"B", "A", "S"};
 const engine::Color kRed{1, 0.22f, 0.39f, 1};
 
-void Show(engine::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
+using ui::Show;
 
 }  // namespace
 

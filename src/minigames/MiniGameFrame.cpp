@@ -12,15 +12,10 @@
 #include "minigames/Mask.h"
 #include "minigames/MiniGameHooks.h"
 #include "minigames/MiniGameProxy.h"
+#include "ui/frame/NodeShow.h"
 #include "ui/frame/ViewManager.h"
 
-namespace {
-
-void Show(engine::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
-
-}  // namespace
+using ui::Show;
 
 void MiniGameFrame::StartFrame() {
     begun_ = ended_ = quitting_ = false;

@@ -19,6 +19,7 @@
 #include "state/StateHooks.h"
 #include "ui/common/PopupLayout.h"
 #include "ui/frame/ImageExtensions.h"
+#include "ui/frame/NodeShow.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
 
@@ -26,9 +27,7 @@ namespace {
 
 constexpr const char* kGradeNames[] = {"LevelB", "LevelA", "LevelS"};
 
-void Show(engine::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
+using ui::Show;
 
 }  // namespace
 

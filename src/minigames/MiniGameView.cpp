@@ -10,14 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "minigames/MiniGameFrame.h"
+#include "ui/frame/NodeShow.h"
 
-namespace {
-
-void Show(engine::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
-
-}  // namespace
+using ui::Show;
 
 void MiniGameView::OnEnable() {
     BaseView::OnEnable();

@@ -11,15 +11,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/frame/NodeShow.h"
 #include "ui/frame/UILayout.h"
 
-namespace {
-
-void Show(engine::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
-
-}  // namespace
+using ui::Show;
 
 NewMask* NewMask::Build(engine::Node* parent) {
     engine::Node* root = UILayout::Stretch("NewMask", parent);

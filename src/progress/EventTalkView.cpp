@@ -14,6 +14,7 @@
 #include "progress/EventTalkManager.h"
 #include "progress/EventTalkProxy.h"
 #include "progress/GuideSeam.h"
+#include "ui/frame/NodeShow.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
 
@@ -25,9 +26,7 @@ constexpr const char* kRoleIconFolder = "Assets/AddressableAsset/Views/Common/Ic
 constexpr int kRoleCount = 6;  // the characters with a name plate and a portrait
 constexpr engine::Vec2 kCellSize{660, 190};
 
-void Show(engine::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
+using ui::Show;
 
 void OnClick(engine::Node* n, std::function<void()> f) {
     if (auto* b = n ? n->GetComponent<engine::Button>() : nullptr) b->onClick.AddListener(std::move(f));

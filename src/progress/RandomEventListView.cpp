@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "progress/EventTalkProxy.h"
 #include "ui/common/PopupLayout.h"
+#include "ui/frame/NodeShow.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
 #include "ui/widgets/GuideBtn.h"
@@ -27,9 +28,7 @@ void OnClick(engine::Node* n, std::function<void()> f) {
     if (auto* b = n ? n->GetComponent<engine::Button>() : nullptr) b->onClick.AddListener(std::move(f));
 }
 
-void Show(engine::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
+using ui::Show;
 
 engine::Node* BuildCell(engine::Node* parent) {
     engine::Node* row = UILayout::Panel("cell", parent, {0, 0}, {600, RandomEventList::kCellHeight - 10},

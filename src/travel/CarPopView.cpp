@@ -9,13 +9,12 @@
 #include "state/EconomyTypes.h"
 #include "state/ItemProxy.h"
 #include "travel/CarProxy.h"
+#include "ui/frame/NodeShow.h"
 #include "ui/frame/UIHelper.h"
 
 namespace {
 
-void Show(engine::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
+using ui::Show;
 
 void Set(engine::Text* t, const std::string& s) {
     if (t) t->SetText(s);

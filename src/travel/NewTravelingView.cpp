@@ -24,6 +24,7 @@
 #include "travel/SouvenirShopProxy.h"
 #include "travel/TravelingView.h"
 #include "ui/common/ToastManager.h"
+#include "ui/frame/NodeShow.h"
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/UILayout.h"
 #include "ui/widgets/UIRedPoint.h"
@@ -33,9 +34,7 @@ namespace {
 
 constexpr const char* kMiniGameMissing = "小游戏暂未开放";
 
-void Show(engine::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
+using ui::Show;
 
 void Camera(bool on) {
     if (CameraControl::instance) CameraControl::instance->SetEnabled(on);

@@ -17,6 +17,7 @@
 #include "travel/NewTravelingView.h"
 #include "travel/SouvenirShopProxy.h"
 #include "ui/common/ToastManager.h"
+#include "ui/frame/NodeShow.h"
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
@@ -27,9 +28,7 @@ constexpr const char* kItemIcons = "Assets/AddressableAsset/Views/Common/Icon/It
 constexpr const char* kAttIcons = "Assets/AddressableAsset/Views/Common/Icon/Att/";
 constexpr int kAttInfoOffset = 100;
 
-void Show(engine::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
+using ui::Show;
 
 void Set(engine::Text* t, const std::string& s) {
     if (t) t->SetText(s);

@@ -14,14 +14,13 @@
 #include "travel/NewTravelDataProxy.h"
 #include "travel/TravelCellDataProxy.h"
 #include "ui/common/ToastManager.h"
+#include "ui/frame/NodeShow.h"
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/ViewManager.h"
 
 namespace {
 
-void Show(engine::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
+using ui::Show;
 
 int Favor(int roleId) {
     return RoleProxy::GetAtt(static_cast<AttType>(roleId + TravelCellDataProxy::kFavorOffset));

@@ -26,15 +26,14 @@
 #include "state/RewardData.h"
 #include "travel/TravelCellDataProxy.h"
 #include "ui/common/ToastManager.h"
+#include "ui/frame/NodeShow.h"
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
 
 namespace {
 
-void Show(engine::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
+using ui::Show;
 
 float Speed() {
     return static_cast<float>(CfgManager::GetDisorderlyValue(DisorderlyType::TravelSpeed, 0).value_or(1));
