@@ -42,10 +42,7 @@ protected:
     }
     e2e::GameCommands commands;
     int Run(const std::string& script, std::string& err, std::string& out) {
-        ::testing::internal::CaptureStdout();
-        int code = RunScript(script, Url(), err);
-        out = ::testing::internal::GetCapturedStdout();
-        return code;
+        return RunCapturing(script, Url(), err, out);
     }
     FakeActivityService service;
 };

@@ -89,9 +89,8 @@ TEST_F(CarScript, TheCarIsBoughtAndRaisedFromTheHomePageAndKeptAfterARestart) {
       << "tap #CarPopView/Bg/levelUpBtn\nadvance 1\n"
       << "expect-hidden #CarPopView/Bg\n"
       << "car\n";
-    ::testing::internal::CaptureStdout();
-    int code = RunScript(s.str(), Url(), err);
-    std::string out = ::testing::internal::GetCapturedStdout();
+    std::string out;
+    int code = RunCapturing(s.str(), Url(), err, out);
     ASSERT_EQ(code, 0) << err << out;
     size_t before = out.find("car -1 ");
     ASSERT_NE(before, std::string::npos) << out;
@@ -106,9 +105,7 @@ TEST_F(CarScript, TheCarIsBoughtAndRaisedFromTheHomePageAndKeptAfterARestart) {
                          "expect-hidden " + kCar + "buyCarBtn\n"
                          "tap " + kCar + "levelupCarBtn/openLevelUpViewBtn\nadvance 1\n"
                          "expect-text #CarPopView/Bg/levelUpRect/levelUpLeftCarName 家用轿车\n";
-    ::testing::internal::CaptureStdout();
-    code = RunScript(second, Url(), err);
-    out = ::testing::internal::GetCapturedStdout();
+    code = RunCapturing(second, Url(), err, out);
     ASSERT_EQ(code, 0) << err << out;
     EXPECT_NE(out.find("car 2 " + std::to_string(money - 12000) + "\n"), std::string::npos) << out;
 }
@@ -137,9 +134,8 @@ TEST_F(CarScript, ATimedTripOfAnOlderSaveShowsFromTheTravellingButtonAndPaysOnce
       << "expect-hidden #TravelingView/Bg\n"
       << "expect-hidden " << kCar << "TrevelingBtn\n"
       << "expect-shown " << kCar << "levelupCarBtn/openTraveViewBtn\n";
-    ::testing::internal::CaptureStdout();
-    int code = RunScript(s.str(), Url(), err);
-    std::string out = ::testing::internal::GetCapturedStdout();
+    std::string out;
+    int code = RunCapturing(s.str(), Url(), err, out);
     ASSERT_EQ(code, 0) << err << out;
     size_t ended = out.find("car 1 ");
     ASSERT_NE(ended, std::string::npos) << out;

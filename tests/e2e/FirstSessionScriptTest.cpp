@@ -78,9 +78,7 @@ TEST_F(FirstSession, TheFirstSessionsValuesAreKeptAndAnHourAwayPaysTheIdleIncome
     EXPECT_EQ(money[4], 0);  // diamonds
     int left = money[3];
 
-    ::testing::internal::CaptureStdout();
-    code = RunScript(Script("run2.script"), Url() + "later", err, {"--dt", "0.05"});
-    out = ::testing::internal::GetCapturedStdout();
+    code = RunCapturing(Script("run2.script"), Url() + "later", err, out, {"--dt", "0.05"});
     ASSERT_EQ(code, 0) << err << out;
     std::vector<int> again = Numbers(out, "NumText");
     ASSERT_GE(again.size(), 3u) << out;

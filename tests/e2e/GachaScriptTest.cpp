@@ -67,16 +67,13 @@ TEST_F(GachaScript, TheFreeAndThePaidDrawGrantOnceAndADrawCutShortByAQuitKeepsIt
       << "tap #LotteryView/goldLottery\nadvance 1\n"  // the game ends while the machine twists
       << "purse\n"
       << "quit\n";
-    ::testing::internal::CaptureStdout();
-    int code = RunScript(s.str(), Url(), err);
-    std::string out = ::testing::internal::GetCapturedStdout();
+    std::string out;
+    int code = RunCapturing(s.str(), Url(), err, out);
     ASSERT_EQ(code, 0) << err << out;
     std::vector<std::string> first = Purses(out);
     ASSERT_EQ(first.size(), 4u);
 
-    ::testing::internal::CaptureStdout();
-    code = RunScript("advance 4\ntap #StartBtnObj\nadvance 2\npurse\n", Url(), err);
-    out = ::testing::internal::GetCapturedStdout();
+    code = RunCapturing("advance 4\ntap #StartBtnObj\nadvance 2\npurse\n", Url(), err, out);
     ASSERT_EQ(code, 0) << err << out;
     std::vector<std::string> again = Purses(out);
     ASSERT_EQ(again.size(), 1u);

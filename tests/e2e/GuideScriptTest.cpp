@@ -89,9 +89,8 @@ TEST_F(GuideScript, ANewSavePlaysTheNoviceTutorialByTappingTheFocus) {
     guide = true;
     std::string err, script = Script("novice.script");
     ASSERT_FALSE(script.empty()) << "guide/novice.script is not found from " << __FILE__;
-    ::testing::internal::CaptureStdout();
-    int code = RunScript(script, Url(), err, {"--dt", std::to_string(kDt)});
-    std::string out = ::testing::internal::GetCapturedStdout();
+    std::string out;
+    int code = RunCapturing(script, Url(), err, out, {"--dt", std::to_string(kDt)});
     ASSERT_EQ(code, 0) << err << out;
     // Every step the script looked at, in order, each running (shown and not yet finished).
     std::vector<int> seen = StepsRunning(out, 0, 1000000);
@@ -118,9 +117,8 @@ TEST_F(GuideScript, ANewSavePlaysTheNoviceTutorialByTappingTheFocus) {
 TEST_F(GuideScript, TheLaterSequencesStartFromTheirClaimsAndPlayToTheTutorialsEnd) {
     guide = true;
     std::string err, script = Script("novice.script") + Script("later.script");
-    ::testing::internal::CaptureStdout();
-    int code = RunScript(script, Url(), err, {"--dt", std::to_string(kDt)});
-    std::string out = ::testing::internal::GetCapturedStdout();
+    std::string out;
+    int code = RunCapturing(script, Url(), err, out, {"--dt", std::to_string(kDt)});
     ASSERT_EQ(code, 0) << err << out;
     std::vector<int> seen = StepsRunning(out, 43300, 100000);
     std::vector<int> expected;

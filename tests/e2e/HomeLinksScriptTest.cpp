@@ -51,9 +51,8 @@ TEST_F(HomeLinks, BuildModeJumpsAndLookAtLinksReachTheHomePage) {
         // a link to a character not yet met says so
         "jump MainView 2\nadvance 0.2\n"
         "expect-text \"#ToastLayout/ToastItem(Clone)/ToastTipsText\" 未解锁\n";
-    ::testing::internal::CaptureStdout();
-    int code = RunScript(s, Url(), err);
-    std::string out = ::testing::internal::GetCapturedStdout();
+    std::string out;
+    int code = RunCapturing(s, Url(), err, out);
     ASSERT_EQ(code, 0) << err;
     auto bar = Positions(out, "#BottomNavigationBar/MainNode");
     ASSERT_EQ(bar.size(), 3u) << out;

@@ -46,9 +46,8 @@ TEST_F(LiveopsScript, SignInFromTheHomeButtonPaysOnceAndAnOnlineRewardIsClaimedA
         "expect-shown #OnLineItem1/FinishObj\n"
         "expect-text #MoneyCtl/NumText 100\n"
         "tap #OnLineView/Bg/btnClose\nadvance 1\n";
-    ::testing::internal::CaptureStdout();
-    int code = RunScript(first, Url(), err);
-    std::string out = ::testing::internal::GetCapturedStdout();
+    std::string out;
+    int code = RunCapturing(first, Url(), err, out);
     ASSERT_EQ(code, 0) << err;
     EXPECT_NE(out.find("try failed: tap #SignView/Bg/GetBtn"), std::string::npos) << "the claim stays offered";
 

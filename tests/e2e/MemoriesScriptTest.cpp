@@ -65,9 +65,8 @@ TEST_F(MemoriesScript, AWallsFirstClickAndSeriesRewardPayOnceAndARestartPaysNoth
       << "tap #CommonRewardView/Bg/Business/GotBtn\nadvance 1\n"
       << "expect-text #PhotoWallView/Bg/btnReward/textGray 已领取\n"
       << "album\nadvance 1\nquit\n";
-    ::testing::internal::CaptureStdout();
-    int code = RunScript(s.str(), Url(), err);
-    std::string out = ::testing::internal::GetCapturedStdout();
+    std::string out;
+    int code = RunCapturing(s.str(), Url(), err, out);
     ASSERT_EQ(code, 0) << err << out;
     long long money0 = 0, dia0 = 0, money1 = 0, dia1 = 0, money2 = 0, dia2 = 0;
     int clicks = 0, wall = 0;
@@ -97,9 +96,8 @@ TEST_F(MemoriesScript, AWallsFirstClickAndSeriesRewardPayOnceAndARestartPaysNoth
           << "try tap #PhotoWallView/Bg/btnReward\nadvance 1\n"
           << "expect-hidden #CommonRewardView/Bg\n"
           << "album\n";
-    ::testing::internal::CaptureStdout();
-    code = RunScript(again.str(), Url(), err);
-    std::string out2 = ::testing::internal::GetCapturedStdout();
+    std::string out2;
+    code = RunCapturing(again.str(), Url(), err, out2);
     ASSERT_EQ(code, 0) << err << out2;
     long long money3 = 0, dia3 = 0;
     ASSERT_EQ(sscanf(Last(out2).c_str(), "album %lld %lld %d %d", &money3, &dia3, &clicks, &wall), 4) << out2;

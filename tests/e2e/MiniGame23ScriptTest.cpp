@@ -87,9 +87,8 @@ TEST_F(MiniGame23Script, TheThrowGamePlaysToItsResultFromThePanelAndFromTheAlbum
       << "expect-shown #MiniGamePopView/Bg/FialNode\n"
       << "tap #MiniGamePopView/Bg/FialNode/btnBack\nadvance 1\n"
       << "mg23\nadvance 1\nquit\n";
-    ::testing::internal::CaptureStdout();
-    int code = RunScript(s.str(), Url(), err);
-    std::string out = ::testing::internal::GetCapturedStdout();
+    std::string out;
+    int code = RunCapturing(s.str(), Url(), err, out);
     ASSERT_EQ(code, 0) << err << out;
     auto lines = Lines(out);
     ASSERT_EQ(lines.size(), 3u) << out;
@@ -134,9 +133,8 @@ TEST_F(MiniGame23Script, TheRingsGameIsLostWhenTheLivesRunOutAndAQuitRecordsNoth
       << "expect-hidden #MiniGamePopView\n"
       << "expect-shown #memoryPart\n"
       << "mg23\nadvance 1\nquit\n";
-    ::testing::internal::CaptureStdout();
-    int code = RunScript(s.str(), Url(), err);
-    std::string out = ::testing::internal::GetCapturedStdout();
+    std::string out;
+    int code = RunCapturing(s.str(), Url(), err, out);
     ASSERT_EQ(code, 0) << err << out;
     auto lines = Lines(out);
     ASSERT_EQ(lines.size(), 4u) << out;

@@ -86,9 +86,8 @@ TEST_F(MiniGame4Script, TheArrowsGamePlaysItsFiveStagesToAWinAndTheAlbumRecordsT
       << "expect-hidden #MiniGamePopView\n"
       << "expect-shown #memoryPart\n"
       << "mg4\nadvance 1\nquit\n";
-    ::testing::internal::CaptureStdout();
-    int code = RunScript(s.str(), Url(), err);
-    std::string out = ::testing::internal::GetCapturedStdout();
+    std::string out;
+    int code = RunCapturing(s.str(), Url(), err, out);
     ASSERT_EQ(code, 0) << err << out;
     auto lines = e2e::TaggedNumbers(out, "mg4", 4);
     ASSERT_EQ(lines.size(), 4u) << out;

@@ -79,9 +79,8 @@ TEST_F(MiniGame5Script, TheLanesGamePlaysToItsResultAndAQuitRecordsNothing) {
       << "expect-hidden #MiniGamePopView\n"
       << "expect-shown #memoryPart\n"
       << "mg5\nadvance 1\nquit\n";
-    ::testing::internal::CaptureStdout();
-    int code = RunScript(s.str(), Url(), err);
-    std::string out = ::testing::internal::GetCapturedStdout();
+    std::string out;
+    int code = RunCapturing(s.str(), Url(), err, out);
     ASSERT_EQ(code, 0) << err << out;
     auto lines = e2e::TaggedNumbers(out, "mg5", 5);
     ASSERT_EQ(lines.size(), 4u) << out;

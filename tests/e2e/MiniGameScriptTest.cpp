@@ -78,9 +78,8 @@ TEST_F(MiniGameScript, GameOnePlayedByTapsIsGradedPaidOnceAndKeptAfterARestart) 
       << "tap #MemoryItem1/btnStartMemory\nadvance 2\n"
       << "tap #MiniGameView/btnPause\nadvance 1\n"
       << "expect-shown #MiniGamePauseView/Bg\nquit\n";
-    ::testing::internal::CaptureStdout();
-    int code = RunScript(s.str(), Url(), err);
-    std::string out = ::testing::internal::GetCapturedStdout();
+    std::string out;
+    int code = RunCapturing(s.str(), Url(), err, out);
     ASSERT_EQ(code, 0) << err << out;
     auto lines = Lines(out);
     ASSERT_EQ(lines.size(), 3u) << out;
@@ -97,9 +96,8 @@ TEST_F(MiniGameScript, GameOnePlayedByTapsIsGradedPaidOnceAndKeptAfterARestart) 
           << "tap #NBarBtn4\nadvance 1\n"
           << "expect-shown #MemoryItem1/btnS/redS\n"
           << "mg\n";
-    ::testing::internal::CaptureStdout();
-    code = RunScript(again.str(), Url(), err);
-    std::string out2 = ::testing::internal::GetCapturedStdout();
+    std::string out2;
+    code = RunCapturing(again.str(), Url(), err, out2);
     ASSERT_EQ(code, 0) << err << out2;
     auto after = Lines(out2);
     ASSERT_EQ(after.size(), 2u) << out2;

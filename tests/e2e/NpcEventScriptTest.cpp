@@ -83,9 +83,8 @@ TEST_F(NpcEventScript, ABubblesEventIsPlayedFromTheCharacterAndPaysOnce) {
         "tap #RandomEventListView/Bg/btnClose\nadvance 0.5\n"
         "advance 30\n"  // the interaction ends: nothing is paid again
         "tree #MoneyCtl/NumText\n";
-    ::testing::internal::CaptureStdout();
-    int code = RunScript(s, Url(), err);
-    std::string out = ::testing::internal::GetCapturedStdout();
+    std::string out;
+    int code = RunCapturing(s, Url(), err, out);
     ASSERT_EQ(code, 0) << err << out;
     std::vector<std::string> times = Texts(out, "timeText");
     ASSERT_EQ(times.size(), 2u) << out;

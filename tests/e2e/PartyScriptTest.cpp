@@ -50,9 +50,8 @@ TEST_F(PartyScript, APartyGathersItsPartnersAndPaysWhenItEndsAndARestartResumesI
       << "expect-shown #CommonRewardView/Bg\n"
       << "expect-text #CommonRewardView/Bg/Business/TitleText 聚会奖励\n"
       << "expect-hidden #Part_102001/ICSpineNode/IC_2\n";
-    ::testing::internal::CaptureStdout();
-    int code = RunScript(s.str(), Url(), err);
-    std::string out = ::testing::internal::GetCapturedStdout();
+    std::string out;
+    int code = RunCapturing(s.str(), Url(), err, out);
     ASSERT_EQ(code, 0) << err << out;
     int started = 0;
     ASSERT_EQ(sscanf(out.substr(out.find("party 200 ")).c_str(), "party 200 %d", &started), 1) << out;
@@ -63,13 +62,10 @@ TEST_F(PartyScript, APartyGathersItsPartnersAndPaysWhenItEndsAndARestartResumesI
     std::filesystem::remove_all(dir / "data");
     std::ostringstream cut;
     cut << e2e::kFirstRunStart << kHoldParty << "advance 10\nparty\nquit\n";
-    ::testing::internal::CaptureStdout();
-    code = RunScript(cut.str(), Url(), err);
-    out = ::testing::internal::GetCapturedStdout();
+    code = RunCapturing(cut.str(), Url(), err, out);
     ASSERT_EQ(code, 0) << err << out;
-    ::testing::internal::CaptureStdout();
-    code = RunScript("advance 4\nparty\ntap #StartBtnObj\nadvance 5.5\nparty\n", Url(), err);
-    std::string again = ::testing::internal::GetCapturedStdout();
+    std::string again;
+    code = RunCapturing("advance 4\nparty\ntap #StartBtnObj\nadvance 5.5\nparty\n", Url(), err, again);
     ASSERT_EQ(code, 0) << err << again;
     int left = 0, before = 0, after = 0;
     ASSERT_EQ(sscanf(out.substr(out.rfind("party 200 ")).c_str(), "party 200 %d", &left), 1) << out;

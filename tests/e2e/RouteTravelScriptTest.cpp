@@ -132,9 +132,8 @@ TEST_F(RouteTravelScript, ATripIsPickedStartedPlayedResumedAfterARestartAndPaidO
       << "tap #SouvenirShopView/Bg/itemCellParent/item0/buyBtn\nadvance 2\n"
       << "expect-shown #SouvenirShopView/Bg/itemCellParent/item0/buyBtn/buyed\n"
       << "route\n";
-    ::testing::internal::CaptureStdout();
-    code = RunScript(s.str(), Url(), err);
-    std::string out = ::testing::internal::GetCapturedStdout();
+    std::string out;
+    code = RunCapturing(s.str(), Url(), err, out);
     ASSERT_EQ(code, 0) << err << out;
     EXPECT_NE(out.find("route 1 -1 3 "), std::string::npos) << "the trip started with three events\n" << out;
     EXPECT_LT(Field(out, 1, 4), Field(out, 0, 4)) << "the cost is paid\n" << out;
@@ -160,9 +159,7 @@ TEST_F(RouteTravelScript, ATripIsPickedStartedPlayedResumedAfterARestartAndPaidO
           << "expect-hidden " << kMap << "bgRectTF\n"
           << "expect-hidden " << kCar << "TrevelingBtn\n"
           << "route\n";
-    ::testing::internal::CaptureStdout();
-    code = RunScript(again.str(), Url(), err);
-    out = ::testing::internal::GetCapturedStdout();
+    code = RunCapturing(again.str(), Url(), err, out);
     ASSERT_EQ(code, 0) << err << out;
     EXPECT_NE(out.find("route 1 " + road + " 2 "), std::string::npos) << "resumed where it stood\n" << out;
     EXPECT_NE(out.find("route 1 " + road + " 1 "), std::string::npos) << "the shop's visit completed\n" << out;

@@ -93,6 +93,14 @@ protected:
         err = ::testing::internal::GetCapturedStderr();
         return code;
     }
+    // RunScript with the run's standard output caught in `out`.
+    int RunCapturing(const std::string& script, const std::string& timeUrl, std::string& err, std::string& out,
+                     const std::vector<std::string>& extra = {}) {
+        ::testing::internal::CaptureStdout();
+        int code = RunScript(script, timeUrl, err, extra);
+        out = ::testing::internal::GetCapturedStdout();
+        return code;
+    }
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
 
     bool guide = false;  // the tutorial runs (GameConfig.isGuide)
