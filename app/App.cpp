@@ -5,7 +5,6 @@
 #include <optional>
 #include <iostream>
 #include <sstream>
-#include <streambuf>
 #include <string>
 
 #include "CommandLine.h"
@@ -55,24 +54,6 @@ std::optional<fs::path> FindAssets(const std::string& given, std::string& error)
     if (dir) engine::Log::Debug("assets: " + dir->string());
     return dir;
 }
-
-// Hands the script to the runner line by line, and ends it early once a quit signal has come.
-class ScriptLines : public std::streambuf {
-public:
-    explicit ScriptLines(std::istream& in) : in_(in) {}
-
-protected:
-    int_type underflow() override {
-        if (QuitSignals::Received() || !std::getline(in_, line_)) return traits_type::eof();
-        line_ += '\n';
-        setg(line_.data(), line_.data(), line_.data() + line_.size());
-        return traits_type::to_int_type(line_[0]);
-    }
-
-private:
-    std::istream& in_;
-    std::string line_;
-};
 
 // Between frames: a quit signal becomes a quit request, and the save's messages for the player
 // become toasts once the main canvas (with its toasts) is up.
@@ -145,10 +126,9 @@ int RunScript(const CommandLine& cl, const nlohmann::json& settings, engine::Ren
     if (int code = StartContent(cl.demo, settings, true, error)) return Fail(error, code);
     FrameDuties duties;
     ScriptRunner runner(driver, std::cout, cl.dt.value_or(engine::Driver::kDefaultDt));
-    ScriptLines lines(in);
-    std::istream script(&lines);
+    runner.StopWhen([] { return QuitSignals::Received() != 0; });  // within a frame, also inside a long line
     std::string failure;
-    bool ok = runner.Run(script, cl.script, failure);
+    bool ok = runner.Run(in, cl.script, failure);
     PlayerPrefsManager::OnApplicationQuit();  // the pending save, written and waited for
     if (!ok) std::fprintf(stderr, "housemates: script failed: %s\n", failure.c_str());
     if (ok && QuitSignals::Received()) {

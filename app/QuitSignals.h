@@ -1,9 +1,9 @@
 #pragma once
 // SIGINT, SIGTERM and SIGHUP ask the game to quit the way its window's close does: the handler only
-// notes the signal, and the app turns it into a quit request between frames (or between script
-// lines), so the normal end runs and the final save is written and waited for. Each handler runs
-// once: a second signal of the same kind ends the process at once. Installed before the engine
-// starts, so that SDL leaves these signals to us.
+// notes the signal, and the app turns it into a quit request between frames (a script run ends
+// within a frame too), so the normal end runs and the final save is written and waited for. Each
+// handler runs once: a second signal of the same kind ends the process at once. Installed before
+// the engine starts, so that SDL leaves these signals to us.
 
 class QuitSignals {
 public:

@@ -127,7 +127,7 @@ void ScriptRunner::Unregister(const std::string& name) {
 
 bool ScriptRunner::Run(std::istream& script, const std::string& name, std::string& failure) {
     std::string line;
-    for (int no = 1; std::getline(script, line); ++no) {
+    for (int no = 1; !Stopped() && std::getline(script, line); ++no) {
         bool quit = false;
         std::string err = RunLine(line, quit);
         if (!err.empty()) {
@@ -137,6 +137,21 @@ bool ScriptRunner::Run(std::istream& script, const std::string& name, std::strin
         if (quit) break;
     }
     return true;
+}
+
+// advance SECONDS | frames N: one frame at a time, so that a stop ends even a day's advance at once.
+std::string ScriptRunner::RunFrames(const Args& a, bool advance) {
+    if (a.words.empty()) return "needs 1 argument(s)";
+    double v = 0;
+    double most = advance ? kMaxAdvanceSeconds : static_cast<double>(kMaxFrames);
+    if (!Number(a.words[0], v) || v < 0 || v > most)
+        return "not a number from 0 to " + std::to_string(static_cast<long>(most)) + ": " + a.words[0];
+    if (!advance && v != std::floor(v)) return "not a whole number: " + a.words[0];
+    double frames = advance ? (dt_ > 0 ? std::ceil(v / dt_ - 1e-9) : 0) : v;
+    if (frames > static_cast<double>(kMaxFrames))
+        return "more than " + std::to_string(kMaxFrames) + " frames at dt " + std::to_string(dt_);
+    for (long i = 0, n = static_cast<long>(frames); i < n && !Stopped(); ++i) driver_.Step(1, dt_);
+    return {};
 }
 
 std::string ScriptRunner::RunLine(const std::string& raw, bool& quit) {
@@ -160,24 +175,7 @@ std::string ScriptRunner::RunLine(const std::string& raw, bool& quit) {
     };
     auto& d = driver_;
 
-    if (cmd == "advance" || cmd == "frames") {
-        if (auto e = need(1); !e.empty()) return e;
-        double v = 0;
-        bool advance = cmd == "advance";
-        double most = advance ? kMaxAdvanceSeconds : static_cast<double>(kMaxFrames);
-        if (!Number(a.words[0], v) || v < 0 || v > most)
-            return "not a number from 0 to " + std::to_string(static_cast<long>(most)) + ": " + a.words[0];
-        if (!advance && v != std::floor(v)) return "not a whole number: " + a.words[0];
-        double frames = advance ? std::ceil(v / dt_ - 1e-9) : v;
-        if (frames > static_cast<double>(kMaxFrames))
-            return "more than " + std::to_string(kMaxFrames) + " frames at dt " + std::to_string(dt_);
-        if (advance) {
-            d.Advance(v, dt_);
-        } else {
-            d.Step(static_cast<int>(v), dt_);
-        }
-        return {};
-    }
+    if (cmd == "advance" || cmd == "frames") return RunFrames(a, cmd == "advance");
     if (cmd == "tap" || cmd == "press" || cmd == "release") {
         if (auto e = need(1); !e.empty()) return e;
         const std::string& t = a.words[0];
@@ -259,6 +257,11 @@ std::string ScriptRunner::RunLine(const std::string& raw, bool& quit) {
         if (a.words.size() != 1 || (a.words[0] != "lost" && a.words[0] != "gained"))
             return "focus lost|gained";
         d.Focus(a.words[0] == "gained");
+        return {};
+    }
+    if (cmd == "net") {
+        if (a.words.size() != 1 || (a.words[0] != "async" && a.words[0] != "sync")) return "net async|sync";
+        d.SetAwaitTransfers(a.words[0] == "sync");
         return {};
     }
     if (cmd == "quit") {

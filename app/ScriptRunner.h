@@ -6,11 +6,14 @@
 //   wheel TARGET NOTCHES [ctrl] (the mouse wheel over TARGET; with ctrl a pinch, > 0 spreads)
 //   type TEXT | key NAME | expect-shown TARGET | expect-hidden TARGET | expect-text TARGET TEXT
 //   tree [TARGET] | screenshot FILE | focus lost|gained | quit
+//   net async|sync (whether a request spans frames or each frame waits for it; sync by default)
 //   try COMMAND (runs COMMAND; a failure is printed on stdout and the script goes on)
 // TARGET is a path "a/b/c" from a root or "#Name" (see engine::Driver). The run stops at the first
 // line that fails; its message names the file and line. Numbers are range-checked (an advance of
 // at most a day and at most kMaxFrames frames), key names must be known, and a failure message
 // quotes at most kMaxShown bytes of the line and of any text, with control characters escaped.
+// A stop condition (StopWhen, the app's quit signals) is looked at before each line and after each
+// frame of `advance` and `frames`, so a long line ends within a frame of it.
 
 #include <functional>
 #include <istream>
@@ -48,12 +51,17 @@ public:
 
     ScriptRunner(engine::Driver& driver, std::ostream& out, double dt)
         : driver_(driver), out_(out), dt_(dt) {}
+    // Once `stop` holds, the run ends (as a `quit` does) within a frame.
+    void StopWhen(std::function<bool()> stop) { stop_ = std::move(stop); }
     // True when every line held; otherwise false with `failure` set to "FILE:LINE: message".
     bool Run(std::istream& script, const std::string& name, std::string& failure);
 
 private:
     std::string RunLine(const std::string& line, bool& quit);
+    std::string RunFrames(const Args& a, bool advance);
+    bool Stopped() const { return stop_ && stop_(); }
     engine::Driver& driver_;
     std::ostream& out_;
     double dt_;
+    std::function<bool()> stop_;
 };

@@ -179,17 +179,18 @@ TEST_F(SaveAppTest, TwoProcessesAndTheQuitSignals) {
         EXPECT_EQ(record->ToJson(), backup->ToJson()) << signal;
     }
 
-    // A script stops before its next line, saves, and says it was cut short.
-    std::ofstream script(tmp / "long.txt");
-    for (int i = 0; i < 20000; ++i) script << "advance 0.1\n";
-    script.close();
+    // A script stops within a frame, also inside a day's advance (minutes of frames), saves, and
+    // says it was cut short.
+    std::ofstream(tmp / "long.txt") << "advance 86400\nadvance 86400\n";
     fs::remove(data / "save-backup.json");
     pid_t run = Spawn({"--script", (tmp / "long.txt").string()}, tmp / "script.err");
     ASSERT_TRUE(WaitForFirstSave());
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     ASSERT_EQ(kill(run, SIGTERM), 0);
+    auto signalled = std::chrono::steady_clock::now();
     int status = 0;
     ASSERT_EQ(waitpid(run, &status, 0), run);
+    EXPECT_LT(std::chrono::steady_clock::now() - signalled, std::chrono::seconds(20));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
     EXPECT_NE(ReadAll(tmp / "script.err").find("script stopped by signal 15 before its end"), std::string::npos);
     auto record = StoredRecord();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "ScriptRunner.h"
@@ -26,10 +27,12 @@ protected:
         title->AddComponent<Label>()->text = "金币 120";
         Node::CreateUI("Hidden", canvas)->SetActive(false);
     }
-    bool Run(const std::string& script, std::string* failure = nullptr) {
+    bool Run(const std::string& script, std::string* failure = nullptr, std::function<bool()> stop = {}) {
         std::istringstream in(script);
         std::string f;
-        bool ok = ScriptRunner(driver, out, 1.0 / 60).Run(in, "t.script", f);
+        ScriptRunner runner(driver, out, 1.0 / 60);
+        runner.StopWhen(std::move(stop));
+        bool ok = runner.Run(in, "t.script", f);
         if (failure) *failure = f;
         return ok;
     }
@@ -57,6 +60,15 @@ TEST_F(ScriptTest, PassingScript) {
     EXPECT_EQ(engine::Time::frameCount(), 2 + 30 + 2);
 }
 
+// A stop (the app's quit signals) ends a day's advance within a frame, and no later line runs.
+TEST_F(ScriptTest, AStopEndsTheRunWithinAFrameOfALongLine) {
+    auto stop = [] { return engine::Time::frameCount() >= 5; };
+    EXPECT_TRUE(Run("advance 86400\nexpect-shown #Hidden\n", nullptr, stop));
+    EXPECT_EQ(engine::Time::frameCount(), 5);
+    EXPECT_TRUE(Run("frames 10000000\n", nullptr, stop));
+    EXPECT_EQ(engine::Time::frameCount(), 5);
+}
+
 TEST_F(ScriptTest, FirstFailingLineIsNamed) {
     struct Case {
         std::string script;
@@ -79,6 +91,7 @@ TEST_F(ScriptTest, FirstFailingLineIsNamed) {
         {"frames 1e300\n", "not a number from 0"},
         {"drag \"#Title Bar\" 1e9 0\n", "DX and DY are numbers from"},
         {"key F13\n", "unknown key name F13"},
+        {"net later\n", "net async|sync"},
     };
     for (auto& c : cases) {
         std::string f;

@@ -33,8 +33,14 @@ Driver::~Driver() {
 void Driver::Step(int frames, double dt) {
     for (int i = 0; i < frames; ++i) {
         Engine::Step(dt);
-        Http::AwaitTransfers();  // an answer is there by the next frame, however long it took
+        // An answer is there by the next frame, however long it took.
+        if (awaitTransfers_) Http::AwaitTransfers();
     }
+}
+
+void Driver::SetAwaitTransfers(bool await) {
+    awaitTransfers_ = await;
+    if (await) Http::AwaitTransfers();
 }
 
 void Driver::Advance(double seconds, double dt) {

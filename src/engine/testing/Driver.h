@@ -4,7 +4,9 @@
 // Targets are paths "root/a/b" or "#Name" (the first node of that name, breadth-first over the
 // scene; "#Name/a/b" continues below it). Positions are design pixels, y down.
 // Frames are simulated, so the network's answers take no game time: after each frame the driver
-// waits (in real time) for the requests under way, and their callbacks run in the next frame.
+// waits (in real time) for the requests under way, and their callbacks run in the next frame. With
+// that wait turned off, a request spans frames as in play (its answer is handled in the first frame
+// after it came), so a run can also end between a request and its answer.
 
 #include <memory>
 #include <optional>
@@ -34,6 +36,9 @@ public:
     void Advance(double seconds, double dt = kDefaultDt);  // whole frames covering `seconds`
     void Step(int frames = 1, double dt = kDefaultDt);
     void SetTimeScale(float scale);
+    // On (the default), each frame waits for the requests under way; turning it on again waits for
+    // them at once, so their answers are handled in the next frame.
+    void SetAwaitTransfers(bool await);
     FakeDeviceClock& clock() { return *clock_; }
     LogCapture& log() { return log_; }
 
@@ -68,6 +73,7 @@ public:
 private:
     bool Pointer(const std::string& target, int phase);
     bool ok_ = false;
+    bool awaitTransfers_ = true;
     std::shared_ptr<FakeDeviceClock> clock_;
     LogCapture log_;
 };
