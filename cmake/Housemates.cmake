@@ -33,6 +33,10 @@ function(hm_add_tests root)
     HM_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
     # Where the built programs lie, for tests that run them. Tests write into TempDir folders only.
     HM_BINARY_DIR="${CMAKE_BINARY_DIR}" HM_CMAKE_COMMAND="${CMAKE_COMMAND}")
+  if(HM_SANITIZE)
+    # Whole-game tests that play long stretches of game time play their short form (ShortRuns.h).
+    target_compile_definitions(hm_test_support PUBLIC HM_SHORT_RUNS=1)
+  endif()
 
   file(GLOB_RECURSE all CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/*.cpp)
   list(FILTER all EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${root}/(support|fixtures)/")
@@ -51,7 +55,7 @@ function(hm_add_tests root)
     gtest_discover_tests(${name}
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
       DISCOVERY_TIMEOUT 60
-      PROPERTIES TIMEOUT 120)
+      PROPERTIES TIMEOUT ${HM_TEST_TIMEOUT})
   endforeach()
 endfunction()
 

@@ -2,7 +2,8 @@
 // unlocked, for simulated minutes: the run is repeatable from its seed and the rules between the
 // characters, the spots, the parts and the doors hold in every frame.
 //
-// Longer runs: HM_NPC_SOAK_MINUTES (default 10) and HM_NPC_SOAK_SEEDS ("1", "1-10" or "3,7").
+// Longer runs: HM_NPC_SOAK_MINUTES (default 10; 3 in the sanitized build, which runs many times
+// slower) and HM_NPC_SOAK_SEEDS ("1", "1-10" or "3,7").
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -20,6 +21,7 @@
 #include "house/HouseFeature.h"
 #include "house/HouseSceneBuilder.h"
 #include "state/HouseProxy.h"
+#include "support/ShortRuns.h"
 
 namespace npc_test {
 namespace {
@@ -57,9 +59,10 @@ std::vector<int> SeedsFromEnv() {
 }
 
 float MinutesFromEnv() {
+    const float standard = hmtest::RunLength(10.f, 3.f);
     const char* env = std::getenv("HM_NPC_SOAK_MINUTES");
-    float m = env ? static_cast<float>(std::atof(env)) : 10;
-    return m > 0 ? m : 10;
+    float m = env ? static_cast<float>(std::atof(env)) : standard;
+    return m > 0 ? m : standard;
 }
 
 class NpcSoak {

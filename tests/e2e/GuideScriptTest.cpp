@@ -6,6 +6,7 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <vector>
 
 #include "ScriptCommands.h"
 #include "ScriptFixture.h"
@@ -13,6 +14,7 @@
 #include "progress/GuideProxy.h"
 #include "progress/GuideView.h"
 #include "progress/TaskProxy.h"
+#include "support/ShortRuns.h"
 
 namespace {
 
@@ -151,8 +153,11 @@ TEST_F(GuideScript, ARestartInTheFirstBuildingResumesItsSequence) {
     std::string replay = "advance 4\ntap #StartBtnObj\nadvance 1.5\n";  // the comic was seen
     for (int i = 0; i < 12; ++i) replay += "advance 3.5\ntry tap #ContinueBt\nadvance 1\ntry tap #Focus\n";
     replay += "expect-finished 40800\n";
-    // Where the first run stops: the novice script up to a step's comment, then a few seconds.
-    for (const char* stop : {"# 40400:", "# 40500, 40600:", "# 40700, 40800:"}) {
+    // Where the first run stops: the novice script up to a step's comment, then a few seconds. The
+    // sanitized build's short form stops at the middle one only.
+    std::vector<const char*> stops = {"# 40400:", "# 40500, 40600:", "# 40700, 40800:"};
+    if (hmtest::kShortRuns) stops = {"# 40500, 40600:"};
+    for (const char* stop : stops) {
         SCOPED_TRACE(stop);
         std::filesystem::remove_all(dir / "data");
         size_t at = novice.find(stop);
