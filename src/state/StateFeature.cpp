@@ -4,6 +4,7 @@
 #include "core/runtime/BootFeatures.h"
 #include "core/runtime/GameHooks.h"
 #include "core/runtime/ResetList.h"
+#include "core/save/PlayerPrefsManager.h"
 #include "state/AttType.h"
 #include "state/CommonProxy.h"
 #include "state/CommonRewardView.h"
@@ -11,6 +12,7 @@
 #include "state/CurrencyProxy.h"
 #include "state/HouseProxy.h"
 #include "state/ItemProxy.h"
+#include "state/OwedRewardProxy.h"
 #include "state/RoleProxy.h"
 #include "state/StateHooks.h"
 #include "state/StateSink.h"
@@ -31,6 +33,8 @@ void StateFeature::Register() {
     GameHooks::SetInit(InitSlot::CurrencyProxy, &CurrencyProxy::Init);
     GameHooks::SetSecond(SecondSlot::RoleProxy_SecondUpdate, &RoleProxy::SecondUpdate);
     GameHooks::SetSecond(SecondSlot::HouseProxy_SecondUpdate, &HouseProxy::SecondUpdate);
+    GameHooks::SetSecond(SecondSlot::CommonRewardView_ShowLeftOvers, &CommonRewardView::ShowLeftOvers);
+    PlayerPrefsManager::beforeQuit = &CommonRewardView::OnQuit;
     GameHooks::SetDayReset(DayResetSlot::RoleProxy_DayReset, &RoleProxy::DayReset);
     GameHooks::SetDayReset(DayResetSlot::CurrencyProxy_DayReset, &CurrencyProxy::DayReset);
     BootFeatures::calls.roleTimeOk = &RoleProxy::TimeOkCB;
@@ -66,7 +70,7 @@ void StateFeature::ConnectHouse() {
         d.rewardId = {box.dropId};
         d.ad_type = box.ad_type;
         d.ad_scene_id = box.ad_scene_id;
-        StateSink::instance().OpenView("CommonRewardView", {d});
+        OwedRewardProxy::Claim(d);
     };
 }
 
@@ -78,6 +82,7 @@ void StateFeature::Reset() {
     VitalityProxy::Reset();
     HouseProxy::Reset();
     CommonRewardView::Reset();
+    OwedRewardProxy::Reset();
     ContentFormat::Reset();
     StateHooks::Reset();
 }
