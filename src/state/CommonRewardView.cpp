@@ -198,10 +198,16 @@ void CommonRewardView::Reset() {
     pending_.clear();
     busy_ = false;
     live_.reset();
+    playing_ = false;
+}
+
+void CommonRewardView::OnPlayStart() {
+    playing_ = true;
+    ShowLeftOvers();
 }
 
 void CommonRewardView::ShowLeftOvers() {
-    if (!ViewManager::instance() || !ViewManager::GetViewListByViewLayer(ViewLayer::Loading, true).empty()) return;
+    if (!playing_ || !ViewManager::instance()) return;
     for (const RewardData& d : OwedRewardProxy::TakeLeftOvers()) ViewManager::OpenView(ViewType::CommonRewardView, {d});
 }
 

@@ -50,8 +50,9 @@ public:
     // At quit, before the final save: the reward on show ends as a close would end it (a multiple-0
     // reward waiting for Got is paid); queued rewards stay owed for the next start.
     static void OnQuit();
-    // The game tick's slot: at the first tick with no loading window up, the rewards left owed by
-    // the last run open again (each once).
+    // Once play has started (FeatureTicksStart, and the game tick's slot after it), the rewards left
+    // owed by the last run open again, each once.
+    static void OnPlayStart();
     static void ShowLeftOvers();
     static void BuildLayout(engine::Node& root);
 
@@ -70,5 +71,6 @@ private:
     std::shared_ptr<RewardSession> session_;
     static inline std::deque<ViewData> pending_;
     static inline bool busy_ = false;
-    static inline std::weak_ptr<RewardSession> live_;  // the session on show  // a payload is being shown (from its open to its end)
+    static inline std::weak_ptr<RewardSession> live_;  // the session on show
+    static inline bool playing_ = false;               // play has started (the loading window is done)  // a payload is being shown (from its open to its end)
 };

@@ -6,7 +6,7 @@
 // the caller marks its claim taken, then queues the reward popup, which shows the booked entries and
 // pays from them: a grant removes the entry in the same save. An entry that is no longer owed pays
 // nothing, so a second popup of one claim, or one shown again, cannot pay twice. Entries left by a quit
-// or a crash open again at the first game tick with no loading window up (CommonRewardView). At quit the popup on show
+// or a crash open again once play starts (CommonRewardView::OnPlayStart). At quit the popup on show
 // is closed as a close would (a multiple-0 reward waiting for Got is paid) before the final save; the
 // queued ones stay owed for the next start.
 

@@ -1,5 +1,6 @@
 #include "state/StateFeature.h"
 
+#include "core/events/ListenerManager.h"
 #include "core/platform/GameConfig.h"
 #include "core/runtime/BootFeatures.h"
 #include "core/runtime/GameHooks.h"
@@ -21,6 +22,10 @@
 #include "ui/frame/ViewLayouts.h"
 #include "ui/widgets/GuideBtn.h"
 
+namespace {
+const int kPlayStartKey = 0;  // the owner of the play-start listener
+}  // namespace
+
 void StateFeature::Register() {
     // The tutorial's targets on the reward popup.
     GuideBtn::Declare({41800, 42400, 44400, 72300}, "CommonRewardView/GotBtn");
@@ -35,6 +40,9 @@ void StateFeature::Register() {
     GameHooks::SetSecond(SecondSlot::HouseProxy_SecondUpdate, &HouseProxy::SecondUpdate);
     GameHooks::SetSecond(SecondSlot::CommonRewardView_ShowLeftOvers, &CommonRewardView::ShowLeftOvers);
     PlayerPrefsManager::beforeQuit = &CommonRewardView::OnQuit;
+    ListenerManager::Add(GEventType::FeatureTicksStart,
+                         {{&kPlayStartKey, "CommonRewardView::OnPlayStart"},
+                          [](const EventArgs&) { CommonRewardView::OnPlayStart(); }});
     GameHooks::SetDayReset(DayResetSlot::RoleProxy_DayReset, &RoleProxy::DayReset);
     GameHooks::SetDayReset(DayResetSlot::CurrencyProxy_DayReset, &CurrencyProxy::DayReset);
     BootFeatures::calls.roleTimeOk = &RoleProxy::TimeOkCB;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -51,6 +52,15 @@ double Balance(const std::string& key) {
     return 0;
 }
 
+RewardData Business(int dropId, int multiple) {
+    RewardData d;
+    d.isBusiness = true;
+    d.rewardTitle = "测试收益";
+    d.rewardId = {dropId};
+    d.videoMultiple = multiple;
+    return d;
+}
+
 class OwedRewardRestart : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -88,12 +98,13 @@ protected:
         driver->Tap("#SkipBtnObj");  // a new save's opening comic, and its clouds
         driver->Advance(1.5);
     }
-    // The end of the process as the app ends it, then a new start.
-    void Restart() {
+    // The end of the process as the app ends it, then a new start (on a new save when `fresh`).
+    void Restart(bool fresh = false) {
         PlayerPrefsManager::OnApplicationQuit();
         driver.reset();
         GameReset::Run();
         engine::KeyValueStore::SetDefault(nullptr);
+        if (fresh) std::filesystem::remove_all(dir.path() / "save.db");
         Start();
     }
     // Presses Got on every reward popup until none is left (each opens after the last).
@@ -121,15 +132,6 @@ protected:
         for (const auto& [key, amount] : keys) now[key] = Balance(key);
         return now;
     }
-    static RewardData Business(int dropId, int multiple) {
-        RewardData d;
-        d.isBusiness = true;
-        d.rewardTitle = "测试收益";
-        d.rewardId = {dropId};
-        d.videoMultiple = multiple;
-        return d;
-    }
-
     hmtest::TempDir dir{"owed"};
     std::unique_ptr<engine::Driver> driver;
     TimePageServer server{{{"Date", "Sun, 27 Dec 2026 06:00:00 GMT"}}};
@@ -168,9 +170,8 @@ TEST_F(OwedRewardRestart, EachCallerPaysOnceWhateverFrameTheQuitComesIn) {
     for (int framesBeforeQuit : {0, 1}) {
         for (const Caller& c : Callers()) {
             SCOPED_TRACE(std::string(c.name) + (framesBeforeQuit ? ", quit a frame later" : ", quit at once"));
-            AnswerPopups();  // whatever the last case left
-            size_t before = PlayerPrefsManager::userData.owedRewards.size();
-            ASSERT_EQ(before, 0u);
+            Restart(true);
+            ASSERT_TRUE(PlayerPrefsManager::userData.owedRewards.empty());
             Ledger start;
             c.claim();
             Ledger owed = Owes();
@@ -198,13 +199,15 @@ TEST_F(OwedRewardRestart, TwoQueuedRewardsAreBothPaidAfterARestart) {
     driver->Advance(0.5);
     ASSERT_TRUE(ViewManager::IsViewOpened(ViewType::CommonRewardView));
     EXPECT_EQ(CommonRewardView::PendingCount(), 1u);
-    Restart();  // the quit pays the first as its close would; the second waits in the save
+    Restart();  // the quit pays the first as its close would; the second waits in the save, then opens
     EXPECT_EQ(PlayerPrefsManager::userData.money, money + 500);
-    EXPECT_EQ(PlayerPrefsManager::userData.owedRewards.size(), 1u);
-    EXPECT_EQ(AnswerPopups(), 1);
+    AnswerPopups();
     EXPECT_EQ(PlayerPrefsManager::userData.money, money + 500);
     EXPECT_EQ(PlayerPrefsManager::userData.diamond, diamond + 10);
     EXPECT_TRUE(PlayerPrefsManager::userData.owedRewards.empty());
+    Restart();
+    EXPECT_FALSE(ViewManager::IsViewOpened(ViewType::CommonRewardView));
+    EXPECT_EQ(PlayerPrefsManager::userData.diamond, diamond + 10);
 }
 
 // A save of an older build has no owed-rewards key: it loads as before, with nothing owed.
