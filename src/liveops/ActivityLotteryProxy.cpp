@@ -257,24 +257,6 @@ bool ActivityLotteryProxy::Exchange(const ExchangeCfg& row) {
 
 // --- draws -----------------------------------------------------------------------------------
 
-const ActivityLotteryCfg* ActivityLotteryProxy::ApplyDraw(bool isFree, int prizeId) {
-    if (!isFree) AddLotteryCardCount(-1);
-    AddLotteryTotalCount();
-    const ActivityLotteryCfg* slot = nullptr;
-    for (const ActivityLotteryCfg* row : GetLotteryData()) {
-        if (row->Condion1 != prizeId) continue;
-        slot = row;
-        break;
-    }
-    if (!slot) {
-        engine::Log::Error("ActivityLotteryProxy: the drawn prize " + std::to_string(prizeId) +
-                           " is none of today's slots; nothing is shown");
-        return nullptr;
-    }
-    if (slot->RewardType == kRewardCoins) CommonProxy::AddCoin(slot->Condion1, slot->Condion2);
-    return slot;
-}
-
 int ActivityLotteryProxy::SendDraw(bool isFree) {
     if (_sent) return 0;
     if (isFree ? _bonusDraws <= 0 : GetLotteryCardCount() < 1) return 0;

@@ -80,10 +80,6 @@ public:
     // Pays and grants one exchange offer when it is affordable; false (nothing changed) otherwise.
     static bool Exchange(const ExchangeCfg& row);
 
-    // A draw the service answered: a paid one takes its ticket, every one counts, a coin prize is
-    // granted now (once). Returns today's slot of the prize (null when none matches).
-    static const ActivityLotteryCfg* ApplyDraw(bool isFree, int prizeId);
-
     // The draw in flight, kept here so no window can lose or repeat it. SendDraw reserves a paid
     // draw's ticket (a free one needs an earned bonus draw) and keeps the prize slots shown now;
     // one draw waits at a time. Returns the draw's token, 0 when refused (one waits already, no

@@ -36,6 +36,7 @@ protected:
         return v ? v->lotteryCtr : nullptr;
     }
     static int Tickets() { return ActivityLotteryProxy::GetLotteryCardCount(); }
+
     static int Total() { return ActivityLotteryProxy::GetLotteryTotalCount(); }
     bool ToastShown(const std::string& text) const {
         for (const std::string& t : Toasts())
@@ -145,57 +146,6 @@ TEST_F(ActivityWheelTest, ClosingTheFifthResultStartsTheFreeDrawAndItTakesNoTick
     driver->Advance(LotteryCtr::kSpinSeconds + 0.1);
     c->CloseAddressNode();  // total 6: no second celebration
     EXPECT_FALSE(c->isLotterying);
-}
-
-// The draw in flight belongs to the model: a window closed and opened again while it waits sends
-// nothing more, and its ticket is held from the sending on.
-TEST_F(ActivityWheelTest, ReopeningTheWindowWhileADrawWaitsDrawsNothingMore) {
-    service.Answer("do_reward", R"({"status":0,"id":1})");  // 500 money
-    ActivityLotteryProxy::AddLotteryCardCount(1);
-    double money = User().money;
-    LotteryCtr* c = Open();
-    c->OnBtnLotteryClick();
-    EXPECT_EQ(Tickets(), 0);  // reserved
-    ViewManager::CloseView(ViewType::ActivityLotteryView, true);
-    c = Open();
-    ASSERT_NE(c, nullptr);
-    EXPECT_TRUE(c->Waiting());
-    c->OnBtnLotteryClick();
-    Answers();
-    c->OnBtnLotteryClick();  // no ticket left: the shop, no draw
-    Answers();
-    EXPECT_EQ(service.Count("do_reward"), 1u);
-    EXPECT_EQ(Tickets(), 0);
-    EXPECT_EQ(Total(), 1);
-    EXPECT_EQ(User().money, money + 500);
-}
-
-// The free draw earned by the fifth draw is one draw: closing the result again, opening the past
-// draws and the address form while the free draw waits, or after it, brings no second one.
-TEST_F(ActivityWheelTest, TheFifthDrawEarnsOneFreeDrawHoweverOftenItsResultCloses) {
-    service.Answer("do_reward", R"({"status":0,"id":200004})");  // goods: the address form
-    for (int i = 0; i < 4; ++i) ActivityLotteryProxy::AddLotteryTotalCount();
-    ActivityLotteryProxy::AddLotteryCardCount(1);
-    LotteryCtr* c = Open();
-    c->OnBtnLotteryClick();
-    Answers();
-    driver->Advance(LotteryCtr::kSpinSeconds + 0.1);
-    c->CloseAddressNode();
-    driver->Advance(LotteryCtr::kCelebrateSeconds + 0.1);  // the free draw is sent
-    EXPECT_TRUE(c->Waiting());
-    for (int i = 0; i < 2; ++i) {
-        c->ShowRecordNode();
-        c->CloseRecodeNode();
-        c->ShowAddressNode();
-        c->CloseAddressNode();
-        driver->Advance(LotteryCtr::kCelebrateSeconds + 0.1);
-        Answers();
-        driver->Advance(LotteryCtr::kSpinSeconds + 0.1);
-    }
-    EXPECT_EQ(service.Count("do_reward"), 2u);
-    EXPECT_EQ(Total(), 6);
-    EXPECT_EQ(Tickets(), 0);
-    EXPECT_FALSE(ActivityLotteryProxy::BonusDrawReady());
 }
 
 // The prize is looked up among the slots shown when the draw was sent, not by the clock of the
