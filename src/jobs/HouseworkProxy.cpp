@@ -11,6 +11,7 @@
 #include "state/CommonProxy.h"
 #include "state/HouseProxy.h"
 #include "state/LockEnum.h"
+#include "state/OwedRewardProxy.h"
 #include "state/RewardData.h"
 #include "state/StateSink.h"
 
@@ -161,7 +162,7 @@ void HouseworkProxy::WorkEnd(int partId) {
     d.videoMultiple = cfg->VideoMultiple;
     d.ad_type = "劳动奖励";
     d.ad_scene_id = "23";
-    StateSink::instance().OpenView("CommonRewardView", {d});
+    OwedRewardProxy::Claim(d);
     ListenerManager::Trigger(GEventType::HouseworkEnd, {partId});
     std::vector<int>& list = WorkList();
     list.erase(std::remove(list.begin(), list.end(), partId), list.end());

@@ -17,6 +17,7 @@
 #include "state/HouseProxy.h"
 #include "state/ItemProxy.h"
 #include "state/LockEnum.h"
+#include "state/OwedRewardProxy.h"
 #include "state/RewardData.h"
 #include "state/RoleProxy.h"
 #include "state/StateHooks.h"
@@ -246,7 +247,7 @@ bool UpgradeProxy::RefreshEndUI() {
     int id = cfg->Id;
     d.callBack = [id] { UpgradeHooks::OfferRandomEvent(id); };
     d.callBackOnce = true;
-    StateSink::instance().OpenView("CommonRewardView", {d});
+    OwedRewardProxy::Claim(d);
     SecretaryProxy::ShowUpgradeTalk();
     SetIsUpgrading(false);
     ListenerManager::Trigger(GEventType::TaskCountAdd, {kTaskPromoteFinished, id, 1});

@@ -257,22 +257,61 @@ bool ActivityLotteryProxy::Exchange(const ExchangeCfg& row) {
 
 // --- draws -----------------------------------------------------------------------------------
 
-const ActivityLotteryCfg* ActivityLotteryProxy::ApplyDraw(bool isFree, int prizeId) {
-    if (!isFree) AddLotteryCardCount(-1);
-    AddLotteryTotalCount();
-    const ActivityLotteryCfg* slot = nullptr;
-    for (const ActivityLotteryCfg* row : GetLotteryData()) {
-        if (row->Condion1 != prizeId) continue;
-        slot = row;
-        break;
+int ActivityLotteryProxy::SendDraw(bool isFree) {
+    if (_sent) return 0;
+    if (isFree ? _bonusDraws <= 0 : GetLotteryCardCount() < 1) return 0;
+    if (!isFree) AddLotteryCardCount(-1);  // reserved; FailDraw gives it back
+    _sent = SentDraw{++_nextToken, isFree, GetLotteryData()};
+    return _sent->token;
+}
+
+const ActivityLotteryCfg* ActivityLotteryProxy::AnswerDraw(int token, int prizeId) {
+    if (_sent && _sent->token == token) {
+        SentDraw draw = std::move(*_sent);
+        _sent.reset();
+        return Settle(draw, prizeId);
     }
-    if (!slot) {
+    if (_givenUp && _givenUp->token == token) {
+        SentDraw draw = std::move(*_givenUp);
+        _givenUp.reset();
+        engine::Log::Warning("ActivityLotteryProxy: draw " + std::to_string(token) + " answered after its wait ended; counted");
+        if (!draw.isFree) {
+            if (GetLotteryCardCount() >= 1) {
+                AddLotteryCardCount(-1);
+            } else {
+                engine::Log::Error("ActivityLotteryProxy: no ticket is left for the late draw " + std::to_string(token));
+            }
+        }
+        return Settle(draw, prizeId);
+    }
+    engine::Log::Error("ActivityLotteryProxy: an answer to unknown draw " + std::to_string(token) + " is ignored");
+    return nullptr;
+}
+
+void ActivityLotteryProxy::FailDraw(int token) {
+    if (!_sent || _sent->token != token) return;
+    if (!_sent->isFree) AddLotteryCardCount(1);
+    _givenUp = std::move(_sent);
+    _sent.reset();
+}
+
+const ActivityLotteryCfg* ActivityLotteryProxy::Settle(const SentDraw& draw, int prizeId) {
+    if (draw.isFree && _bonusDraws > 0) --_bonusDraws;
+    AddLotteryTotalCount();
+    int total = GetLotteryTotalCount();
+    if (total % kBonusEvery == 0 && total > _bonusCountedAt) {
+        _bonusCountedAt = total;
+        ++_bonusDraws;
+    }
+    auto it = std::find_if(draw.slots.begin(), draw.slots.end(),
+                           [prizeId](const ActivityLotteryCfg* row) { return row->Condion1 == prizeId; });
+    if (it == draw.slots.end()) {
         engine::Log::Error("ActivityLotteryProxy: the drawn prize " + std::to_string(prizeId) +
-                           " is none of today's slots; nothing is shown");
+                           " is none of the slots shown when the draw was sent; nothing is shown");
         return nullptr;
     }
-    if (slot->RewardType == kRewardCoins) CommonProxy::AddCoin(slot->Condion1, slot->Condion2);
-    return slot;
+    if ((*it)->RewardType == kRewardCoins) CommonProxy::AddCoin((*it)->Condion1, (*it)->Condion2);
+    return *it;
 }
 
 // --- the home page and the conversion --------------------------------------------------------
@@ -323,4 +362,8 @@ bool ActivityLotteryProxy::ClaimConversion() {
 void ActivityLotteryProxy::Reset() {
     _activityWindow.reset();
     _lotteryWindow.reset();
+    _sent.reset();
+    _givenUp.reset();
+    _bonusDraws = 0;
+    _bonusCountedAt = 0;
 }

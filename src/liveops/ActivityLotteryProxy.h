@@ -80,9 +80,21 @@ public:
     // Pays and grants one exchange offer when it is affordable; false (nothing changed) otherwise.
     static bool Exchange(const ExchangeCfg& row);
 
-    // A draw the service answered: a paid one takes its ticket, every one counts, a coin prize is
-    // granted now (once). Returns today's slot of the prize (null when none matches).
-    static const ActivityLotteryCfg* ApplyDraw(bool isFree, int prizeId);
+    // The draw in flight, kept here so no window can lose or repeat it. SendDraw reserves a paid
+    // draw's ticket (a free one needs an earned bonus draw) and keeps the prize slots shown now;
+    // one draw waits at a time. Returns the draw's token, 0 when refused (one waits already, no
+    // ticket, no bonus draw).
+    static int SendDraw(bool isFree);
+    static bool DrawWaiting() { return _sent.has_value(); }
+    // The service's answer to draw `token`: counted, the prize looked up in the slots kept at
+    // sending, a coin prize granted, a free draw's bonus spent; reaching a multiple of five earns
+    // one bonus draw (once per multiple). A draw given up earlier still counts once (its ticket taken
+    // again when one is held). Null when the token is unknown or the prize is none of the slots.
+    static const ActivityLotteryCfg* AnswerDraw(int token, int prizeId);
+    // The draw failed, or waited too long: its ticket comes back (a late answer still counts).
+    static void FailDraw(int token);
+    // A free bonus draw is earned, not yet made, and no draw waits.
+    static bool BonusDrawReady() { return _bonusDraws > 0 && !_sent; }
 
     // The home page's button: shown, its red dot, and which window a tap opens.
     static bool IsMainBtnAct();
@@ -102,4 +114,14 @@ private:
     static std::optional<Window> ReadWindow(const std::string& table, int id, const std::string& open,
                                             const std::string& end);
     static inline std::optional<Window> _activityWindow, _lotteryWindow;
+    struct SentDraw {
+        int token = 0;
+        bool isFree = false;
+        std::vector<const ActivityLotteryCfg*> slots;  // today's slots when the draw was sent
+    };
+    static const ActivityLotteryCfg* Settle(const SentDraw& draw, int prizeId);
+    static inline std::optional<SentDraw> _sent, _givenUp;
+    static inline int _nextToken = 0;
+    static inline int _bonusDraws = 0;      // free bonus draws earned and not yet made
+    static inline int _bonusCountedAt = 0;  // the total whose bonus draw was counted
 };

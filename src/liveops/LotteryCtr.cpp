@@ -41,6 +41,7 @@ void LotteryCtr::OnEnable() {
     data = ActivityLotteryProxy::GetLotteryData();
     if (spineLottery) spineLottery->PlayAnim(0, "idle", true);
     isLotterying = false;  // a draw still waiting for its answer keeps the button shut (Waiting)
+    isFreeLottery = ActivityLotteryProxy::BonusDrawReady();
 }
 
 void LotteryCtr::OnDisable() {
@@ -93,7 +94,7 @@ void LotteryCtr::OnBtnLotteryClick() {
         ToastManager::ShowToast("今日抽奖次数达到上限，请明日继续", ToastEnum::Tips);
         return;
     }
-    if (isFreeLottery) {
+    if (isFreeLottery && ActivityLotteryProxy::BonusDrawReady()) {
         DoLottery(true);  // the free draw stays offered until the service answers it
     } else if (ActivityLotteryProxy::GetLotteryCardCount() >= 1) {
         DoLottery(false);
@@ -103,8 +104,9 @@ void LotteryCtr::OnBtnLotteryClick() {
 }
 
 void LotteryCtr::DoLottery(bool isFree) {
+    int token = ActivityLotteryProxy::SendDraw(isFree);
+    if (!token) return;  // refused: a draw waits, or nothing pays for this one
     isLotterying = true;
-    int token = ++nextToken_;
     _waiting = token;
     ScheduleHelper::ScheduleOnce({this, "LotteryCtr::GiveUpWaiting"}, [this, token] {
         GiveUpWaiting(token, "had no answer within " + std::to_string(static_cast<int>(kAnswerWaitSeconds)) + " s");
@@ -113,7 +115,7 @@ void LotteryCtr::DoLottery(bool isFree) {
     engine::Handle<LotteryCtr> self(this);
     HttpManager::PlayerDoLottery([self, token, isFree](const HttpBackData& answer) {
         // The service has made this draw: it counts whatever became of the window.
-        const ActivityLotteryCfg* slot = ActivityLotteryProxy::ApplyDraw(isFree, answer.id);
+        const ActivityLotteryCfg* slot = ActivityLotteryProxy::AnswerDraw(token, answer.id);
         LotteryCtr* ctr = self.get();
         if (!ctr || ctr->_waiting != token) {
             engine::Log::Warning("LotteryCtr: a draw answered after its wait ended; counted, not shown");
@@ -122,12 +124,14 @@ void LotteryCtr::DoLottery(bool isFree) {
         if (isFree) ctr->isFreeLottery = false;
         ctr->OnAnswer(answer, slot);
     }, [self, token] {
-        // A refused or failed draw ends the wait at once, with the ticket kept.
+        // A refused or failed draw ends the wait at once and gives the ticket back.
+        ActivityLotteryProxy::FailDraw(token);
         if (LotteryCtr* ctr = self.get()) ctr->GiveUpWaiting(token, "was refused or failed");
     });
 }
 
 void LotteryCtr::GiveUpWaiting(int token, const std::string& why) {
+    ActivityLotteryProxy::FailDraw(token);  // the ticket back; a late answer still counts
     if (_waiting != token) return;
     _waiting = 0;
     isLotterying = false;
@@ -178,8 +182,7 @@ void LotteryCtr::ShowLotteryResult() {
 // --- the bonus draw --------------------------------------------------------------------------
 
 void LotteryCtr::RefreshColorEgg() {
-    int total = ActivityLotteryProxy::GetLotteryTotalCount();
-    if (total > 0 && total % ActivityLotteryProxy::kBonusEvery == 0) {
+    if (ActivityLotteryProxy::BonusDrawReady() && !isLotterying) {
         isLotterying = true;
         if (spineKaiJiang) {
             spineKaiJiang->SetActive(true);
@@ -193,7 +196,7 @@ void LotteryCtr::RefreshColorEgg() {
 
 void LotteryCtr::HideSine() {
     if (spineKaiJiang) spineKaiJiang->SetActive(false);
-    isFreeLottery = true;
+    isFreeLottery = ActivityLotteryProxy::BonusDrawReady();
     isLotterying = false;
     OnBtnLotteryClick();
 }

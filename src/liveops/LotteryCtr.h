@@ -3,13 +3,15 @@
 // draw milestones, a free draw after every fifth draw, and three nodes over it (past draws, the
 // cash-code card and the mailing-address form).
 //
-// A draw asks the activity service (HttpManager::PlayerDoLottery, asynchronous). While it waits
-// the button does nothing, so a double tap sends one draw. The answer takes the ticket (a paid
-// draw), counts the draw and grants a coin prize, once, through ActivityLotteryProxy::ApplyDraw,
-// even when the window has closed meanwhile; the wheel then turns for 4 s and shows the prize. A
-// refused draw (the service's toast) or a failed request sends no answer: the wheel is idle again
-// at once with the ticket kept; kAnswerWaitSeconds is the backstop should the request never end.
-// An answer that comes after the wait still counts (the service made the draw) but shows nothing.
+// A draw asks the activity service (HttpManager::PlayerDoLottery, asynchronous). The draw in flight
+// lives in ActivityLotteryProxy (SendDraw reserves its ticket and keeps the prize slots shown), so
+// while it waits no press, and no window closed and opened again, sends another. The answer counts
+// the draw and grants a coin prize, once, through ActivityLotteryProxy::AnswerDraw, even when the
+// window has closed meanwhile; the wheel then turns for 4 s and shows the prize. A refused draw (the
+// service's toast) or a failed request gives the ticket back and the wheel is idle again at once;
+// kAnswerWaitSeconds is the backstop should the request never end. An answer that comes after the
+// wait still counts (the service made the draw) but shows nothing. The free draw after every fifth
+// draw is the model's bonus draw: earned once per multiple of five, spent by its answer.
 
 #include <cstdint>
 #include <string>
@@ -17,6 +19,7 @@
 
 #include "core/time/DateTime.h"
 #include "engine/core/Component.h"
+#include "liveops/ActivityLotteryProxy.h"
 #include "liveops/HttpBackData.h"
 
 namespace engine {
@@ -65,7 +68,7 @@ public:
     void OnBtnCopyClick();
     void RefreshColorEgg();  // the bonus check after a result, and the milestones
 
-    bool Waiting() const { return _waiting != 0; }  // a draw request has no answer yet
+    static bool Waiting() { return ActivityLotteryProxy::DrawWaiting(); }  // a draw has no answer yet
 
     // The cash-code card's time line for a code issued at local date-time `issuedLocal` (seconds),
     // seen at local time `nowLocal`.
@@ -85,6 +88,5 @@ private:
     void SetRemainText();
     void RefreshMilestones();
 
-    int _waiting = 0;  // the token of the draw waiting for its answer; 0 when none
-    static inline int nextToken_ = 0;
+    int _waiting = 0;  // the token of this window's draw waiting for its answer; 0 when none
 };

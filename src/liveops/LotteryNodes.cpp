@@ -18,6 +18,7 @@
 #include "liveops/ActivityLotteryProxy.h"
 #include "liveops/HttpManager.h"
 #include "state/CommonProxy.h"
+#include "state/OwedRewardProxy.h"
 #include "state/RewardData.h"
 #include "ui/common/ToastManager.h"
 #include "ui/frame/NodeShow.h"
@@ -89,7 +90,7 @@ void AccumulateItem::OnClick() {
     d.rewardId = {_dropId};
     d.ad_type = "实物抽奖奖励";
     d.ad_scene_id = "25";
-    ViewManager::OpenView(ViewType::CommonRewardView, {d});
+    OwedRewardProxy::Claim(d);
     Show(imageIcon ? imageIcon->node() : nullptr, false);
     Platform::ReportTurnTableReward("累积次数奖励", _dropId);
 }

@@ -6,6 +6,7 @@
 #include "core/save/PlayerPrefsManager.h"
 #include "core/time/TimeHelper.h"
 #include "state/CommonProxy.h"
+#include "state/ItemProxy.h"
 
 namespace {
 
@@ -153,4 +154,14 @@ void LotteryProxy::Reset() {
     tempNormalList.clear();
     tempTenNormalList.clear();
     tempTenMustList.clear();
+}
+
+std::vector<LotteryProxy::Prize> LotteryProxy::DrawGift() {
+    int& gifts = PlayerPrefsManager::userData.LotteryGiveNum;
+    if (gifts <= 0) return {};
+    gifts = 0;
+    std::vector<Prize> prizes = GetLotteryReardList(1);
+    for (const Prize& p : prizes) ItemProxy::AddItem(p.itemId, p.count);
+    PlayerPrefsManager::Save();
+    return prizes;
 }

@@ -28,6 +28,9 @@ public:
     // picks from its pool, then one from the guaranteed pool. A pool without a usable row adds none.
     static std::vector<Prize> GetLotteryReardList(int mult);
     static std::vector<const DropCfg*> GetAllDropData();  // the three pools' rows, each once
+    // The page's hidden gift draw, once per save: the single draw's prizes granted and the gift
+    // counter spent together (saved); empty, spending nothing, when the gift was drawn already.
+    static std::vector<Prize> DrawGift();
 
     static int GetTotalFreeNum() { return freeNum; }
     static int GetNowFreeNum();

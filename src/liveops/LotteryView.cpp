@@ -236,10 +236,11 @@ void LotteryView::OnTipsBtnClick() {
     engine::NodeTweens::Scale(TipsNode->transform(), 1.0f, kTipsSeconds)->SetEase(engine::Ease::OutBack);
 }
 
+// The gift is drawn here or not at all: while another draw twists (or the tutorial guides) the offer
+// stays and the gift counter is kept.
 void LotteryView::OnTipsGoOnBtnClick() {
     if (PlayerPrefsManager::userData.LotteryGiveNum <= 0) return;  // offered once per save
-    PlayerPrefsManager::userData.LotteryGiveNum = 0;
-    PlayerPrefsManager::Save();
+    if (isOnceClick || (StateHooks::GuideViewExists() && StateHooks::GuideCurStep() == kGuideDrawStep)) return;
     if (TipsNode) {
         engine::Handle<engine::Node> tips(TipsNode);
         engine::NodeTweens::Scale(TipsNode->transform(), 0.0f, kTipsSeconds)
@@ -248,7 +249,10 @@ void LotteryView::OnTipsGoOnBtnClick() {
                 if (tips) tips->SetActive(false);
             });
     }
-    OnBtnOnceClick(true);
+    isOnceClick = true;
+    std::vector<LotteryProxy::Prize> prizes = LotteryProxy::DrawGift();
+    PlayOpenSpine(prizes.empty() ? 1 : Rank(prizes[0].itemId), prizes, true);
+    TaskProxy::AddTaskCount(TaskType::Task16, 0, 1);
 }
 
 void LotteryView::InitRewardData() {

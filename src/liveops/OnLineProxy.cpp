@@ -6,6 +6,7 @@
 #include "config/CfgManager.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "engine/core/Log.h"
+#include "state/OwedRewardProxy.h"
 #include "state/RewardData.h"
 #include "state/StateHooks.h"
 #include "state/StateSink.h"
@@ -76,7 +77,7 @@ bool OnLineProxy::GetReward(int id) {
     d.videoMultiple = kVideoMultiple;
     d.ad_type = "在线奖励";
     d.ad_scene_id = "22";
-    StateSink::instance().OpenView("CommonRewardView", {d});
+    OwedRewardProxy::Claim(d);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "house/PartCtl.h"
 #include "progress/TaskProxy.h"
 #include "state/CommonProxy.h"
+#include "state/OwedRewardProxy.h"
 #include "state/RewardData.h"
 #include "state/StateSink.h"
 
@@ -142,7 +143,7 @@ void PartyProxy::End() {
         reward.rewardId = {row->PartyDrop};
         reward.subId = static_cast<int>(ids.size());
         reward.videoMultiple = 2;
-        StateSink::instance().OpenView("CommonRewardView", {reward});
+        OwedRewardProxy::Claim(reward);
     }
     ListenerManager::Trigger(GEventType::PartyEnd, {runId});
     Info().RunTime = 0;

@@ -8,6 +8,7 @@
 #include "liveops/SignItem.h"
 #include "liveops/SignProxy.h"
 #include "state/CommonProxy.h"
+#include "state/OwedRewardProxy.h"
 #include "state/RewardData.h"
 #include "ui/frame/ViewManager.h"
 
@@ -45,7 +46,7 @@ void SignView::OnGetBtnClick() {
     reward.subId = row->subId;
     reward.ad_type = "签到奖励";
     reward.ad_scene_id = "21";
-    ViewManager::OpenView(ViewType::CommonRewardView, {reward});
+    OwedRewardProxy::Claim(reward);
     ListenerManager::Trigger(GEventType::ShowSignBtn, {false});
     RefreshBoard();
 }

@@ -6,6 +6,7 @@
 #include "core/save/PlayerPrefsManager.h"
 #include "engine/core/Log.h"
 #include "memories/MemoryProxy.h"
+#include "state/OwedRewardProxy.h"
 #include "state/RoleProxy.h"
 #include "ui/common/ToastManager.h"
 #include "ui/frame/ViewLayouts.h"
@@ -27,8 +28,9 @@ RewardData Business(const std::string& title, const std::string& desc, int dropI
     return r;
 }
 
+// Books the reward in the save that holds the claim's flag, then shows and pays it.
 void Open(const RewardData& r) {
-    ViewManager::OpenView(ViewType::CommonRewardView, {r});
+    OwedRewardProxy::Claim(r);
 }
 
 const char* kSeriesDesc = "已经收集系列：<color=#001BFF>{0}</color>！";

@@ -1,7 +1,7 @@
 #pragma once
 // The reward payloads of the album, each paid through the shared reward popup. Every claim marks
-// its flag (and asks for a save) before the popup grants, and is refused once the flag is set, so a
-// second tap or a restart never pays again.
+// its flag and books its reward (OwedRewardProxy::Claim) in one save, and is refused once the flag is
+// set, so a second tap, a quit or a restart neither loses the reward nor pays it again.
 
 #include <functional>
 #include <string>

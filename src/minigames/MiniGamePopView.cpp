@@ -16,6 +16,7 @@
 #include "state/CommonProxy.h"
 #include "state/CommonRewardItem.h"
 #include "state/HouseProxy.h"
+#include "state/OwedRewardProxy.h"
 #include "state/StateHooks.h"
 #include "ui/common/PopupLayout.h"
 #include "ui/frame/ImageExtensions.h"
@@ -56,6 +57,7 @@ void MiniGamePopView::OnOpen(const ViewData& data) {
     closing_ = false;
     dCfg = nullptr;
     dropId = 0;
+    owedKey_ = 0;
     isWin = ViewArg<bool>(data, 0).value_or(false);
     gameId = ViewIntArg(data, 1).value_or(0);
     if (gameId == MiniGameTable::kEatingBattle) {
@@ -90,6 +92,7 @@ void MiniGamePopView::ShowWin() {
     dCfg = CommonProxy::GetDropCfgFromPool(dropId);
     if (!dCfg) return;
     ShowRewardCells();
+    BookReward();
     Platform::ShowVideoButton(VideoPlacements::MiniGamePass.name);
 }
 
@@ -98,7 +101,23 @@ void MiniGamePopView::Show99GameWin() {
     dCfg = CfgManager::GetCfgByUniqueKey<DropCfg>(dropId, HouseProxy::NextUnlockFloor - 1);
     if (!dCfg) return;
     ShowRewardCells();
+    BookReward();
     Platform::ShowVideoButton(VideoPlacements::EatingBattlePassShown);
+}
+
+// The drawn row is owed from the moment it shows: a quit or a crash before Get leaves it in the save,
+// and the shared reward popup offers it at the next start.
+void MiniGamePopView::BookReward() {
+    RewardData d;
+    d.isBusiness = true;
+    d.rewardTitle = "游戏收益";
+    d.rewardId = {dCfg->dropId};
+    d.subId = dCfg->subId;
+    d.rewardNum = dCfg->value2;
+    d.videoMultiple = kVideoMultiple;
+    d.ad_type = VideoPlacements::MiniGamePass.name;
+    d.ad_scene_id = VideoPlacements::MiniGamePass.sceneId;
+    owedKey_ = OwedRewardProxy::Book(d);
 }
 
 void MiniGamePopView::ShowRewardCells() {
@@ -115,6 +134,10 @@ void MiniGamePopView::GiveReward(float multiple) {
     if (given_) return;
     given_ = true;
     if (!dCfg) return;
+    if (owedKey_) {
+        OwedRewardProxy::Pay(owedKey_, static_cast<int>(multiple));  // nothing when paid already
+        return;
+    }
     CommonProxy::GetDropItemFromDropCfg(dCfg, multiple);
     PlayerPrefsManager::Save();
 }
@@ -137,12 +160,13 @@ void MiniGamePopView::OnVideoBtnClick() {
 
 void MiniGamePopView::videoCB(bool ok) {
     if (!ok || closing_ || given_) return;
-    GiveReward(2);
+    GiveReward(kVideoMultiple);
     CloseSelf();
 }
 
 void MiniGamePopView::OnBackBtnClick() {
     if (closing_) return;
+    if (!given_ && owedKey_) OwedRewardProxy::Waive(owedKey_);
     given_ = true;  // a loss has nothing to grant; a win left by back grants nothing later
     CloseSelf();
 }

@@ -70,10 +70,13 @@ private:
     void ShowWin();
     void Show99GameWin();
     void ShowRewardCells();
+    void BookReward();
     void CloseSelf();
     void CloseEndCB();
     void CloseReplayWindows();
 
+    static constexpr int kVideoMultiple = 2;  // the video pays the row twice
     bool given_ = false;    // the drawn row was granted (or the popup is done with it)
+    int owedKey_ = 0;       // the row's owed-rewards entry
     bool closing_ = false;  // a close was asked for
 };

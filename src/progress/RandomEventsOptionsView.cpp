@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "progress/EventTalkProxy.h"
 #include "state/HouseProxy.h"
+#include "state/OwedRewardProxy.h"
 #include "state/RewardData.h"
 #include "state/StateSink.h"
 #include "ui/frame/UILayout.h"
@@ -27,8 +28,7 @@ double Held(int currency) {
     return currency == kMoney ? PlayerPrefsManager::userData.money : PlayerPrefsManager::userData.diamond;
 }
 
-// The reward of an option: the drop granted by the reward popup, whose grant closes the dialogue
-// with an answer (and so completes the event) once.
+// The reward of an option: the drop paid by the reward popup.
 RewardData OptionReward(const EventTalkOptionData& o, int subId) {
     RewardData r;
     r.isBusiness = true;
@@ -39,9 +39,14 @@ RewardData OptionReward(const EventTalkOptionData& o, int subId) {
     r.videoMultiple = o.multiple;
     r.ad_type = "随机事件奖励";
     r.ad_scene_id = "3";
-    r.callBack = [] { EventTalkProxy::CloseTalkView(true); };
-    r.callBackOnce = true;
     return r;
+}
+
+// Takes a rewarded option: its reward is booked and the dialogue closes with an answer (completing
+// the event) in one save, so a quit at any frame neither loses the reward nor offers the event again.
+void ClaimOption(const EventTalkOptionData& o, int subId) {
+    OwedRewardProxy::Claim(OptionReward(o, subId));
+    EventTalkProxy::CloseTalkView(true);
 }
 
 OptionCell* BuildCell(engine::Node* parent, int index) {
@@ -111,11 +116,11 @@ bool RandomEventsOptionsView::Act(const EventTalkOptionData& o) {
                 PlayerPrefsManager::AddMoney(-o.conditions2, "");
             else
                 PlayerPrefsManager::AddDiamond(-o.conditions2, "");
-            ViewManager::OpenView(ViewType::CommonRewardView, {OptionReward(o, 1)});
+            ClaimOption(o, 1);
             return true;
         }
         case RandomEventsOptionsType::None:
-            ViewManager::OpenView(ViewType::CommonRewardView, {OptionReward(o, HouseProxy::NextUnlockFloor - 1)});
+            ClaimOption(o, HouseProxy::NextUnlockFloor - 1);
             return true;
         case RandomEventsOptionsType::EventsOptions1:
             // The game opens in the album, then its window opens and the dialogue closes answered.

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "state/CommonRewardItem.h"
+#include "state/OwedRewardProxy.h"
 #include "state/StateHooks.h"
 #include "state/StateSink.h"
 #include "state/TextRewardItem.h"
@@ -39,6 +40,12 @@ bool CommonRewardView::AcceptOpen(const ViewData& data) {
         engine::Log::Error("CommonRewardView: the payload's first entry is no RewardData");
         return false;
     }
+    const RewardData& d = *PayloadOf(data);
+    if (d.isBusiness && d.owedKey && !OwedRewardProxy::Find(d.owedKey)) {
+        engine::Log::Warning("CommonRewardView: reward " + std::to_string(d.owedKey) + " is paid already; not shown");
+        if (!busy_ && !pending_.empty()) ScheduleHelper::ScheduleOnce(&CommonRewardView::OpenNext, 0);
+        return false;
+    }
     if (busy_) {
         pending_.push_back(data);
         return false;
@@ -50,7 +57,10 @@ bool CommonRewardView::AcceptOpen(const ViewData& data) {
 void CommonRewardView::OnOpen(const ViewData& data) {
     BaseView::OnOpen(data);
     ScheduleHelper::UnSchedule(kAutoCloseKey);
-    session_ = std::make_shared<RewardSession>(*PayloadOf(data));
+    RewardData payload = *PayloadOf(data);
+    if (payload.isBusiness && !payload.owedKey) payload.owedKey = OwedRewardProxy::Book(payload);
+    session_ = std::make_shared<RewardSession>(std::move(payload));
+    live_ = session_;
     const RewardData& d = session_->Data();
     if (businessObj) businessObj->SetActive(d.isBusiness);
     if (textObj) textObj->SetActive(!d.isBusiness);
@@ -86,7 +96,7 @@ void CommonRewardView::ShowBusiness() {
         CommonRewardItem* cell = CommonRewardItem::Create("Cell" + std::to_string(i), cellContent);
         float x = (static_cast<float>(i) - (n - 1) / 2) * CommonRewardItem::kSize;
         cell->node()->rectTransform()->SetAnchoredPosition({x, 0});
-        if (i < entries.size() - (d.isTraval ? d.traveAttFavor.size() : 0)) {
+        if (i < entries.size() - session_->FavorCount()) {
             cell->RefrshTravelUI(entries[i].kind, entries[i].id, entries[i].amount);
         } else {
             cell->RefreshUI(entries[i].id, entries[i].amount, true);
@@ -187,6 +197,22 @@ void CommonRewardView::OpenNext() {
 void CommonRewardView::Reset() {
     pending_.clear();
     busy_ = false;
+    live_.reset();
+    playing_ = false;
+}
+
+void CommonRewardView::OnPlayStart() {
+    playing_ = true;
+    ShowLeftOvers();
+}
+
+void CommonRewardView::ShowLeftOvers() {
+    if (!playing_ || !ViewManager::instance()) return;
+    for (const RewardData& d : OwedRewardProxy::TakeLeftOvers()) ViewManager::OpenView(ViewType::CommonRewardView, {d});
+}
+
+void CommonRewardView::OnQuit() {
+    if (std::shared_ptr<RewardSession> session = live_.lock()) session->End();
 }
 
 void CommonRewardView::Bind() {

@@ -8,6 +8,9 @@
 // replaces another; each is granted once (and once more by its video). Every close is a close with
 // clean-up; whenever the popup is hidden the session ends (a multiple-0 reward still waiting is
 // granted) and RewardViewClose is raised, then the next payload opens.
+//
+// A business payload shows and pays an owed-rewards entry (OwedRewardProxy): one opened without
+// being booked is booked at its opening; one whose entry was paid already is not shown.
 
 #include <deque>
 #include <memory>
@@ -44,6 +47,13 @@ public:
     const RewardSession* session() const { return session_.get(); }
     static size_t PendingCount() { return pending_.size(); }
     static void Reset();  // forgets the queue (tests, restarts)
+    // At quit, before the final save: the reward on show ends as a close would end it (a multiple-0
+    // reward waiting for Got is paid); queued rewards stay owed for the next start.
+    static void OnQuit();
+    // Once play has started (FeatureTicksStart, and the game tick's slot after it), the rewards left
+    // owed by the last run open again, each once.
+    static void OnPlayStart();
+    static void ShowLeftOvers();
     static void BuildLayout(engine::Node& root);
 
 protected:
@@ -60,5 +70,7 @@ private:
 
     std::shared_ptr<RewardSession> session_;
     static inline std::deque<ViewData> pending_;
-    static inline bool busy_ = false;  // a payload is being shown (from its open to its end)
+    static inline bool busy_ = false;
+    static inline std::weak_ptr<RewardSession> live_;  // the session on show
+    static inline bool playing_ = false;               // play has started (the loading window is done)  // a payload is being shown (from its open to its end)
 };

@@ -31,4 +31,7 @@ struct RewardData {
     bool isFormCode = false;
     std::vector<int> itemIdList;
     std::vector<int> itemRewardNum;
+    // Business: the owed-rewards entry (UserData::owedRewards) the popup shows and pays; 0 until
+    // OwedRewardProxy books the payload.
+    int owedKey = 0;
 };

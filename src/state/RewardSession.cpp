@@ -1,5 +1,7 @@
 #include "state/RewardSession.h"
 
+#include <algorithm>
+
 #include "config/CfgManager.h"
 #include "state/AttType.h"
 #include "state/CommonProxy.h"
@@ -7,6 +9,7 @@
 #include "state/IntConvert.h"
 #include "state/ItemProxy.h"
 #include "state/ItemType.h"
+#include "state/OwedRewardProxy.h"
 #include "state/RoleProxy.h"
 
 namespace {
@@ -25,19 +28,31 @@ RewardEntry Entry(DropType kind, int id, int amount) {
 
 RewardSession::RewardSession(RewardData data) : data_(std::move(data)) {
     if (!data_.isBusiness) return;
+    if (const OwedReward* owed = data_.owedKey ? OwedRewardProxy::Find(data_.owedKey) : nullptr) {
+        entries_ = OwedRewardProxy::EntriesOf(*owed);
+        favorCount_ = static_cast<size_t>(std::clamp(owed->FavorCount, 0, static_cast<int>(entries_.size())));
+        return;
+    }
+    entries_ = EntriesOf(data_);
+    favorCount_ = data_.isTraval ? data_.traveAttFavor.size() : 0;
+}
+
+std::vector<RewardEntry> RewardSession::EntriesOf(const RewardData& data) {
+    std::vector<RewardEntry> entries;
     size_t k = 0;  // the entry's place over all rows, for rewardNum
-    for (int dropId : data_.rewardId) {
-        const DropCfg* row = CfgManager::GetCfgByUniqueKey<DropCfg>(dropId, data_.subId);
+    for (int dropId : data.rewardId) {
+        const DropCfg* row = CfgManager::GetCfgByUniqueKey<DropCfg>(dropId, data.subId);
         if (!row) continue;
         for (size_t j = 0; j < row->dropType.size(); ++j, ++k) {
             int own = At(row->value2, j);
-            int amount = data_.rewardNum.empty() ? own : At(data_.rewardNum, k, own);
-            entries_.push_back({row->dropType[j], At(row->value1, j), amount});
+            int amount = data.rewardNum.empty() ? own : At(data.rewardNum, k, own);
+            entries.push_back({row->dropType[j], At(row->value1, j), amount});
         }
     }
-    if (!data_.isTraval) return;
-    for (size_t i = 0; i < data_.traveAttFavor.size(); ++i)
-        entries_.push_back(Entry(DropType::Att, data_.traveAttFavor[i], At(data_.traveAttNum, i)));
+    if (!data.isTraval) return entries;
+    for (size_t i = 0; i < data.traveAttFavor.size(); ++i)
+        entries.push_back(Entry(DropType::Att, data.traveAttFavor[i], At(data.traveAttNum, i)));
+    return entries;
 }
 
 std::vector<RewardEntry> RewardSession::TextLines() const {
@@ -82,24 +97,25 @@ std::string RewardSession::VideoText() const {
 
 void RewardSession::Open() {
     if (!data_.isBusiness || data_.videoMultiple == 0 || baseGranted_) return;
-    baseGranted_ = true;
-    Grant(1);
+    baseGranted_ = PayFirst();
 }
 
 void RewardSession::Got() {
     if (!data_.isBusiness || data_.videoMultiple != 0 || baseGranted_ || videoUsed_ || ended_) return;
-    baseGranted_ = true;
-    Grant(1);
+    baseGranted_ = PayFirst();
 }
 
 void RewardSession::VideoWatched() {
     if (!HasVideo() || videoUsed_ || ended_) return;
-    videoUsed_ = true;
     if (data_.videoMultiple > 0) {
+        if (!baseGranted_) return;  // the first grant found the entry paid already
+        videoUsed_ = true;
         Grant(data_.videoMultiple - 1);
-    } else {
-        RunCallBack();  // the penalty is waived: nothing granted
+        return;
     }
+    if (data_.owedKey && !OwedRewardProxy::Waive(data_.owedKey)) return;  // paid or waived already
+    videoUsed_ = true;
+    RunCallBack();  // the penalty is waived: nothing granted
 }
 
 void RewardSession::End() {
@@ -109,27 +125,22 @@ void RewardSession::End() {
         RunCallBack();
         return;
     }
-    if (data_.videoMultiple == 0 && !baseGranted_ && !videoUsed_) {
-        baseGranted_ = true;
-        Grant(1);
+    if (data_.videoMultiple == 0 && !baseGranted_ && !videoUsed_) baseGranted_ = PayFirst();
+}
+
+bool RewardSession::PayFirst() {
+    if (data_.owedKey) {
+        if (!OwedRewardProxy::Pay(data_.owedKey, 1)) return false;
+        ++grants_;
+        RunCallBack();
+        return true;
     }
+    Grant(1);
+    return true;
 }
 
 void RewardSession::Grant(int mult) {
-    for (const RewardEntry& e : entries_) {
-        int n = IntConvert::Clamp(static_cast<long long>(e.amount) * mult);
-        switch (static_cast<DropType>(e.kind)) {
-            case DropType::Item:
-                ItemProxy::AddItem(e.id, n);
-                break;
-            case DropType::Att:
-                RoleProxy::AddAtt(AttOf(e.id), n, false);
-                break;
-            case DropType::GameCoin:
-                CommonProxy::AddCoin(e.id, n);
-                break;
-        }
-    }
+    OwedRewardProxy::Grant(entries_, mult);
     ++grants_;
     RunCallBack();
 }

@@ -7,6 +7,11 @@
 // Entries are (DropType kind, id, amount): the entries of the drop rows (rewardId[i], subId) in
 // order, an entry's amount being the row's value2 or the k-th explicit amount of rewardNum for the
 // k-th entry over all rows; with isTraval the favour entries follow.
+//
+// A booked payload (owedKey set, see OwedRewardProxy) shows the entries of its owed-rewards entry and
+// makes its first grant (the opening's, Got's or the end's) by paying that entry, which the save loses
+// in the same write that grants it; an entry no longer owed grants nothing and runs no callback. The
+// video's extra grant follows the paid first one; a waived penalty removes the entry unpaid.
 
 #include <string>
 #include <vector>
@@ -26,6 +31,8 @@ public:
 
     const RewardData& Data() const { return data_; }
     const std::vector<RewardEntry>& Entries() const { return entries_; }  // business cells
+    size_t FavorCount() const { return favorCount_; }                     // the last entries: favour cells
+    static std::vector<RewardEntry> EntriesOf(const RewardData& data);   // business entries by the tables
     std::vector<RewardEntry> TextLines() const;                          // text-mode lines
 
     bool HasVideo() const { return data_.isBusiness && data_.videoMultiple >= 0; }
@@ -46,10 +53,12 @@ public:
 
 private:
     void Grant(int mult);
+    bool PayFirst();  // the x1 grant: from the owed entry when booked
     void RunCallBack();
 
     RewardData data_;
     std::vector<RewardEntry> entries_;
+    size_t favorCount_ = 0;
     bool baseGranted_ = false;   // the x1 grant of the opening or of Got
     bool videoUsed_ = false;
     bool ended_ = false;

@@ -1,9 +1,11 @@
 #include "state/StateFeature.h"
 
+#include "core/events/ListenerManager.h"
 #include "core/platform/GameConfig.h"
 #include "core/runtime/BootFeatures.h"
 #include "core/runtime/GameHooks.h"
 #include "core/runtime/ResetList.h"
+#include "core/save/PlayerPrefsManager.h"
 #include "state/AttType.h"
 #include "state/CommonProxy.h"
 #include "state/CommonRewardView.h"
@@ -11,6 +13,7 @@
 #include "state/CurrencyProxy.h"
 #include "state/HouseProxy.h"
 #include "state/ItemProxy.h"
+#include "state/OwedRewardProxy.h"
 #include "state/RoleProxy.h"
 #include "state/StateHooks.h"
 #include "state/StateSink.h"
@@ -18,6 +21,10 @@
 #include "ui/frame/UIHooks.h"
 #include "ui/frame/ViewLayouts.h"
 #include "ui/widgets/GuideBtn.h"
+
+namespace {
+const int kPlayStartKey = 0;  // the owner of the play-start listener
+}  // namespace
 
 void StateFeature::Register() {
     // The tutorial's targets on the reward popup.
@@ -31,6 +38,11 @@ void StateFeature::Register() {
     GameHooks::SetInit(InitSlot::CurrencyProxy, &CurrencyProxy::Init);
     GameHooks::SetSecond(SecondSlot::RoleProxy_SecondUpdate, &RoleProxy::SecondUpdate);
     GameHooks::SetSecond(SecondSlot::HouseProxy_SecondUpdate, &HouseProxy::SecondUpdate);
+    GameHooks::SetSecond(SecondSlot::CommonRewardView_ShowLeftOvers, &CommonRewardView::ShowLeftOvers);
+    PlayerPrefsManager::beforeQuit = &CommonRewardView::OnQuit;
+    ListenerManager::Add(GEventType::FeatureTicksStart,
+                         {{&kPlayStartKey, "CommonRewardView::OnPlayStart"},
+                          [](const EventArgs&) { CommonRewardView::OnPlayStart(); }});
     GameHooks::SetDayReset(DayResetSlot::RoleProxy_DayReset, &RoleProxy::DayReset);
     GameHooks::SetDayReset(DayResetSlot::CurrencyProxy_DayReset, &CurrencyProxy::DayReset);
     BootFeatures::calls.roleTimeOk = &RoleProxy::TimeOkCB;
@@ -66,7 +78,7 @@ void StateFeature::ConnectHouse() {
         d.rewardId = {box.dropId};
         d.ad_type = box.ad_type;
         d.ad_scene_id = box.ad_scene_id;
-        StateSink::instance().OpenView("CommonRewardView", {d});
+        OwedRewardProxy::Claim(d);
     };
 }
 
@@ -78,6 +90,7 @@ void StateFeature::Reset() {
     VitalityProxy::Reset();
     HouseProxy::Reset();
     CommonRewardView::Reset();
+    OwedRewardProxy::Reset();
     ContentFormat::Reset();
     StateHooks::Reset();
 }

@@ -19,6 +19,7 @@
 #include "house/CameraControl.h"
 #include "progress/EventTalkProxy.h"
 #include "progress/TaskProxy.h"
+#include "state/OwedRewardProxy.h"
 #include "state/RewardData.h"
 #include "travel/NewTravelDataProxy.h"
 #include "travel/SouvenirShopProxy.h"
@@ -27,8 +28,8 @@
 #include "ui/frame/NodeShow.h"
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/UILayout.h"
-#include "ui/widgets/UIRedPoint.h"
 #include "ui/frame/ViewManager.h"
+#include "ui/widgets/UIRedPoint.h"
 
 namespace {
 
@@ -327,22 +328,21 @@ void NewTravelingView::OnGiveup() {
     ShowResultView();
 }
 
-// Pays the trip once: the popup grants as it opens (and again after a video, without ending the
-// trip twice); its first grant ends the trip in the same frame, before the next save.
+// Pays the trip once: the claim books the reward and ends the trip in one save; the popup pays as it
+// opens and closes the window after its first grant.
 void NewTravelingView::ShowResultView() {
     if (_resultOpen || !Trip().isTraveling) return;
     _resultOpen = isEnd = true;
     engine::Handle<engine::Node> self(node());
     RewardData r = NewTravelDataProxy::BuildResult([this, self] {
-        if (!NewTravelDataProxy::Data().isTraveling) return;
-        NewTravelDataProxy::TravelingComplete(NewTravelDataProxy::Data().mapID);
-        PlayerPrefsManager::Save();
-        ListenerManager::Trigger(GEventType::CarStateChange, {});
-        TaskProxy::AddTaskCount(TaskType::Task17, 0, 1);
         GameHooks::PlaySound("OpenMap");
         if (self) Close(true);
     });
-    ViewManager::OpenView(ViewType::CommonRewardView, {r});
+    OwedRewardProxy::Claim(r);
+    NewTravelDataProxy::TravelingComplete(NewTravelDataProxy::Data().mapID);
+    PlayerPrefsManager::Save();
+    ListenerManager::Trigger(GEventType::CarStateChange, {});
+    TaskProxy::AddTaskCount(TaskType::Task17, 0, 1);
 }
 
 void NewTravelingView::OnClose() {

@@ -23,6 +23,7 @@
 #include "progress/EventTalkProxy.h"
 #include "progress/RandomEventProxy.h"
 #include "progress/TaskProxy.h"
+#include "state/OwedRewardProxy.h"
 #include "state/RewardData.h"
 #include "travel/TravelCellDataProxy.h"
 #include "ui/common/ToastManager.h"
@@ -279,7 +280,13 @@ void TravelingView::OnItemClick(int ornamentId) {
     std::vector<RandomEventData>* list = RandomEventProxy::GetRandomEventDataList(ScenesType::Travel);
     for (size_t k = 0; list && k < list->size(); ++k) {
         if ((*list)[k].triggerID != ornamentId) continue;
-        EventTalkProxy::OpenTalkView((*list)[k], [](bool) {}, [] {});
+        RandomEventData event = (*list)[k];
+        engine::Handle<TravelingView> self(this);
+        EventTalkProxy::OpenTalkView(event, [self, event](bool taken) {
+            if (!taken) return;
+            RandomEventProxy::SetRandomEventComplete(event);  // taken out of the list and saved
+            if (TravelingView* view = self.get()) view->UpdataItemEventData();
+        }, [] {});
         return;
     }
 }
@@ -331,8 +338,8 @@ void TravelingView::OnClose() {
 }
 
 // Pays the trip once through the shared reward popup: the drop scaled by the trip's reward factor
-// and the companions' favour. The popup grants as it opens and once more after a watched video;
-// each grant ends the trip (the record stays, not running) in the same frame, before the next save.
+// and the companions' favour. The claim books the reward and ends the trip (the record stays, not
+// running) in one save; the popup pays as it opens and closes the window after its first grant.
 void TravelingView::ShowResultView() {
     TravelCellData* t = Trip();
     if (_resultOpen || !t || !t->isStart || t->useTime > 0) return;  // a second tap, or not over yet
@@ -364,12 +371,13 @@ void TravelingView::ShowResultView() {
     // The popup may outlive the window (a video watched after it closed): touch it only through the handle.
     engine::Handle<TravelingView> self(this);
     r.callBack = [self] {
-        if (auto* list = RandomEventProxy::GetRandomEventDataList(ScenesType::Travel)) list->clear();
-        if (auto& trip = PlayerPrefsManager::userData.travelingData) trip->isStart = false;
-        PlayerPrefsManager::Save();
         if (TravelingView* view = self.get()) view->Close(true);
-        ListenerManager::Trigger(GEventType::CarStateChange, {});
-        TaskProxy::AddTaskCount(TaskType::Task17, 0, 1);
     };
-    ViewManager::OpenView(ViewType::CommonRewardView, {r});
+    r.callBackOnce = true;
+    OwedRewardProxy::Claim(r);
+    if (auto* list = RandomEventProxy::GetRandomEventDataList(ScenesType::Travel)) list->clear();
+    t->isStart = false;
+    PlayerPrefsManager::Save();
+    ListenerManager::Trigger(GEventType::CarStateChange, {});
+    TaskProxy::AddTaskCount(TaskType::Task17, 0, 1);
 }

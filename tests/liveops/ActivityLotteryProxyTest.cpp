@@ -139,27 +139,81 @@ TEST_F(ActivityLotteryProxyTest, TheFirstRegistrationStartsTheProgressOver) {
     EXPECT_EQ(Info().everyDayCount, 3);
 }
 
-TEST_F(ActivityLotteryProxyTest, ADrawTakesAPaidTicketCountsAndGrantsCoinsOnce) {
+// The draw in flight lives in the model: its ticket is reserved when sent, one waits at a time
+// (whatever window presses), a failure gives the ticket back and a late answer still counts once.
+TEST_F(ActivityLotteryProxyTest, ADrawReservesItsTicketCountsOnceAndGrantsCoinsOnce) {
     Start(kWindows);
     At(kOpen);
     ActivityLotteryProxy::AddLotteryCardCount(2);
     double money = PlayerPrefsManager::userData.money;
-    const ActivityLotteryCfg* slot = ActivityLotteryProxy::ApplyDraw(false, 1);
+    int draw = ActivityLotteryProxy::SendDraw(false);
+    ASSERT_NE(draw, 0);
+    EXPECT_EQ(ActivityLotteryProxy::GetLotteryCardCount(), 1);  // reserved
+    EXPECT_EQ(ActivityLotteryProxy::SendDraw(false), 0);        // a second press, or a reopened window
+    EXPECT_TRUE(ActivityLotteryProxy::DrawWaiting());
+    const ActivityLotteryCfg* slot = ActivityLotteryProxy::AnswerDraw(draw, 1);
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(slot->Id, 1);
+    EXPECT_EQ(ActivityLotteryProxy::AnswerDraw(draw, 1), nullptr);  // answered already
     EXPECT_EQ(PlayerPrefsManager::userData.money, money + 500);
     EXPECT_EQ(ActivityLotteryProxy::GetLotteryCardCount(), 1);
-    // A free draw of goods: no ticket, nothing granted here (the service posts it).
-    slot = ActivityLotteryProxy::ApplyDraw(true, 200004);
+
+    draw = ActivityLotteryProxy::SendDraw(false);
+    ActivityLotteryProxy::FailDraw(draw);
+    EXPECT_EQ(ActivityLotteryProxy::GetLotteryCardCount(), 1);  // given back
+    EXPECT_FALSE(ActivityLotteryProxy::DrawWaiting());
+    slot = ActivityLotteryProxy::AnswerDraw(draw, 200004);  // the service made it after all
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(slot->Id, 2);
-    EXPECT_EQ(ActivityLotteryProxy::GetLotteryCardCount(), 1);
-    // A prize none of today's slots names still counts and takes its ticket.
-    EXPECT_EQ(ActivityLotteryProxy::ApplyDraw(false, 200003), nullptr);
+    EXPECT_EQ(ActivityLotteryProxy::GetLotteryCardCount(), 0);
+    EXPECT_EQ(ActivityLotteryProxy::AnswerDraw(draw, 200004), nullptr);
+
+    // A prize none of the slots names still counts and keeps its ticket.
+    ActivityLotteryProxy::AddLotteryCardCount(1);
+    EXPECT_EQ(ActivityLotteryProxy::AnswerDraw(ActivityLotteryProxy::SendDraw(false), 200003), nullptr);
     EXPECT_EQ(ActivityLotteryProxy::GetLotteryCardCount(), 0);
     EXPECT_EQ(ActivityLotteryProxy::GetLotteryTotalCount(), 3);
     EXPECT_EQ(ActivityLotteryProxy::GetEveryDayCount(), 3);
     EXPECT_EQ(PlayerPrefsManager::userData.money, money + 500);
+    EXPECT_EQ(ActivityLotteryProxy::SendDraw(false), 0);  // no ticket
+}
+
+// The prize is looked up among the slots shown when the draw was sent: answered on the next day,
+// whose slots no longer hold it, the draw still pays it.
+TEST_F(ActivityLotteryProxyTest, AnAnswerAfterTheDayEndedPaysThePrizeShownWhenSent) {
+    Start(kWindows);
+    At(kOpen + kDay - 60);
+    ActivityLotteryProxy::AddLotteryCardCount(1);
+    int draw = ActivityLotteryProxy::SendDraw(false);
+    At(kOpen + kDay + 60);
+    double money = PlayerPrefsManager::userData.money;
+    const ActivityLotteryCfg* slot = ActivityLotteryProxy::AnswerDraw(draw, 1);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->Id, 1);
+    EXPECT_EQ(PlayerPrefsManager::userData.money, money + 500);
+}
+
+// Reaching a multiple of five earns one free draw, however often its result is closed; the free
+// draw needs it, takes no ticket, keeps it when it fails and spends it with its answer.
+TEST_F(ActivityLotteryProxyTest, TheFifthDrawEarnsOneFreeDrawSpentByItsAnswer) {
+    Start(kWindows);
+    At(kOpen);
+    for (int i = 0; i < 4; ++i) ActivityLotteryProxy::AddLotteryTotalCount();
+    ActivityLotteryProxy::AddLotteryCardCount(1);
+    EXPECT_EQ(ActivityLotteryProxy::SendDraw(true), 0);  // none earned yet
+    ActivityLotteryProxy::AnswerDraw(ActivityLotteryProxy::SendDraw(false), 200004);
+    EXPECT_TRUE(ActivityLotteryProxy::BonusDrawReady());
+    int free = ActivityLotteryProxy::SendDraw(true);
+    ASSERT_NE(free, 0);
+    EXPECT_FALSE(ActivityLotteryProxy::BonusDrawReady());  // while it waits
+    EXPECT_EQ(ActivityLotteryProxy::SendDraw(true), 0);
+    ActivityLotteryProxy::FailDraw(free);
+    EXPECT_TRUE(ActivityLotteryProxy::BonusDrawReady());
+    ActivityLotteryProxy::AnswerDraw(ActivityLotteryProxy::SendDraw(true), 200004);
+    EXPECT_FALSE(ActivityLotteryProxy::BonusDrawReady());
+    EXPECT_EQ(ActivityLotteryProxy::SendDraw(true), 0);
+    EXPECT_EQ(ActivityLotteryProxy::GetLotteryTotalCount(), 6);
+    EXPECT_EQ(ActivityLotteryProxy::GetLotteryCardCount(), 0);
 }
 
 TEST_F(ActivityLotteryProxyTest, AnOfferIsPaidOnceAndOnlyWhileAffordable) {

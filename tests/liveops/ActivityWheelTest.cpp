@@ -36,6 +36,7 @@ protected:
         return v ? v->lotteryCtr : nullptr;
     }
     static int Tickets() { return ActivityLotteryProxy::GetLotteryCardCount(); }
+
     static int Total() { return ActivityLotteryProxy::GetLotteryTotalCount(); }
     bool ToastShown(const std::string& text) const {
         for (const std::string& t : Toasts())
@@ -145,6 +146,21 @@ TEST_F(ActivityWheelTest, ClosingTheFifthResultStartsTheFreeDrawAndItTakesNoTick
     driver->Advance(LotteryCtr::kSpinSeconds + 0.1);
     c->CloseAddressNode();  // total 6: no second celebration
     EXPECT_FALSE(c->isLotterying);
+}
+
+// The prize is looked up among the slots shown when the draw was sent, not by the clock of the
+// answer: a draw answered once the draws have ended still pays its coins.
+TEST_F(ActivityWheelTest, ADrawAnsweredAfterTheDrawsEndedPaysThePrizeItWasSentFor) {
+    service.Answer("do_reward", R"({"status":0,"id":1})");  // 500 money
+    ActivityLotteryProxy::AddLotteryCardCount(1);
+    double money = User().money;
+    LotteryCtr* c = Open();
+    c->OnBtnLotteryClick();
+    driver->clock().SetUtc(1808092800);  // 2027-04-19 00:00: the draws are over
+    Answers();
+    EXPECT_EQ(Tickets(), 0);
+    EXPECT_EQ(Total(), 1);
+    EXPECT_EQ(User().money, money + 500);
 }
 
 TEST_F(ActivityWheelTest, ADrawAnsweredAfterTheWindowClosedStillCountsOnce) {

@@ -142,6 +142,25 @@ TEST_F(LotteryViewTest, TheGiftDrawNeedsFiveTapsSinceThePageShowedAndIsOfferedOn
     EXPECT_FALSE(engine::Driver::Shown("#LotteryView/TipsNode"));  // used
 }
 
+// The gift offered while another draw twists is kept (counter and offer) until it can be drawn.
+TEST_F(LotteryViewTest, TheGiftCounterIsSpentOnlyWhenTheGiftDrawIsMade) {
+    PlayerPrefsManager::userData.lotteryInfo.nowFreeNum = 0;
+    page->AutoRefreshTime();
+    PlayerPrefsManager::AddDiamond(1000);
+    for (int i = 0; i < 5; ++i) page->OnTipsBtnClick();
+    page->OnBtnOnceClick(false);  // a paid draw twists
+    ASSERT_EQ(Prizes(), 1);
+    page->OnTipsGoOnBtnClick();
+    EXPECT_EQ(PlayerPrefsManager::userData.LotteryGiveNum, 1);
+    EXPECT_EQ(Prizes(), 1);
+    driver->Advance(LotteryView::kTwistSeconds + 0.1);
+    page->OnTipsGoOnBtnClick();
+    EXPECT_EQ(PlayerPrefsManager::userData.LotteryGiveNum, 0);
+    EXPECT_EQ(Prizes(), 2);
+    page->OnTipsGoOnBtnClick();  // once per save
+    EXPECT_EQ(Prizes(), 2);
+}
+
 TEST_F(LotteryViewTest, TheCooldownShowsMinutesAndSecondsAndThePreviewGroupsGrowByRowsOfFour) {
     PlayerPrefsManager::userData.lotteryInfo.nowFreeNum = 2;
     LotteryProxy::RereshFreeCount();  // one left, the cooldown runs

@@ -21,6 +21,7 @@ struct Sink : StateSink {
     std::vector<std::pair<std::string, std::vector<std::any>>> views;
     std::vector<std::string> toasts;
     void OpenView(const std::string& type, std::vector<std::any> payload) override {
+        if (type == "CommonRewardView") ViewManager::OpenView(ViewType::CommonRewardView, payload);  // a claim's popup
         views.emplace_back(type, std::move(payload));
     }
     void ShowToast(const std::string& text) override { toasts.push_back(text); }

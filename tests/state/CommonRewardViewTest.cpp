@@ -8,6 +8,7 @@
 #include "engine/ui/Ui.h"
 #include "state/CommonRewardItem.h"
 #include "state/CommonRewardView.h"
+#include "state/OwedRewardProxy.h"
 #include "ui/frame/MainCanvas.h"
 #include "ui/frame/ViewManager.h"
 
@@ -75,6 +76,36 @@ TEST_F(CommonRewardViewTest, RewardsOpenedTogetherQueueAndEachIsGrantedOnce) {
     EXPECT_EQ(calls, (std::vector<int>{5003, 5004}));
     EXPECT_EQ(closes, 2);
     EXPECT_FALSE(ViewManager::IsViewOpened(ViewType::CommonRewardView));
+}
+
+// A claim's entry pays once however often its popup opens; a multiple-0 reward waits in the save
+// until Got, the close or the quit pays it, and its video (a waived penalty) removes it unpaid.
+TEST_F(CommonRewardViewTest, AnOwedEntryPaysOnceAndLeavesTheSaveWhenPaid) {
+    RewardData d = Money(5003, 0);
+    d.owedKey = OwedRewardProxy::Claim(d);  // the test sink only records the claim's popup
+    EXPECT_EQ(Data().owedRewards.size(), 1u);
+    Open(d);
+    Open(d);  // a second popup of the same claim
+    Settle();
+    EXPECT_EQ(Data().money, 0);  // multiple 0: nothing before Got
+    CommonRewardView::OnQuit();  // the quit pays what the close would
+    EXPECT_EQ(Data().money, 1000);
+    EXPECT_TRUE(Data().owedRewards.empty());
+    ASSERT_TRUE(driver->Tap("#GotBtn"));
+    Settle();
+    Settle();
+    EXPECT_EQ(Data().money, 1000);
+    EXPECT_EQ(calls, (std::vector<int>{5003}));
+    EXPECT_FALSE(ViewManager::IsViewOpened(ViewType::CommonRewardView));  // the second is not shown
+
+    Open(Money(5004, 0));  // booked as it opens
+    Settle();
+    EXPECT_EQ(Data().owedRewards.size(), 1u);
+    ASSERT_TRUE(View());
+    View()->OnVideoClick();  // watched: the penalty is waived
+    Settle();
+    EXPECT_EQ(Data().diamond, 0);
+    EXPECT_TRUE(Data().owedRewards.empty());
 }
 
 TEST_F(CommonRewardViewTest, ARewardOpenedDuringTheCloseWaitsForIt) {

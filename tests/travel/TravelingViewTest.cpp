@@ -3,6 +3,8 @@
 // a sped-up trip keeps its speed; the first showing lays out the stops that drive the tick.
 #include "TravelFixture.h"
 #include "engine/testing/Driver.h"
+#include "progress/EventTalkProxy.h"
+#include "progress/ProgressFeature.h"
 #include "progress/RandomEventProxy.h"
 #include "state/CommonRewardView.h"
 #include "travel/TravelingView.h"
@@ -84,6 +86,32 @@ TEST_F(TripWindowTest, PendingTravelEventsWarnFirstAndGivingUpDiscardsThem) {
     v->OnGiveup();
     driver->Advance(1);
     EXPECT_FALSE(D().travelingData->isStart);
+    EXPECT_TRUE(RandomEventProxy::GetRandomEventDataList(ScenesType::Travel)->empty());
+}
+
+// A stop's talk completes its event once an option is taken (the option closes the talk with its
+// answer): three taps on the stop play the talk once, so its option pays once.
+TEST_F(TripWindowTest, AStopsTalkCompletesItsEventWhenAnOptionIsTaken) {
+    Start({}, {&ProgressFeature::Register});
+    TravelCellData& t = Trip(650);
+    t.travelItemID = {101, 103};
+    RandomEventData pending;
+    pending.ID = 4101;
+    pending.triggerID = 101;
+    pending.sceneType = static_cast<int>(ScenesType::Travel);
+    RandomEventProxy::GetRandomEventDataList(ScenesType::Travel)->push_back(pending);
+    TravelingView* v = Open();
+    ASSERT_NE(v, nullptr);
+    int talks = 0;
+    for (int tap = 0; tap < 3; ++tap) {
+        v->OnItemClick(101);
+        driver->Step();
+        if (!ViewManager::IsViewOpened(ViewType::EventTalkView)) continue;
+        ++talks;
+        EventTalkProxy::CloseTalkView(true);  // what a taken option does
+        driver->Advance(0.5);
+    }
+    EXPECT_EQ(talks, 1);
     EXPECT_TRUE(RandomEventProxy::GetRandomEventDataList(ScenesType::Travel)->empty());
 }
 

@@ -282,6 +282,7 @@ void PlayerPrefsManager::WriteSaveToFile() {
 }
 
 void PlayerPrefsManager::OnApplicationQuit() {
+    if (beforeQuit) beforeQuit();
     WritePending(true);
     engine::KeyValueStore* store = Store();
     if (!store) return;
@@ -366,6 +367,7 @@ void PlayerPrefsManager::Reset() {
     SaveStorage::Reset();
     userData = UserData{};
     needSave = false;
+    beforeQuit = nullptr;
 }
 
 void PlayerPrefsManager::SetLedgerFile(const std::filesystem::path& file) {

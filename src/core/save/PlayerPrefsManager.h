@@ -22,6 +22,7 @@
 // password or key is kept in the code.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "core/events/ListenerManager.h"
@@ -48,6 +49,9 @@ public:
     // written and waited for, and the store is checkpointed.
     static void WriteSaveToFile();
     static void OnApplicationQuit();
+    // Run first by OnApplicationQuit, before the final save: what the game owes at a close is paid
+    // (the reward popup's hook). Reset drops it.
+    static inline std::function<void()> beforeQuit;
 
     // Arms the game tick: waits for NetTimeOK while the clock is not valid (the payload is ignored).
     static void StartSecondUpdate(const EventArgs& prams = {});

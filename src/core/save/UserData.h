@@ -107,6 +107,7 @@ struct UserData {
     int NpcDOCaiDan = 0;
     bool getCarEgg = false;
     bool getLiveEgg = false;
+    std::vector<OwedReward> owedRewards;  // claimed rewards not yet paid (absent in older saves)
 
     template <class Self, class V>
     static void Fields(Self& r, V&& v) {
@@ -191,6 +192,7 @@ struct UserData {
         v("NpcDOCaiDan", r.NpcDOCaiDan);
         v("getCarEgg", r.getCarEgg);
         v("getLiveEgg", r.getLiveEgg);
+        v("owedRewards", r.owedRewards);
     }
 
     std::string ToJson() const;

@@ -96,6 +96,7 @@ const std::vector<std::string> kKeys = {
     "NpcDOCaiDan",
     "getCarEgg",
     "getLiveEgg",
+    "owedRewards",
 };
 
 class UserDataTest : public ::testing::Test {

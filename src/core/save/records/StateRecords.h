@@ -2,6 +2,7 @@
 // Sub-records of the save record kept by the player-state models (attribute sheet, house,
 // inventory, currencies). Field names are save keys; enumeration fields are stored as integers.
 
+#include <string>
 #include <vector>
 
 #include "core/save/SaveJson.h"
@@ -115,5 +116,36 @@ struct CurrencyInfo {
         v("DiamondLimitTimes", r.DiamondLimitTimes);
         v("SpiritLimitTimes", r.SpiritLimitTimes);
         v("MoodLimitTimes", r.MoodLimitTimes);
+    }
+};
+
+// A reward claimed and not yet paid: booked by the claim in the same save that marks the claim
+// taken, removed in the same save that grants it. Entries are (Kind DropType, Id, Num), position by
+// position; the last FavorCount entries are favour attributes (shown as favour cells).
+struct OwedReward {
+    int Key = 0;  // unique among the owed entries
+    std::string Title;
+    std::string Desc;
+    std::string Time;
+    std::vector<int> Kind;
+    std::vector<int> Id;
+    std::vector<int> Num;
+    int FavorCount = 0;
+    int VideoMultiple = 2;
+    std::string AdType;
+    std::string AdSceneId;
+    template <class Self, class V>
+    static void Fields(Self& r, V&& v) {
+        v("Key", r.Key);
+        v("Title", r.Title);
+        v("Desc", r.Desc);
+        v("Time", r.Time);
+        v("Kind", r.Kind);
+        v("Id", r.Id);
+        v("Num", r.Num);
+        v("FavorCount", r.FavorCount);
+        v("VideoMultiple", r.VideoMultiple);
+        v("AdType", r.AdType);
+        v("AdSceneId", r.AdSceneId);
     }
 };
