@@ -283,9 +283,14 @@ void Main::LoadScene(const char* address, const char* what) {
 
 void Main::OnApplicationFocus(bool focused) {
     if (instance != this) return;
+    focused_ = focused;
     if (focused) {
         if (!TimeHelper::OnFocusGained()) return;
-        ListenerManager::Trigger(GEventType::FeatureTicksStart);
+        // The ticks' catch-up of the time away counts on the new reading, so it waits for it; a
+        // focus lost again before the answer leaves the ticks stopped.
+        TimeHelper::AfterRead([] {
+            if (focused_) ListenerManager::Trigger(GEventType::FeatureTicksStart);
+        });
         return;
     }
     // The save manager writes a pending save on focus loss by itself.
@@ -312,6 +317,7 @@ void Main::Reset() {
     IsInit = false;
     instance = nullptr;
     status_ = BootStatus::NotStarted;
+    focused_ = true;
     failure_.clear();
     options_ = {};
     PageUrls() = {};

@@ -86,6 +86,7 @@ private:
     void WireCalls();
 
     static inline BootStatus status_ = BootStatus::NotStarted;
+    static inline bool focused_ = true;  // the last focus change was a gain
     static inline std::string failure_;
     static inline BootOptions options_;
 };

@@ -6,6 +6,7 @@
 #include "core/platform/Platform.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "core/time/ScheduleHelper.h"
+#include "core/time/Countdown.h"
 #include "core/time/TimeHelper.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -208,7 +209,7 @@ void BuildingUnlockView::StartCountdown() {
 }
 
 void BuildingUnlockView::Tick() {
-    double remaining = _openTime - (TimeHelper::netTimeStamp - StartTime());
+    double remaining = _openTime - Countdown::Elapsed(StartTime());
     if (remaining < 0) {
         CloseSoon();
         return;

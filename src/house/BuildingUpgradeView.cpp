@@ -5,6 +5,7 @@
 #include "core/events/ListenerManager.h"
 #include "core/platform/Platform.h"
 #include "core/time/ScheduleHelper.h"
+#include "core/time/Countdown.h"
 #include "core/time/TimeHelper.h"
 #include "core/util/TransformExtensions.h"
 #include "engine/tween/NodeTweens.h"
@@ -45,7 +46,7 @@ int BuildingUpgradeView::FloorRate(int floorId) {
 }
 
 std::string BuildingUpgradeView::Remaining(double start, int openTime) {
-    double left = start - TimeHelper::netTimeStamp + openTime;
+    double left = Countdown::Remaining(openTime, start);
     return std::to_string(static_cast<long long>(left > 0 ? left : 0)) + "秒";
 }
 

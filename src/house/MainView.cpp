@@ -8,6 +8,7 @@
 #include "core/platform/GameConfig.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "core/time/ScheduleHelper.h"
+#include "core/time/Countdown.h"
 #include "core/time/TimeHelper.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -388,7 +389,7 @@ void MainView::RefreshCarCountdown() {
     if (!car || static_cast<LockEnum>(car->LockState) != LockEnum::UnlockCD) return;
     Show(unlockSpine, true);
     Show(carLockBt, false);
-    double remaining = _carOpenTime - (TimeHelper::netTimeStamp - car->UnlockStartTime);
+    double remaining = _carOpenTime - Countdown::Elapsed(car->UnlockStartTime);
     if (remaining < 0) return;
     if (unlockCDText) unlockCDText->SetText(TimeHelper::GetFormatTime(static_cast<int>(remaining)));
     if (unlockCDBar)

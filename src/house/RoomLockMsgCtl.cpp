@@ -4,6 +4,7 @@
 
 #include "config/CfgManager.h"
 #include "core/time/ScheduleHelper.h"
+#include "core/time/Countdown.h"
 #include "core/time/TimeHelper.h"
 #include "engine/core/Node.h"
 #include "engine/render/Camera.h"
@@ -183,7 +184,7 @@ void RoomLockMsgCtl::RefreshCountdown() {
         return;
     }
     if (_openTime <= 0 && _cfg) _openTime = _cfg->OpenTime;
-    double remaining = _openTime - (TimeHelper::netTimeStamp - _roomInfo->UnlockStartTime);
+    double remaining = _openTime - Countdown::Elapsed(_roomInfo->UnlockStartTime);
     if (remaining < 0) return;
     TimeText->SetText(TimeHelper::GetFormatTime(static_cast<int>(remaining)));
     PGBar->SetProgress(_openTime > 0 ? std::clamp(static_cast<float>(remaining / _openTime), 0.f, 1.f) : 0.f);

@@ -5,6 +5,7 @@
 #include "config/CfgManager.h"
 #include "core/events/ListenerManager.h"
 #include "core/time/ScheduleHelper.h"
+#include "core/time/Countdown.h"
 #include "core/time/TimeHelper.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
@@ -116,7 +117,7 @@ void UnlockMsgCtl::RefreshCountdown() {
         RedPoint->ShowOrHide(HouseProxy::IsFloorCanUnlock(_info->ID), true);
         return;
     }
-    double remaining = _openTime - (TimeHelper::netTimeStamp - _info->UnlockStartTime);
+    double remaining = _openTime - Countdown::Elapsed(_info->UnlockStartTime);
     if (remaining < 0) return MainNode->SetActive(false);
     TimeText->SetText(TimeHelper::GetFormatTime(static_cast<int>(remaining)));
     PGBar->SetProgress(_openTime > 0 ? std::clamp(static_cast<float>(remaining / _openTime), 0.f, 1.f) : 0.f);

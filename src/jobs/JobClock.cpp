@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/time/Countdown.h"
 #include "core/time/TimeHelper.h"
 #include "engine/core/Log.h"
 
@@ -24,8 +25,7 @@ std::optional<double> Parse(const std::string& stamp) {
 std::optional<double> Elapsed(const std::string& stamp) {
     std::optional<double> t = Parse(stamp);
     if (!t) return std::nullopt;
-    double e = TimeHelper::GetNowSecond() - *t;
-    return e > 0 ? e : 0.0;
+    return Countdown::Elapsed(*t);
 }
 
 void Restamp(std::string& stamp) {

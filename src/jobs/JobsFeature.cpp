@@ -85,11 +85,11 @@ void JobsFeature::Register() {
     GameHooks::SetTravelStart(TravelStartSlot::WorkNodeProxy_StartHangUpDataCalculate,
                               &WorkNodeProxy::StartHangUpDataCalculate);
     GameHooks::SetTravelSecond(TravelSecondSlot::WorkingDataProxy_UpdateTimeLeft,
-                               [] { WorkingDataProxy::UpdateTimeLeft(1); });
+                               &WorkingDataProxy::UpdateTimeLeft);
     GameHooks::SetTravelSecond(TravelSecondSlot::SecretaryProxy_UpdateSecretaryData,
-                               [] { SecretaryProxy::UpdateSecretaryData(1); });
+                               [] { SecretaryProxy::UpdateSecretaryData(static_cast<float>(TravelTick::Seconds())); });
     GameHooks::SetTravelSecond(TravelSecondSlot::WorkNodeProxy_UpdateHangUpdata,
-                               [] { WorkNodeProxy::UpdateHangUpdata(1); });
+                               [] { WorkNodeProxy::UpdateHangUpdata(static_cast<float>(TravelTick::Seconds())); });
     GameHooks::SetTravelSecond(TravelSecondSlot::SecretaryProxy_UpdateSecretary,
                                [] { SecretaryProxy::UpdateSecretary(); });
     TravelTick::Install();

@@ -8,6 +8,7 @@
 #include "config/TextFormat.h"
 #include "core/events/ListenerManager.h"
 #include "core/save/PlayerPrefsManager.h"
+#include "core/time/Countdown.h"
 #include "core/time/TimeHelper.h"
 #include "engine/core/Log.h"
 #include "jobs/SecretaryProxy.h"
@@ -79,42 +80,49 @@ void UpgradeProxy::RefreshUnlockData() {
     }
 }
 
-// The catch-up: what the game tick did not count since its last counted second comes off. A save
-// from before the stamp existed falls back to the time since the start, which never ends early
-// because the remaining time can only shrink.
+// The catch-up, after every good clock read: the seconds since the last counted one come off
+// (Countdown: a clock behind the stamp counts none and leaves it). A save from before the stamp
+// existed falls back to the time since the start, which never ends early because the remaining
+// time can only shrink.
 void UpgradeProxy::InitTime() {
     UpgradeInfo& info = Info();
     if (info.startUpdateTime <= 0) {
         SetSpeedUpTime();
         return;
     }
+    if (info.lastCountTime > 0) {
+        if (CountDown()) PlayerPrefsManager::Save();
+        return;
+    }
     double now = TimeHelper::netTimeStamp;
     if (!isUpgradeOver_ && info.upgradingRemainTime > 0) {
         int before = info.upgradingRemainTime;
-        if (info.lastCountTime > 0) {
-            double away = std::floor(now - info.lastCountTime);
-            if (away > 0) info.upgradingRemainTime = static_cast<int>(std::max(0.0, before - away));
-        } else {
-            double left = std::floor(info.maxTime - (now - info.startUpdateTime));
-            info.upgradingRemainTime = static_cast<int>(std::clamp(left, 0.0, static_cast<double>(before)));
-        }
+        double left = std::floor(info.maxTime - (now - info.startUpdateTime));
+        info.upgradingRemainTime = static_cast<int>(std::clamp(left, 0.0, static_cast<double>(before)));
         if (info.upgradingRemainTime != before) PlayerPrefsManager::Save();
     }
     info.lastCountTime = now;
 }
 
+// The seconds since the course's stamp come off its time left; it is over once the time left has
+// gone below 0 (the tick after the one that reached 0). True when the time left changed.
+bool UpgradeProxy::CountDown() {
+    UpgradeInfo& info = Info();
+    double e = Countdown::Take(info.lastCountTime);
+    if (isUpgradeOver_ || info.upgradingRemainTime < 0 || e < 1) return false;
+    double left = info.upgradingRemainTime - e;
+    if (left < 0) {
+        left = 0;
+        isUpgradeOver_ = true;
+    }
+    info.upgradingRemainTime = static_cast<int>(left);
+    return true;
+}
+
 void UpgradeProxy::RefreshTime() {
     UpgradeInfo& info = Info();
-    bool changed = false;
-    if (!isUpgradeOver_ && info.upgradingRemainTime >= 0) {
-        info.upgradingRemainTime -= 1;
-        if (info.upgradingRemainTime < 0) {
-            info.upgradingRemainTime = 0;
-            isUpgradeOver_ = true;
-        }
-        info.lastCountTime = TimeHelper::netTimeStamp;
-        changed = true;
-    }
+    if (info.lastCountTime <= 0) info.lastCountTime = TimeHelper::netTimeStamp;  // counts from now
+    bool changed = CountDown();
     if (info.isUpdating && ++startNum_ >= resumeSpeedUpTime_) {
         startNum_ = 0;
         info.upgradeSpeedUpRemainTime = std::min(info.upgradeSpeedUpRemainTime + 1, maxSpeedUpTime_);

@@ -75,6 +75,7 @@ public:
     static void Reset();
 
 private:
+    static bool CountDown();
     static void ConsumeAtt(const PromoteCfg& cfg, bool tested);
 
     static inline std::vector<const PromoteCfg*> allDataList_;

@@ -88,11 +88,9 @@ bool WorkingDataProxy::StartWorking(const WorkNodeData& card) {
     return true;
 }
 
-void WorkingDataProxy::UpdateTimeLeft(float subtractNum) {
+void WorkingDataProxy::UpdateTimeLeft() {
     if (!isWorking()) return;
-    WorkingData& w = Data();
-    w.TimeLeft = std::max(0.f, Sane(w.TimeLeft) - Sane(subtractNum));
-    JobClock::Restamp(w.LastSaveTime);
+    CatchUp();
     SecretaryProxy::ShowWorkTalk();
 }
 

@@ -29,7 +29,9 @@ public:
     static bool isWorking();
     // Starts a run with a card (its costs checked by the caller); refused while a run is under way.
     static bool StartWorking(const WorkNodeData& workNodeData);
-    static void UpdateTimeLeft(float subtractNum);  // the travel tick, each second
+    // The travel tick: the seconds since the run's stamp come off (CatchUp), then the secretary's
+    // work talk.
+    static void UpdateTimeLeft();
     // Takes the seconds since `lastTime`, and `addTime` more, off a run under way; restamps.
     static void UpdateTimeDifference(const std::string& lastTime, float addTime);
     static void CatchUp();  // UpdateTimeDifference(LastSaveTime, 0)

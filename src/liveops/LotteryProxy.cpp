@@ -4,6 +4,7 @@
 
 #include "config/CfgManager.h"
 #include "core/save/PlayerPrefsManager.h"
+#include "core/time/Countdown.h"
 #include "core/time/TimeHelper.h"
 #include "state/CommonProxy.h"
 #include "state/ItemProxy.h"
@@ -81,30 +82,30 @@ int LotteryProxy::GetNowColdTime() {
     return Info().lotteryColdTime;
 }
 
+// The first tick of a run: the cooldown stored at the last run's end loses the time since it began.
 void LotteryProxy::RefreshLotteryColdTime() {
     if (isColdTimeInit) return;
     isColdTimeInit = true;
-    LotteryInfo& info = Info();
-    if (info.lastFreeStartTime <= 0) return;
-    // The stored seconds left, less the time since the cooldown began; a stamp ahead of the clock
-    // (a corrupt or foreign save) never lengthens the stored cooldown.
-    double remaining = info.lastFreeStartTime - TimeHelper::netTimeStamp + info.lotteryColdTime;
-    remaining = std::min(remaining, static_cast<double>(std::max(info.lotteryColdTime, 0)));
-    if (remaining > 0) {
-        info.lotteryColdTime = static_cast<int>(remaining);
-        isLotteryCold = false;
-    } else {
-        info.lotteryColdTime = 0;
-        isLotteryCold = true;
-    }
+    if (Info().lastFreeStartTime <= 0) return;
+    RefreshTime();
 }
 
+// A running cooldown is its length less the time since it began (Countdown::Remaining), never more
+// than the seconds stored: a clock behind the start (an early reading) holds it, and the time
+// counted before a restart is not taken off again. A cooldown without a start counts down a second
+// a tick.
 void LotteryProxy::RefreshTime() {
     LotteryInfo& info = Info();
-    if (info.lotteryColdTime > 0) info.lotteryColdTime -= 1;
+    if (info.lotteryColdTime > 0) {
+        double left = info.lastFreeStartTime > 0 ? Countdown::Remaining(freeColdTime, info.lastFreeStartTime)
+                                                 : info.lotteryColdTime - 1;
+        info.lotteryColdTime = static_cast<int>(std::min<double>(left, info.lotteryColdTime));
+    }
     if (info.lotteryColdTime <= 0) {
         info.lotteryColdTime = 0;
         isLotteryCold = true;
+    } else {
+        isLotteryCold = false;
     }
 }
 

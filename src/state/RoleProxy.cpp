@@ -8,6 +8,7 @@
 #include "config/CfgManager.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "core/time/ScheduleHelper.h"
+#include "core/time/Countdown.h"
 #include "core/time/TimeHelper.h"
 #include "engine/core/Log.h"
 #include "state/CommonProxy.h"
@@ -301,8 +302,7 @@ int RoleProxy::GetCDPeriod(AttType aType) {
 int RoleProxy::GetCDStep(AttType aType) {
     int period = GetCDPeriod(aType);
     if (period <= 0) return 0;
-    double elapsed = TimeHelper::netTimeStamp - GetAttLastCD(aType);
-    return elapsed < period ? IntConvert::Trunc(period - elapsed) : 0;
+    return IntConvert::Trunc(Countdown::Remaining(period, GetAttLastCD(aType)));
 }
 
 void RoleProxy::CalcOffLineRecover() {

@@ -6,6 +6,7 @@
 #include "config/CfgManager.h"
 #include "core/events/ListenerManager.h"
 #include "core/save/PlayerPrefsManager.h"
+#include "core/time/Countdown.h"
 #include "core/time/TimeHelper.h"
 #include "engine/core/Log.h"
 #include "progress/RandomEventProxy.h"
@@ -15,10 +16,6 @@ namespace {
 
 UserData& Data() {
     return PlayerPrefsManager::userData;
-}
-
-std::string Num(double v) {
-    return std::to_string(static_cast<long long>(v));
 }
 
 }  // namespace
@@ -39,14 +36,10 @@ bool TravelCellDataProxy::HaveOldTraveling() {
     return Data().travelingData && Data().travelingData->isStart;
 }
 
-// Whole seconds since a stored stamp; a stamp ahead of the clock (a clock set back) is no time away.
-int TravelCellDataProxy::Elapsed(const std::string& stamp) {
-    double d = std::trunc(TimeHelper::GetTimeDifference_Minute(stamp));
-    if (d < 0) {
-        engine::Log::Error("TravelCellDataProxy: the stamp " + stamp + " is " + Num(-d) +
-                           " s ahead of the clock; no time away is applied");
-        return 0;
-    }
+// Whole seconds since a stored stamp, the stamp moved on by them (Countdown): a stamp ahead of the
+// clock (an early reading, a clock set back) counts no time and stays, so nothing counts twice.
+int TravelCellDataProxy::Elapsed(std::string& stamp) {
+    double d = Countdown::Take(stamp);
     return d > 2147483647.0 ? 2147483647 : static_cast<int>(d);
 }
 
@@ -55,14 +48,29 @@ int TravelCellDataProxy::Elapsed(const std::string& stamp) {
 void TravelCellDataProxy::CatchUp() {
     UserData& d = Data();
     if (d.lastUpdataTravelTime.empty()) return;
-    int elapsed = Elapsed(d.lastUpdataTravelTime);
+    Count(Elapsed(d.lastUpdataTravelTime), false);
+}
+
+// `elapsed` seconds off the offers (an offer that runs out goes, announced by a tick, silently in
+// the catch-up) and the running trip.
+void TravelCellDataProxy::Count(int elapsed, bool announce) {
+    if (elapsed <= 0) return;
+    UserData& d = Data();
     auto& offers = d.travelCellData;
-    for (auto it = offers.begin(); it != offers.end();) {
-        it->timeLeft -= static_cast<float>(elapsed);
-        it = it->timeLeft <= 0 ? offers.erase(it) : it + 1;
+    for (size_t i = 0; i < offers.size();) {
+        offers[i].timeLeft -= static_cast<float>(elapsed);
+        if (offers[i].timeLeft > 0) {
+            ++i;
+            continue;
+        }
+        offers.erase(offers.begin() + static_cast<std::ptrdiff_t>(i));
+        if (!announce) continue;
+        ListenerManager::Trigger(GEventType::TravelCellReflesh, {});
+        ListenerManager::Trigger(GEventType::TravelCellDeleteReset, {});
     }
-    if (d.travelingData && d.travelingData->isStart) CatchUpTrip(*d.travelingData, elapsed);
-    d.lastUpdataTravelTime = TimeHelper::GetNowTimeString();  // a second start right after applies none again
+    if (!d.travelingData || !d.travelingData->isStart) return;
+    if (elapsed > 1) CatchUpTrip(*d.travelingData, elapsed - 1);
+    TickTrip(*d.travelingData);
 }
 
 // The movement left is the time left without the waits still to come (a wait under way counts
@@ -78,24 +86,12 @@ void TravelCellDataProxy::CatchUpTrip(TravelCellData& trip, int elapsed) {
     CheckPassItemEvent();
 }
 
+// The seconds since the tick's stamp (none for a stamp ahead of the clock), then the offer refresh.
 void TravelCellDataProxy::UpdateTravelCellData() {
     if (!TimeHelper::IsTimeOK) return;
-    UserData& d = Data();
-    auto& offers = d.travelCellData;
-    for (size_t i = 0; i < offers.size();) {
-        offers[i].timeLeft -= 1;
-        if (offers[i].timeLeft > 0) {
-            ++i;
-            continue;
-        }
-        offers.erase(offers.begin() + static_cast<std::ptrdiff_t>(i));
-        ListenerManager::Trigger(GEventType::TravelCellReflesh, {});
-        ListenerManager::Trigger(GEventType::TravelCellDeleteReset, {});
-    }
-    if (d.travelingData && d.travelingData->isStart) TickTrip(*d.travelingData);
+    Count(Elapsed(Data().lastUpdataTravelTime), true);
     RefreshOffers();
     ListenerManager::Trigger(GEventType::TravelCellUpdata, {});
-    d.lastUpdataTravelTime = TimeHelper::GetNowTimeString();
 }
 
 void TravelCellDataProxy::TickTrip(TravelCellData& trip) {
@@ -131,12 +127,7 @@ void TravelCellDataProxy::RefreshOffers() {
     int period = CfgManager::GetDisorderlyValue(DisorderlyType::TravelCd, 0).value_or(0);
     if (period <= 0) return;
     double since = std::trunc(TimeHelper::GetTimeDifference_Minute(d.lastRefleshTravelTime));
-    if (since < 0) {  // a clock set back: the period starts again now, logged once
-        Elapsed(d.lastRefleshTravelTime);
-        d.lastRefleshTravelTime = TimeHelper::GetNowTimeString();
-        return;
-    }
-    if (since >= period) AddNewTravel();
+    if (since >= period) AddNewTravel();  // a clock behind the stamp is not due yet
 }
 
 void TravelCellDataProxy::CheckPassItemEvent() {

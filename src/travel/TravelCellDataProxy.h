@@ -59,5 +59,6 @@ private:
     static void CatchUpTrip(TravelCellData& trip, int elapsed);
     static void TickTrip(TravelCellData& trip);
     static void RefreshOffers();
-    static int Elapsed(const std::string& stamp);
+    static void Count(int elapsed, bool announce);
+    static int Elapsed(std::string& stamp);
 };

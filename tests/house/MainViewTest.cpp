@@ -150,8 +150,9 @@ TEST_F(MainViewTest, TheChoreButtonIgnoresAPressDuringItsMove) {
     EXPECT_GT(std::abs(camX() - first), 0.01f) << "the press after the move goes to the other chore";
 }
 
-// The garage countdown: the whole time at its start, zeros and an empty bar at exactly 0 s left,
-// and no change once the remainder is negative.
+// The garage countdown: the whole time at its start and while the clock is behind the start (never
+// more than the unlock lasts), zeros and an empty bar at exactly 0 s left, and no change once the
+// remainder is negative.
 TEST_F(MainViewTest, TheGarageCountdownStopsAtZero) {
     RoomInfo* car = HouseProxy::GetRoomInfo(MainView::kCarRoom);
     ASSERT_NE(car, nullptr);
@@ -162,6 +163,7 @@ TEST_F(MainViewTest, TheGarageCountdownStopsAtZero) {
         std::string text;
         float bar;
     } rows[] = {{0, TimeHelper::GetFormatTime(static_cast<int>(openTime)), 1.f},
+                {-1011, TimeHelper::GetFormatTime(static_cast<int>(openTime)), 1.f},
                 {openTime, "00:00:00", 0.f},
                 {openTime + 5, "00:00:00", 0.f}};  // past zero: left as it was
     for (const auto& r : rows) {

@@ -79,7 +79,8 @@ protected:
     // What the game does on focus: the ticks stop; back with a valid clock, a re-read and a start.
     static void FocusLost() { ListenerManager::Trigger(GEventType::FeatureTicksStop); }
     static void FocusGained() {
-        if (TimeHelper::OnFocusGained()) ListenerManager::Trigger(GEventType::FeatureTicksStart);
+        if (TimeHelper::OnFocusGained())
+            TimeHelper::AfterRead([] { ListenerManager::Trigger(GEventType::FeatureTicksStart); });
     }
     static UserData& Data() { return PlayerPrefsManager::userData; }
     void Play(double seconds) {
@@ -111,8 +112,9 @@ TEST_F(JobRoadTest, AJobPaysWithItsBonusAndTheIdleIncomeOfTenMinutesAwayIsCollec
     const int pay = WorkingDataProxy::RunReward();
     ASSERT_TRUE(pay == 20 || pay == 30 || pay == 40) << pay;
 
-    // The travel tick's first run comes at the timer service's next pass, then one a second.
-    Play(58.5);
+    // The travel tick counts the clock's seconds since the job's stamp: its first call, at the timer
+    // service's next pass, counts none.
+    Play(59.5);
     EXPECT_GT(Data().workingData.TimeLeft, 0);
     Play(1);
     ASSERT_FLOAT_EQ(Data().workingData.TimeLeft, 0);

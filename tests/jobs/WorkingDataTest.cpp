@@ -98,8 +98,10 @@ TEST_F(WorkingDataTest, ARunningJobReadsBackWholeFromTheSave) {
     EXPECT_EQ(w.WorkNodeData->WorkName, "发传单");
 }
 
-// The time away is counted once: the travel tick's restart and the window's opening both catch
-// up from the stamp, and each restamps it.
+// Every count of a run (the travel tick, its restart, the window's opening, the focus read's answer)
+// takes the seconds since the run's stamp, so the time left is always the length less the clock's
+// seconds since the start, counted once: no figure here is held at 0, so a second counted twice
+// shows.
 TEST_F(WorkingDataTest, TimeAwayCountsOnceOverAFocusLossAndRegain) {
     Boot();
     ListenerManager::Trigger(GEventType::FeatureTicksStart);
@@ -110,17 +112,23 @@ TEST_F(WorkingDataTest, TimeAwayCountsOnceOverAFocusLossAndRegain) {
     EXPECT_FLOAT_EQ(Data().workingData.TimeLeft, 190);
     EXPECT_EQ(Data().workingData.LastSaveTime, TimeHelper::GetNowTimeString());
     WorkingDataProxy::CatchUp();  // the running-job window opens
-    EXPECT_FLOAT_EQ(Data().workingData.TimeLeft, 190);
     ListenerManager::Trigger(GEventType::NetTimeOK);  // the focus read answers
+    ListenerManager::Trigger(GEventType::FeatureTicksStart);  // a second start
+    for (int i = 0; i < 30; ++i) TravelTick::Tick();  // ticks asked within the same second
     EXPECT_FLOAT_EQ(Data().workingData.TimeLeft, 190);
 
-    TimeHelper::netTimeStamp -= 500;  // a clock behind the stamp: nothing counts, the stamp stays
+    // A reading 30 s early, 10 s of play, then the right reading: the early clock is behind the
+    // stamp and counts nothing; the right one counts the 10 s and the second after, once.
     std::string stamp = Data().workingData.LastSaveTime;
-    Away(0);
-    Tick();
-    EXPECT_FLOAT_EQ(Data().workingData.TimeLeft, 189);
+    TimeHelper::netTimeStamp -= 30;
+    Tick(10);
+    EXPECT_FLOAT_EQ(Data().workingData.TimeLeft, 190);
     EXPECT_EQ(Data().workingData.LastSaveTime, stamp);
-    TimeHelper::netTimeStamp += 500;
+    TimeHelper::netTimeStamp += 30;
+    Tick();
+    EXPECT_FLOAT_EQ(Data().workingData.TimeLeft, 179);
+    Away(100);
+    EXPECT_FLOAT_EQ(Data().workingData.TimeLeft, 79);
     Away(1000);  // longer than the time left: 0, never below
     EXPECT_FLOAT_EQ(Data().workingData.TimeLeft, 0);
     EXPECT_TRUE(WorkingDataProxy::isWorking());  // still under way until the window pays it

@@ -54,7 +54,9 @@ TEST_F(LotteryProxyTest, FreeDrawsCoolDownBetweenThemAndTheDayResetRestoresThemA
     EXPECT_EQ(LotteryProxy::GetNowColdTime(), 290);  // the running cooldown goes on
 }
 
-// A cooldown stored at a restart loses the time away on the first tick, and only that much.
+// A cooldown stored at a restart is its length less the time since it began: a game closed 100 s
+// into a 300 s cooldown and started 150 s after its start has 150 s left (the 100 s counted before
+// the close are not taken off again).
 TEST_F(LotteryProxyTest, TheFirstTickAfterAStartTakesTheTimeAwayOffTheStoredCooldown) {
     struct Case {
         double startedAgo;  // seconds from the cooldown's start to the restart
@@ -62,7 +64,7 @@ TEST_F(LotteryProxyTest, TheFirstTickAfterAStartTakesTheTimeAwayOffTheStoredCool
         int left;           // after the first tick
         bool cold;
     };
-    for (Case c : {Case{150, 200, 50, false}, Case{400, 200, 0, true}, Case{-5000, 200, 200, false}}) {
+    for (Case c : {Case{150, 200, 150, false}, Case{400, 200, 0, true}, Case{-5000, 200, 200, false}}) {
         SCOPED_TRACE(c.startedAgo);
         Start();
         Info().lastFreeStartTime = kNow - c.startedAgo;

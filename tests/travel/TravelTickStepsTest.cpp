@@ -118,10 +118,12 @@ TEST_F(TickSteps, ThreePeriodsAwayMakeOneOfferAndTheNextComesAFullPeriodLater) {
     EXPECT_EQ(D().travelCellData.size(), 1u);
     Tick();
     EXPECT_EQ(D().travelCellData.size(), 2u);
-    // A refresh stamp ahead of the clock (set back) starts the period again, without an offer.
-    D().lastRefleshTravelTime = TimeHelper::StampText(TimeHelper::netTimeStamp + 1000);
+    // A refresh stamp ahead of the clock (an early reading) stays: no offer until a full period
+    // after it.
+    std::string ahead = TimeHelper::StampText(TimeHelper::netTimeStamp + 1000);
+    D().lastRefleshTravelTime = ahead;
     Tick();
-    EXPECT_EQ(D().lastRefleshTravelTime, TimeHelper::GetNowTimeString());
+    EXPECT_EQ(D().lastRefleshTravelTime, ahead);
     EXPECT_EQ(D().travelCellData.size(), 2u);
 }
 
@@ -141,12 +143,15 @@ TEST_F(TickSteps, AnInvalidClockHoldsTheOffersTheTripAndTheRunningJob) {
     D().workingData.IsWorking = true;
     D().workingData.WorkNodeData.emplace();
     D().workingData.TimeLeft = 300;
+    D().workingData.LastSaveTime = D().lastUpdataTravelTime = TimeHelper::GetNowTimeString();
+    TravelTick::Start();
     TimeHelper::IsTimeOK = false;
     for (int i = 0; i < 5; ++i) TravelTick::Tick();
     EXPECT_EQ(D().workingData.TimeLeft, 300);
     EXPECT_EQ(D().travelingData->useTime, 500);
     EXPECT_EQ(D().travelCellData[0].timeLeft, 50);
     TimeHelper::IsTimeOK = true;
+    TimeHelper::netTimeStamp += 1;
     TravelTick::Tick();
     EXPECT_EQ(D().workingData.TimeLeft, 299);
     EXPECT_EQ(D().travelingData->useTime, 499);

@@ -2,12 +2,15 @@
 
 #include "core/events/ListenerManager.h"
 #include "core/runtime/GameHooks.h"
+#include "core/time/Countdown.h"
 #include "core/time/ScheduleHelper.h"
 #include "core/time/TimeHelper.h"
 
 namespace {
 
 int timerId = -1;
+double counted = 0;  // the clock at the last tick that counted, or at the start
+int seconds = 1;
 const char kListener = 0;  // the tick's identity on the event bus
 
 }  // namespace
@@ -21,6 +24,7 @@ void TravelTick::Install() {
 
 void TravelTick::Start() {
     GameHooks::RunTravelStart();
+    counted = TimeHelper::GetNowSecond();
     Stop();
     timerId = ScheduleHelper::Schedule({&kListener, "TravelTick::Tick"}, &TravelTick::Tick, 1,
                                        ScheduleHelper::Repeatforever, 0);
@@ -38,9 +42,20 @@ bool TravelTick::Running() {
 
 void TravelTick::Tick() {
     if (!TimeHelper::IsTimeOK) return;
+    if (counted <= 0) counted = TimeHelper::GetNowSecond();  // no start yet: counts from now
+    double e = Countdown::Take(counted);
+    if (e < 1) return;
+    seconds = e > 86400 ? 86400 : static_cast<int>(e);
     GameHooks::RunTravelSecond();
+    seconds = 1;
+}
+
+int TravelTick::Seconds() {
+    return seconds;
 }
 
 void TravelTick::Reset() {
     timerId = -1;
+    counted = 0;
+    seconds = 1;
 }

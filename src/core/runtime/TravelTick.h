@@ -7,6 +7,12 @@
 // FeatureTicksStop (focus lost). Each start first runs the catch-up slots (the time away applied
 // from the features' own stamps), then (re)starts the one timer: there is never more than one.
 // A tick while the network clock is not valid does nothing. The tick asks for no save of its own.
+//
+// The timer only asks; the tick counts on the clock (Countdown): a tick runs its per-second slots
+// only when at least a whole second of the clock has passed since the last tick that counted (or
+// the start), and Seconds() says how many. So the timer's first call right after a start (a focus
+// regain) counts nothing, and a clock behind the last tick (an early reading) counts nothing until
+// it has caught up. Slots with a stamp of their own count on it; the others take Seconds().
 
 class TravelTick {
 public:
@@ -15,6 +21,7 @@ public:
     static void Start();  // catch-up slots, then the timer (re)started
     static void Stop();
     static bool Running();
-    static void Tick();  // one second: the per-second slots, only while the clock is valid
+    static void Tick();  // the per-second slots, when the clock is valid and a second has passed
+    static int Seconds();  // the whole seconds the tick under way counts (1 outside a tick)
     static void Reset();
 };

@@ -14,6 +14,7 @@
 #include "engine/net/Http.h"
 #include "engine/net/Reachability.h"
 #include "engine/time/DeviceClock.h"
+#include "engine/time/Time.h"
 
 const DateTime TimeHelper::originDateTime{};
 
@@ -68,15 +69,33 @@ void TimeHelper::SetTransport(Fetch fetch, Reachable reachable) {
 
 void TimeHelper::GetBeiJingTime(bool /*isInit*/) {
     if (reading_) return;  // the answer under way serves this ask too
-    if (!ReachableSlot()()) return Fail("no network connection");
-    if (timePage_.empty()) return Fail("no time page address (timePageUrl) in the settings");
+    const char* why = !ReachableSlot()()   ? "no network connection"
+                      : timePage_.empty() ? "no time page address (timePageUrl) in the settings"
+                                          : nullptr;
+    if (why) {
+        Fail(why);
+        return RunAfterRead();
+    }
     reading_ = true;
     const int generation = generation_;
     FetchSlot()(timePage_, kRequestTimeoutMs, [generation](TimeReply reply) {
         if (generation != generation_) return;  // an answer for a run that has been reset
         reading_ = false;
         OnReply(reply);
+        RunAfterRead();
     });
+}
+
+void TimeHelper::AfterRead(std::function<void()> action) {
+    if (!action) return;
+    if (!reading_) return action();
+    afterRead_.push_back(std::move(action));
+}
+
+void TimeHelper::RunAfterRead() {
+    std::vector<std::function<void()>> actions;
+    actions.swap(afterRead_);
+    for (auto& action : actions) action();
 }
 
 void TimeHelper::OnReply(const TimeReply& reply) {
@@ -90,10 +109,10 @@ void TimeHelper::OnReply(const TimeReply& reply) {
 void TimeHelper::Succeed() {
     if (!advanceRunning_) {
         advanceRunning_ = true;
-        ScheduleHelper::Schedule({nullptr, "TimeHelper::secondeUpdate"}, &TimeHelper::secondeUpdate, 1,
+        ScheduleHelper::Schedule({nullptr, "TimeHelper::CarryForward"}, &TimeHelper::CarryForward, 0,
                                  ScheduleHelper::Repeatforever, 0);
     }
-    RepairDayMark();
+    CheckDayMark();
     IsTimeOK = true;
     ListenerManager::Trigger(GEventType::NetTimeOK);
 }
@@ -103,16 +122,33 @@ void TimeHelper::Fail(const std::string& why) {
     ListenerManager::Trigger(GEventType::NetTimeRequestTimeOut);  // the boot opens the error window
 }
 
-// A day mark beyond the network day (left by a wrong answer, or a clock set forward) would hold the
-// day reset back until that day; it is brought back so the reset runs again from tomorrow.
-void TimeHelper::RepairDayMark() {
+// A day mark beyond the network day (a reading that came late, a clock set forward, then a right
+// one) stays: that day's reset has run, and the mark never moves back to run it again. Only a mark
+// past the last day any reading can give (an old save's, from before answers were range-checked)
+// is no day that was reset; it would hold the reset back for ever, so it comes back to today.
+void TimeHelper::CheckDayMark() {
     double today = GetNowDay();
     double& mark = PlayerPrefsManager::userData.markDay;
     if (mark <= today) return;
-    engine::Log::Warning("the saved day mark " + StampText(mark) + " is later than the network day " +
-                         StampText(today) + "; brought back to it");
+    const double lastDay = static_cast<double>(DaysFromCivil(kLastYear, 12, 31) + 1);
+    if (mark <= lastDay) {
+        engine::Log::Warning("the saved day mark " + StampText(mark) + " is later than the network day " +
+                             StampText(today) + "; the next day reset waits for the day after it");
+        return;
+    }
+    engine::Log::Warning("the saved day mark " + StampText(mark) + " is later than any network day; brought back to " +
+                         StampText(today));
     mark = today;
     PlayerPrefsManager::Save();
+}
+
+void TimeHelper::CarryForward() {
+    double now = engine::Time::realtimeSinceStartup();
+    if (now < carriedTo_) carriedTo_ = now;  // the frame clock started again (a test's reset)
+    double whole = std::floor(now - carriedTo_);
+    if (whole < 1) return;
+    netTimeStamp += whole;
+    carriedTo_ += whole;
 }
 
 bool TimeHelper::OnFocusGained() {
@@ -149,6 +185,7 @@ bool TimeHelper::GetNetDateTime(const TimeReply& reply, std::string& why) {
     }
     int64_t local = *utc + engine::DeviceClock::Current().UtcOffsetAt(*utc);
     netTimeStamp = static_cast<double>(local);
+    carriedTo_ = engine::Time::realtimeSinceStartup();
     engine::Log::Info("获取网络时间成功：" + DateTime::FromSecondsSinceEpoch(local).LongText());
     startTime = PlayerPrefsManager::userData.gameCostTime;
     return true;
@@ -232,10 +269,12 @@ void TimeHelper::Reset() {
     IsTimeOK = false;
     netTimeStamp = 0;
     startTime = 0;
-    if (advanceRunning_) ScheduleHelper::UnSchedule(CallbackKey{nullptr, "TimeHelper::secondeUpdate"});
+    if (advanceRunning_) ScheduleHelper::UnSchedule(CallbackKey{nullptr, "TimeHelper::CarryForward"});
     advanceRunning_ = false;
     reading_ = false;
     ++generation_;
+    carriedTo_ = 0;
+    afterRead_.clear();
     timePage_.clear();
     SetTransport(nullptr, nullptr);
 }

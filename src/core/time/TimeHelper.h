@@ -1,8 +1,10 @@
 #pragma once
 // The network clock. Game time is read from the Date header of a web response (the time page, a
 // setting), converted to the device's local time and kept as whole seconds since 1970-01-01 00:00;
-// a one-second timer advances it. Days, countdowns and every stored stamp count on this clock.
-// Also the duration formats and stamp operations that the windows use.
+// between readings the monotonic frame clock (engine::Time::realtimeSinceStartup, which runs on
+// whatever the time scale) carries it forward, a whole second at a time. Days, countdowns (see
+// Countdown.h) and every stored stamp count on this clock. Also the duration formats and stamp
+// operations that the windows use.
 //
 // A read is one asynchronous request (at most 3000 ms): the frames keep running while it waits, and
 // its answer arrives on the main thread in a later frame. One read runs at a time; asking again
@@ -39,23 +41,31 @@ public:
     static const DateTime originDateTime;   // 1970-01-01 00:00:00
 
     // Starts a read of the clock (nothing more while one is under way). When its answer comes, on
-    // success: the first success of the process starts the one-second advance (ScheduleHelper,
-    // scaled time), a saved day mark later than the network day is brought back to it, IsTimeOK is
-    // set, NetTimeOK is raised and the after-read hook runs. On failure (no network, no usable
-    // answer): NetTimeRequestTimeOut is raised and the error window is asked for. `isInit` is true
-    // for the boot's read. No network, or no time page, fails at once, inside the call.
+    // success: the first success of the process starts the carry (a timer run every frame), IsTimeOK
+    // is set and NetTimeOK is raised. On failure (no network, no usable answer):
+    // NetTimeRequestTimeOut is raised and the error window is asked for; the old value runs on.
+    // Either way the actions waiting on the read (AfterRead) run next. `isInit` is true for the
+    // boot's read. No network, or no time page, fails at once, inside the call.
+    // A saved day mark later than the network day is left as it is (and logged): that day's reset
+    // has run, and a mark moved back would run it again.
     static void GetBeiJingTime(bool isInit);
     static bool Reading() { return reading_; }  // a read is waiting for its answer
+    // Runs `action` once the read under way has answered (after its NetTimeOK or
+    // NetTimeRequestTimeOut); at once when none is under way.
+    static void AfterRead(std::function<void()> action);
     // The game regained focus: once the clock is valid, read it again (a failure shows the error
     // window and leaves the old value running). Returns whether the clock was valid, which is
-    // when the boot restarts its travel and random-event ticks, whatever the re-read gives.
+    // when the boot restarts its travel and random-event ticks (AfterRead: their catch-up of the
+    // time away counts on the new reading), whatever the re-read gives.
     static bool OnFocusGained();
     // Play seconds since the last successful read (the logout report's online time).
     static int64_t PlaySecondsSinceRead();
     // Takes one answer of the time page: sets netTimeStamp and startTime from its Date, or returns
     // false with `why` set.
     static bool GetNetDateTime(const TimeReply& reply, std::string& why);
-    static void secondeUpdate() { netTimeStamp += 1; }
+    // The clock moved on by the whole seconds the monotonic clock has run since the last move (or
+    // the last reading); the remainder waits for the next call. Run every frame.
+    static void CarryForward();
 
     static double GetNowSecond() { return netTimeStamp; }
     static double GetNowDay();
@@ -91,18 +101,21 @@ public:
     static void SetTransport(Fetch fetch, Reachable reachable);
 
     static bool AdvanceRunning() { return advanceRunning_; }
-    // Clock invalid, stamp 0, advance not running, no read under way (a late answer is dropped), no
-    // time page, default transport.
+    // Clock invalid, stamp 0, carry not running, no read under way (a late answer is dropped), no
+    // actions waiting, no time page, default transport.
     static void Reset();
 
 private:
     static void OnReply(const TimeReply& reply);
     static void Succeed();
     static void Fail(const std::string& why);
-    static void RepairDayMark();
+    static void CheckDayMark();
+    static void RunAfterRead();
 
     static inline std::string timePage_;
     static inline bool advanceRunning_ = false;
     static inline bool reading_ = false;
     static inline int generation_ = 0;  // bumped by Reset
+    static inline double carriedTo_ = 0;  // the monotonic clock at the last whole second carried
+    static inline std::vector<std::function<void()>> afterRead_;
 };

@@ -25,9 +25,14 @@ protected:
                                    [this] { calls.push_back("secretary"); });
         GameHooks::SetTravelSecond(TravelSecondSlot::WorkingDataProxy_UpdateTimeLeft, [this] { calls.push_back("job"); });
         TimeHelper::IsTimeOK = true;
+        TimeHelper::netTimeStamp = 1798351200;
     }
+    // `n` seconds of play: the clock and the timers a second on.
     static void Seconds(int n) {
-        for (int i = 0; i < n; ++i) ScheduleHelper::Update(1);
+        for (int i = 0; i < n; ++i) {
+            TimeHelper::netTimeStamp += 1;
+            ScheduleHelper::Update(1);
+        }
     }
     std::vector<std::string> calls;
 };
@@ -37,8 +42,24 @@ TEST_F(TravelTickTest, StartsCatchUpFirstRunOneTimerAndStopOnFocusLoss) {
     ListenerManager::Trigger(GEventType::FeatureTicksStart);  // the start button after a focus regain
     EXPECT_EQ(calls, (std::vector<std::string>{"catch-up", "catch-up"}));
     calls.clear();
+    ScheduleHelper::Update(0);  // the restarted timer's first call: no time has passed, nothing counts
+    EXPECT_TRUE(calls.empty());
     Seconds(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"job", "secretary", "job", "secretary"}));  // slot order, one timer
+    EXPECT_EQ(TravelTick::Seconds(), 1);
+
+    // The timer asks, the clock counts: a clock behind the last counted second (an early reading)
+    // runs nothing until it has caught up; a clock that jumped counts the jump in one tick.
+    calls.clear();
+    TimeHelper::netTimeStamp -= 30;
+    Seconds(30);
+    EXPECT_TRUE(calls.empty());
+    int counted = 0;
+    GameHooks::SetTravelSecond(TravelSecondSlot::SecretaryProxy_UpdateSecretary,
+                               [&counted] { counted += TravelTick::Seconds(); });
+    TimeHelper::netTimeStamp += 40;
+    Seconds(1);
+    EXPECT_EQ(counted, 41);
 
     TimeHelper::IsTimeOK = false;
     calls.clear();

@@ -167,14 +167,20 @@ TEST_F(NetClockTest, TheDateHeaderIsFoundWhateverItsCase) {
     }
 }
 
-TEST_F(NetClockTest, ADayMarkBeyondTheNetworkDayIsBroughtBack) {
+// The day mark never moves back to a day already reset (a late reading's reset would run again on
+// the right day); only a mark no reading can give comes back.
+TEST_F(NetClockTest, ADayMarkBeyondTheNetworkDayStaysUnlessNoReadingCanGiveIt) {
     TimePageServer page(TimePageServer::Headers{{"Date", kDate}});
     UseClock(0);
-    PlayerPrefsManager::userData.markDay = 2932897;  // left by an answer of 9999-12-31
+    PlayerPrefsManager::userData.markDay = 20809;  // reset by a reading a day late
     engine::LogCapture log;
     ASSERT_TRUE(ReadFrom(page.Url()));
+    EXPECT_EQ(PlayerPrefsManager::userData.markDay, 20809);
+    EXPECT_TRUE(log.Contains("the saved day mark 20809 is later than the network day 20808; the next day reset"));
+    PlayerPrefsManager::userData.markDay = 2932897;  // left by an answer of 9999-12-31 in an old save
+    ASSERT_TRUE(ReadFrom(page.Url()));
     EXPECT_EQ(PlayerPrefsManager::userData.markDay, 20808);
-    EXPECT_TRUE(log.Contains("the saved day mark 2932897 is later than the network day 20808"));
+    EXPECT_TRUE(log.Contains("the saved day mark 2932897 is later than any network day; brought back to 20808"));
     PlayerPrefsManager::userData.markDay = 20000;  // an earlier mark stays: the day reset runs
     ASSERT_TRUE(ReadFrom(page.Url()));
     EXPECT_EQ(PlayerPrefsManager::userData.markDay, 20000);
