@@ -98,7 +98,7 @@ int StartContent(const std::string& demo, const nlohmann::json& settings, bool h
 }
 
 std::string TablesFailed() {
-    return "the content tables failed to load: " + Main::FailureMessage();
+    return "the game's content failed to load: " + Main::FailureMessage();
 }
 
 void ApplySettings(const nlohmann::json& settings, const fs::path& dataDir) {

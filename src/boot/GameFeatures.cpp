@@ -1,5 +1,6 @@
 #include "boot/GameFeatures.h"
 
+#include "boot/Main.h"
 #include "characters/CharactersFeature.h"
 #include "characters/DecorateProxy.h"
 #include "characters/NpcHooks.h"
@@ -73,9 +74,14 @@ void GameFeatures::RegisterAll() {
     main.decorateCheckActive = &DecorateProxy::CheckActive;
     main.isLotteryUnlock = &LotteryProxy::IsLotteryUnlock;
     main.isLotteryRed = &LotteryProxy::IsLotteryRed;
+    // The router's travel and party links open their windows once those features are unlocked.
+    main.travelUnlock = &TravelCellDataProxy::TravelUnlock;
+    main.partyIsActive = &PartyProxy::IsActive;
     // The party takes characters from the house and asks them who is at it.
     NpcHooks::isPartyNpc = &PartyProxy::IsPartyNpc;
     HouseHooks::initPartyNpc = &PartyProxy::InitPartyNpc;
+    // A house that cannot be built stops the start as broken tables do, naming its document.
+    HouseHooks::houseFailed = [](const std::string& message) { Main::FailContent("房屋场景加载失败", message); };
     main.isDecorateRed = [] {
         return DecorateProxy::IsFloorRedPoint() || DecorateProxy::IsRoleRedPoint() || DecorateProxy::IsFragmentRedPoint();
     };

@@ -13,6 +13,7 @@
 #include "core/runtime/ResetList.h"
 #include "core/runtime/TravelTick.h"
 #include "core/save/PlayerPrefsManager.h"
+#include "core/save/SaveCheck.h"
 #include "core/time/ScheduleHelper.h"
 #include "core/time/TimeHelper.h"
 #include "core/time/TimeScaleReasons.h"
@@ -40,6 +41,7 @@ void GameReset::Run() {
     AnalyticsSink::Reset();
     TimeScaleReasons::Reset();
     PlayerPrefsManager::Reset();
+    SaveCheck::Reset();
     ScheduleHelper::Reset();
     TravelTick::Reset();
     ListenerManager::Reset();

@@ -49,6 +49,7 @@ Urls& PageUrls() {
 }
 
 constexpr float kPanelMargin = 40;  // the text keeps clear of the screen's edges
+constexpr int kFailureOrder = 800;   // a failed start's background: over the game's canvas, under the log panel
 
 // A full-screen canvas root with a flat background and one text that wraps inside the margins.
 engine::Node* ScreenPanel(const std::string& name, int sortOrder, engine::Color bg, engine::Color textColor,
@@ -201,11 +202,21 @@ void Main::Update() {
 }
 
 void Main::FailTables(const std::string& message) {
+    FailContent("配置表加载失败", message);
+}
+
+void Main::FailContent(const std::string& heading, const std::string& message) {
+    if (status_ == BootStatus::TablesFailed) return;  // the first failure is the one shown
     status_ = BootStatus::TablesFailed;
     failure_ = message;
-    engine::Log::Error("Main: the content tables failed to load, the game cannot start: " + message);
-    if (engine::Node* t = StartBGobj ? StartBGobj->FindChild("StartBGText") : nullptr) {
-        t->GetComponent<engine::Text>()->SetText("配置表加载失败\n" + message);
+    engine::Log::Error("Main: " + heading + ", the game cannot start: " + message);
+    engine::Node* bg = instance ? instance->StartBGobj : nullptr;
+    if (bg) {
+        bg->SetActive(true);
+        if (auto* canvas = bg->GetComponent<engine::Canvas>()) canvas->SetSortOrder(kFailureOrder);
+    }
+    if (engine::Node* t = bg ? bg->FindChild("StartBGText") : nullptr) {
+        t->GetComponent<engine::Text>()->SetText(heading + "\n" + message);
     }
     if (options_.quitOnTableFailure) engine::Application::Quit();
 }

@@ -25,7 +25,7 @@
 enum class BootStatus {
     NotStarted,  // no boot object yet, or it has not started
     LoadingTables,
-    TablesFailed,  // a content table is missing or broken: the boot stops on the start background
+    TablesFailed,  // a content table or house document is missing or broken: the boot stops on the start background
     Loading,       // canvas and first windows up: the loading window runs
     Playing,       // the player left the loading window (GameInitLoadingOk)
 };
@@ -60,6 +60,10 @@ public:
 
     static BootStatus Status() { return status_; }
     static bool Failed() { return status_ == BootStatus::TablesFailed; }
+    // A content file the game cannot run without failed (a table, a house document): the boot
+    // stops on the start background, brought over every window, with `heading` and the message
+    // (which names the file and what is wrong in it); a headless run quits.
+    static void FailContent(const std::string& heading, const std::string& message);
     static const std::string& FailureMessage() { return failure_; }
 
     void InitCfgCallback();

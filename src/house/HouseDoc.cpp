@@ -103,7 +103,8 @@ bool ParseText(const std::string& text, const std::string& name, json& out, std:
         error = name + ": not a JSON object";
         return false;
     }
-    if (out.value("format", 0) != 1) {
+    auto format = out.find("format");
+    if (format == out.end() || !format->is_number_integer() || format->get<long long>() != 1) {
         error = name + ".format: must be 1";
         return false;
     }
@@ -194,7 +195,7 @@ bool HouseDocs::ParseHouse(const std::string& text, HouseDoc& out, std::string& 
             clouds.Fail("locations", "not a list of up to 64 numbers");
         } else {
             for (const json& v : *l) {
-                if (!v.is_number_integer() || v.get<int>() < 0 || v.get<int>() > 2) {
+                if (!v.is_number_integer() || v.get<long long>() < 0 || v.get<long long>() > 2) {
                     clouds.Fail("locations", "entries are 0, 1 or 2");
                     break;
                 }
@@ -224,7 +225,7 @@ bool HouseDocs::ParseHouse(const std::string& text, HouseDoc& out, std::string& 
             r.Fail("npcs", "not a list of up to 16 role ids");
         } else {
             for (const json& v : *n) {
-                if (!v.is_number_integer() || v.get<int>() < 1 || v.get<int>() > 99) {
+                if (!v.is_number_integer() || v.get<long long>() < 1 || v.get<long long>() > 99) {
                     r.Fail("npcs", "entries are role ids from 1 to 99");
                     break;
                 }
@@ -317,13 +318,21 @@ bool HouseDocs::ParseRoom(const std::string& text, const std::string& prefab, Ro
 bool HouseDocs::LoadFrom(const std::filesystem::path& assetRoot, HouseDoc& out, std::string& error) {
     std::string text;
     out = HouseDoc{};
-    if (!ReadFile(assetRoot / kHouseAddress, text, error) || !ParseHouse(text, out, error)) return false;
+    if (!ReadFile(assetRoot / kHouseAddress, text, error)) return false;
+    if (!ParseHouse(text, out, error)) {
+        error = std::string(kHouseAddress) + ": " + error;
+        return false;
+    }
     for (const FloorDoc& f : out.floors) {
         for (const RoomPlaceDoc& rp : f.rooms) {
             if (out.rooms.count(rp.prefab)) continue;
             RoomDoc room;
-            std::filesystem::path file = assetRoot / kRoomFolder / (rp.prefab + ".json");
-            if (!ReadFile(file, text, error) || !ParseRoom(text, rp.prefab, room, error)) return false;
+            std::string address = std::string(kRoomFolder) + rp.prefab + ".json";
+            if (!ReadFile(assetRoot / address, text, error)) return false;
+            if (!ParseRoom(text, rp.prefab, room, error)) {
+                error = address + ": " + error;
+                return false;
+            }
             out.rooms[rp.prefab] = std::move(room);
         }
     }

@@ -4,6 +4,7 @@
 // missing feature: not in build mode, no tutorial guiding, no build window.
 
 #include <functional>
+#include <string>
 
 namespace engine {
 class Node;
@@ -21,6 +22,8 @@ struct HouseHooks {
     static inline std::function<void()> initPartyNpc;          // PartyProxy.InitPartyNpc
     // The characters under the scene's NpcNode, made before the spots' manager wakes.
     static inline std::function<void(engine::Node* npcNode, const house::HouseDoc& doc)> buildNpcs;
+    // The house cannot be built: the start stops with the message (the boot's error window).
+    static inline std::function<void(const std::string& message)> houseFailed;
 
     static bool IsUpgradeModel() { return isUpgradeModel && isUpgradeModel(); }
     static bool IsGuiding() { return isGuiding && isGuiding(); }
@@ -33,5 +36,6 @@ struct HouseHooks {
         bindRoomLockMsgPlane = nullptr;
         initPartyNpc = nullptr;
         buildNpcs = nullptr;
+        houseFailed = nullptr;
     }
 };

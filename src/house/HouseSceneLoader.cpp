@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "house/HouseHooks.h"
 #include "house/HouseSceneBuilder.h"
 #include "house/HouseValidator.h"
 
@@ -25,14 +26,15 @@ void HouseSceneLoader::Fail(const std::string& why) {
     if (_failed) return;
     _failed = true;
     engine::Log::Error("HouseScene: the house could not be built: " + why);
+    if (HouseHooks::houseFailed) HouseHooks::houseFailed(why);
 }
 
 void HouseSceneLoader::OnHouse(const std::string& text) {
     std::string error;
-    if (!HouseDocs::ParseHouse(text, _doc, error)) return Fail(error);
+    if (!HouseDocs::ParseHouse(text, _doc, error)) return Fail(std::string(HouseDocs::kHouseAddress) + ": " + error);
     for (const auto& f : _doc.floors)
         for (const auto& r : f.rooms) _waiting.insert(r.prefab);
-    if (_waiting.empty()) return Fail("the house places no room");
+    if (_waiting.empty()) return Fail(std::string(HouseDocs::kHouseAddress) + ": the house places no room");
     engine::Handle<HouseSceneLoader> self(this);
     for (const std::string& prefab : std::set<std::string>(_waiting)) {
         std::string address = std::string(HouseDocs::kRoomFolder) + prefab + ".json";
@@ -48,7 +50,8 @@ void HouseSceneLoader::OnRoom(const std::string& prefab, const std::string& text
     if (_failed) return;
     house::RoomDoc room;
     std::string error;
-    if (!HouseDocs::ParseRoom(text, prefab, room, error)) return Fail(error);
+    if (!HouseDocs::ParseRoom(text, prefab, room, error))
+        return Fail(std::string(HouseDocs::kRoomFolder) + prefab + ".json: " + error);
     _doc.rooms[prefab] = std::move(room);
     _waiting.erase(prefab);
     if (!_waiting.empty()) return;

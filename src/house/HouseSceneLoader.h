@@ -2,7 +2,7 @@
 // The root of the house scene as the boot loads it: reads the house document and its room
 // templates through the asset service (the frame never waits on the disk), checks them against
 // the tables and builds the scene under itself. A bad or missing document logs one error naming it
-// and leaves the scene empty.
+// and its field, and stops the start with that message (HouseHooks::houseFailed).
 
 #include <set>
 #include <string>

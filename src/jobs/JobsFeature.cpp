@@ -8,6 +8,7 @@
 #include "core/runtime/TravelTick.h"
 #include "jobs/HouseworkProxy.h"
 #include "jobs/JobsHooks.h"
+#include "jobs/JobsRecordCheck.h"
 #include "jobs/SecretaryProxy.h"
 #include "jobs/SecretaryView.h"
 #include "jobs/UpgradeProxy.h"
@@ -109,6 +110,7 @@ void JobsFeature::Register() {
     ViewLayouts::Add(ViewType::WorkingView, &WorkingView::BuildLayout);
     ViewLayouts::Add(ViewType::WorkingPopView, &WorkingPopView::BuildLayout);
     ViewLayouts::Add(ViewType::SecretaryView, &SecretaryView::BuildLayout);
+    JobsRecordCheck::Register();
     RegisterPromote();
     RegisterHousework();
     ResetList::Add(&JobsFeature::Reset);

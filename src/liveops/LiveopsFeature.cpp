@@ -11,6 +11,7 @@
 #include "liveops/ActivityLotteryProxy.h"
 #include "liveops/ActivityLotteryView.h"
 #include "liveops/ActivityPages.h"
+#include "liveops/LiveopsRecordCheck.h"
 #include "liveops/LotteryTipsView.h"
 #include "state/HouseProxy.h"
 // --- end prize-lottery activity (includes) ---
@@ -29,6 +30,7 @@
 #include "ui/widgets/GuideBtn.h"
 
 void LiveopsFeature::Register() {
+    LiveopsRecordCheck::Register();
     GameHooks::SetInit(InitSlot::LotteryProxy, &LotteryProxy::Init);
     GameHooks::SetSecond(SecondSlot::LotteryProxy_RefreshLotteryColdTime, &LotteryProxy::RefreshLotteryColdTime);
     GameHooks::SetSecond(SecondSlot::LotteryProxy_RefreshTime, &LotteryProxy::RefreshTime);

@@ -5,7 +5,9 @@
 #include "core/save/PlayerPrefsManager.h"
 #include "core/time/ScheduleHelper.h"
 #include "engine/core/Log.h"
+#include "liveops/ActivityLotteryProxy.h"
 #include "main/MainHooks.h"
+#include "state/CommonProxy.h"
 #include "state/HouseProxy.h"
 #include "state/RoleProxy.h"
 #include "ui/common/ToastManager.h"
@@ -18,6 +20,8 @@ constexpr int kJVPart = 1;   // RUViewOpenType JVPart: the build window opened f
 constexpr int kFloor = 0;    // BuildingUnlockType Floor
 constexpr int kRoom = 1;     // BuildingUnlockType Room
 constexpr int kRoleAni = 3;  // RandomEvent ROLE_ANI: the event list of the characters
+constexpr int kCarRoom = 999;           // the garage: the car is bought once it opens
+constexpr int kSecretaryLimitRow = 18;  // DisorderlyCfg row naming the secretary's limit
 
 struct Link {
     ViewType type;
@@ -181,6 +185,45 @@ void JumpPage(const Link& l) {
     PageSwitch(l);
 }
 
+// a: a photo wall; a link naming none opens the album page, which lists every wall.
+void JumpPhotoWall(const Link& l) {
+    if (!CfgManager::GetCfg<PhotoWallCfg>(l.a, false)) {
+        JumpPage({ViewType::MemoriesView, l.value, ViewManager::IsViewOpened(ViewType::MemoriesView)});
+        return;
+    }
+    OpenOverHome(l, {l.a});
+}
+
+// The car window once the garage is open: buying the first car, or the level-up of the one owned.
+void JumpCar(const Link& l) {
+    const UserData& u = PlayerPrefsManager::userData;
+    if (!u.carUnlock) {
+        Toast(RoomName(kCarRoom) + "未开启！");
+        return;
+    }
+    OpenOverHome(l, {u.carID != -1});
+}
+
+void JumpSecretary(const Link& l) {
+    const DisorderlyCfg* row = CfgManager::GetCfg<DisorderlyCfg>(kSecretaryLimitRow, false);
+    if (!row || row->mixedValue.empty() || !CommonProxy::CheckLimit(row->mixedValue[0])) {
+        Toast("秘书未开启！");
+        return;
+    }
+    OpenOverHome(l, {});
+}
+
+// The prize-lottery activity while it runs; after it, the conversion of what is left, as the home
+// page's button does.
+void JumpActivityLottery(const Link& l) {
+    if (ActivityLotteryProxy::IsInActivityTime()) return OpenOverHome(l, {});
+    if (ActivityLotteryProxy::HasLeftover()) {
+        return OpenOverHome({ViewType::LotteryTipsView, l.value, ViewManager::IsViewOpened(ViewType::LotteryTipsView)},
+                            {});
+    }
+    Toast("活动未开启！");
+}
+
 }  // namespace
 
 void JumpRouter::JumpToView(const std::string& typeStr, const std::optional<std::vector<int>>& value) {
@@ -215,7 +258,16 @@ void JumpRouter::JumpToView(const std::string& typeStr, const std::optional<std:
         case ViewType::DecorateView:
             return JumpDecorate(l);
         case ViewType::SignView:
+        case ViewType::SettingView:
             return OpenOverHome(l, {});
+        case ViewType::PhotoWallView:
+            return JumpPhotoWall(l);
+        case ViewType::CarPopView:
+            return JumpCar(l);
+        case ViewType::SecretaryView:
+            return JumpSecretary(l);
+        case ViewType::ActivityLotteryView:
+            return JumpActivityLottery(l);
         case ViewType::PartyView:
             return JumpIfActive(l, h.partyIsActive, "聚会未开启！",
                                 [](const Link& link) { OpenOverHome(link, {}); });

@@ -18,6 +18,7 @@
 #include "jobs/JobsHooks.h"
 #include "jobs/UpgradeHooks.h"
 #include "progress/OpenCartoonView.h"
+#include "progress/ProgressRecordCheck.h"
 #include "progress/RandomEventListView.h"
 #include "progress/RandomEventProxy.h"
 #include "progress/RandomEventsOptionsView.h"
@@ -34,6 +35,7 @@ const char kListener = 0;  // the feature's identity on the event bus
 }  // namespace
 
 void ProgressFeature::Register() {
+    ProgressRecordCheck::Register();
     // The tutorial's targets in the task and random-event windows.
     GuideBtn::Declare({40900, 41300}, "MainView/TaskMainChainItem2");
     GuideBtn::Declare(80400, "MainView/TaskMainChainItem1");

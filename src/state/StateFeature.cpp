@@ -15,6 +15,7 @@
 #include "state/ItemProxy.h"
 #include "state/OwedRewardProxy.h"
 #include "state/RoleProxy.h"
+#include "state/StateRecordCheck.h"
 #include "state/StateHooks.h"
 #include "state/StateSink.h"
 #include "state/VitalityProxy.h"
@@ -30,6 +31,7 @@ void StateFeature::Register() {
     // The tutorial's targets on the reward popup.
     GuideBtn::Declare({41800, 42400, 44400, 72300}, "CommonRewardView/GotBtn");
     GuideBtn::Declare(30500, "CommonRewardView/VideoBtn");
+    StateRecordCheck::Register();
     GameHooks::SetInit(InitSlot::ItemProxy, &ItemProxy::Init);
     GameHooks::SetInit(InitSlot::HouseProxy, &HouseProxy::Init);
     GameHooks::SetInit(InitSlot::RoleProxy, &RoleProxy::Init);

@@ -241,6 +241,12 @@ void NewTravelDataProxy::CheckRecord() {
     std::erase_if(d.teamID, [&](int id) {
         return bad(id < 1 || id > kMaxRole) && (Mend("party role " + Str(id), "it is taken out"), true);
     });
+    std::vector<int> seen;  // a role listed twice would be paid its favour twice
+    std::erase_if(d.teamID, [&](int id) {
+        bool again = std::find(seen.begin(), seen.end(), id) != seen.end();
+        seen.push_back(id);
+        return bad(again) && (Mend("party role " + Str(id) + " listed again", "it is taken out"), true);
+    });
     if (d.isTraveling && (d.teamID.empty() || d.teamID[0] != TravelCellDataProxy::kTeamPlayer) && bad(true)) {
         Mend("party without the player's character first", "role 1 leads it");
         std::erase(d.teamID, TravelCellDataProxy::kTeamPlayer);

@@ -83,6 +83,10 @@ bool CheckTrip(TravelCellData& t) {
     int handled = std::min(spans, static_cast<int>(t.passItemID.size())) - 1;
     fix(t.lastWaitSpaceIndex < -1 || t.lastWaitSpaceIndex >= spans, "trip last stop index is out of range",
         "it is the last stop passed", [&] { t.lastWaitSpaceIndex = std::max(-1, handled); });
+    std::vector<int> team;  // a role listed twice would be paid twice
+    for (int id : t.teamID)
+        if (std::find(team.begin(), team.end(), id) == team.end()) team.push_back(id);
+    fix(team.size() != t.teamID.size(), "trip party lists a role twice", "it goes once", [&] { t.teamID = team; });
     fix(t.teamID.empty() || t.teamID[0] != TravelCellDataProxy::kTeamPlayer, "trip party does not start with the player",
         "the player leads it", [&] { t.teamID.insert(t.teamID.begin(), TravelCellDataProxy::kTeamPlayer); });
     if (!CfgManager::GetCfg<TravelMapCfg>(t.mapID, false))
@@ -91,11 +95,13 @@ bool CheckTrip(TravelCellData& t) {
     return changed;
 }
 
-bool CheckCar(int& car) {
+// Out of range, the car is the highest one above the table and none below it; while a trip runs
+// there is a car (the trip needed it), so the first one.
+bool CheckCar(int& car, bool tripRunning) {
     int top = 0;
     for (const TransportationCfg* row : CfgManager::GetCfgList<TransportationCfg>()) top = std::max(top, row->Id);
     if (car == -1 || (car >= 1 && car <= top)) return false;
-    int mended = car > top && top > 0 ? top : -1;
+    int mended = car > top && top > 0 ? top : tripRunning && top > 0 ? 1 : -1;
     Mend("car level " + std::to_string(car) + " is out of range", "it is " + std::to_string(mended));
     car = mended;
     return true;
@@ -119,6 +125,7 @@ void TravelCellDataProxy::CheckRecord() {
         changed = true;
     }
     if (d.travelingData) changed = CheckTrip(*d.travelingData) || changed;
-    changed = CheckCar(d.carID) || changed;
+    bool tripRunning = d.newTravelData.isTraveling || (d.travelingData && d.travelingData->isStart);
+    changed = CheckCar(d.carID, tripRunning) || changed;
     if (changed) PlayerPrefsManager::Save();
 }

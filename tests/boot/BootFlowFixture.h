@@ -7,8 +7,15 @@
 
 #include "boot/GameReset.h"
 #include "boot/Main.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/testing/Driver.h"
+
+// The fixture content is too small for a house (its tables name no full one), and a house that
+// cannot be built stops the start: boots on it take an empty house scene instead.
+inline void EmptyHouseScene() {
+    engine::Assets::RegisterTemplate(Main::kHouseSceneAddress, [](engine::Node&) {});
+}
 
 class BootDriverTest : public ::testing::Test {
 protected:

@@ -61,6 +61,7 @@ protected:
     // answered.
     void BootToLoading(double dt = engine::Driver::kDefaultDt) {
         Main::Boot();
+        EmptyHouseScene();
         for (int i = 0; i < 20 && !LoadingView::instance; ++i) driver->Step(1, dt);
         ASSERT_EQ(Main::Status(), BootStatus::Loading) << Main::FailureMessage();
         ASSERT_NE(LoadingView::instance, nullptr);

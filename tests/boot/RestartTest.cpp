@@ -84,6 +84,7 @@ protected:
         engine::LogCapture log;
         TemplateFeature::Register();
         Main::Boot();
+        EmptyHouseScene();
         for (int i = 0; i < 40 && !(LoadingView::instance && LoadingView::instance->StartButtonShown());
              ++i) {
             driver->Step(1, 0.25);

@@ -17,7 +17,8 @@ protected:
         for (VT t : {VT::WorkView, VT::UpgradeView, VT::MemoriesView, VT::LotteryView}) AddProbe(t);
         for (VT t : {VT::CommonTipsView, VT::RoomUpgradeView, VT::BuildingUnlockView, VT::RoleView, VT::TaskView,
                      VT::RandomEventListView, VT::TravelPreView, VT::NewTravelingView, VT::DecorateView,
-                     VT::SignView, VT::PartyView})
+                     VT::SignView, VT::PartyView, VT::PhotoWallView, VT::CarPopView, VT::SecretaryView,
+                     VT::ActivityLotteryView, VT::LotteryTipsView, VT::SettingView})
             AddProbe(t);
         OpenMainScreen();
         // A house with everything locked; tests open what they need.
@@ -62,9 +63,9 @@ protected:
 TEST_F(RouterTest, UnknownNamesAndTypesWithoutARowOnlyLog) {
     engine::LogCapture log;
     Jump("NoSuchView", Ints{1});
-    Jump("SettingView");
+    Jump("OnLineView");
     EXPECT_TRUE(log.Contains("\"NoSuchView\" is no window type"));
-    EXPECT_TRUE(log.Contains("JumpTo SettingView 功能待完善"));
+    EXPECT_TRUE(log.Contains("JumpTo OnLineView 功能待完善"));
     EXPECT_TRUE(PopupOpen());
     EXPECT_EQ(Pager()->ViewIndex(), 2);
     EXPECT_TRUE(calls.empty());
@@ -117,6 +118,9 @@ TEST_F(RouterTest, LockedTargetsShowTheirToastAndDoNothingElse) {
         {"RoomUpgradeView", {101001}, "未开启！"},
         {"BuildingUnlockView", {3, 0}, "未开启！"},
         {"BuildingUnlockView", {2, 5}, "未开启！"},
+        {"CarPopView", {}, "未开启！"},  // the garage is shut
+        {"SecretaryView", {}, "秘书未开启！"},
+        {"ActivityLotteryView", {}, "活动未开启！"},
     };
     for (const Case& c : cases) {
         Jump(c.name, c.value);
@@ -128,6 +132,24 @@ TEST_F(RouterTest, LockedTargetsShowTheirToastAndDoNothingElse) {
     Hooks().decorateCheckActive = nullptr;
     Jump("DecorateView", Ints{1, 3});
     EXPECT_EQ(LastToast(), "换装功能未开启！");
+}
+
+// The photo wall a link names (none named: the album page, which lists them), the car window
+// (buying until a car is owned), the settings.
+TEST_F(RouterTest, PhotoWallCarAndSettingsLinksOpenTheirWindows) {
+    Jump("PhotoWallView", Ints{1});
+    EXPECT_EQ(ViewIntArg(Payload(VT::PhotoWallView), 0), 1);
+    Jump("PhotoWallView", Ints{0});
+    EXPECT_EQ(Pager()->ViewIndex(), 4);
+    PlayerPrefsManager::userData.carUnlock = true;
+    Jump("CarPopView");
+    EXPECT_FALSE(ViewArg<bool>(Payload(VT::CarPopView), 0).value_or(true)) << "no car yet: the window sells one";
+    PlayerPrefsManager::userData.carID = 1;
+    Jump("CarPopView");
+    EXPECT_TRUE(ViewArg<bool>(Payload(VT::CarPopView), 0).value_or(false)) << "a car: the window raises it";
+    Jump("SettingView");
+    Payload(VT::SettingView);
+    EXPECT_FALSE(PopupOpen());
 }
 
 TEST_F(RouterTest, RoomUpgradeOpensTheBuildWindowForThePartThenBuildModeAfterAThirdOfASecond) {

@@ -46,6 +46,8 @@ TEST_F(RecordCheck, ATripOutOfRangeIsMendedAndKeptRunning) {
          [](const TravelCellData& t) { EXPECT_EQ(t.lastWaitSpaceIndex, 0); }},  // the one stop passed
         {"a party without the player", [](TravelCellData& t) { t.teamID = {2, 3}; },
          [](const TravelCellData& t) { EXPECT_EQ(t.teamID, (std::vector<int>{1, 2, 3})); }},
+        {"a role listed twice", [](TravelCellData& t) { t.teamID = {1, 3, 3}; },
+         [](const TravelCellData& t) { EXPECT_EQ(t.teamID, (std::vector<int>{1, 3})); }},
     };
     for (const TripCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,6 +80,14 @@ TEST_F(RecordCheck, BrokenOffersAreDroppedBadStampsClearedAndTheCarBroughtIntoIt
     EXPECT_TRUE(D().travelingData && D().travelingData->isStart);
     EXPECT_TRUE(D().lastUpdataTravelTime.empty());
     EXPECT_EQ(D().carID, 6);
+    // Below the table: the first car while the trip runs (it needed one; none would hide its
+    // button), none once it has ended.
+    for (int bad : {0, -7}) {
+        D().carID = bad;
+        Check();
+        EXPECT_EQ(D().carID, 1);
+    }
+    D().travelingData.reset();
     for (int bad : {0, -7}) {
         D().carID = bad;
         Check();

@@ -100,6 +100,21 @@ bool GameHooks::HasInit(InitSlot slot) {
     return static_cast<bool>(State().inits[static_cast<size_t>(slot)]);
 }
 
+std::vector<std::string> GameHooks::EmptySlots() {
+    std::vector<std::string> empty;
+    auto add = [&empty](const auto& hooks, const char* const* names, const char* list) {
+        for (size_t i = 0; i < hooks.size(); ++i)
+            if (!hooks[i]) empty.push_back(std::string(list) + "." + names[i]);
+    };
+    const HookState& s = State();
+    add(s.inits, kInitNames, "Init");
+    add(s.seconds, kSecondNames, "Second");
+    add(s.dayResets, kDayResetNames, "DayReset");
+    add(s.travelStarts, kTravelStartNames, "TravelStart");
+    add(s.travelSeconds, kTravelSecondNames, "TravelSecond");
+    return empty;
+}
+
 void GameHooks::FillMissingInits() {
     auto& inits = State().inits;
     for (size_t i = 0; i < inits.size(); ++i) {

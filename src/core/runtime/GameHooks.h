@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #define HM_INIT_SLOT(name) name,
 enum class InitSlot {
@@ -52,6 +53,8 @@ public:
     static void SetTravelStart(TravelStartSlot slot, Hook hook);  // run by TravelTick::Start
     static void SetTravelSecond(TravelSecondSlot slot, Hook hook);  // run by TravelTick::Tick
     static bool HasInit(InitSlot slot);
+    // Every slot of the five lists that no feature filled, as "List.Slot" (the wiring's check).
+    static std::vector<std::string> EmptySlots();
 
     // The boot's step before the record loads: every init slot still empty gets a hook that logs
     // "<Name>.Init skipped: the model is not in this build", so a missing model shows in place.

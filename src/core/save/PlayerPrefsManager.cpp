@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/runtime/GameHooks.h"
+#include "core/save/SaveCheck.h"
+#include "core/save/SaveRead.h"
 #include "core/save/SaveStorage.h"
 #include "core/time/ScheduleHelper.h"
 #include "core/time/TimeHelper.h"
@@ -32,6 +34,7 @@ struct ManagerState {
     bool backupFailing = false;  // the backup's writes fail: logged once per streak
     double lastAttempt = kNever;  // unscaled seconds since start (engine::Time)
     double lastBackup = kNever;
+    bool toldAtLoad = false;  // the load told the player of a damaged record (once is enough)
 };
 
 ManagerState& State() {
@@ -79,6 +82,9 @@ const char* const kBackupSlot = "backup";
 const std::string kFailingNotice = "存档保存失败，游戏进度暂存在内存中，正在重试";
 const std::string kRestoredNotice = "存档已损坏，已从最近的备份恢复";
 const std::string kLostNotice = "存档已损坏且没有可用的备份，已开始新的游戏";
+const std::string kPartRestoredNotice = "存档部分数据已损坏，已从最近的备份恢复";
+const std::string kPartResetNotice = "存档部分数据已损坏，已恢复为初始值";
+const std::string kOutOfRangeNotice = "存档中有数据超出范围，已修正";
 
 // True when `seconds` have passed since `since` (or the clock has been reset since).
 bool Elapsed(double since, double seconds) {
@@ -92,21 +98,49 @@ struct Copy {
     std::string text;
 };
 
-// The valid copy with the most play time (the earliest in `copies` on a tie); logs the others.
-std::optional<UserData> Newest(const std::vector<Copy>& copies, std::string& from) {
-    std::optional<UserData> best;
+// The valid copies, the one with the most play time first (the earliest in `copies` on a tie);
+// logs the others.
+std::vector<const Copy*> ValidNewestFirst(const std::vector<Copy>& copies) {
+    std::vector<std::pair<const Copy*, int>> valid;
     for (const Copy& c : copies) {
         if (c.text.empty()) continue;
         std::string problem;
         auto record = UserData::FromValidJson(c.text, problem);
         if (!record) {
             engine::Log::Error("PlayerPrefsManager: " + c.from + " is not valid (" + problem + ")");
-        } else if (!best || record->gameCostTime > best->gameCostTime) {
-            best = std::move(record);
-            from = c.from;
+        } else {
+            valid.emplace_back(&c, record->gameCostTime);
         }
     }
-    return best;
+    std::stable_sort(valid.begin(), valid.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::vector<const Copy*> out;
+    for (const auto& [c, time] : valid) out.push_back(c);
+    return out;
+}
+
+// The newest valid copy, each of its members that is damaged taken from the next copy that holds
+// it; every mend is logged by its key and the player is told once.
+std::optional<UserData> Newest(const std::vector<Copy>& copies, std::string& from, bool& mended) {
+    std::vector<const Copy*> valid = ValidNewestFirst(copies);
+    mended = false;
+    if (valid.empty()) return std::nullopt;
+    std::vector<nlohmann::json> parsed;
+    parsed.reserve(valid.size());
+    std::vector<save_read::Source> sources;
+    for (const Copy* c : valid) {
+        parsed.push_back(nlohmann::json::parse(c->text, nullptr, false));
+        sources.push_back({c->from, &parsed.back()});
+    }
+    save_read::Report report;
+    UserData record = UserData::Read(sources, report);
+    from = valid.front()->from;
+    for (const std::string& line : report.lines) engine::Log::Warning("PlayerPrefsManager: " + line);
+    if (report.damaged) {
+        SaveStorage::Tell(report.restored ? kPartRestoredNotice : kPartResetNotice);
+        State().toldAtLoad = true;
+    }
+    mended = report.damaged;
+    return record;
 }
 
 // Writes the record under the main key, off the frame thread.
@@ -216,10 +250,12 @@ bool PlayerPrefsManager::GetSaveData() {
         if (!error.empty()) engine::Log::Error("PlayerPrefsManager: " + error);
     }
     std::string from;
-    auto record = Newest(copies, from);
+    bool mended = false;
+    auto record = Newest(copies, from, mended);
     if (record && from == userDataKey) {
         userData = std::move(*record);
-        SubmitBackup(*store, main.value);
+        SubmitBackup(*store, mended ? userData.ToJson() : main.value);
+        if (mended) Save();
         return true;
     }
     if (record) {
@@ -235,12 +271,14 @@ bool PlayerPrefsManager::GetSaveData() {
         }
         userData = std::move(*record);
         Save();  // the main key gets it
-        if (lost) SaveStorage::Tell(kRestoredNotice);
+        if (lost && !State().toldAtLoad) SaveStorage::Tell(kRestoredNotice);  // told once
+        State().toldAtLoad = State().toldAtLoad || lost;
         return true;
     }
     if (lost) {
         engine::Log::Error("PlayerPrefsManager: no valid copy of the record is left; a new record is made");
         SaveStorage::Tell(kLostNotice);
+        State().toldAtLoad = true;
     }
     return false;
 }
@@ -250,6 +288,10 @@ void PlayerPrefsManager::Init() {
     if (userData.SaveFlag == 0) {
         userData = UserData{};
         userData.SaveFlag = 1;
+        Save();
+    }
+    if (SaveCheck::RunAll(userData) > 0) {
+        if (!State().toldAtLoad) SaveStorage::Tell(kOutOfRangeNotice);
         Save();
     }
     if (userData.travelingEventCountData.size() != userData.travelingEventCountIndex.size()) {

@@ -3,7 +3,9 @@
 #include <type_traits>
 
 #include "core/save/SaveJsonWriter.h"
+#include "core/save/SaveRead.h"
 #include "core/time/TimeHelper.h"
+#include "engine/storage/Json.h"
 
 namespace {
 
@@ -69,8 +71,13 @@ std::optional<UserData> UserData::FromJson(const std::string& text) {
     if (text.empty()) return std::nullopt;
     auto j = engine::json::Parse(text);
     if (!j || !j->is_object()) return std::nullopt;
+    save_read::Report ignored;
+    return Read({save_read::Source{"record", &*j}}, ignored);
+}
+
+UserData UserData::Read(const std::vector<save_read::Source>& copies, save_read::Report& report) {
     UserData record;
-    from_json(*j, record);
+    save_read::Record(copies, record, "record", report);
     return record;
 }
 
@@ -100,8 +107,8 @@ std::optional<UserData> UserData::FromValidJson(const std::string& text, std::st
         CheckShape<UserData>(j, "record", problem);
     }
     if (!problem.empty()) return std::nullopt;
-    UserData record;
-    from_json(j, record);
+    save_read::Report ignored;
+    UserData record = Read({save_read::Source{"record", &j}}, ignored);
     if (record.SaveFlag == 0) {
         problem = "SaveFlag is out of range";
         return std::nullopt;

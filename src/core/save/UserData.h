@@ -23,6 +23,11 @@
 #include "core/save/records/StateRecords.h"
 #include "core/save/records/TravelRecords.h"
 
+namespace save_read {
+struct Source;
+struct Report;
+}  // namespace save_read
+
 struct UserData {
     UserData();
 
@@ -196,12 +201,15 @@ struct UserData {
     }
 
     std::string ToJson() const;
-    // Reads a record from JSON text: unknown members are ignored, missing or null ones keep the
-    // new-record values. Nothing when the text is not a JSON object.
+    // Reads a record from JSON text: unknown members are ignored; missing, null, mistyped or
+    // out-of-range ones keep the new-record values. Nothing when the text is not a JSON object.
     static std::optional<UserData> FromJson(const std::string& text);
     // Reads a record that can be trusted: the text is a JSON object, SaveFlag is a whole number
     // other than 0, and every sub-record and list present has its shape (an object, an array; the
-    // same for their elements). A scalar member of the wrong type still keeps its default with a
-    // log line. Otherwise nothing, with `problem` saying why in a few words.
+    // same for their elements). A scalar member of the wrong kind or out of its field's range still
+    // keeps its default. Otherwise nothing, with `problem` saying why in a few words.
     static std::optional<UserData> FromValidJson(const std::string& text, std::string& problem);
+    // Reads the record from copies[0], each member it lacks or holds damaged taken from the later
+    // copies in turn (SaveRead.h); what was mended is in `report`.
+    static UserData Read(const std::vector<save_read::Source>& copies, save_read::Report& report);
 };

@@ -194,7 +194,7 @@ TEST_F(UserDataTest, WriterAgreesWithTheJsonLibrary) {
     EXPECT_EQ(back->money, 0);  // not a number: written as null, read back as the default
 }
 
-TEST_F(UserDataTest, ForgivingRead) {
+TEST_F(UserDataTest, ReadKeepsNewRecordValuesForBadMembers) {
     engine::Log::SetEcho(false);
     auto d = UserData::FromJson(
         R"({"money": 50, "carID": null, "vitality": "many", "unknownField": [1, 2],
@@ -208,9 +208,7 @@ TEST_F(UserDataTest, ForgivingRead) {
     ASSERT_EQ(d->house.PartList.size(), 1u);
     EXPECT_EQ(d->house.PartList[0].Lv, 0);
     EXPECT_FALSE(d->travelingData.has_value());
-    ASSERT_EQ(d->itemList.size(), 2u);
-    EXPECT_EQ(d->itemList[0].Num, 9);
-    EXPECT_EQ(d->itemList[1].Id, 0);  // a non-object element becomes a default entry
+    EXPECT_TRUE(d->itemList.empty());  // a list with a bad entry is one bad member (an older copy may have it)
     for (const char* bad : {"", "not json", "[1,2]", "{\"money\": 3"}) {
         EXPECT_FALSE(UserData::FromJson(bad).has_value()) << bad;
     }
@@ -251,14 +249,13 @@ TEST_F(UserDataTest, ValidRecordsOnly) {
         EXPECT_EQ(record.has_value(), *c.problem == '\0') << c.text;
         EXPECT_EQ(problem, c.problem) << c.text;
     }
-    // A scalar of the wrong type keeps its default with a log line; the record is still trusted.
-    log.Clear();
+    // A scalar of the wrong type keeps its default (the load takes it from an older copy when one
+    // has it, SaveRead.h); the record is still trusted.
     std::string problem;
     auto record = UserData::FromValidJson(R"({"SaveFlag": 1, "money": "lots", "diamond": 4})", problem);
     ASSERT_TRUE(record.has_value()) << problem;
     EXPECT_EQ(record->money, 0);
     EXPECT_EQ(record->diamond, 4);
-    EXPECT_EQ(log.Count("\"money\" kept its default"), 1u);
 }
 
 }  // namespace
