@@ -83,6 +83,7 @@ class NpcSoak {
         const void *stayTarget = nullptr, *staySpot = nullptr, *stayCfg = nullptr;
         float staySince = 0;
         bool stayFault = false;
+        std::vector<std::string> history;  // the last changes of state, spot or interaction
     };
 
 public:
@@ -239,11 +240,13 @@ private:
         float waited = now - t.waitStart;
         r.longestCallWait = std::max(r.longestCallWait, waited);
         Track& k = track[caller->npcId];
-        float bound = caller->state() == NpcState::InteractAni
+        // A caller observed after this callee may have started its interaction in this frame.
+        float bound = caller->state() == NpcState::InteractAni && k.last == NpcState::InteractAni
                           ? k.walk + static_cast<float>(caller->interaction()->IcTime) + 1
                           : now - k.callStart + 1;
         if (waited > bound)
-            Fault(r, std::to_string(n.npcId) + " waited " + std::to_string(waited) + " s for " + std::to_string(caller->npcId));
+            Fault(r, std::to_string(n.npcId) + " waited " + std::to_string(waited) + " s for " + std::to_string(caller->npcId) +
+                         Describe());
     }
 
     PartCtl* PartySpotPart() const {
@@ -282,6 +285,12 @@ private:
             t.stayState = n.state(), t.stayTarget = n.curTarget(), t.staySpot = n.eventTarget(), t.stayCfg = n.interaction();
             t.staySince = now;
             t.stayFault = false;
+            std::ostringstream h;
+            h << "t=" << now << " " << NpcStateName(n.state()) << " spot " << (n.eventTarget() ? n.eventTarget()->Name() : "-")
+              << " ic " << (n.interaction() ? n.interaction()->Id : 0) << " called " << n.calledNpcs().size()
+              << (n.isEventCall() ? " answering" : "");
+            t.history.push_back(h.str());
+            if (t.history.size() > 12) t.history.erase(t.history.begin());
             return;
         }
         float stay = now - t.staySince;
@@ -301,6 +310,9 @@ private:
               << (n->eventTarget() ? n->eventTarget()->Name() : "-") << " target "
               << (n->curTarget() ? n->curTarget()->Name() : "-") << (n->isEventCall() ? " answering" : "")
               << " called " << n->calledNpcs().size() << " clip " << n->clip() << " path " << n->aiPathCtl->path().size() << " v " << n->aiPathCtl->desiredVelocity().x << " end " << n->aiPathCtl->reachedEndOfPath() << " pathend " << (n->aiPathCtl->path().empty() ? 0.f : n->aiPathCtl->path().back().x);
+            auto it = track.find(n->npcId);
+            if (it != track.end())
+                for (const std::string& h : it->second.history) s << "\n    " << h;
         }
         return s.str();
     }
