@@ -144,8 +144,14 @@ void NpcBase::Update() {
 }
 
 void NpcBase::UpdateState(float dt) {
+    _stateTime += dt;
+    if (!KeepCall()) return;
     switch (_curState) {
         case NpcState::EventCallWait:
+            if (_isEventCall && !HeldByCaller()) {
+                EventCallEnd(true);  // its caller is gone: nobody will start the interaction
+                break;
+            }
             if (_eventCallNpc.empty()) break;
             if (SpotTaken()) {
                 // Another character took the spot while this caller waited for its callees.
@@ -154,6 +160,9 @@ void NpcBase::UpdateState(float dt) {
             } else if (std::all_of(_eventCallNpc.begin(), _eventCallNpc.end(),
                                    [](NpcBase* n) { return n->IsArriveCallTarget(); })) {
                 PlayInteractAni();
+            } else if (_stateTime > kCallWaitLimit) {
+                engine::Log::Warning("Npc AI -->>  call wait over, callees missing: npcId = " + std::to_string(npcId));
+                GiveUpCall();
             }
             break;
         case NpcState::Move:
@@ -178,6 +187,7 @@ void NpcBase::UpdateMove() {
         NextEvent();
         return;
     }
+    if (_stateTime > kWalkLimit && _guideIndex <= 0) return WalkOverTime();
     engine::Transform* t = aiDSetter ? aiDSetter->target() : nullptr;
     if (t) {
         engine::Vec3 d = t->position() - transform()->position();
@@ -227,6 +237,7 @@ void NpcBase::SetAcitve(bool active) {
 
 void NpcBase::SetState(NpcState state) {
     _curState = state;
+    _stateTime = 0;
     auto swap = [this](const char* from, const char* to) {
         if (_clip == from) {
             SpinePlay(to, true);

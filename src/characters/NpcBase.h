@@ -43,6 +43,10 @@ public:
     static constexpr int kGuideLeadStep = 40900;
     static constexpr const char* kPartyExitSpot = "10001";
     static constexpr const char* kNpcSpineFolder = "Assets/AddressableAsset/Views/House/Spine/Npc/";
+    // The longest a caller waits on its spot for its callees, and the longest one walk towards a
+    // door or a spot may take, before the character gives up and goes on (nobody waits for good).
+    static constexpr float kCallWaitLimit = 60;
+    static constexpr float kWalkLimit = 90;
 
     // A placeholder character under `parent` (the scene's NpcNode): figure, label, path follower
     // and destination setter. Waking happens when the parent joins the scene.
@@ -92,6 +96,7 @@ public:
     bool isGotoOutPos() const { return _isGotoOutPos; }
     MapTargetRoomDoor* heldDoor() const { return _doorHeld; }
     float interactionTimeLeft() const { return _icAniCD; }
+    float stateTime() const { return _stateTime; }  // seconds since the state was last set
     const std::optional<RandomEventData>& randomEvent() const { return _rEventdata; }
     bool bubbleShown() const { return _bubbleShown; }
     bool isTalking() const { return _isICTalking; }
@@ -133,6 +138,10 @@ private:
     void ChooseEvent();
     bool GatherCalled();
     void ReleaseCalled(bool chooseAgain);
+    bool KeepCall();             // false when a callee was taken by something else and the call ended
+    void GiveUpCall();           // the call cannot happen: callees go, the interaction cools down
+    bool HeldByCaller() const;   // some caller still lists this callee
+    void WalkOverTime();
     void ForgetEvent();
     std::vector<int> InteractionIds() const;  // own id, then the called ids in call order
 
@@ -171,6 +180,7 @@ private:
     void BubbleBind();
 
     NpcState _curState = NpcState::None;
+    float _stateTime = 0;
     std::string _clip;
     MapTargetEvent* _mTgEvent = nullptr;
     const SenceInteractionCfg* _interactCfg = nullptr;

@@ -1,5 +1,7 @@
 // The next interaction of a character, the calls that gather other characters, and answering and
 // leaving a call.
+#include <algorithm>
+
 #include "characters/NpcBase.h"
 #include "characters/NpcHooks.h"
 #include "config/CfgManager.h"
@@ -56,6 +58,40 @@ void NpcBase::ReleaseCalled(bool chooseAgain) {
         npc->EventCallEnd(chooseAgain && !NpcHooks::IsPartyNpc(npc->npcId));
     }
     _eventCallNpc.clear();
+}
+
+bool NpcBase::KeepCall() {
+    if (_eventCallNpc.empty()) return true;
+    // A callee answers this call while it holds this spot; a party, the tutorial or another call
+    // may take it meanwhile, and the call cannot happen without it.
+    size_t before = _eventCallNpc.size();
+    std::erase_if(_eventCallNpc, [this](NpcBase* n) { return !n->_isEventCall || n->_mTgEvent != _mTgEvent; });
+    if (_eventCallNpc.size() == before) return true;
+    engine::Log::Debug("Npc AI -->>  callee taken, call ends: npcId = " + std::to_string(npcId));
+    if (_curState == NpcState::InteractAni) {
+        InteractAniEndCB(true);
+    } else {
+        GiveUpCall();
+    }
+    return false;
+}
+
+void NpcBase::GiveUpCall() {
+    if (_interactCfg) AddEventCD(_interactCfg->Id, static_cast<float>(_interactCfg->IcCd));
+    ReleaseCalled(true);
+    ForgetEvent();
+    NextEvent();
+}
+
+bool NpcBase::HeldByCaller() const {
+    if (!MapTargetMgr::instance) return false;
+    for (MapNpc* n : MapTargetMgr::instance->Npcs()) {
+        auto* caller = dynamic_cast<NpcBase*>(n);
+        if (caller && std::find(caller->_eventCallNpc.begin(), caller->_eventCallNpc.end(), this) !=
+                          caller->_eventCallNpc.end())
+            return true;
+    }
+    return false;
 }
 
 void NpcBase::ForgetEvent() {

@@ -1,7 +1,5 @@
 // The party takes characters over: it parks each one it takes (PartyStart) and puts it back at the
 // party's spot when it ends (PartyEnd); a caller lets go of callees the party took.
-#include <algorithm>
-
 #include "characters/NpcBase.h"
 #include "characters/NpcHooks.h"
 #include "house/MapTargetBase.h"
@@ -34,10 +32,8 @@ void NpcBase::PartyEnd(MapTargetEvent* spot) {
     MoveToEventTarget();
 }
 
+// A caller whose callee the party took ends its interaction, or gives up a call still gathering,
+// and chooses again (the same rule the frame applies to a callee taken by anything).
 void NpcBase::OnPartyStartEvent() {
-    if (_curState != NpcState::InteractAni || _eventCallNpc.empty()) return;
-    size_t before = _eventCallNpc.size();
-    std::erase_if(_eventCallNpc, [](NpcBase* npc) { return NpcHooks::IsPartyNpc(npc->npcId); });
-    if (_eventCallNpc.size() == before) return;
-    InteractAniEndCB(true);
+    KeepCall();
 }

@@ -113,6 +113,19 @@ void NpcBase::ArriveFloorDoor() {
     MoveToEventTarget();
 }
 
+// A walk that has not arrived in its time (a blocked path): the character is put at its target and
+// arrives there, so it goes on instead of walking on the spot for good.
+void NpcBase::WalkOverTime() {
+    engine::Log::Warning("Npc AI -->>  walk over time, placed at its target: npcId = " + S(npcId) +
+                         ", targetName = " + (_curTarget ? _curTarget->Name() : std::string("-")));
+    _stateTime = 0;
+    if (engine::Transform* t = aiDSetter ? aiDSetter->target() : nullptr) {
+        engine::Vec3 p = t->position();
+        transform()->SetPosition({p.x, p.y, transform()->position().z});
+    }
+    ArriveTarget();
+}
+
 void NpcBase::ReleaseDoor() {
     ScheduleHelper::UnSchedule(_scheduleWaitDoor);
     _scheduleWaitDoor = 0;

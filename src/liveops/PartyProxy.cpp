@@ -104,6 +104,9 @@ void PartyProxy::Start(int partyId, const std::vector<int>& roleIds) {
         if (NpcBase* npc = Npc(id)) _partyNpcList.emplace_back(npc);
     }
     Gather(roleIds);
+    // Once the characters are parked: a caller lets go of a callee the party took, and the party
+    // window closes.
+    ListenerManager::Trigger(GEventType::PartyStart);
     if (_partyMTgEvent && _partyMTgEvent->BindPart && CameraControl::instance)
         CameraControl::instance->LookAt(_partyMTgEvent->BindPart->transform(), kCameraSeconds);
 }

@@ -65,6 +65,19 @@ bool FocusCtl::IsShown() const {
     return node() && node()->activeSelf();
 }
 
+bool FocusCtl::TargetOnScreen() const {
+    engine::RectTransform* rect = _targetRTF.get();
+    if (!rect) return false;
+    engine::Vec2 c = rect->ScreenRect().center();
+    return c.x >= 0 && c.y >= 0 && c.x < static_cast<float>(engine::Screen::width()) &&
+           c.y < static_cast<float>(engine::Screen::height());
+}
+
+std::optional<std::string> FocusCtl::TextContent() const {
+    if (!_target.get() || !_targetRTF.get()) return std::nullopt;
+    return std::string(TargetOnScreen() ? "on screen" : "off screen");
+}
+
 void FocusCtl::Awake() {
     ListenerManager::Add(GEventType::GuideErrorClick, {{this, "OnErrorClick"}, [this](const EventArgs&) {
                              OnErrorClick();

@@ -9,6 +9,8 @@
 // object is disabled (Hide). A wrong tap (GuideErrorClick) flashes the spotlight once.
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -41,6 +43,10 @@ public:
     engine::RectTransform* TargetRTF() const { return _targetRTF.get(); }
     engine::Transform* target() const { return _target.get(); }
     bool IsShown() const;  // the focus object is active
+    // The centre of the click rectangle lies on the screen (a tap there reaches the target).
+    bool TargetOnScreen() const;
+    // "on screen" / "off screen" while a target is set, for scripts and the tree view.
+    std::optional<std::string> TextContent() const override;
 
     void Hide();
     void BindTargetClickCB(std::function<void()> action);

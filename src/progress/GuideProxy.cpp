@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "core/platform/Platform.h"
+#include "engine/core/Log.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "progress/GuideSeam.h"
 #include "progress/TaskProxy.h"
 #include "state/HouseProxy.h"
+#include "state/StateHooks.h"
 
 namespace {
 
@@ -58,7 +60,9 @@ int ResumeOf(int step) {
             GuideProxy::StepEnd(41000);
             return 41100;
         case 41300: case 41400: return 41300;
-        case 41500: case 42100: case 42700: case 42900: case 43000: return step;
+        case 41500: case 42100: case 42700: case 43000: return step;
+        // The get-more popup that 42900 points into is not open after a restart: its "+" opens it.
+        case 42900: return 42800;
         case 41600: case 41700: case 41800: return 41500;
         case 42200: case 42300: case 42400: return 42100;
         case 42500: case 42600:
@@ -125,6 +129,17 @@ int GuideProxy::GetNoviciateCurStep() {
     return CurStepOf(std::vector<int>(NoviceList().begin(), NoviceList().end()));
 }
 
+int GuideProxy::GetChapterResumeStep() {
+    // 50500 points at the WC's unlock button, which 50400 brings on the screen; once the WC is
+    // no longer locked there is no such button and the step is over.
+    if (!IsEnd(50400) || IsEnd(50500)) return kEnd;
+    const RoomInfo* wc = HouseProxy::GetRoomInfo(HouseProxy::WCRoomId);
+    if (wc && wc->LockState == static_cast<int>(LockEnum::Lock)) return 50400;
+    engine::Log::Warning("GuideProxy: step 50500 ends: the WC is no longer locked");
+    StepEnd(50500);
+    return kEnd;
+}
+
 int GuideProxy::CurStepOf(const std::vector<int>& steps) {
     for (int step : steps)
         if (!IsEnd(step)) return ResumeOf(step);
@@ -146,7 +161,10 @@ bool GuideProxy::CheckGuide71200Start() {
 }
 
 bool GuideProxy::CheckGuide80100Start() {
-    if (!GuideSeam::ViewExists() || IsEnd(80100)) return false;
+    // Until its last step has ended, not only its first: a quit after 80100 starts the sequence
+    // over, so the tutorial can still end. Never while the sequence runs.
+    int cur = StateHooks::GuideCurStep();
+    if (!GuideSeam::ViewExists() || IsEnd(80400) || (cur >= 80100 && cur <= 80400)) return false;
     if (TaskProxy::MainChapterID() == 1) return TaskProxy::IsAllMainRewardGet() && TaskProxy::IsAllBoxRewardGet();
     for (int step : {80100, 80200, 80300, 80400}) StepEnd(step);
     return false;

@@ -218,12 +218,17 @@ void GuideView::OnFocusClick() {
 
 void GuideView::OnGameLoaded() {
     int step = GuideProxy::GetNoviciateCurStep();
+    int chapter = GuideProxy::GetChapterResumeStep();
     if (step != static_cast<int>(GuideStepEnum::End)) {
         Show(step);
+    } else if (chapter != static_cast<int>(GuideStepEnum::End)) {
+        Show(chapter);
     } else if (TaskProxy::CheckGuide501Start()) {
         Show(50100);
     } else if (TaskProxy::CheckGuide601Start()) {
         Show(60100);
+    } else if (TaskProxy::CheckGuide721Start()) {
+        Show(72100);  // its start after a claim may have been cut by a quit
     }
 }
 

@@ -7,7 +7,10 @@
 // holds, the house, its characters and parts ignore taps (their features ask it).
 //
 // A step whose scene object (part, room, piggy bank) is not found, or whose table row is bad, logs,
-// hides the blocker and is ended at once, so input is never locked for good.
+// hides the blocker and is ended at once, so input is never locked for good. Each frame the window
+// also watches the current step (GuideViewWatch.cpp): a focus whose target is off the screen sends
+// the house camera to it, and a step whose target still cannot be shown, or that holds input with
+// nothing to tap, is ended with a log line instead of holding the player.
 
 #include <functional>
 #include <map>
@@ -27,6 +30,8 @@ class Transform;
 
 class GuideView : public BaseView {
 public:
+    static constexpr float kOffScreenSeconds = 1.5f;  // after the camera was sent to the target
+    static constexpr float kNoWayOnSeconds = 5;       // input held with nothing to tap
     using Hook = std::function<void(GuideView& view, const GuideAct& act, int step)>;
 
     static inline GuideView* instance = nullptr;
@@ -81,11 +86,17 @@ protected:
     void Bind() override;
     void Awake() override;
     void OnDestroy() override;
+    void Update() override;
 
 private:
     void Run(const GuideAct& act, int step);
     void Do(const GuideAct& act, int step);
     void CheckTable();
+    // GuideViewWatch.cpp
+    void Watch(float dt);
+    bool ShowsWayOn() const;  // a focus on the screen, the next button or a dialogue
+    void BringOnScreen(engine::Transform& target);
+    void GiveUp(const std::string& why);  // the current step ends with a log line
 
     int _curStep = 0;
     int _shows = 0;  // Show calls so far
@@ -95,4 +106,7 @@ private:
     engine::Handle<engine::Node> _part_403, _room_wc, _piggyBankCtl_712;
     std::vector<std::string> _problems;
     std::set<int> _badSteps;
+    float _offScreen = 0, _noWayOn = 0;  // seconds the current step has shown its focus off the screen, or nothing
+    bool _cameraSent = false;            // the camera was sent to the current focus target
+    engine::Handle<engine::Node> _lookPoint;  // where the camera is sent for an interface target
 };

@@ -15,6 +15,7 @@ namespace {
 constexpr int kTaskItemHeld1 = 8;  // TaskType values re-checked after a change
 constexpr int kTaskItemHeld2 = 9;
 constexpr int kTaskPhotoWall = 10;
+constexpr int kTaskCollection = 11;  // a collection is complete once its last piece arrives
 constexpr int kTaskItemGain = 22;
 
 struct ItemState {
@@ -67,7 +68,7 @@ void ItemProxy::AddItem(int id, int num) {
     }
     PlayerPrefsManager::Save();
     ListenerManager::Trigger(GEventType::ItemNumChanged, {id});
-    for (int task : {kTaskItemHeld1, kTaskItemHeld2, kTaskPhotoWall}) StateHooks::CheckCompleted(task);
+    for (int task : {kTaskItemHeld1, kTaskItemHeld2, kTaskPhotoWall, kTaskCollection}) StateHooks::CheckCompleted(task);
     ListenerManager::Trigger(GEventType::TaskCountAdd, {kTaskItemGain, id, num});
 }
 

@@ -171,6 +171,51 @@ TEST_F(NpcTest, ACallerWaitingOnASpotSomeoneElseTookLeavesItAndItsCallee) {
     EXPECT_NE(N(1).state(), NpcState::InteractAni) << "never two interactions on one spot";
 }
 
+// A callee taken by a party, whether its caller walks, waits on the spot or plays: the caller lets
+// the call go in the same frame (with the party's event or without it), cools the interaction down
+// and goes back to its own rows; nothing is left waiting.
+TEST_F(NpcTest, APartyTakingTheCalleeReleasesTheCallerWhereverTheCallStands) {
+    struct Case {
+        const char* name;
+        NpcState callerState;
+        bool raised;
+    } cases[] = {{"walking", NpcState::Move, false},
+                 {"waiting on the spot", NpcState::EventCallWait, false},
+                 {"waiting, party event", NpcState::EventCallWait, true},
+                 {"playing", NpcState::InteractAni, false},
+                 {"playing, party event", NpcState::InteractAni, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        driver.reset();
+        GameReset::Run();
+        Row call = kTv;
+        call.called = "2";
+        Start({call, R(102, 1, "bed_2"), R(201, 2, "sofa_1")});
+        Ready(N(1), "Guide_TG_3");
+        Ready(N(2), "npc_atao");
+        engine::Random::InitState(SeedFor({{4, 0}}));
+        N(1).NextEvent();
+        ASSERT_EQ(N(1).interaction()->Id, 101);
+        ASSERT_TRUE(Until([&] { return N(1).state() == c.callerState; }));
+        std::set<int> party{2};
+        NpcHooks::isPartyNpc = [&](int id) { return party.count(id) > 0; };
+        N(2).PartyStart();
+        if (c.raised) {
+            ListenerManager::Trigger(GEventType::PartyStart);
+        } else {
+            Frames(1);
+        }
+        EXPECT_EQ(N(2).state(), NpcState::Party);
+        EXPECT_TRUE(N(1).calledNpcs().empty());
+        EXPECT_TRUE(N(1).IsEventInCD(101));
+        ASSERT_NE(N(1).interaction(), nullptr) << "back to its own rows";
+        EXPECT_EQ(N(1).interaction()->Id, 102);
+        EXPECT_FALSE(E("tv_2")->IsOccupy);
+        ASSERT_TRUE(Until([&] { return N(1).state() == NpcState::InteractAni; }));
+        NpcHooks::isPartyNpc = nullptr;
+    }
+}
+
 TEST_F(NpcTest, ARoomDoorOpensWaitsAndClosesRoleSixWaitsIdle) {
     Start({kTv, R(601, 6, "tv_2")});
     for (int id : {1, 6}) {

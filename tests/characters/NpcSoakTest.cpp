@@ -1,15 +1,19 @@
 // The six characters in the shipped house with the real walk grid, every room open and every role
-// unlocked, for simulated minutes: the run is repeatable from its seed and the rules between the
-// characters, the spots, the parts and the doors hold in every frame.
+// unlocked, for simulated minutes, with a party of a random few every 1 to 5 minutes (the party's
+// own model, ticked each second): the run is repeatable from its seed, the rules between the
+// characters, the spots, the parts and the doors hold in every frame, and no character stays in one
+// state longer than that state may last.
 //
 // Longer runs: HM_NPC_SOAK_MINUTES (default 10; 3 in the sanitized build, which runs many times
 // slower) and HM_NPC_SOAK_SEEDS ("1", "1-10" or "3,7").
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +24,7 @@
 #include "house/HouseDoc.h"
 #include "house/HouseFeature.h"
 #include "house/HouseSceneBuilder.h"
+#include "liveops/PartyProxy.h"
 #include "state/HouseProxy.h"
 #include "support/ShortRuns.h"
 
@@ -28,11 +33,15 @@ namespace {
 
 constexpr float kSoakDt = 1.f / 30;
 constexpr float kMaxWalkSeconds = 90;  // the longest way through the house is far shorter
+constexpr int kPartyId = 200;
+constexpr float kDoorSeconds = 10;  // a door's wait is a second or two
+constexpr float kIdleSeconds = 120;  // with every room open something is always free by then
 
 struct SoakResult {
     uint64_t hash = 1469598103934665603ull;
-    int interactions = 0, calls = 0, doorPasses = 0, floorJumps = 0;
+    int interactions = 0, calls = 0, doorPasses = 0, floorJumps = 0, parties = 0;
     float longestCallWait = 0;
+    std::map<NpcState, float> longestStay;
     std::map<int, int> perRole;
     std::vector<std::string> faults;
 };
@@ -72,6 +81,12 @@ class NpcSoak {
         bool calling = false, door = false;
         int floor = 0;
         const SenceInteractionCfg* callCfg = nullptr;
+        // The current stay: a state with its walk target, spot and interaction.
+        NpcState stayState = NpcState::None;
+        const void *stayTarget = nullptr, *staySpot = nullptr, *stayCfg = nullptr;
+        float staySince = 0;
+        bool stayFault = false;
+        std::vector<std::string> history;  // the last changes of state, spot or interaction
     };
 
 public:
@@ -79,9 +94,20 @@ public:
         Setup(seed);
         SoakResult r;
         int frames = static_cast<int>(minutes * 60 / kSoakDt);
+        std::mt19937 partyDraws(static_cast<uint32_t>(seed));
+        float nextParty = NextPartyGap(partyDraws), second = 0;
         for (int f = 0; f < frames; ++f) {
             engine::Loop::RunFrame(kSoakDt);
             now += kSoakDt;
+            if ((second += kSoakDt) >= 1) {
+                second -= 1;
+                PartyProxy::SecondUpdate();
+            }
+            if (now >= nextParty && PartyProxy::RuningId() == 0) {
+                HoldParty(partyDraws);
+                ++r.parties;
+                nextParty = now + NextPartyGap(partyDraws);
+            }
             Check(r);
             if (f % 30 == 0) Trace(r);
             if (r.faults.size() > 20) break;
@@ -102,6 +128,9 @@ private:
         CharactersFeature::Register();
         TimeHelper::netTimeStamp = 1798351200;
         GameHooks::RunInits();
+        PartyProxy::Init();
+        NpcHooks::isPartyNpc = &PartyProxy::IsPartyNpc;
+        for (PartyTimesInfo& t : PlayerPrefsManager::userData.party.TimesList) t.Times = 1 << 20;
         for (int id = 1; id <= 15; ++id)
             if (RoomInfo* room = HouseProxy::GetRoomInfo(id)) room->LockState = static_cast<int>(LockEnum::Open);
         std::string error;
@@ -118,6 +147,8 @@ private:
     }
     void Teardown() {
         npcs.clear(), parts.clear(), doors.clear();
+        PartyProxy::Reset();
+        NpcHooks::isPartyNpc = nullptr;
         GameReset::Run();
         HouseProxy::Reset();
         engine::Loop::ResetAll();
@@ -136,6 +167,17 @@ private:
         return out;
     }
 
+    static float NextPartyGap(std::mt19937& g) { return std::uniform_real_distribution<float>(60, 300)(g); }
+
+    // Two to five characters, drawn from the six.
+    void HoldParty(std::mt19937& g) {
+        std::vector<int> roles{1, 2, 3, 4, 5, 6};
+        std::shuffle(roles.begin(), roles.end(), g);
+        roles.resize(std::uniform_int_distribution<size_t>(2, 5)(g));
+        PartyProxy::Start(kPartyId, roles);
+        partyEnds = now + static_cast<float>(PartyProxy::RuningCD());
+    }
+
     void Fault(SoakResult& r, const std::string& what) {
         std::ostringstream s;
         s << "t=" << now << "s: " << what;
@@ -151,7 +193,7 @@ private:
         for (auto [spot, count] : onSpot)
             if (spot->CanOccupy && count > 1) Fault(r, spot->Name() + " holds " + std::to_string(count) + " interactions");
         for (PartCtl* p : parts) {
-            if (p->CurState() != PartState::MapEvent) continue;
+            if (p->CurState() != PartState::MapEvent || (PartyProxy::RuningId() && p == PartySpotPart())) continue;
             bool live = false;
             for (NpcBase* n : npcs)
                 live = live || (n->state() == NpcState::InteractAni && n->interaction() && n->interaction()->AmTarget == 2 &&
@@ -185,6 +227,7 @@ private:
         t.door = n.heldDoor() != nullptr;
         if (n.floorId() != t.floor && t.floor != 0) ++r.floorJumps;
         t.floor = n.floorId();
+        CheckStay(n, t, r);
         bool waiting = n.isEventCall() && n.state() == NpcState::EventCallWait;
         if (waiting && t.last != NpcState::EventCallWait) t.waitStart = now;
         if (waiting) CheckWait(n, t, r);
@@ -200,11 +243,66 @@ private:
         float waited = now - t.waitStart;
         r.longestCallWait = std::max(r.longestCallWait, waited);
         Track& k = track[caller->npcId];
-        float bound = caller->state() == NpcState::InteractAni
+        // A caller observed after this callee may have started its interaction in this frame.
+        float bound = caller->state() == NpcState::InteractAni && k.last == NpcState::InteractAni
                           ? k.walk + static_cast<float>(caller->interaction()->IcTime) + 1
                           : now - k.callStart + 1;
         if (waited > bound)
-            Fault(r, std::to_string(n.npcId) + " waited " + std::to_string(waited) + " s for " + std::to_string(caller->npcId));
+            Fault(r, std::to_string(n.npcId) + " waited " + std::to_string(waited) + " s for " + std::to_string(caller->npcId) +
+                         Describe());
+    }
+
+    PartCtl* PartySpotPart() const {
+        const SenceInteractionCfg* ic = CfgManager::GetCfg<SenceInteractionCfg>(kPartyId, false);
+        MapTargetEvent* spot = ic ? MapTargetMgr::instance->GetEventTarget(ic->IcId) : nullptr;
+        return spot ? spot->BindPart : nullptr;
+    }
+
+    // The longest each state may last: an interaction its time; a caller's wait and a walk the
+    // characters' own limits; a callee's wait its caller's walk, wait and interaction; a door its
+    // wait; a party its length; being idle with every room open a couple of minutes.
+    float StayLimit(const NpcBase& n) const {
+        switch (n.state()) {
+            case NpcState::InteractAni: return n.interaction() ? static_cast<float>(n.interaction()->IcTime) + 1 : 1;
+            case NpcState::EventCallWait: {
+                if (!n.isEventCall()) return NpcBase::kCallWaitLimit + 1;
+                float longest = 0;
+                for (NpcBase* k : npcs)
+                    if (k->interaction() && k->eventTarget() == n.eventTarget())
+                        longest = std::max(longest, static_cast<float>(k->interaction()->IcTime));
+                return NpcBase::kWalkLimit + NpcBase::kCallWaitLimit + longest + 1;
+            }
+            case NpcState::Move: return NpcBase::kWalkLimit + 1;
+            case NpcState::DoorSwitch: return kDoorSeconds;
+            case NpcState::Party: return partyEnds - t0Stay(n) + 2;
+            case NpcState::Wait: return n.heldDoor() ? kDoorSeconds : kIdleSeconds;
+            case NpcState::None: return kIdleSeconds;
+        }
+        return kIdleSeconds;
+    }
+    float t0Stay(const NpcBase& n) const { return track.at(n.npcId).staySince; }
+
+    void CheckStay(const NpcBase& n, Track& t, SoakResult& r) {
+        if (n.state() != t.stayState || n.curTarget() != t.stayTarget || n.eventTarget() != t.staySpot ||
+            n.interaction() != t.stayCfg) {
+            t.stayState = n.state(), t.stayTarget = n.curTarget(), t.staySpot = n.eventTarget(), t.stayCfg = n.interaction();
+            t.staySince = now;
+            t.stayFault = false;
+            std::ostringstream h;
+            h << "t=" << now << " " << NpcStateName(n.state()) << " spot " << (n.eventTarget() ? n.eventTarget()->Name() : "-")
+              << " ic " << (n.interaction() ? n.interaction()->Id : 0) << " called " << n.calledNpcs().size()
+              << (n.isEventCall() ? " answering" : "");
+            t.history.push_back(h.str());
+            if (t.history.size() > 12) t.history.erase(t.history.begin());
+            return;
+        }
+        float stay = now - t.staySince;
+        r.longestStay[n.state()] = std::max(r.longestStay[n.state()], stay);
+        if (!t.stayFault && stay > StayLimit(n)) {
+            t.stayFault = true;  // once per stay
+            Fault(r, std::to_string(n.npcId) + " stayed " + std::to_string(stay) + " s in " + NpcStateName(n.state()) +
+                         Describe());
+        }
     }
 
     std::string Describe() const {
@@ -215,6 +313,9 @@ private:
               << (n->eventTarget() ? n->eventTarget()->Name() : "-") << " target "
               << (n->curTarget() ? n->curTarget()->Name() : "-") << (n->isEventCall() ? " answering" : "")
               << " called " << n->calledNpcs().size() << " clip " << n->clip() << " path " << n->aiPathCtl->path().size() << " v " << n->aiPathCtl->desiredVelocity().x << " end " << n->aiPathCtl->reachedEndOfPath() << " pathend " << (n->aiPathCtl->path().empty() ? 0.f : n->aiPathCtl->path().back().x);
+            auto it = track.find(n->npcId);
+            if (it != track.end())
+                for (const std::string& h : it->second.history) s << "\n    " << h;
         }
         return s.str();
     }
@@ -235,10 +336,16 @@ private:
     std::vector<PartCtl*> parts;
     std::vector<DoorCtl*> doors;
     std::map<int, Track> track;
-    float now = 0;
+    float now = 0, partyEnds = 0;
 };
 
-TEST(NpcSoakTest, SixCharactersKeepEveryRuleAndReplayTheirSeed) {
+std::string Stays(const SoakResult& r) {
+    std::ostringstream s;
+    for (auto [state, t] : r.longestStay) s << " " << NpcStateName(state) << " " << std::lround(t) << " s";
+    return s.str();
+}
+
+TEST(NpcSoakTest, SixCharactersWithPartiesKeepEveryRuleAndReplayTheirSeed) {
     engine::Log::SetEcho(false);
     float minutes = MinutesFromEnv();
     std::vector<int> seeds = SeedsFromEnv();
@@ -251,7 +358,8 @@ TEST(NpcSoakTest, SixCharactersKeepEveryRuleAndReplayTheirSeed) {
         for (auto [id, n] : a.perRole) roles << " " << id << ":" << n;
         std::cout << "[soak] seed " << seed << ", " << minutes << " min: " << a.interactions << " interactions (" << roles.str()
                   << " ), " << a.calls << " calls, " << a.doorPasses << " door passes, " << a.floorJumps
-                  << " floor jumps, longest call wait " << a.longestCallWait << " s, hash " << std::hex << a.hash << std::dec
+                  << " floor jumps, " << a.parties << " parties, longest call wait " << a.longestCallWait << " s, longest stays"
+                  << Stays(a) << ", hash " << std::hex << a.hash << std::dec
                   << ", " << wall << " s\n";
         for (int id = 1; id <= 6; ++id) EXPECT_GT(a.perRole[id], 0) << "seed " << seed << ": role " << id << " never interacted";
         if (seed == seeds.front() && minutes <= 10) {

@@ -41,8 +41,7 @@ TEST_F(PartyScript, APartyGathersItsPartnersAndPaysWhenItEndsAndARestartResumesI
     std::string err;
     std::ostringstream s;
     s << e2e::kFirstRunStart << kHoldParty
-      << "expect-shown #PartyItem/UnlockObj/CDObj\n"
-      << "tap #PartyView/Bg/btnClose\nadvance 0.5\n"
+      << "advance 0.5\nexpect-hidden #PartyView/Bg\n"  // the party's start closes its window
       << "expect-shown #Part_102001/ICSpineNode/IC_2\n"  // the partners play at the sofa
       << "party\n"
       << "advance 61\n"

@@ -210,11 +210,15 @@ TEST_F(MemoryProxyTest, AskingAfterAHouseReTestsTheHouseTasksOnceAndAGradeTheGra
     EXPECT_FALSE(MemoryProxy::IsCollectionHouseUnlock(3));
     EXPECT_EQ(asked, static_cast<int>(houseTasks));
     EXPECT_EQ(state(29001), 0);
-    Own(House(3).ItemId);
+    // The last piece's grant completes the house task on its own, without the album asking.
+    std::vector<int> pieces = House(3).ItemId;
+    Own(std::vector<int>(pieces.begin(), pieces.end() - 1));
+    EXPECT_EQ(state(29001), 0);
+    Own({pieces.back()});
+    EXPECT_EQ(state(29001), 1);
     asked = 0;
     EXPECT_TRUE(MemoryProxy::IsCollectionHouseUnlock(3));
-    EXPECT_EQ(asked, static_cast<int>(houseTasks));
-    EXPECT_EQ(state(29001), 1);
+    EXPECT_EQ(asked, static_cast<int>(houseTasks) - 1) << "a completed task is not asked again";
 
     MemoryProxy::SetGameScoreLevelUnlock(6, 1);
     EXPECT_EQ(state(29002), 0);

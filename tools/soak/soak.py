@@ -18,8 +18,11 @@ moment. After every run and start the soak checks:
 A failing seed prints its scripts (with where the kills fell) so the run can be replayed by hand.
 With --guide the tutorial is on, as in a new player's first session, and the scripts often tap
 what it points at (its focus, next button and talks); the tutorial then is the way on from any
-window it points into, and a step that blocks input with no focus, next button or talk for 10 game
-seconds fails the run. The result line says how far the tutorial got.
+window it points into. A focus whose target is off the screen for a game second (the focus's
+`tree` text says where its target is), a step that blocks input with no tap that leads on (no focus
+on the screen, next button or talk) for 10 game seconds, and a step the game had to end because of
+either (its "GuideView: step N ends" error line) fail the run. The result line says how far the
+tutorial got.
 
   tools/soak/soak.py --binary build/test/housemates --seeds 1-8 --hours 1
 """
@@ -41,6 +44,7 @@ import time
 
 DT = 0.05
 STUCK_SECONDS = 10  # game seconds a tutorial step may block input with no way on
+OFF_SCREEN_SECONDS = 1  # game seconds the tutorial's focus may point off the screen (a camera move)
 START = "advance 4\ntry tap #StartBtnObj\nadvance 1\ntry tap #SkipBtnObj\nadvance 1.5\n"
 KEYS = ["Escape", "Return", "Space", "Left", "Right", "Up", "Down", "Backspace", "Tab"]
 # Names that close a window (or take it on, which also closes it; a dialogue's full-screen continue
@@ -48,7 +52,7 @@ KEYS = ["Escape", "Return", "Space", "Left", "Right", "Up", "Down", "Backspace",
 CLOSERS = re.compile(r"close|got|back|exit|cancel|confirm|ok|sure|return|mask|quit|no|yes|skip|continue",
                      re.IGNORECASE)
 BUTTON = re.compile(r"bt|btn|button|item|bar|cell|icon", re.IGNORECASE)
-TREE_LINE = re.compile(r'^( *)(.+?) (active|inactive) (shown|hidden)(?: text=.*)?$')
+TREE_LINE = re.compile(r'^( *)(.+?) (active|inactive) (shown|hidden)(?: text="(.*)")?$')
 WINDOW_LAYERS = ("MainCanvas/WindowLayer", "MainCanvas/AlertLayer")
 # Nodes a new player's screens always have, so a first run has something to press.
 # Buttons of the first session's paths, mixed into every run so the money moves early on.
@@ -156,7 +160,7 @@ def all_shown(out):
 
 
 def trees(out):
-    """Every `tree` of `out`, in order: {path: (active in the hierarchy, shown)}."""
+    """Every `tree` of `out`, in order: {path: (active in the hierarchy, shown, text or None)}."""
     found, stack, tree = [], [], None
     for line in out.splitlines():
         m = TREE_LINE.match(line)
@@ -169,7 +173,8 @@ def trees(out):
                 found.append(tree)
             stack = []
         stack = stack[:depth] + [(m.group(2), m.group(3) == "active")]
-        tree["/".join(n for n, _ in stack)] = (all(a for _, a in stack), m.group(4) == "shown")
+        if tree is not None:
+            tree["/".join(n for n, _ in stack)] = (all(a for _, a in stack), m.group(4) == "shown", m.group(5))
     return found
 
 
@@ -184,22 +189,41 @@ def tree_times(script):
     return times
 
 
+NOTHING = (False, False, None)
+
+
+def focus_off_screen(tree):
+    """The tutorial's focus is shown and its target is off the screen (a tap cannot reach it)."""
+    node = tree.get(f"{GUIDE}/Focus", NOTHING)
+    return node[1] and node[2] == "off screen"
+
+
 def guide_state(tree):
     """"free" when the tutorial takes no input, "on" when it blocks input but shows a way on (its
-    focus, its next button or a talk), "stuck" when it blocks input and shows none."""
-    on = lambda name: tree.get(f"{GUIDE}/{name}", (False, False))[0]
-    shown = lambda name: tree.get(f"{GUIDE}/{name}", (False, False))[1]
-    if not tree.get(GUIDE, (False, False))[0] or not (on("TransparentBG") or on("BlackBg") or on("PassEvent")):
+    focus on the screen, its next button or a talk), "stuck" when it blocks input and shows none
+    (a focus off the screen is none)."""
+    on = lambda name: tree.get(f"{GUIDE}/{name}", NOTHING)[0]
+    shown = lambda name: tree.get(f"{GUIDE}/{name}", NOTHING)[1]
+    if not tree.get(GUIDE, NOTHING)[0] or not (on("TransparentBG") or on("BlackBg") or on("PassEvent")):
         return "free"
-    talk = any(path.endswith("/ContinueBt") and s for path, (_, s) in tree.items())
-    return "on" if shown("Focus") or shown("TipsNode/NextBtnObj") or talk else "stuck"
+    talk = any(path.endswith("/ContinueBt") and s for path, (_, s, _) in tree.items())
+    focus = shown("Focus") and not focus_off_screen(tree)
+    return "on" if focus or shown("TipsNode/NextBtnObj") or talk else "stuck"
 
 
-def stuck_guide(out, script, limit):
+def stuck_guide(out, err, script, limit):
     """Problems for every stretch of `limit` game seconds or more in which the tutorial blocked
-    input with no way on (a pending timer of the tutorial ends such a stretch sooner)."""
-    since, problems = None, []
+    input with no way on (a pending timer of the tutorial ends such a stretch sooner), for a focus
+    off the screen for OFF_SCREEN_SECONDS, and for each step the game ended for either reason."""
+    since, off_since, problems = None, None, []
     for tree, t in zip(trees(out), tree_times(script)):
+        if not focus_off_screen(tree):
+            off_since = None
+        elif off_since is None:
+            off_since = t
+        elif t - off_since >= OFF_SCREEN_SECONDS:
+            problems.append(f"the tutorial's focus points off the screen from {off_since:.2f} s to {t:.2f} s of the run")
+            break
         if guide_state(tree) != "stuck":
             since = None
         elif since is None:
@@ -208,6 +232,7 @@ def stuck_guide(out, script, limit):
             problems.append(f"the tutorial blocks input with no focus, next button or talk from "
                             f"{since:.2f} s to {t:.2f} s of the run")
             break
+    problems += [line for line in err.splitlines() if re.match(r"\[E\] GuideView: step \d+ ends", line)]
     return problems
 
 
@@ -462,7 +487,7 @@ def run_seed(args, seed, url):
             ledger.restart(record)
             guide_steps = record.get("Guide") if isinstance(record.get("Guide"), list) else guide_steps
         if args.guide:
-            problems += [f"run {runs}: {p}" for p in stuck_guide(out, script, STUCK_SECONDS)]
+            problems += [f"run {runs}: {p}" for p in stuck_guide(out, err, script, STUCK_SECONDS)]
         last = trees(out)
         # A tutorial step that blocks input is the way on from whatever window it points into.
         if not killed and (not last or guide_state(last[-1]) == "free"):
