@@ -16,7 +16,7 @@ struct MiniGame4Data {
     int missScore = -5;
     int comboScore = 20;
     int comboTime = 5;  // from this many hits in a row on, hits are combo hits
-    int winScore = 200;
+    int winScore = 100;  // at most the A line: a B is a win too
     engine::Vec2 scoreLine{150.f, 300.f};  // x the A line, y the S line (strictly above)
     // Spawn schedule: x a mark in seconds of play, y the interval to the next item until then.
     std::vector<engine::Vec2> refleshBeatData{{10.f, 1.2f}, {20.f, 0.9f}, {30.f, 0.7f}};

@@ -6,6 +6,7 @@
 #include "minigames/MiniGame2View.h"
 #include "minigames/MiniGame3View.h"
 #include "minigames/MiniGame4View.h"
+#include "minigames/MiniGame5View.h"
 #include "minigames/MiniGameHooks.h"
 #include "minigames/MiniGamePauseView.h"
 #include "minigames/MiniGamePopView.h"
@@ -20,6 +21,7 @@ void MinigamesFeature::Register() {
     ViewLayouts::Add(ViewType::MiniGame2View, &MiniGame2View::BuildLayout);  // game 3, rings
     ViewLayouts::Add(ViewType::MiniGame3View, &MiniGame3View::BuildLayout);  // game 4, arrows
     ViewLayouts::Add(ViewType::MiniGame4View, &MiniGame4View::BuildLayout);  // game 5, lanes
+    ViewLayouts::Add(ViewType::MiniGame5View, &MiniGame5View::BuildLayout);  // game 6, cats
     ResetList::Add(&MinigamesFeature::Reset);
 }
 

@@ -10,14 +10,14 @@ namespace {
 
 constexpr int kWorkTimes44100 = 3;  // jobs settled since 30100 before the second course
 
-void ShowNextFrame(int step, bool markDone = false) {
+void ShowNextFrame(int step, bool markDone = false, float delay = 0) {
     ScheduleHelper::ScheduleOnce(
         [step, markDone] {
             if (!GuideView::instance) return;
             GuideView::instance->Show(step);
             if (markDone) GuideProxy::StepEnd(step);
         },
-        0);
+        delay);
 }
 bool Done(int step) {
     return GuideProxy::IsEnd(step);
@@ -34,7 +34,8 @@ void GuideStarts::OnHomeOpen() {
     if (Done(30500) && !Done(40100)) {
         ShowNextFrame(40100);
     } else if (Second44100() && !UpgradeProxy::IsUpgrading()) {
-        ShowNextFrame(44100);
+        // 0.3 s on: after the step whose focus opened the home page has hidden its window.
+        ShowNextFrame(44100, false, 0.3f);
     } else if (GuideProxy::CheckGuide80100Start()) {
         v->Show(80100);
     } else if (Done(44600) && !Done(45200)) {

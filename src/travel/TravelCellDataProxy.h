@@ -11,7 +11,7 @@
 // is derived again from the stamps it writes alongside, so a lost tick loses nothing.
 //
 // CheckRecord (at load) mends what a stored record holds out of range, with one error line each:
-// a broken offer is dropped; the trip is never dropped, its numbers are brought back in range and
+// a broken offer is dropped, offers beyond kMaxOffers are dropped oldest first; the trip is never dropped, its numbers are brought back in range and
 // a broken stop layout is cleared for the trip window to lay out again.
 
 #include <string>
@@ -23,6 +23,7 @@ class TravelCellDataProxy {
 public:
     static constexpr int kTeamPlayer = 1;  // the player's character leads every party
     static constexpr int kFavorOffset = 7;  // the favour of role r is attribute r + 7
+    static constexpr int kMaxOffers = 10;   // the most offers stored, as many as the offer list holds
 
     static void CheckRecord();
     // The travel tick's steps (its slots in TravelTick): the catch-up of a start, and one second.
@@ -33,8 +34,8 @@ public:
     // Builds one offer into `out`; false when none can be made (no open map, no initiator, no
     // party size left to draw).
     static bool InitTravelCellData(TravelCellData& out, bool passCheckFavor);
-    // Appends one offer when one can be made (CarStateChange), then TravelCellReflesh; renews the
-    // refresh stamps either way. No save of its own.
+    // Appends one offer when one can be made and fewer than kMaxOffers are stored (CarStateChange),
+    // then TravelCellReflesh; renews the refresh stamps either way. No save of its own.
     static void AddNewTravel();
 
     static int GetDiscount(int roleId, int& textId);

@@ -95,11 +95,12 @@ bool CheckTrip(TravelCellData& t) {
     return changed;
 }
 
-// Out of range, the car is the highest one above the table and none below it; while a trip runs
-// there is a car (the trip needed it), so the first one.
+// Out of range, the car is the highest one the level-up reaches (it stops one row before the last,
+// which is only shown as the next car) and none below it; while a trip runs there is a car (the trip
+// needed it), so the first one.
 bool CheckCar(int& car, bool tripRunning) {
-    int top = 0;
-    for (const TransportationCfg* row : CfgManager::GetCfgList<TransportationCfg>()) top = std::max(top, row->Id);
+    int rows = static_cast<int>(CfgManager::GetCfgList<TransportationCfg>().size());
+    int top = rows > 1 ? rows - 1 : rows;
     if (car == -1 || (car >= 1 && car <= top)) return false;
     int mended = car > top && top > 0 ? top : tripRunning && top > 0 ? 1 : -1;
     Mend("car level " + std::to_string(car) + " is out of range", "it is " + std::to_string(mended));
@@ -122,6 +123,12 @@ void TravelCellDataProxy::CheckRecord() {
         }
         Mend("offer of map " + std::to_string(it->mapID) + ": " + fault, "the offer is dropped");
         it = offers.erase(it);
+        changed = true;
+    }
+    if (offers.size() > static_cast<size_t>(kMaxOffers)) {
+        // Older saves piled offers up with nothing to show them: the newest are kept.
+        Mend(std::to_string(offers.size()) + " stored offers", "the oldest beyond " + std::to_string(kMaxOffers) + " are dropped");
+        offers.erase(offers.begin(), offers.end() - kMaxOffers);
         changed = true;
     }
     if (d.travelingData) changed = CheckTrip(*d.travelingData) || changed;

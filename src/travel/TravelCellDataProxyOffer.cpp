@@ -191,7 +191,9 @@ bool TravelCellDataProxy::InitTravelCellData(TravelCellData& out, bool passCheck
 void TravelCellDataProxy::AddNewTravel() {
     UserData& d = Data();
     TravelCellData offer;
-    bool made = InitTravelCellData(offer, GameConfig::instance.passCheckFavor);
+    // A full store makes no offer: the offer list never shows more than kMaxOffers.
+    bool made = static_cast<int>(d.travelCellData.size()) < kMaxOffers &&
+                InitTravelCellData(offer, GameConfig::instance.passCheckFavor);
     if (made) {
         d.travelCellData.push_back(offer);
         ListenerManager::Trigger(GEventType::CarStateChange, {});

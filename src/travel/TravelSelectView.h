@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/RecycleList.h"
+#include "travel/TravelCellDataProxy.h"
 #include "ui/frame/BaseView.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class TravelCellView;
 class TravelTable : public engine::Component, public engine::RecycleListDataSource {
 public:
     HM_CLONEABLE(TravelTable)
-    static constexpr int maxTravelCellNumber = 10;
+    static constexpr int maxTravelCellNumber = TravelCellDataProxy::kMaxOffers;
     static constexpr float kOpenHeight = 520, kClosedHeight = 136;
 
     void LoadData();

@@ -1,7 +1,8 @@
 // A new save's novice tutorial played by the game from a script (guide/novice.script, one comment
 // per step): the opening walk and talks, the first job, the first building, the first course and
 // the chores, by tapping the focus at each step (the catcher hands the tap to the button under the
-// finger) and tapping through the talks; then the third job's random event (43100 to 43300). It
+// finger) and tapping through the talks; then the third job's random event (43100 to 43300), its
+// mini-game option's first replay game and the replay tips (43400 to 43600). It
 // prints the current step with "guide" after each step.
 #include <fstream>
 #include <regex>
@@ -100,15 +101,16 @@ TEST_F(GuideScript, ANewSavePlaysTheNoviceTutorialByTappingTheFocus) {
     for (int s = 30100; s <= 30700; s += 100) expected.push_back(s);
     for (int s = 40100; s <= 41800; s += 100) expected.push_back(s);
     for (int s = 42100; s <= 43000; s += 100) expected.push_back(s);
-    for (int s : {430100, 43100, 43200, 43300}) expected.push_back(s);
+    for (int s : {430100, 43100, 43200, 43300, 43400, 43500, 43600}) expected.push_back(s);
     EXPECT_EQ(seen, expected) << out;
-    // The novice list's last step and the event's option end their sequences (the option's pay
-    // popup closing starts nothing again); every other step was still running when it was looked at.
+    // The novice list's last step and the event's option end their sequences (the option opens the
+    // first replay game, whose result popup's close starts 43400); every other step was still
+    // running when it was looked at.
     std::regex over(R"re(guide (\d+) finished)re");
     std::vector<int> finished;
     for (std::sregex_iterator it(out.begin(), out.end(), over), end; it != end; ++it)
         finished.push_back(std::stoi((*it)[1]));
-    EXPECT_EQ(finished, (std::vector<int>{430100, 43300, 43300})) << out;
+    EXPECT_EQ(finished, (std::vector<int>{430100, 43300})) << out;
 }
 
 // After the novice list, the later sequences started as the game starts them (guide/later.script):
@@ -123,7 +125,7 @@ TEST_F(GuideScript, TheLaterSequencesStartFromTheirClaimsAndPlayToTheTutorialsEn
     int code = RunCapturing(script, Url(), err, out, {"--dt", std::to_string(kDt)});
     ASSERT_EQ(code, 0) << err << out;
     std::vector<int> seen = StepsRunning(out, 43300, 100000);
-    std::vector<int> expected;
+    std::vector<int> expected = {43400, 43500, 43600};
     for (int s = 44100; s <= 44600; s += 100) expected.push_back(s);
     for (int s = 45100; s <= 45400; s += 100) expected.push_back(s);
     for (int s : {50200, 50300, 50400, 50500, 60200, 60300, 60400, 60600}) expected.push_back(s);

@@ -1,5 +1,5 @@
 // A job's end offers its work event in a whole-game run: the job page's event button lists it, its
-// row plays the dialogue, the first option pays its reward once and the event leaves the list.
+// row plays the dialogue, the reward option pays once and the event leaves the list.
 #include "ScriptFixture.h"
 
 namespace {
@@ -28,10 +28,10 @@ TEST_F(RandomEventScript, AFinishedJobsEventIsAnsweredFromTheJobPageAndPaysOnce)
                              "advance 3\n"
                              "tap #ContinueBt\n"
                              "advance 3\n"
-                             "expect-shown #Option0\n"
-                             "tap #Option0\n"
+                             "expect-shown #Option1\n"  // the first option opens the tutorial's game
+                             "tap #Option1\n"
                              "advance 1\n"
-                             "expect-hidden #Option0\n"  // answered: the options are gone
+                             "expect-hidden #Option1\n"  // answered: the options are gone
                              "expect-shown #CommonRewardView/Bg\n"
                              "tap #GotBtn\n"
                              "advance 2\n"

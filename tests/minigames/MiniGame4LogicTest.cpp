@@ -262,3 +262,15 @@ TEST(MiniGame4Data, CheckNamesTheFirstBadValue) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped tuning wins at every grade: the win score is within B's scores (at most the A line).
+TEST(MiniGame4Shipped, EveryGradeCanBeAWin) {
+    const MiniGame4Data shipped;
+    ASSERT_TRUE(shipped.Check().empty());
+    EXPECT_LE(shipped.winScore, shipped.scoreLine.x);
+    EXPECT_EQ(MiniGame4Logic::CheckScoreLevel(shipped.winScore, shipped.scoreLine), 0);
+}
+
+}  // namespace

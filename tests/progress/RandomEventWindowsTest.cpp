@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_F(RandomEventWindows, AFreeOptionPaysTheHouseLevelsRowOnceAndAnswersTheDialogue) {
-    RandomEventsOptionsView* view = OpenOptions(2001);  // free 100 x sub-row, then 400|... money
+    RandomEventsOptionsView* view = OpenOptions(4001);  // free 100 x sub-row, then 400|... money
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->cells().size(), 2u);
     EXPECT_FALSE(view->cells()[0]->goldImage->activeSelf());
@@ -90,7 +90,7 @@ TEST_F(RandomEventWindows, AFreeOptionPaysTheHouseLevelsRowOnceAndAnswersTheDial
 
 TEST_F(RandomEventWindows, APaidOptionChargesOnlyWhenAffordableAndThenPaysRowOne) {
     PlayerPrefsManager::userData.money = 399;
-    RandomEventsOptionsView* view = OpenOptions(2001);
+    RandomEventsOptionsView* view = OpenOptions(4001);
     ASSERT_NE(view, nullptr);
     OptionCell* paid = view->cells()[1];
     EXPECT_TRUE(paid->goldImage->activeSelf());
@@ -103,7 +103,7 @@ TEST_F(RandomEventWindows, APaidOptionChargesOnlyWhenAffordableAndThenPaysRowOne
     EXPECT_TRUE(answers.empty());
 
     PlayerPrefsManager::userData.money = 400;  // exactly the cost
-    view = OpenOptions(2001);
+    view = OpenOptions(4001);
     paid = view->cells()[1];
     EXPECT_EQ(paid->goldNum->text(), "- 400");
     Tap(paid);
@@ -128,7 +128,7 @@ TEST_F(RandomEventWindows, ADiamondOptionAndAMiniGameOption) {
     EXPECT_EQ(PlayerPrefsManager::userData.diamond, 60);
 
     view = OpenOptions(2003);  // its third option is a mini-game: game 1 opens in the album
-    ASSERT_EQ(view->cells().size(), 3u);
+    ASSERT_EQ(view->cells().size(), 4u);
     double money = PlayerPrefsManager::userData.money;
     std::vector<int> opened;
     RandomEventsOptionsView::unlockMiniGame = [&](int game) { opened.push_back(game); };
@@ -150,7 +150,7 @@ TEST_F(RandomEventWindows, AMiniGameOptionOfABuiltGameOpensItAndAnswersTheDialog
     };
     RandomEventsOptionsView::isMiniGameBuilt = [](int game) { return game == 1; };
     RandomEventsOptionsView* view = OpenOptions(2003);
-    ASSERT_EQ(view->cells().size(), 3u);
+    ASSERT_EQ(view->cells().size(), 4u);
     EXPECT_EQ(view->cells()[2]->nameText->text().find("小游戏暂未开放"), std::string::npos);
     Tap(view->cells()[2]);
     Tap(view->cells()[2]);  // acts once

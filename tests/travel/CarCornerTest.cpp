@@ -41,7 +41,7 @@ TEST_F(CarCornerTest, TheButtonsFollowTheCarItsLastLevelAndATimedTrip) {
     EXPECT_EQ(Buttons(), (std::vector<bool>{true, false, false, false}));
     D().carID = 2;
     EXPECT_EQ(Buttons(), (std::vector<bool>{false, true, true, false}));
-    D().carID = 5;
+    D().carID = 6;
     EXPECT_EQ(Buttons(), (std::vector<bool>{false, false, true, false})) << "the last level";
     Trip(600);
     EXPECT_EQ(Buttons(), (std::vector<bool>{false, false, false, true}));

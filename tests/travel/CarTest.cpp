@@ -80,12 +80,15 @@ TEST_F(CarTest, TheLevelsOpenTheirMapsAndTheLastLevelIsOneBelowTheRows) {
     EXPECT_EQ(CarProxy::GetCorrespondingMap(9), "");
     EXPECT_EQ(CarProxy::GetCarConsume(3, ConsumeType::Coin), 30000);
     EXPECT_EQ(CarProxy::GetCarConsume(3, ConsumeType::Item), 0);
-    EXPECT_FALSE(CarProxy::IsMaxLevel(4));
-    EXPECT_TRUE(CarProxy::IsMaxLevel(5));  // six car rows
+    EXPECT_FALSE(CarProxy::IsMaxLevel(5));
+    EXPECT_TRUE(CarProxy::IsMaxLevel(6));  // seven car rows: level 6 opens the last map
+    EXPECT_EQ(CarProxy::GetCorrespondingMap(6), CfgManager::GetLanguage(CfgManager::GetCfg<TravelMapCfg>(6)->MapName));
     D().carID = 5;
     D().money = 1e9;
+    EXPECT_TRUE(CarProxy::LevelUp());
+    EXPECT_EQ(D().carID, 6);
     EXPECT_FALSE(CarProxy::LevelUp());
-    EXPECT_EQ(D().carID, 5);
+    EXPECT_EQ(D().carID, 6);
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ TEST_F(RouteTest, AShopPaysAndGrantsEachGoodOnce) {
 }
 
 TEST_F(RouteTest, AShopOffersRoleGoodsOnlyToTheirRoleAndEachPieceOnceWhileNotHeld) {
-    std::string goods = Shipped("Commodity.txt", {{9, "9^1^0^1^3^720101^1^10^50"}});  // piece 720101 in pools 1 and 3
+    std::string goods = Shipped("Commodity.txt", {{99, "99^1^0^1^3^720101^1^10^50"}});  // piece 720101 in pools 1 and 3
     Start({{"Commodity.txt", goods}});
     NewTravelData& d = D().newTravelData;
     d.mapID = 1;
@@ -153,8 +153,7 @@ TEST_F(RouteTest, AShopOffersRoleGoodsOnlyToTheirRoleAndEachPieceOnceWhileNotHel
         EXPECT_NE(s.value1[1], 10) << "attribute 10 is bound to role 3, who stays home";
         EXPECT_FALSE(s.value0[1] == 720101 && s.value2[1] == 720101) << "seed " << seed;
     }
-    ItemProxy::AddItem(720101, 1);
-    ItemProxy::AddItem(720102, 1);
+    for (int piece : {720101, 720102, 720103, 720104}) ItemProxy::AddItem(piece, 1);  // map 1's pieces
     for (uint32_t seed = 1; seed <= 10; ++seed) {
         engine::Random::InitState(seed);
         SouvenirShopProxy::InitNewSouvenirShopData(102);

@@ -73,6 +73,21 @@ TEST_F(Offers, NoOpenMapNoInitiatorOrNoPartySizeLeftMakeNoOfferButRenewTheStamp)
     EXPECT_EQ(D().lastRefleshTravelTime, TimeHelper::GetNowTimeString());
 }
 
+TEST_F(Offers, AFullStoreMakesNoFurtherOfferButRenewsTheStamp) {
+    Start();
+    GameConfig::instance.passCheckFavor = true;
+    D().carID = 1;
+    D().travelCellData.assign(TravelCellDataProxy::kMaxOffers - 1, Offer(100));
+    TravelCellDataProxy::AddNewTravel();
+    ASSERT_EQ(D().travelCellData.size(), static_cast<size_t>(TravelCellDataProxy::kMaxOffers));
+    int* cars = Count(GEventType::CarStateChange);
+    TimeHelper::netTimeStamp += 50;
+    TravelCellDataProxy::AddNewTravel();
+    EXPECT_EQ(D().travelCellData.size(), static_cast<size_t>(TravelCellDataProxy::kMaxOffers));
+    EXPECT_EQ(*cars, 0);
+    EXPECT_EQ(D().lastRefleshTravelTime, TimeHelper::GetNowTimeString()) << "the next try waits a full period";
+}
+
 // Base cost 1000 at every house level; the player's role row adds 10 % and takes 5 %; a discount
 // of exactly 7 % for every initiator; ornament 102 adds 1.5 to the reward factor.
 std::string Rules() {

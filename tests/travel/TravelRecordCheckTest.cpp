@@ -95,6 +95,19 @@ TEST_F(RecordCheck, BrokenOffersAreDroppedBadStampsClearedAndTheCarBroughtIntoIt
     }
 }
 
+TEST_F(RecordCheck, OffersPiledUpBeyondTheListAreCutToTheNewest) {
+    Start();
+    for (int i = 0; i < 30; ++i) D().travelCellData.push_back(Offer(static_cast<float>(100 + i)));
+    std::vector<std::string> errors = Check();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("30 stored offers"), std::string::npos) << errors[0];
+    ASSERT_EQ(D().travelCellData.size(), static_cast<size_t>(TravelCellDataProxy::kMaxOffers));
+    EXPECT_EQ(D().travelCellData.front().timeLeft, 120);
+    EXPECT_EQ(D().travelCellData.back().timeLeft, 129);
+    D().travelCellData.resize(TravelCellDataProxy::kMaxOffers);
+    EXPECT_TRUE(Check().empty()) << "a full store is sound";
+}
+
 TEST_F(RecordCheck, ASoundRecordIsLeftAsItIs) {
     Start();
     D().travelCellData = {Offer(100)};

@@ -1,0 +1,206 @@
+// Every built replay game is reached in a whole-game run on a new save with the debug panel off:
+// a finished job, a finished course or a character's interaction offers a random event; its
+// dialogue leads to the options, whose mini-game option opens the album card and the game's first
+// play (teaching and countdown, then the begin button). The game is played to its result, whose
+// popup records the grade in the album. "roll 0" holds every offer's chance, as a lucky player's
+// rolls would.
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ScriptCommands.h"
+#include "ScriptFixture.h"
+#include "engine/random/Random.h"
+#include "config/CfgManager.h"
+#include "engine/core/Node.h"
+#include "engine/ui/Text.h"
+#include "memories/MemoryProxy.h"
+#include "minigames/MiniGameTable.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// "seed N" fixes the game's random source; "grade G" prints "grade G UNLOCKED BEST"; "until TARGET SECONDS [TAP]" advances half a second at a
+// time (tapping TAP, when given and shown, before each step) until TARGET shows, and fails when it
+// has not within SECONDS.
+class ReachCommands {
+public:
+    ReachCommands() {
+        ScriptRunner::Register("grade", [](engine::Driver&, const ScriptRunner::Args& a, std::ostream& out) -> std::string {
+            if (a.words.size() != 1) return "needs a game id";
+            int g = std::stoi(a.words[0]);
+            out << "grade " << g << " " << MemoryProxy::IsGameUnlock(g) << " " << MemoryProxy::GetGameMaxLevel(g) << "\n";
+            return {};
+        });
+        ScriptRunner::Register("seed", [](engine::Driver&, const ScriptRunner::Args& a, std::ostream&) -> std::string {
+            if (a.words.size() != 1) return "needs a seed";
+            engine::Random::InitState(std::stoull(a.words[0]));
+            return {};
+        });
+        ScriptRunner::Register("bubbles", [](engine::Driver& d, const ScriptRunner::Args& a, std::ostream& out) -> std::string {
+            if (a.words.size() != 2) return "needs a game id and seconds";
+            return Bubbles(d, std::stoi(a.words[0]), std::stod(a.words[1]), out);
+        });
+        ScriptRunner::Register("until", [](engine::Driver& d, const ScriptRunner::Args& a, std::ostream&) -> std::string {
+            if (a.words.size() < 2 || a.words.size() > 3) return "needs a target, seconds and maybe a tap target";
+            double most = std::stod(a.words[1]);
+            for (double t = 0; t <= most; t += 0.5) {
+                if (engine::Driver::Shown(a.words[0])) return {};
+                if (a.words.size() == 3 && engine::Driver::Shown(a.words[2])) d.Tap(a.words[2]);
+                d.Advance(0.5);
+            }
+            return a.words[0] + " not shown within " + a.words[1] + " s";
+        });
+    }
+    ~ReachCommands() {
+        for (const char* c : {"grade", "seed", "bubbles", "until"}) ScriptRunner::Unregister(c);
+    }
+    ReachCommands(const ReachCommands&) = delete;
+
+private:
+    // The option texts of the options that open game `g`.
+    static std::vector<std::string> GameOptionTexts(int g) {
+        std::vector<std::string> texts;
+        for (const RandomEventsOptionsCfg* o : CfgManager::GetCfgList<RandomEventsOptionsCfg>())
+            if (o->OptionsType == 1 && o->Conditions1 == g) texts.push_back(CfgManager::GetLanguage(o->OptionsDes));
+        return texts;
+    }
+    // Waits for the characters' bubbles and plays each one's dialogue to its options: an option
+    // that opens game `g` is tapped and ends the command; otherwise the first option's reward is
+    // taken and the next bubble awaited.
+    static std::string Bubbles(engine::Driver& d, int g, double most, std::ostream& out) {
+        std::vector<std::string> wanted = GameOptionTexts(g);
+        auto waitFor = [&](const std::string& target, double seconds, const char* tap) {
+            for (double t = 0; t <= seconds; t += 0.5) {
+                if (engine::Driver::Shown(target)) return true;
+                if (tap && engine::Driver::Shown(tap)) d.Tap(tap);
+                d.Advance(0.5);
+            }
+            return false;
+        };
+        for (double spent = 0; spent < most; spent += 1) {
+            if (!waitFor("#Bubble/Img", 1, nullptr)) continue;
+            // The home page's event list turns the camera to the oldest event's character.
+            d.Tap("#RandomEventBtn");
+            d.Advance(0.5);
+            d.Tap("#cell0/normalBt");
+            d.Advance(0.5);
+            if (!d.Tap("#Bubble/Img")) return "the listed event's bubble is not on the screen";
+            if (!waitFor("#Option0", 30, "#ContinueBt")) return "the bubble's dialogue brought no options";
+            for (int i = 0; i < 4; ++i) {
+                engine::Node* n = engine::Driver::Find("#Option" + std::to_string(i) + "/nameText");
+                auto* t = n ? n->GetComponent<engine::Text>() : nullptr;
+                if (!t || std::find(wanted.begin(), wanted.end(), t->text()) == wanted.end()) continue;
+                out << "bubbles: game " << g << " offered\n";
+                d.Tap("#Option" + std::to_string(i));
+                return {};
+            }
+            d.Tap("#Option0");
+            d.Advance(1);
+            if (engine::Driver::Shown("#GotBtn")) d.Tap("#GotBtn");
+            d.Advance(2);
+        }
+        return "no bubble offered game " + std::to_string(g);
+    }
+    ReachCommands& operator=(const ReachCommands&) = delete;
+};
+
+class ReplayReach : public e2e::ScriptTest {
+protected:
+    e2e::GameCommands game;
+    ReachCommands commands;
+};
+
+// Job 1 run to its end from the job page, its pay taken, and the page's event list opened on the
+// newest event.
+constexpr const char* kJobOne =
+    "tap #NBarBtn1\nadvance 0.5\n"
+    "tap #WorkBar1/UnlockPanel/toWorkBT\nadvance 62\n"
+    "tap #GotBtn\nadvance 1\n"
+    "tap #WorkView/root/Header/RandomEventBt\nadvance 1\n";
+// Course 1 run to its end from the promote page, its reward taken, the page's event list opened.
+constexpr const char* kCourseOne =
+    "tap #NBarBtn0\nadvance 0.5\n"
+    "tap #UpgradeItem0/Open/toWorkBT\nadvance 32\n"
+    "tap #GotBtn\nadvance 1\n"
+    "tap #UpgradeView/EventBtn\nadvance 1\n";
+// The first listed event's dialogue, played to its options.
+constexpr const char* kToOptions = "tap #cell0/OkBt\nuntil #Option0 30 #ContinueBt\n";
+// A character's first interaction bubble, its dialogue played to its options.
+constexpr const char* kBubble =
+    "until #Bubble/Img 240\ntap #RandomEventBtn\nadvance 0.5\ntap #cell0/normalBt\nadvance 0.5\n"
+    "tap #Bubble/Img\nuntil #Option0 30 #ContinueBt\n";
+
+struct Path {
+    int seed;
+    int game;
+    const char* window;
+    std::string reach;  // from the first run's start to the tap that opens the game
+};
+
+std::vector<Path> Paths() {
+    return {
+        // The tutorial's work event: its first option is the game.
+        {7, 1, "MiniGameView", std::string(kJobOne) + kToOptions + "tap #Option0\n"},
+        // A course's first end: the gym event.
+        {7, 4, "MiniGame3View", std::string(kCourseOne) + kToOptions + "tap #Option2\n"},
+        // Job 1's second end: the repeatable work event (the first one answered with its reward).
+        {7, 5, "MiniGame4View",
+         std::string(kJobOne) + kToOptions +
+             "tap #Option1\nadvance 1\ntap #GotBtn\nadvance 2\n"
+             "tap #RandomEventListView/Bg/btnClose\nadvance 0.5\n" +
+             kJobOne + kToOptions + "tap #Option2\n"},
+        // A character's interaction: the living room's chat (the first bubble of this seed) opens
+        // the bath game; later bubbles bring the breakfast or the sofa's secret, the kitchen game.
+        {7, 3, "MiniGame2View", std::string(kBubble) + "tap #Option2\n"},
+        {7, 2, "MiniGame1View", "bubbles 2 900\n"},
+        // A course's second end: the repeatable training event (the gym event answered first).
+        {7, 6, "MiniGame5View",
+         std::string(kCourseOne) + kToOptions +
+             "tap #Option0\nadvance 1\ntap #GotBtn\nadvance 2\n"
+             "tap #RandomEventListView/Bg/btnClose\nadvance 0.5\n" +
+             kCourseOne + kToOptions + "tap #Option2\n"},
+    };
+}
+
+TEST_F(ReplayReach, EachBuiltGameIsUnlockedByAnEventAndPlayedToItsResultWithoutTheDebugPanel) {
+    std::vector<int> covered;
+    for (const Path& p : Paths()) covered.push_back(p.game);
+    for (int g = 1; g <= MiniGameTable::kCount; ++g) {
+        bool has = std::find(covered.begin(), covered.end(), g) != covered.end();
+        EXPECT_TRUE(has || !MiniGameTable::IsBuilt(g)) << "no path for built game " << g;
+    }
+    for (const Path& p : Paths()) {
+        SCOPED_TRACE(std::string(p.window) + " seed " + std::to_string(p.seed));
+        fs::remove_all(dir / "data");  // a new save for each game
+        std::string g = std::to_string(p.game);
+        std::string view = std::string("#") + p.window;
+        std::ostringstream s;
+        s << "seed " << p.seed << "\n" << e2e::kFirstRunStart << "roll 0\ngrade " << g << "\n"
+          << p.reach << "advance 1\n"
+          << "expect-hidden #EventTalkView\n"
+          << "expect-shown " << view << "/Mask/mask\n"  // the first play's countdown
+          << "grade " << g << "\n"
+          << "until #MiniGamePopView/Bg 240 " << view << "/Mask/mask/t/Bt\n"
+          << "try tap #MiniGamePopView/Bg/WinNode/btnGet\n"
+          << "try tap #MiniGamePopView/Bg/FialNode/btnBack\n"
+          << "advance 1\n"
+          << "expect-hidden " << view << "\n"
+          << "expect-shown #memoryPart\n"
+          << "expect-shown #MemoryItem" << g << "\n"
+          << "grade " << g << "\n";
+        std::string err, out;
+        int code = RunCapturing(s.str(), Url(), err, out);
+        EXPECT_EQ(code, 0) << err.substr(err.size() > 600 ? err.size() - 600 : 0);
+        if (code != 0) continue;
+        auto lines = e2e::TaggedNumbers(out, "grade", 3);
+        ASSERT_EQ(lines.size(), 3u) << out;
+        EXPECT_EQ(lines[0][1], 0) << "locked in a new save";
+        EXPECT_EQ(lines[1][1], 1) << "the option unlocked the album card";
+        EXPECT_EQ(lines[2][2] >= 0, true) << "the result recorded a grade";
+    }
+}
+
+}  // namespace
