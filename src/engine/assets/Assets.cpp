@@ -264,7 +264,7 @@ void Assets::LoadTemplate(const std::string& address, std::function<void(Node*)>
 void Assets::Pump() {
     AssetState& s = State();
     const int64_t now = Time::frameCount();
-    if (s.waitForLoads && !s.inFlight.empty()) AssetWorkers::WaitIdle();
+    if (s.waitForLoads && (!s.inFlight.empty() || AssetWorkers::Busy() > 0)) AssetWorkers::WaitIdle();
     // Outcomes known on an earlier frame first: they were asked for before anything in flight.
     std::vector<Ready> due;
     std::erase_if(s.ready, [&](Ready& r) {

@@ -1,0 +1,149 @@
+#include "engine/render/ArtSprites.h"
+
+#include <map>
+#include <vector>
+
+#include "engine/assets/AssetWorkers.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/render/ArtMap.h"
+#include "engine/render/ArtPainter.h"
+#include "engine/render/GlyphFonts.h"
+#include "engine/ui/Font.h"
+
+namespace engine {
+namespace {
+
+// What the art lane owns: touched only by work on that lane.
+struct Painter {
+    std::filesystem::path mapFile;
+    bool loaded = false;
+    ArtMap map;
+    std::vector<std::string> mapErrors;
+    GlyphFonts fonts;
+    Painter(std::filesystem::path file, std::string family, std::string textFace)
+        : mapFile(std::move(file)), fonts(std::move(family), std::move(textFace)) {}
+};
+
+struct Outcome {
+    std::shared_ptr<const Texture> texture;
+    float slice = 0;
+    std::string noRecipe;  // why there is no recipe ("" when there is one)
+    std::string noFont;    // why the font cannot be had ("" when it can)
+    std::vector<std::string> mapErrors;  // the map's errors, with the first outcome only
+};
+
+struct ArtState {
+    std::filesystem::path mapFile;
+    std::string family = GlyphFonts::kEmojiFamily;
+    std::shared_ptr<Painter> painter;
+    uint64_t generation = 0;
+    std::map<std::string, std::shared_ptr<const Sprite>> cache;
+    std::map<std::string, std::vector<ArtSprites::Callback>> pending;
+    bool fontLogged = false;
+    ArtSprites::Stats stats;
+};
+
+ArtState& State() {
+    static ArtState s;
+    return s;
+}
+
+Outcome Paint(Painter& p, const std::string& address) {
+    Outcome out;
+    if (!p.loaded) {
+        p.loaded = true;
+        p.map = ArtMap::Load(p.mapFile, p.mapErrors);
+        out.mapErrors = p.mapErrors;
+    }
+    auto recipe = p.map.Find(address, &out.noRecipe);
+    if (!recipe) return out;
+    out.noRecipe.clear();
+    if (!p.fonts.Ready(out.noFont)) return out;
+    ArtImage img = ArtPainter::Paint(*recipe, p.fonts);
+    out.texture = Texture::FromPixels(img.width, img.height, std::move(img.rgba));
+    out.slice = recipe->slice;
+    return out;
+}
+
+std::shared_ptr<const Sprite> Finish(const std::string& key, const Outcome& out) {
+    ArtState& s = State();
+    for (const std::string& e : out.mapErrors) Log::Error(e);
+    if (out.texture) {
+        auto sprite = std::make_shared<Sprite>();
+        sprite->address = key;
+        sprite->rect = {0, 0, float(out.texture->width()), float(out.texture->height())};
+        sprite->border = {out.slice, out.slice, out.slice, out.slice};
+        sprite->texture = out.texture;
+        ++s.stats.painted;
+        s.stats.bytes += out.texture->pixels().size();
+        return sprite;
+    }
+    if (!out.noFont.empty() && !s.fontLogged) {
+        s.fontLogged = true;
+        Log::Error("art: " + out.noFont + "; drawing placeholders");
+    } else if (!out.noRecipe.empty()) {
+        Log::Warning("sprite not found, " + out.noRecipe + ", drawing a placeholder: " + key);
+    }
+    ++s.stats.placeholders;
+    return Sprite::Placeholder(key);
+}
+
+}  // namespace
+
+void ArtSprites::Load(const std::string& address, Callback done) {
+    ArtState& s = State();
+    const std::string key = ArtMap::Key(address);
+    if (auto it = s.cache.find(key); it != s.cache.end()) {
+        done(it->second);
+        return;
+    }
+    auto& waiters = s.pending[key];
+    waiters.push_back(std::move(done));
+    // A paint of it is on its way, unless the workers were cancelled under it (a reset of the loads).
+    if (waiters.size() > 1 && AssetWorkers::Busy() > 0) return;
+    if (!s.painter) {
+        std::string error;
+        FontLibrary::Ready(error);  // the badge digits use the UI's face, when there is one
+        std::filesystem::path file = s.mapFile.empty() ? Assets::Root() / kMapAddress : s.mapFile;
+        s.painter = std::make_shared<Painter>(file, s.family, FontLibrary::FacePath());
+    }
+    AssetWorkers::Submit("art", [painter = s.painter, key, generation = s.generation]() -> AssetWorkers::Finish {
+        auto out = std::make_shared<Outcome>(Paint(*painter, key));
+        return [key, generation, out] {
+            ArtState& st = State();
+            if (generation != st.generation) return;
+            auto sprite = Finish(key, *out);
+            st.cache[key] = sprite;
+            auto waiting = std::move(st.pending[key]);
+            st.pending.erase(key);
+            for (auto& cb : waiting) cb(sprite);
+        };
+    });
+}
+
+std::shared_ptr<const Sprite> ArtSprites::Cached(const std::string& address) {
+    const ArtState& s = State();
+    auto it = s.cache.find(ArtMap::Key(address));
+    return it == s.cache.end() ? nullptr : it->second;
+}
+
+void ArtSprites::Configure(const std::filesystem::path& mapFile, const std::string& emojiFamily) {
+    Reset();
+    State().mapFile = mapFile;
+    if (!emojiFamily.empty()) State().family = emojiFamily;
+}
+
+ArtSprites::Stats ArtSprites::GetStats() {
+    return State().stats;
+}
+
+void ArtSprites::Reset() {
+    AssetWorkers::WaitIdle();  // no paint may still use the fonts
+    ArtState& s = State();
+    uint64_t generation = s.generation + 1;
+    s = ArtState{};
+    s.generation = generation;
+}
+
+}  // namespace engine
