@@ -7,7 +7,7 @@
 
 namespace engine {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 namespace {
 

@@ -7,7 +7,7 @@
 // answers for ids it does not list. The file format is described in assets/art/README.md.
 //
 // Lookup: an exact entry first, then the patterns in file order; an address with neither has no
-// recipe. Addresses are compared without "Assets/AddressableAsset/" and without ".png".
+// recipe (file order is kept as written). Addresses are compared without "Assets/AddressableAsset/" and without ".png".
 // Loading checks every entry; a bad one is an error naming it and is left out, the rest stay usable.
 
 #include <cstddef>
@@ -65,7 +65,7 @@ struct ArtRecipe {
 class ArtMap {
 public:
     // Checks and takes a parsed file. Each bad entry (or section) adds an error naming it.
-    static ArtMap Parse(const nlohmann::json& doc, std::vector<std::string>& errors);
+    static ArtMap Parse(const nlohmann::ordered_json& doc, std::vector<std::string>& errors);
     // Reads and parses a file (at most 4 MiB); an unreadable or unparsable file is one error.
     static ArtMap Load(const std::filesystem::path& file, std::vector<std::string>& errors);
 

@@ -31,6 +31,7 @@ struct Outcome {
     std::string noRecipe;  // why there is no recipe ("" when there is one)
     std::string noFont;    // why the font cannot be had ("" when it can)
     std::vector<std::string> mapErrors;  // the map's errors, with the first outcome only
+    bool mapMissing = false;             // no map file at all (with the first outcome only)
 };
 
 struct ArtState {
@@ -53,8 +54,13 @@ Outcome Paint(Painter& p, const std::string& address) {
     Outcome out;
     if (!p.loaded) {
         p.loaded = true;
-        p.map = ArtMap::Load(p.mapFile, p.mapErrors);
-        out.mapErrors = p.mapErrors;
+        std::error_code ec;
+        if (!std::filesystem::exists(p.mapFile, ec)) {
+            out.mapMissing = true;
+        } else {
+            p.map = ArtMap::Load(p.mapFile, p.mapErrors);
+            out.mapErrors = p.mapErrors;
+        }
     }
     auto recipe = p.map.Find(address, &out.noRecipe);
     if (!recipe) return out;
@@ -66,12 +72,13 @@ Outcome Paint(Painter& p, const std::string& address) {
     return out;
 }
 
-std::shared_ptr<const Sprite> Finish(const std::string& key, const Outcome& out) {
+std::shared_ptr<const Sprite> Finish(const std::string& address, const Outcome& out) {
     ArtState& s = State();
+    if (out.mapMissing) Log::Warning("art map not found, sprites without an image file draw placeholders");
     for (const std::string& e : out.mapErrors) Log::Error(e);
     if (out.texture) {
         auto sprite = std::make_shared<Sprite>();
-        sprite->address = key;
+        sprite->address = address;
         sprite->rect = {0, 0, float(out.texture->width()), float(out.texture->height())};
         sprite->border = {out.slice, out.slice, out.slice, out.slice};
         sprite->texture = out.texture;
@@ -83,10 +90,10 @@ std::shared_ptr<const Sprite> Finish(const std::string& key, const Outcome& out)
         s.fontLogged = true;
         Log::Error("art: " + out.noFont + "; drawing placeholders");
     } else if (!out.noRecipe.empty()) {
-        Log::Warning("sprite not found, " + out.noRecipe + ", drawing a placeholder: " + key);
+        Log::Warning("sprite not found, " + out.noRecipe + ", drawing a placeholder: " + address);
     }
     ++s.stats.placeholders;
-    return Sprite::Placeholder(key);
+    return Sprite::Placeholder(address);
 }
 
 }  // namespace
@@ -108,12 +115,12 @@ void ArtSprites::Load(const std::string& address, Callback done) {
         std::filesystem::path file = s.mapFile.empty() ? Assets::Root() / kMapAddress : s.mapFile;
         s.painter = std::make_shared<Painter>(file, s.family, FontLibrary::FacePath());
     }
-    AssetWorkers::Submit("art", [painter = s.painter, key, generation = s.generation]() -> AssetWorkers::Finish {
+    AssetWorkers::Submit("art", [painter = s.painter, key, address, generation = s.generation]() -> AssetWorkers::Finish {
         auto out = std::make_shared<Outcome>(Paint(*painter, key));
-        return [key, generation, out] {
+        return [key, address, generation, out] {
             ArtState& st = State();
             if (generation != st.generation) return;
-            auto sprite = Finish(key, *out);
+            auto sprite = Finish(address, *out);
             st.cache[key] = sprite;
             auto waiting = std::move(st.pending[key]);
             st.pending.erase(key);
