@@ -1,5 +1,7 @@
 #include "engine/render/ArtSprites.h"
 
+#include <SDL_ttf.h>
+
 #include <map>
 #include <vector>
 
@@ -38,6 +40,7 @@ struct ArtState {
     std::filesystem::path mapFile;
     std::string family = GlyphFonts::kEmojiFamily;
     std::shared_ptr<Painter> painter;
+    bool ttfHeld = false;  // our start of SDL_ttf, kept while the painter lives
     uint64_t generation = 0;
     std::map<std::string, std::shared_ptr<const Sprite>> cache;
     std::map<std::string, std::vector<ArtSprites::Callback>> pending;
@@ -82,6 +85,7 @@ std::shared_ptr<const Sprite> Finish(const std::string& address, const Outcome& 
         sprite->rect = {0, 0, float(out.texture->width()), float(out.texture->height())};
         sprite->border = {out.slice, out.slice, out.slice, out.slice};
         sprite->texture = out.texture;
+        sprite->painted = true;
         ++s.stats.painted;
         s.stats.bytes += out.texture->pixels().size();
         return sprite;
@@ -112,6 +116,7 @@ void ArtSprites::Load(const std::string& address, Callback done) {
     if (!s.painter) {
         std::string error;
         FontLibrary::Ready(error);  // the badge digits use the UI's face, when there is one
+        s.ttfHeld = TTF_Init() == 0;  // here, not on a worker: SDL_ttf's start is not thread safe
         std::filesystem::path file = s.mapFile.empty() ? Assets::Root() / kMapAddress : s.mapFile;
         s.painter = std::make_shared<Painter>(file, s.family, FontLibrary::FacePath());
     }
@@ -149,7 +154,9 @@ void ArtSprites::Reset() {
     AssetWorkers::WaitIdle();  // no paint may still use the fonts
     ArtState& s = State();
     uint64_t generation = s.generation + 1;
-    s = ArtState{};
+    bool ttfHeld = s.ttfHeld;
+    s = ArtState{};  // closes the painter's fonts
+    if (ttfHeld) TTF_Quit();
     s.generation = generation;
 }
 

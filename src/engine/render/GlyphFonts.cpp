@@ -57,7 +57,6 @@ GlyphFonts::GlyphFonts(std::string family, std::string textFace)
 GlyphFonts::~GlyphFonts() {
     if (emoji_) TTF_CloseFont(emoji_);
     if (text_) TTF_CloseFont(text_);
-    if (tried_ && error_.empty()) TTF_Quit();
 }
 
 std::string GlyphFonts::FindFamily(const std::string& family) {
@@ -91,11 +90,10 @@ bool GlyphFonts::Ready(std::string& error) {
         std::string file = FindFamily(family_);
         if (file.empty()) {
             error_ = "the colour-emoji font \"" + family_ + "\" is not installed (" + kInstallHint + ")";
-        } else if (TTF_Init() != 0) {
-            error_ = std::string("SDL_ttf cannot start: ") + TTF_GetError();
+        } else if (!TTF_WasInit()) {
+            error_ = "SDL_ttf is not started";
         } else if (!(emoji_ = TTF_OpenFont(file.c_str(), kEmojiSize))) {
             error_ = "cannot open " + file + ": " + TTF_GetError();
-            TTF_Quit();
         }
     }
     error = error_;

@@ -2,7 +2,8 @@
 // The fonts art recipes are painted from: the colour-emoji face (found through fontconfig, opened
 // at its one bitmap size) for glyphs, and the UI's text face for badge digits and letters. Used on
 // the asset workers only, one piece of work at a time (the art lane), so SDL_ttf's faces are never
-// shared between threads. The faces open on first use.
+// shared between threads. The faces open on first use; SDL_ttf is started (and stopped) by the
+// owner on the main thread, for the life of the object.
 
 #include <memory>
 #include <string>
