@@ -7,7 +7,7 @@ packages=(
   g++ cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig1-dev
   libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev
-  fonts-wqy-microhei libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  fonts-wqy-microhei fonts-noto-color-emoji libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb ccache
 )
 

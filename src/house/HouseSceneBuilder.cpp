@@ -40,7 +40,8 @@ using namespace house;
 namespace {
 
 constexpr engine::Color kSky{0.72f, 0.86f, 0.97f, 1};
-constexpr engine::Color kCover{0.25f, 0.25f, 0.3f, 0.92f};
+constexpr engine::Color kCover{0.2f, 0.2f, 0.26f, 0.78f};  // dims a locked room, which shows through
+constexpr const char* kOutside = "Assets/AddressableAsset/Views/House/Textures/";
 constexpr engine::Color kLockText{1, 1, 1, 1};
 
 Node* At(const std::string& name, Node* parent, Vec2 pos, float z = 0) {
@@ -174,6 +175,9 @@ void BuildRoom(Node* roomNode, const RoomPlaceDoc& place, const RoomDoc& doc, in
         Node* lock = At("LockNode", n, {0, 0}, -0.5f);
         room->LockNode = lock;
         Flat(lock, kCover, doc.size, 3000);
+        // Under the cover, which is scaled to the room: the lock undoes that scale.
+        Picture(At("LockIcon", lock, {0, -0.6f / doc.size.y}), kOutside, "Lock", {0.9f / doc.size.x, 0.9f / doc.size.y},
+                3001);
         Label(lock, "Lock_" + std::to_string(place.id), {0, 0.3f}, "【未解锁】" + name, 28, kLockText);
         Node* unlocking = At("UnLocking", lock, {0, -0.4f});
         unlocking->SetActive(false);
@@ -203,6 +207,19 @@ void BuildFloors(Node* house, const HouseDoc& doc, Built& built) {
             if (it != doc.rooms.end()) BuildRoom(rooms, rp, it->second, f.id, built);
         }
     }
+}
+
+// A roof over the top storey and the ground under the lowest, as wide as the widest storey.
+void BuildOutside(Node* world, const HouseDoc& doc) {
+    if (doc.floors.empty()) return;
+    float top = doc.floors.front().pos.y, bottom = top, width = 0, x = doc.floors.front().pos.x;
+    for (const FloorDoc& f : doc.floors) {
+        top = std::max(top, f.pos.y);
+        bottom = std::min(bottom, f.pos.y);
+        width = std::max(width, HouseLayoutWidth(f));
+    }
+    Picture(At("Roof", world, {x, top + 2.1f + 0.45f}), kOutside, "Roof", {width + 1.2f, 0.9f}, -28);
+    Picture(At("Ground", world, {x, bottom - 2.1f - 2.0f}), kOutside, "Ground", {width + 60, 4}, -35);
 }
 
 void BuildTargets(Node* world, const HouseDoc& doc, const Built& built) {
@@ -290,6 +307,7 @@ void HouseSceneBuilder::Build(Node& root, const HouseDoc& doc) {
     auto* shock = world->AddComponent<ShockScreenCtl>();
     shock->Amplitude = {0.08f, 0.08f};
     Flat(At("Sky", world, {0, 2}, 1), kSky, {60, 40}, -100);
+    Picture(At("SkyPicture", world, {0, 2}, 1), kOutside, "Sky", {60, 40}, -99);
     Node* clouds = At("Clouds", world, {0, 0});
     int i = 0;
     for (int loc : doc.clouds.locations) {
@@ -316,6 +334,7 @@ void HouseSceneBuilder::Build(Node& root, const HouseDoc& doc) {
     g.SetDimensions(doc.grid.width, doc.grid.depth, doc.grid.nodeSize);
     Built built;
     BuildFloors(houseNode, doc, built);
+    BuildOutside(world, doc);
     BuildTargets(world, doc, built);
     RegisterRoomTemplates(doc);
 }

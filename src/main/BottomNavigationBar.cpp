@@ -22,6 +22,8 @@
 #include "state/CommonProxy.h"
 #include "ui/common/ToastManager.h"
 #include "ui/frame/MainFuncChangeEventData.h"
+#include "ui/frame/Theme.h"
+#include "ui/frame/UIHelper.h"
 #include "ui/frame/UIHooks.h"
 #include "ui/frame/UILayout.h"
 #include "ui/frame/ViewManager.h"
@@ -314,7 +316,9 @@ void BottomNavigationBar::BuildLayout(engine::Node& root) {
         }
         item->Bg->GetComponent<engine::Image>()->SetRaycastTarget(false);
         item->SelBg->GetComponent<engine::Image>()->SetRaycastTarget(false);
-        engine::Image* icon = UILayout::Panel("Icon", tab, {0, 16}, {64, 64}, UILayout::kIcon);
+        for (engine::Node* n : {item->Bg, item->SelBg}) Theme::Skin(n->GetComponent<engine::Image>(), Theme::Shape::Card);
+        auto* icon = UILayout::Rect("Icon", tab, {0, 16}, {64, 64})->AddComponent<engine::Image>();
+        UIHelper::SetImage(icon, std::string(UIHelper::BottomNavigation) + "tab_" + std::to_string(i), false);
         icon->SetRaycastTarget(false);
         item->Icon = icon->node();
         // The selection effect: a short punch of the icon.

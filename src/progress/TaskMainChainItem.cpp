@@ -18,7 +18,7 @@
 
 namespace {
 // The slots sit between the home page's button columns, under the top bar and its purse row.
-constexpr engine::Vec2 kSlotsPos{0, 330};
+constexpr engine::Vec2 kSlotsPos{0, 355};  // a band under the top bar, clear of the house's middle
 
 bool IsState(const TaskData* r, TaskState s) {
     return r && r->State == static_cast<int>(s);
@@ -148,16 +148,16 @@ void TaskMainChainItem::playChangeAni() {
 }
 
 TaskMainChainItem* TaskMainChainItem::Create(const std::string& name, engine::Node* parent, int chain) {
-    engine::Button* btn = UILayout::MakeButton(name, parent, {0, 0}, {420, 76}, UILayout::kPanel, "", "");
+    engine::Button* btn = UILayout::MakeButton(name, parent, {0, 0}, {420, 60}, UILayout::kPanel, "", "");
     engine::Node* n = btn->node();
     auto* slot = n->AddComponent<TaskMainChainItem>();
     slot->Chain = chain;
-    slot->Bg2 = UILayout::Panel("Bg2", n, {0, 0}, {430, 84}, {1, 0.9f, 0.4f, 0.5f})->node();
+    slot->Bg2 = UILayout::Panel("Bg2", n, {0, 0}, {430, 68}, {1, 0.9f, 0.4f, 0.5f})->node();
     slot->Bg2->SetSiblingIndex(0);
     slot->Bg2->SetActive(false);
-    slot->DesText = UILayout::Label("DesText", n, {-40, 0}, {320, 70}, "", 22, engine::TextAnchor::MiddleLeft);
-    slot->Icon = UILayout::Panel("Icon", n, {160, 8}, {50, 50}, UILayout::kIcon);
-    slot->NumText = UILayout::Label("NumText", n, {160, -26}, {90, 24}, "", 20);
+    slot->DesText = UILayout::Label("DesText", n, {-36, 0}, {328, 56}, "", 20, engine::TextAnchor::MiddleLeft);
+    slot->Icon = UILayout::Panel("Icon", n, {168, 7}, {40, 40}, UILayout::kIcon);
+    slot->NumText = UILayout::Label("NumText", n, {168, -19}, {80, 22}, "", 18);
     btn->onClick.AddListener([slot] { slot->OnClick(); });
     if (chain == kGuideChain) GuideBtn::Attach(*n, {40900, 41300}, true, true);
     if (chain == 1) GuideBtn::Attach(*n, {80400}, true, true);
@@ -168,5 +168,5 @@ void TaskMainChainItem::PlaceOnHome(engine::Node& page) {
     engine::Node* slots = UILayout::Rect("TaskMainChain", &page, kSlotsPos, {420, 240});
     for (int chain = 1; chain <= 3; ++chain)
         Create("TaskMainChainItem" + std::to_string(chain), slots, chain)
-            ->node()->rectTransform()->SetAnchoredPosition({0, 80.0f - 80.0f * static_cast<float>(chain - 1)});
+            ->node()->rectTransform()->SetAnchoredPosition({0, 64.0f - 64.0f * static_cast<float>(chain - 1)});
 }

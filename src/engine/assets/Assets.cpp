@@ -264,7 +264,7 @@ void Assets::LoadTemplate(const std::string& address, std::function<void(Node*)>
 void Assets::Pump() {
     AssetState& s = State();
     const int64_t now = Time::frameCount();
-    if (s.waitForLoads && !s.inFlight.empty()) AssetWorkers::WaitIdle();
+    if (s.waitForLoads && (!s.inFlight.empty() || AssetWorkers::Busy() > 0)) AssetWorkers::WaitIdle();
     // Outcomes known on an earlier frame first: they were asked for before anything in flight.
     std::vector<Ready> due;
     std::erase_if(s.ready, [&](Ready& r) {
@@ -280,6 +280,13 @@ void Assets::Pump() {
     });
     for (Ready& r : due) r.done(r.asset, r.failure);  // may queue new loads
     for (auto& finish : AssetWorkers::Collect()) finish();
+    // Work that completions handed to the workers directly (a missing sprite's picture) ends
+    // within this frame too when loads are waited for, so headless runs repeat frame for frame.
+    // Loads asked for meanwhile still complete on a later frame (their waiters are stamped now).
+    for (int round = 0; round < 4 && s.waitForLoads && AssetWorkers::Busy() > 0; ++round) {
+        AssetWorkers::WaitIdle();
+        for (auto& finish : AssetWorkers::Collect()) finish();
+    }
     for (auto& build : builds) build();
 }
 

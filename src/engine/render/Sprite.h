@@ -23,6 +23,7 @@ struct Sprite {
     SpriteBorder border;
     float pixelsPerUnit = 100;  // world-space size: rect size / pixelsPerUnit
     Color placeholderColor = Color::White();
+    bool painted = false;  // drawn from an art recipe: its box comes from the layout, not its pixels
 
     bool placeholder() const { return !texture; }
     float width() const { return rect.width; }

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/assets/Assets.h"
+#include "engine/render/ArtSprites.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -40,6 +41,7 @@ std::shared_ptr<const Sprite> SpriteAssets::Peek(const std::string& address) {
     SpriteState& s = State();
     if (auto it = s.cache.find(address); it != s.cache.end()) return it->second;
     if (auto loaded = Assets::Cached<Sprite>(WithExtension(address))) return loaded;
+    if (auto art = ArtSprites::Cached(address)) return art;
     Load(address, [](std::shared_ptr<const Sprite>) {});  // joins a load already on its way
     return nullptr;
 }
@@ -62,6 +64,8 @@ void SpriteAssets::Load(const std::string& address, Callback done) {
     Assets::Load<Sprite>(WithExtension(address), [address, done = std::move(done)](const Loaded<Sprite>& got) {
         if (got) {
             done(got.asset);
+        } else if (got.missing) {
+            ArtSprites::Load(address, done);  // no image file: the art map's recipe, or its placeholder
         } else {
             done(Placeholder(address, got.missing ? "not found" : got.error));
         }
@@ -70,6 +74,7 @@ void SpriteAssets::Load(const std::string& address, Callback done) {
 
 void SpriteAssets::Reset() {
     State() = {};
+    ArtSprites::Reset();
 }
 
 }  // namespace engine

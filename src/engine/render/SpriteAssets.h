@@ -4,8 +4,9 @@
 // the asset workers, the callback runs on the main thread on a later frame, in request order for
 // one address; sprites are cached and never released. The texture's pixels are uploaded by the
 // renderer on the main thread at the first draw.
-// An address without a readable image (missing, unreadable, not an image, or outside the asset
-// folder) yields a placeholder sprite, with one log line per address.
+// An address with no image file is drawn from its recipe in the art map (ArtSprites); one whose
+// file cannot be used (unreadable, not an image, or outside the asset folder) yields a placeholder
+// sprite, with one log line per address.
 
 #include <functional>
 #include <memory>

@@ -24,9 +24,10 @@ void UIHelper::SetImage(engine::Image* img, const std::string& path, bool setNat
     engine::SpriteAssets::Load(address + ".png", [target, setNativeSize, callBack = std::move(callBack)](
                                                      std::shared_ptr<const engine::Sprite> sprite) {
         if (engine::Image* image = target.get()) {
-            bool placeholder = !sprite || sprite->placeholder();
+            // Placeholders and painted pictures keep the box the layout gave them.
+            bool keepBox = !sprite || sprite->placeholder() || sprite->painted;
             image->SetSprite(std::move(sprite));
-            if (setNativeSize && !placeholder) image->SetNativeSize();
+            if (setNativeSize && !keepBox) image->SetNativeSize();
         }
         if (callBack) callBack();
     });

@@ -1,5 +1,7 @@
 #include "ui/frame/UILayout.h"
 
+#include "ui/frame/Theme.h"
+
 #include "core/audio/ButtonClickSound.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
@@ -29,6 +31,7 @@ engine::Image* Panel(const std::string& name, engine::Node* parent, engine::Vec2
                      engine::Color color) {
     auto* img = Rect(name, parent, pos, size)->AddComponent<engine::Image>();
     img->SetColor(color);
+    if (Theme::TakesCard(color, size.x, size.y)) Theme::Skin(img, Theme::Shape::Card);
     return img;
 }
 
@@ -45,6 +48,7 @@ engine::Text* Label(const std::string& name, engine::Node* parent, engine::Vec2 
 engine::Button* MakeButton(const std::string& name, engine::Node* parent, engine::Vec2 pos, engine::Vec2 size,
                            engine::Color color, const std::string& caption, const std::string& captionName) {
     engine::Image* img = Panel(name, parent, pos, size, color);
+    Theme::Skin(img, Theme::Shape::Button);
     auto* b = img->node()->AddComponent<engine::Button>();
     b->SetTargetGraphic(img);
     img->node()->AddComponent<ButtonClickSound>();
@@ -57,6 +61,7 @@ engine::Button* MakeButton(const std::string& name, engine::Node* parent, engine
 
 UIRedPoint* RedDot(const std::string& name, engine::Node* parent, engine::Vec2 pos, float size) {
     engine::Image* img = Panel(name, parent, pos, {size, size}, {0.93f, 0.2f, 0.2f, 1});
+    Theme::Skin(img, Theme::Shape::Dot);
     img->SetRaycastTarget(false);
     img->SetEnabled(false);
     auto* dot = img->node()->AddComponent<UIRedPoint>();
@@ -67,6 +72,7 @@ UIRedPoint* RedDot(const std::string& name, engine::Node* parent, engine::Vec2 p
 ProgressBar* Bar(const std::string& name, engine::Node* parent, engine::Vec2 pos, engine::Vec2 size,
                  ProgressBarMode mode, engine::Color color) {
     engine::Image* track = Panel(name, parent, pos, size, {0.25f, 0.2f, 0.2f, 0.8f});
+    Theme::Skin(track, Theme::Shape::Track);
     track->SetRaycastTarget(false);
     engine::Node* barNode = engine::Node::CreateUI("Bar", track->node());
     engine::RectTransform* rt = barNode->rectTransform();
@@ -79,6 +85,7 @@ ProgressBar* Bar(const std::string& name, engine::Node* parent, engine::Vec2 pos
     auto* img = barNode->AddComponent<engine::Image>();
     img->SetColor(color);
     img->SetRaycastTarget(false);
+    Theme::Skin(img, Theme::Shape::Fill);
     if (mode == ProgressBarMode::FILLED) {
         img->SetType(engine::Image::Type::Filled);
         img->SetFillMethod(engine::Image::FillMethod::Horizontal);

@@ -1,6 +1,6 @@
 #pragma once
-// Small builders for window layouts: placeholder panels, labels, buttons and icons on the 720x1280
-// design. Positions are the node's centre relative to its parent's centre, y up; sizes in canvas
+// Small builders for window layouts: panels, labels, buttons and icons on the 720x1280 design,
+// drawn in the theme's shapes (Theme.h). Positions are the node's centre relative to its parent's centre, y up; sizes in canvas
 // units. Every builder returns the node it made so layouts can go on below it.
 
 #include <string>
@@ -20,21 +20,22 @@ enum class ProgressBarMode : int;
 
 namespace UILayout {
 
-// The placeholder palette of the common popups.
+// The palette of the common popups (button colours dark enough for white captions).
 inline constexpr engine::Color kDim{0, 0, 0, 0.6f};
 inline constexpr engine::Color kPanel{0.98f, 0.95f, 0.88f, 1};
 inline constexpr engine::Color kTitleBar{0.95f, 0.72f, 0.45f, 1};
 inline constexpr engine::Color kTextDark{0.36f, 0.22f, 0.23f, 1};
-inline constexpr engine::Color kConfirm{0.45f, 0.78f, 0.42f, 1};
-inline constexpr engine::Color kCancel{0.93f, 0.55f, 0.45f, 1};
-inline constexpr engine::Color kVideo{0.42f, 0.65f, 0.95f, 1};
+inline constexpr engine::Color kConfirm{0.27f, 0.62f, 0.33f, 1};
+inline constexpr engine::Color kCancel{0.80f, 0.36f, 0.27f, 1};
+inline constexpr engine::Color kVideo{0.24f, 0.47f, 0.80f, 1};
 inline constexpr engine::Color kIcon{0.85f, 0.85f, 0.85f, 1};
 
 // A UI node of `size` centred at `pos` under `parent`.
 engine::Node* Rect(const std::string& name, engine::Node* parent, engine::Vec2 pos, engine::Vec2 size);
 // A UI node stretched over the whole of `parent`.
 engine::Node* Stretch(const std::string& name, engine::Node* parent);
-// A flat image (a placeholder look) of `color`.
+// An image of `color`: the theme's card (rounded, outlined, shadowed) when opaque and smaller
+// than a page, else flat (dims, page backgrounds).
 engine::Image* Panel(const std::string& name, engine::Node* parent, engine::Vec2 pos, engine::Vec2 size,
                      engine::Color color);
 // A text; catches no touches.

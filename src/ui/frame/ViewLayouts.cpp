@@ -5,6 +5,7 @@
 #include "ui/common/CommonExplainView.h"
 #include "ui/common/CommonTipsView.h"
 #include "ui/common/ItemInfoView.h"
+#include "ui/frame/Theme.h"
 #include "ui/frame/ViewManager.h"
 
 namespace {
@@ -23,16 +24,24 @@ std::map<ViewType, ViewLayouts::Builder>& Builders() {
     return builders;
 }
 
+// The window's builder, then the theme's pass over its labels once it is on its canvas.
+engine::Assets::Builder Themed(ViewLayouts::Builder build) {
+    return [build = std::move(build)](engine::Node& root) {
+        build(root);
+        root.AddComponent<Theme::ThemeFinish>();
+    };
+}
+
 }  // namespace
 
 void ViewLayouts::Add(ViewType type, Builder build) {
     Builders()[type] = build;
-    engine::Assets::RegisterTemplate(ViewManager::GetPrefabPathByGViewType(type), std::move(build));
+    engine::Assets::RegisterTemplate(ViewManager::GetPrefabPathByGViewType(type), Themed(build));
 }
 
 void ViewLayouts::RegisterAll() {
     for (auto& [type, build] : Builders()) {
-        engine::Assets::RegisterTemplate(ViewManager::GetPrefabPathByGViewType(type), build);
+        engine::Assets::RegisterTemplate(ViewManager::GetPrefabPathByGViewType(type), Themed(build));
     }
 }
 
