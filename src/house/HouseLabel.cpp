@@ -46,5 +46,4 @@ void HouseLabel::LateUpdate() {
     auto* rt = _text->node()->rectTransform();
     rt->SetAnchoredPosition({s.x - engine::Screen::kDesignWidth / 2.f, engine::Screen::kDesignHeight / 2.f - s.y});
     _text->transform()->SetLocalScale({scale, scale, 1});
-    _text->node()->MarkLayoutDirty();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A text drawn over a world object of the house (room names, part names and levels, locks) until
 // art exists: a UI text in the house's label canvas, kept over the object's world position and
-// scaled with the camera's zoom. It shows while its object is active.
+// scaled with the camera's zoom (position and scale only, which no layout reads: the label canvas
+// is not laid out again as labels move). It shows while its object is active.
 
 #include <string>
 

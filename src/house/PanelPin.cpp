@@ -25,7 +25,6 @@ void PanelPin::Pin(engine::Node& panel, const engine::Transform& target) {
     float scale = ZoomScale();
     rt->SetAnchoredPosition({s.x - engine::Screen::kDesignWidth / 2.f, engine::Screen::kDesignHeight / 2.f - s.y});
     panel.transform()->SetLocalScale({scale, scale, 1});
-    panel.MarkLayoutDirty();
 }
 
 void PanelPin::ShowFor(engine::Node* obj, int& scheduleId, float seconds) {

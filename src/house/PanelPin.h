@@ -1,7 +1,8 @@
 #pragma once
 // Pins a UI panel over a world point of the house: the panel's centre at the main camera's screen
 // point of the target, its scale the camera's starting size over its current size on every axis
-// (so panels grow as the player zooms in).
+// (so panels grow as the player zooms in). Only the position and scale change, which no layout
+// reads, so the panel's canvas is not laid out again.
 
 namespace engine {
 class Node;

@@ -1,6 +1,7 @@
 #pragma once
 // The root of a replay game's window: stretched over the screen on a plain stage colour (which also
-// takes the game's touches), on the window layer, without the open animation or the dim mask.
+// takes the game's touches), on the window layer, without the open animation or the dim mask; an
+// opaque stage covers the screen (the house under it rests).
 
 #include "engine/core/Node.h"
 #include "engine/core/RectTransform.h"
@@ -16,6 +17,7 @@ struct GameWindowRoot {
         v->viewLayer = ViewLayer::Window;
         v->IsWindowOpenAni = false;
         v->isMask = false;
+        v->coversScreen = stage.a >= 1;
         return v;
     }
 };

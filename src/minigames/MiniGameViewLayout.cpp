@@ -46,6 +46,7 @@ void MiniGameView::BuildLayout(engine::Node& root) {
     v->isMask = false;
     v->touchMaskClose = false;
     v->IsWindowOpenAni = false;
+    v->coversScreen = true;  // the opaque backdrop
     UILayout::Panel("Bg", &root, {0, 0}, {720, 1280}, kBackdrop);
     v->data = root.AddComponent<MiniGameData>();
 

@@ -4,8 +4,11 @@
 #include "core/events/ListenerManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "house/DoorCtl.h"
 #include "house/FloorCtl.h"
+#include "house/HouseLabel.h"
 #include "house/HouseTap.h"
 #include "house/PartCtl.h"
 #include "house/RoomCtl.h"
@@ -159,6 +162,33 @@ TEST_F(HouseSceneTest, ATapOnOverlappingPartsTakesTheTopmost) {
     a->SetSortIndex(1000);
     EXPECT_EQ(HouseTap::Hit(screen), b);
     EXPECT_EQ(HouseTap::Hit({5, 5}), nullptr);
+}
+
+}  // namespace
+}  // namespace house_test
+
+namespace house_test {
+namespace {
+
+// Labels follow the camera by position and scale only, which no layout reads: their canvas is not
+// laid out again for it.
+TEST_F(HouseSceneTest, LabelsFollowTheCameraWithoutLayingTheirCanvasOutAgain) {
+    BuildHouse();
+    ASSERT_NE(HouseLabel::canvasRoot, nullptr);
+    engine::Node* label = nullptr;
+    for (engine::Node* n : HouseLabel::canvasRoot->children()) {
+        if (n->activeInHierarchy() && n->GetComponent<engine::Text>()) label = n;
+    }
+    ASSERT_NE(label, nullptr);
+    engine::Vec2 before = label->rectTransform()->anchoredPosition();
+    long passes = engine::Canvas::LayoutPasses();
+    engine::Transform* cam = engine::Camera::main()->transform();
+    cam->SetPosition(cam->position() + engine::Vec3{0.3f, 0.2f, 0});
+    Advance(2.f / 60);
+    engine::Vec2 after = label->rectTransform()->anchoredPosition();
+    EXPECT_NE(after.x, before.x);
+    EXPECT_NE(after.y, before.y);
+    EXPECT_EQ(engine::Canvas::LayoutPasses(), passes);
 }
 
 }  // namespace

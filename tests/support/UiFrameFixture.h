@@ -70,6 +70,7 @@ struct ProbeFlags {
     bool ani = false;
     bool canHide = true;
     bool unscaled = false;
+    bool covers = false;  // coversScreen
 };
 
 class UiFrameTest : public hmtest::GameTest {
@@ -94,6 +95,7 @@ protected:
             v->IsWindowOpenAni = f.ani;
             v->CanHide = f.canHide;
             v->unscaledAni = f.unscaled;
+            v->coversScreen = f.covers;
         });
     }
     static ProbeView* Probe(ViewType type) { return dynamic_cast<ProbeView*>(ViewManager::GetView(type)); }

@@ -22,6 +22,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    Scene::MarkTreeChanged();
     if (node_) node_->MarkLayoutDirty();
     if (!node_ || !node_->activeInHierarchy()) return;
     if (on && !enabledCalled_) {

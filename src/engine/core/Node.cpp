@@ -11,6 +11,7 @@ namespace engine {
 Node::Node(std::string name) : name_(std::move(name)) {}
 
 Node::~Node() {
+    Scene::MarkTreeChanged();
     // Children go first so a component never outlives the node it points at.
     children_.clear();
     components_.clear();
@@ -25,6 +26,7 @@ Node* Node::Make(std::string name, Node* parent, bool rect) {
     }
     n->components_.front()->node_ = n.get();
     Node* p = n.get();
+    Scene::MarkTreeChanged();
     if (parent) {
         p->parent_ = parent;
         p->inScene_ = parent->inScene_;
@@ -104,6 +106,8 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
 
     std::unique_ptr<Node> self = TakeFromOwner();
     parent_ = parent;
+    t->MarkMoved();
+    Scene::MarkTreeChanged();
     if (parent) {
         SetInScene(parent->inScene_);
         parent->children_.push_back(std::move(self));
@@ -136,6 +140,7 @@ void Node::SetSiblingIndex(int index) {
     size_t at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(list.size())));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
     MarkLayoutDirty();
+    Scene::MarkTreeChanged();
 }
 
 void Node::SetAsLastSibling() {
@@ -197,6 +202,19 @@ Node* Node::FindDepthFirst(std::string_view name) const {
 
 // --- activity and lifecycle -------------------------------------------------------------------
 
+void Node::SetCovered(bool on) {
+    if (covered_ == on) return;
+    covered_ = on;
+    Scene::MarkTreeChanged();
+}
+
+bool Node::coveredInHierarchy() const {
+    for (const Node* n = this; n; n = n->parent_) {
+        if (n->covered_) return true;
+    }
+    return false;
+}
+
 void Node::SetActive(bool on) {
     if (activeSelf_ == on) return;
     activeSelf_ = on;
@@ -208,6 +226,7 @@ void Node::RefreshActive() {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     MarkLayoutDirty();
+    Scene::MarkTreeChanged();
     if (now) {
         ActivateComponents();
     } else {
@@ -251,6 +270,7 @@ void Node::DeactivateComponents() {
 
 void Node::Attach(std::unique_ptr<Component> c) {
     MarkLayoutDirty();
+    Scene::MarkTreeChanged();
     c->node_ = this;
     Component* p = c.get();
     components_.push_back(std::move(c));
@@ -273,6 +293,8 @@ RectTransform* Node::MakeRect() {
     rect->awoken_ = components_.front()->awoken_;
     rect->enabledCalled_ = components_.front()->enabledCalled_;
     components_.front() = std::move(rect);
+    Scene::MarkTreeChanged();
+    rectTransform()->MarkMoved();  // the children's caches were relative to the old transform
     return rectTransform();
 }
 
@@ -337,6 +359,7 @@ Node* Node::CopyTree(const Node& src, Node* parent, CloneMap& map, std::vector<C
         const Component* c = src.components_[i].get();
         if (c->IsDestroying()) continue;
         auto copy = c->Clone();
+        Scene::MarkTreeChanged();
         if (!copy) continue;  // not copyable: the copy goes without it
         copy->node_ = n;
         map.Add(c, copy.get());

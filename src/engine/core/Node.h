@@ -52,6 +52,11 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool on);
     bool inScene() const { return inScene_; }  // false under a detached root
+    // A covered subtree stays active (nothing is disabled or enabled) but is neither updated, drawn
+    // nor hit: what lies under a window that covers the whole screen.
+    void SetCovered(bool on);
+    bool covered() const { return covered_; }
+    bool coveredInHierarchy() const;  // this node or one above it
 
     // Hierarchy.
     Node* parent() const { return parent_; }
@@ -130,6 +135,7 @@ private:
     bool activeInHierarchy_ = false;
     bool inScene_ = false;
     bool dying_ = false;  // being removed: counts as inactive
+    bool covered_ = false;
     bool layoutDirty_ = true;  // on a tree's root: something in the tree changed its layout
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;

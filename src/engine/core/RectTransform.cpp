@@ -18,6 +18,11 @@ Rect RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
+    Refresh();
+    return rect_;
+}
+
+Rect RectTransform::ComputeRect() const {
     Rect pr = parentRect();
     Vec2 size = Vec2::Scale(pr.size(), anchorMax_ - anchorMin_) + sizeDelta_;
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
@@ -34,6 +39,7 @@ void RectTransform::SetFromLocalPosition(Vec3 p) {
     Vec3 now = ComputeLocalPosition();
     anchored_ += Vec2(p.x - now.x, p.y - now.y);
     pos_.z = p.z;
+    MarkMoved();
 }
 
 Rect RectTransform::rectInParent() const {
@@ -54,12 +60,14 @@ void RectTransform::SetOffsetMin(Vec2 v) {
     Vec2 d = v - offsetMin();
     SetSizeDelta(sizeDelta_ - d);
     anchored_ += Vec2::Scale(d, Vec2(1, 1) - pivot_);
+    MarkMoved();
 }
 
 void RectTransform::SetOffsetMax(Vec2 v) {
     Vec2 d = v - offsetMax();
     SetSizeDelta(sizeDelta_ + d);
     anchored_ += Vec2::Scale(d, pivot_);
+    MarkMoved();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
@@ -76,6 +84,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 void RectTransform::StretchToParent() {
     SetAnchors({0, 0}, {1, 1});
     anchored_ = {0, 0};
+    MarkMoved();
     SetSizeDelta({0, 0});
 }
 
@@ -118,6 +127,7 @@ void RectTransform::CopyFrom(const Transform& o) {
         pos_ = r->pos_;
         euler_ = r->euler_;
         scale_ = r->scale_;
+        MarkMoved();
     } else {
         Transform::CopyFrom(o);
     }

@@ -23,7 +23,7 @@ public:
     Vec2 pivot() const { return pivot_; }
     void SetPivot(Vec2 v) { Change(pivot_, v); }
     Vec2 anchoredPosition() const { return anchored_; }
-    void SetAnchoredPosition(Vec2 v) { anchored_ = v; }
+    void SetAnchoredPosition(Vec2 v) { anchored_ = v, MarkMoved(); }
     Vec2 sizeDelta() const { return sizeDelta_; }
     void SetSizeDelta(Vec2 v) { Change(sizeDelta_, v); }
 
@@ -52,9 +52,12 @@ public:
     void CopyFrom(const Transform& o) override;
 
 private:
+    friend class Transform;
+    Rect ComputeRect() const;  // from the parent's rect
     void Change(Vec2& field, Vec2 v) {
         if (field == v) return;
         field = v;
+        MarkMoved();
         MarkLayoutDirty();
     }
     void MarkLayoutDirty();

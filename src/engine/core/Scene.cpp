@@ -55,6 +55,7 @@ void Scene::RunPendingStarts() {
             c->startQueued_ = false;
             if (c->started_ || !c->enabledCalled_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
+            MarkTreeChanged();
             c->Start();
         }
     }
@@ -79,6 +80,7 @@ void Scene::FlushDestroyed() {
                 c->OnDestroy();
             }
             c->node_->MarkLayoutDirty();
+            MarkTreeChanged();
             auto& list = c->node_->components_;
             std::erase_if(list, [c](auto& u) { return u.get() == c; });
         }

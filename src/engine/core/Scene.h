@@ -28,6 +28,11 @@ public:
     static void FlushDestroyed();
     // Destroys every node at once, with their callbacks, and empties the queues (tests, restarts).
     static void Reset();
+    // Bumped by every change to which components the frame updates, and in what order (activity,
+    // enabling, starts, components added or removed, nodes made, moved, reordered or freed): the
+    // loop collects its update list again only when it changed.
+    static uint64_t TreeVersion() { return S().treeVersion; }
+    static void MarkTreeChanged() { ++S().treeVersion; }
     static size_t PendingDestroyCount();
     // Set by the frame loop while components' callbacks run.
     static bool updating() { return S().updating; }
@@ -43,6 +48,7 @@ private:
         std::vector<Handle<Node>> dyingNodes;
         std::vector<Handle<Component>> dyingComponents;
         bool updating = false;
+            uint64_t treeVersion = 0;
     };
     static State& S();
     template <class Fn>

@@ -63,7 +63,31 @@ void Transform::SetLocalPosition(Vec3 p) {
         asRect()->SetFromLocalPosition(p);
     } else {
         pos_ = p;
+        MarkMoved();
     }
+}
+
+// A stale transform has only stale descendants (a cache is refreshed after its parents'), so the
+// walk stops at the first stale child.
+void Transform::MarkMoved() {
+    stale_ = true;
+    if (Node* n = node()) {
+        for (int i = 0; i < n->childCount(); ++i) n->GetChild(i)->transform()->MarkStale();
+    }
+}
+
+void Transform::MarkStale() {
+    if (!stale_) MarkMoved();
+}
+
+void Transform::Refresh() const {
+    if (!stale_) return;
+    Transform* p = parent();
+    if (p) p->Refresh();
+    if (isRect_) rect_ = asRect()->ComputeRect();
+    Matrix3x4 local = Matrix3x4::TRS(localPosition(), euler_, scale_);
+    world_ = p ? p->world_ * local : local;
+    stale_ = false;
 }
 
 Transform* Transform::parent() const {
@@ -72,9 +96,8 @@ Transform* Transform::parent() const {
 }
 
 Matrix3x4 Transform::localToWorldMatrix() const {
-    Matrix3x4 local = Matrix3x4::TRS(localPosition(), euler_, scale_);
-    Transform* p = parent();
-    return p ? p->localToWorldMatrix() * local : local;
+    Refresh();
+    return world_;
 }
 
 Vec3 Transform::position() const {
@@ -95,6 +118,7 @@ float Transform::rotation() const {
 void Transform::SetRotation(float worldZ) {
     Transform* p = parent();
     euler_.z = worldZ - (p ? p->rotation() : 0.0f);
+    MarkMoved();
 }
 
 Vec3 Transform::eulerAngles() const {
@@ -105,6 +129,7 @@ Vec3 Transform::eulerAngles() const {
 void Transform::SetEulerAngles(Vec3 world) {
     Transform* p = parent();
     euler_ = p ? world - p->eulerAngles() : world;
+    MarkMoved();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -115,6 +140,7 @@ Vec3 Transform::lossyScale() const {
 void Transform::CopyFrom(const Transform& o) {
     euler_ = o.euler_;
     scale_ = o.scale_;
+    MarkMoved();
     SetLocalPosition(o.localPosition());
 }
 

@@ -3,6 +3,8 @@
 // z; x and y are kept and applied), and scale per axis; world values are derived through the
 // parents. World and UI space are y-up. Every node has exactly one Transform (or RectTransform),
 // created with the node; the hierarchy itself (parent, children, sibling order) lives on Node.
+// The world matrix (and a RectTransform's rect) is cached until the transform or one of its
+// parents changes: every setter, and a new parent, mark the subtree's caches stale.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -16,11 +18,11 @@ public:
     Vec3 localPosition() const;
     void SetLocalPosition(Vec3 p);
     Vec3 localEulerAngles() const { return euler_; }
-    void SetLocalEulerAngles(Vec3 e) { euler_ = e; }
+    void SetLocalEulerAngles(Vec3 e) { euler_ = e, MarkMoved(); }
     float localRotation() const { return euler_.z; }  // z degrees
-    void SetLocalRotation(float z) { euler_.z = z; }
+    void SetLocalRotation(float z) { euler_.z = z, MarkMoved(); }
     Vec3 localScale() const { return scale_; }
-    void SetLocalScale(Vec3 s) { scale_ = s; }
+    void SetLocalScale(Vec3 s) { scale_ = s, MarkMoved(); }
 
     Vec3 position() const;  // world
     void SetPosition(Vec3 world);
@@ -43,12 +45,21 @@ public:
 
     // Copies the placement (and for two rect transforms the rect layout) of another transform.
     virtual void CopyFrom(const Transform& o);
+    // This transform changed (or got a new parent): its cache and its subtree's are stale.
+    void MarkMoved();
 
 protected:
+    void Refresh() const;  // brings the cache up to date, the parents' first
     bool isRect_ = false;
     Vec3 pos_;  // for a RectTransform only z is used; x and y come from the anchored position
     Vec3 euler_;
     Vec3 scale_ = Vec3::One();
+    mutable Matrix3x4 world_;
+    mutable Rect rect_;  // a RectTransform's rect
+    mutable bool stale_ = true;
+
+private:
+    void MarkStale();  // MarkMoved unless already stale (then the subtree is stale too)
 };
 
 }  // namespace engine

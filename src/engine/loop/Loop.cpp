@@ -18,18 +18,29 @@ struct LoopAccess {
     enum class Call { Fixed, Update, Late };
 
     static void Collect(Node* n, std::vector<Component*>& out) {
-        if (!n->activeInHierarchy()) return;
+        if (!n->activeInHierarchy() || n->covered()) return;
         for (auto& c : n->components()) {
             if (c->started_ && c->enabledCalled_) out.push_back(c.get());
         }
         for (int i = 0; i < n->childCount(); ++i) Collect(n->GetChild(i), out);
     }
 
-    static void Run(Call call) {
+    // The list of components to call, collected again only when the tree changed since the last
+    // collection (Scene::TreeVersion), so an idle frame walks the tree at most once.
+    static const std::vector<Component*>& Collected() {
         static std::vector<Component*> list;
-        list.clear();
-        for (Node* r : Scene::Roots()) Collect(r, list);
-        for (Component* c : list) {
+        static uint64_t version = ~uint64_t{0};
+        if (version != Scene::TreeVersion()) {
+            list.clear();
+            for (Node* r : Scene::Roots()) Collect(r, list);
+            version = Scene::TreeVersion();
+            ++Loop::collections_;
+        }
+        return list;
+    }
+
+    static void Run(Call call) {
+        for (Component* c : Collected()) {
             // Destroy is deferred, so the pointer is good; skip what was switched off meanwhile.
             if (!c->enabledCalled_ || !c->isActiveAndEnabled()) continue;
             switch (call) {

@@ -14,6 +14,7 @@ protected:
     void DoEndFrame() override {}
     void DoDrawTexture(const Texture&, const TextureDraw&) override {}
     void DoFillRect(const Rect&, const Color&) override {}
+    void DoFillTurnedQuad(const TextureDraw&, const Color&) override {}
     void ApplyClip(const std::optional<Rect>&) override {}
 };
 

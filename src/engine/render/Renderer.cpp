@@ -47,6 +47,10 @@ bool Renderer::Clipped(const Rect& bounds) const {
 }
 
 void Renderer::DrawTexture(const Texture& texture, const TextureDraw& draw) {
+    if (&texture == Texture::White().get()) {
+        FillQuad(draw);
+        return;
+    }
     if (draw.tint.a <= 0 || draw.dst.Empty() || Clipped(RotatedBounds(draw))) return;
     ++stats_.drawCalls;
     DoDrawTexture(draw.gray ? *texture.Gray() : texture, draw);
@@ -56,6 +60,20 @@ void Renderer::FillRect(const Rect& rect, const Color& color) {
     if (color.a <= 0 || rect.Empty() || Clipped(rect)) return;
     ++stats_.drawCalls;
     DoFillRect(rect, color);
+}
+
+void Renderer::FillQuad(const TextureDraw& draw) {
+    Color color = draw.gray ? draw.tint.Grayscale() : draw.tint;
+    // Less than an output pixel across draws nothing, as a texture copy would (a fill would take one).
+    Rect out = letterbox().DesignToOutput(draw.dst);
+    if (out.width < 1 || out.height < 1) return;
+    if (draw.rotation == 0) {
+        FillRect(draw.dst, color);
+        return;
+    }
+    if (color.a <= 0 || draw.dst.Empty() || Clipped(RotatedBounds(draw))) return;
+    ++stats_.drawCalls;
+    DoFillTurnedQuad(draw, color);
 }
 
 void Renderer::PushClip(const Rect& rect) {

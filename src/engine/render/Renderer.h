@@ -55,8 +55,13 @@ public:
     void BeginFrame(const Color& clear = Color::Black());
     void EndFrame();
 
+    // Drawing the shared white texture (Texture::White) is a flat quad: FillQuad.
     void DrawTexture(const Texture& texture, const TextureDraw& draw);
     void FillRect(const Rect& rect, const Color& color);
+    // A flat quad in `draw.tint` (grayscaled when `draw.gray`), upright or turned like a texture
+    // draw; src and flips are ignored. Drawn as a blended fill, never as a stretched texture: the
+    // software renderer would build and clear a destination-sized image for each such copy.
+    void FillQuad(const TextureDraw& draw);
 
     // Clip rectangles in design coordinates; each push intersects with the one below.
     void PushClip(const Rect& rect);
@@ -75,6 +80,7 @@ protected:
     virtual void DoEndFrame() = 0;
     virtual void DoDrawTexture(const Texture& texture, const TextureDraw& draw) = 0;
     virtual void DoFillRect(const Rect& rect, const Color& color) = 0;
+    virtual void DoFillTurnedQuad(const TextureDraw& draw, const Color& color) = 0;  // rotation != 0
     virtual void ApplyClip(const std::optional<Rect>& clip) = 0;
 
 private:

@@ -98,6 +98,25 @@ void SdlRenderer::DoFillRect(const Rect& rect, const Color& color) {
     SDL_RenderFillRectF(renderer_, &r);
 }
 
+void SdlRenderer::DoFillTurnedQuad(const TextureDraw& d, const Color& color) {
+    Color32 c = color.ToBytes();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // untextured geometry uses it
+    Rect out = letterbox().DesignToOutput(d.dst);
+    float px = out.x + out.width * d.pivot.x, py = out.y + out.height * d.pivot.y;
+    float rad = d.rotation * 3.14159265f / 180.0f;
+    float cs = std::cos(rad), sn = std::sin(rad);
+    SDL_Vertex v[4];
+    const float corners[4][2] = {{out.x, out.y}, {out.Right(), out.y}, {out.Right(), out.Bottom()}, {out.x, out.Bottom()}};
+    for (int i = 0; i < 4; ++i) {
+        float dx = corners[i][0] - px, dy = corners[i][1] - py;
+        v[i].position = {px + dx * cs - dy * sn, py + dx * sn + dy * cs};
+        v[i].color = {c.r, c.g, c.b, c.a};
+        v[i].tex_coord = {0, 0};
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+}
+
 void SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);

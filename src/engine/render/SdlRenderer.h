@@ -21,6 +21,7 @@ protected:
     void DoBeginFrame(const Color& clear) override;
     void DoDrawTexture(const Texture& texture, const TextureDraw& draw) override;
     void DoFillRect(const Rect& rect, const Color& color) override;
+    void DoFillTurnedQuad(const TextureDraw& draw, const Color& color) override;
     void ApplyClip(const std::optional<Rect>& clip) override;
     void PurgeTextures();  // drops uploads of textures that no longer exist
 

@@ -74,6 +74,7 @@ std::vector<SpriteRenderer*> SpriteRenderer::DrawOrder() {
     };
     std::vector<Key> keys;
     for (SpriteRenderer* r : State().enabled) {
+        if (r->node()->coveredInHierarchy()) continue;
         keys.push_back(
             {SortingLayers::Rank(r->layer_), r->order_, r->transform()->position().z, r->enableSeq_, r});
     }

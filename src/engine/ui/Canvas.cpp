@@ -44,7 +44,7 @@ void EnsureHooks() {
 }
 
 void WalkNode(Node* n, Canvas::Visit st, const std::function<void(const Canvas::Visit&)>& fn) {
-    if (!n->activeInHierarchy() || ScaleIsZero(*n->transform())) return;
+    if (!n->activeInHierarchy() || n->covered() || ScaleIsZero(*n->transform())) return;
     for (CanvasGroup* g : n->GetComponents<CanvasGroup>()) {
         if (g->enabled()) st.group = CanvasGroup::Apply(st.group, *g);
     }
@@ -107,7 +107,8 @@ std::vector<Canvas*> Canvas::All() {
     std::vector<Canvas*> out;
     for (const Handle<Canvas>& h : State().canvases) {
         Canvas* c = h.get();
-        if (c && c->isActiveAndEnabled() && !c->IsDestroying() && c->isRootCanvas()) out.push_back(c);
+        if (c && c->isActiveAndEnabled() && !c->IsDestroying() && c->isRootCanvas() && !c->node()->coveredInHierarchy())
+            out.push_back(c);
     }
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
         return a->sortOrder_ != b->sortOrder_ ? a->sortOrder_ < b->sortOrder_ : a->serial_ < b->serial_;

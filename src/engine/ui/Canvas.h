@@ -35,7 +35,7 @@ public:
     bool isRootCanvas() const;
     void Refresh();  // applies the scaler to the node now
 
-    // Root canvases that are active, in draw order.
+    // Root canvases that are active and not covered (Node::SetCovered), in draw order.
     static std::vector<Canvas*> All();
     static Canvas* Of(const Node* node);  // the root canvas above a node (or null)
     static void DrawAll(Renderer& r);

@@ -1,6 +1,7 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/Node.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
@@ -26,10 +27,23 @@ Graphic* Selectable::targetGraphic() const {
     return node()->GetComponent<Graphic>();
 }
 
+void Selectable::Update() {
+    if (treeSeen_ != Scene::TreeVersion() || groupsSeen_ != CanvasGroup::SettingsVersion()) {
+        treeSeen_ = Scene::TreeVersion();
+        groupsSeen_ = CanvasGroup::SettingsVersion();
+        groupsAllow_ = CanvasGroup::Of(node()).interactable;
+    }
+    Tint(interactable_ && groupsAllow_);
+}
+
 void Selectable::ApplyTint() {
+    Tint(IsInteractable());
+}
+
+void Selectable::Tint(bool interactable) {
     Graphic* g = targetGraphic();
     if (!g) return;
-    Color c = !IsInteractable() ? colors.disabled
+    Color c = !interactable ? colors.disabled
               : pressed_        ? colors.pressed
               : hovered_        ? colors.highlighted
                                 : colors.normal;

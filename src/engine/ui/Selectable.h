@@ -43,14 +43,20 @@ public:
 protected:
     void OnEnable() override { ApplyTint(); }
     void OnDisable() override;
-    void Update() override { ApplyTint(); }
-    void ApplyTint();
+    // The colours are public fields, so the tint is picked again each frame; the canvas groups
+    // above are read again only after the tree or a group's settings changed.
+    void Update() override;
+    void ApplyTint();  // now, from the current state
 
 private:
     bool interactable_ = true;
     bool pressed_ = false;
     bool hovered_ = false;
     Handle<Component> target_;
+    bool groupsAllow_ = true;  // the canvas groups above allow interaction, as last read
+    uint64_t treeSeen_ = ~uint64_t{0}, groupsSeen_ = 0;
+
+    void Tint(bool interactable);
 };
 
 }  // namespace engine

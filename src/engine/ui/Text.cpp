@@ -4,6 +4,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/render/SpriteAssets.h"
+#include "engine/ui/GlyphText.h"
 #include "engine/ui/TextCache.h"
 
 namespace engine {
@@ -77,6 +78,13 @@ void Text::OnDraw(UiDrawContext& ctx) {
     Color tint = DrawColor(ctx);
     if (tint.a <= 0) return;
     TextSettings s = Settings();
+    if (GlyphText::Applies(s)) {
+        GlyphRun run = GlyphText::Layout(s);
+        if (s.wrapWidth <= 0 || run.width <= s.wrapWidth) {  // one line, as the whole string would be
+            DrawGlyphs(ctx, run, tint);
+            return;
+        }
+    }
     auto block = TextCache::Get(s);
     const TextLayoutResult& layout = *block->layout;
     Rect r = rectTransform()->rect();
@@ -90,12 +98,8 @@ void Text::OnDraw(UiDrawContext& ctx) {
     }
     if (h <= 0) return;
     float w = static_cast<float>(block->width);
-    int col = Column(alignment_), row = Row(alignment_);
-    float x = col == 0 ? r.x : col == 1 ? r.x + std::floor((r.width - w) / 2) : r.x + r.width - w;
-    float top = row == 0   ? r.y + r.height
-                : row == 1 ? r.y + r.height - std::floor((r.height - h) / 2)
-                           : r.y + h;
-    Rect local{x, top - h, w, h};
+    Rect local = Placed(r, w, h);
+    float top = local.Bottom();
     Rect src{0, 0, w, h};
     const RectTransform& rt = *rectTransform();
     bool gray = material() == UiMaterial::Gray;
@@ -126,6 +130,40 @@ void Text::OnDraw(UiDrawContext& ctx) {
         Color c = tex ? Color{1, 1, 1, tint.a} : sprite->placeholderColor * Color{1, 1, 1, tint.a};
         DrawQuad(ctx.renderer, tex, tex ? sprite->rect : Rect{}, LocalRectToScreen(rt, l), c, gray);
     }
+}
+
+Rect Text::Placed(const Rect& r, float w, float h) const {
+    int col = Column(alignment_), row = Row(alignment_);
+    float x = col == 0 ? r.x : col == 1 ? r.x + std::floor((r.width - w) / 2) : r.x + r.width - w;
+    float top = row == 0   ? r.y + r.height
+                : row == 1 ? r.y + r.height - std::floor((r.height - h) / 2)
+                           : r.y + h;
+    return {x, top - h, w, h};
+}
+
+// One line of glyphs, each block tinted like a one-colour text (with the outline under it).
+void Text::DrawGlyphs(UiDrawContext& ctx, const GlyphRun& run, Color tint) const {
+    Rect r = rectTransform()->rect();
+    if (vWrap_ == VerticalWrapMode::Truncate && run.height > r.height + 0.5f) return;  // no whole line fits
+    Rect local = Placed(r, run.width, run.height);
+    const RectTransform& rt = *rectTransform();
+    bool gray = material() == UiMaterial::Gray;
+    auto draw = [&](float dx, float dy, Color c) {
+        for (const GlyphRun::Glyph& g : run.glyphs) {
+            const Texture* tex = BlockTexture(*g.block);
+            if (!tex) continue;
+            float w = static_cast<float>(g.block->width), h = static_cast<float>(g.block->height);
+            Rect l{local.x + g.x + dx, local.Bottom() - h + dy, w, h};
+            DrawQuad(ctx.renderer, tex, {0, 0, w, h}, LocalRectToScreen(rt, l), c, gray);
+        }
+    };
+    if (const Outline* o = GetComponent<Outline>(); o && o->enabled()) {
+        Color oc = o->effectColor();
+        oc.a *= tint.a;
+        Vec2 d = o->effectDistance();
+        for (auto [sx, sy] : {std::pair{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) draw(d.x * sx, d.y * sy, oc);
+    }
+    draw(0, 0, tint);
 }
 
 }  // namespace engine

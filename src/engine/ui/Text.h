@@ -2,6 +2,7 @@
 // A UI text: UTF-8 string (rich-text subset when `richText`), font size, bold, colour, alignment in
 // its rect, line spacing, wrapping (or horizontal overflow) and vertical truncation (whole lines) or
 // overflow. Drawn from the rendered-string cache as one block; sprite runs draw from their sheet.
+// A line of digits and separators (countdowns, counters) draws glyph by glyph (GlyphText).
 // An Outline component on the same node draws the text's outline under it.
 
 #include <functional>
@@ -25,6 +26,8 @@ enum class TextAnchor {
 };
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
+
+struct GlyphRun;
 
 class Text : public Graphic {
 public:
@@ -74,6 +77,8 @@ protected:
 
 private:
     bool BakesColors() const;
+    Rect Placed(const Rect& r, float w, float h) const;  // a w x h block in rect r by the alignment
+    void DrawGlyphs(UiDrawContext& ctx, const GlyphRun& run, Color tint) const;
     std::string text_;
     int fontSize_ = 24;
     bool bold_ = false;

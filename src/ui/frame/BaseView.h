@@ -67,6 +67,7 @@ public:
     bool touchMaskClose = true;
     bool IsWindowOpenAni = true;
     bool unscaledAni = false;  // animations run on unscaled time (windows shown at time scale 0)
+    bool coversScreen = false;  // opaque over the whole screen: what lies under it rests (ScreenCover)
 
     // Kept by the window manager.
     ViewType viewType = ViewType::MainFuncView;

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
+#include "ui/frame/ScreenCover.h"
 
 namespace {
 
@@ -269,7 +270,10 @@ void ViewManager::Awake() {
     }
     instance_ = this;
     if (sortHook_ == 0 || !engine::FrameHooks::Has(sortHook_)) {
-        sortHook_ = engine::FrameHooks::Add(engine::FramePhase::AfterUpdate, [] { RunSorts(); });
+        sortHook_ = engine::FrameHooks::Add(engine::FramePhase::AfterUpdate, [] {
+            RunSorts();
+            ScreenCover::Apply();
+        });
     }
 }
 
@@ -290,6 +294,7 @@ void ViewManager::OnDestroy() {
 }
 
 void ViewManager::Reset() {
+    ScreenCover::Reset();
     if (sortHook_ != 0) engine::FrameHooks::Remove(sortHook_);
     sortHook_ = 0;
     instance_ = nullptr;

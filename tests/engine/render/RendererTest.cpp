@@ -84,6 +84,50 @@ TEST_F(OffscreenTest, FlipRotateAndGray) {
     EXPECT_NEAR(gray.r, 76, 1);  // the luma of pure red
 }
 
+// Flat quads are fills: the same pixels as stretching a white texture with the tint, translucent
+// and opaque, at fractional and sub-pixel placements, in and out of a clip; turned ones cover the
+// turned rectangle.
+TEST_F(OffscreenTest, FlatQuadsMatchAStretchedWhiteTexture) {
+    auto white = Solid(1, 1, {255, 255, 255, 255});  // not the shared one: drawn as a texture
+    const Rect rects[] = {{3.3f, 4.6f, 50.2f, 30.7f}, {60, 10, 0.6f, 40}, {100.5f, 0.5f, 80, 80}, {-10, -5, 40, 40}};
+    const Color tints[] = {Color::FromBytes(200, 40, 90), {0.3f, 0.8f, 0.1f, 0.45f}, {1, 1, 1, 0.02f}};
+    auto draw = [&](bool flat, int x0) {
+        r->BeginFrame(kClear);
+        for (int round = 0; round < 2; ++round) {
+            if (round == 1) r->PushClip({0, 150, 180, 60});
+            for (size_t i = 0; i < std::size(rects); ++i) {
+                TextureDraw d;
+                d.dst = rects[i];
+                d.dst.y += round * 150;
+                d.tint = tints[i % std::size(tints)];
+                if (flat) r->FillQuad(d); else r->DrawTexture(*white, d);
+                d.dst.x += 200, d.tint = tints[(i + 1) % std::size(tints)];
+                if (flat) r->DrawTexture(*Texture::White(), d); else r->DrawTexture(*white, d);
+            }
+            if (round == 1) r->PopClip();
+        }
+        r->EndFrame();
+        std::vector<Color32> px;
+        for (int y = 0; y < 320; ++y)
+            for (int x = x0; x < x0 + 420; ++x) px.push_back(At(x, y));
+        return px;
+    };
+    std::vector<Color32> stretched = draw(false, 0), filled = draw(true, 0);
+    for (size_t i = 0; i < stretched.size(); ++i) {
+        ASSERT_EQ(stretched[i], filled[i]) << "pixel " << i % 420 << "," << i / 420;
+    }
+
+    r->BeginFrame(kClear);
+    TextureDraw turned;
+    turned.dst = {300, 300, 100, 20};
+    turned.rotation = 90;
+    turned.tint = Color::FromBytes(0, 0, 255);
+    r->FillQuad(turned);
+    r->EndFrame();
+    EXPECT_EQ(At(350, 270), (Color32{0, 0, 255, 255}));  // turned about the centre: now tall
+    EXPECT_EQ(At(310, 310), (Color32{10, 20, 30, 255}));
+}
+
 TEST_F(OffscreenTest, ClipStackIntersects) {
     r->PushClip({0, 0, 50, 50});
     r->PushClip({25, 25, 100, 100});

@@ -9,6 +9,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextCache.h"
 #include "engine/ui/Toggle.h"
 
 using namespace engine;
@@ -290,4 +291,78 @@ TEST_F(WidgetTest, ButtonsPressedLookAndGroupInteractable) {
     Node* copy = Node::Instantiate(*n, canvas->node());
     ASSERT_NE(copy->GetComponent<Button>(), nullptr);
     EXPECT_EQ(copy->GetComponent<Button>()->onClick.count(), 0u);
+}
+
+// The tint follows every state it depends on, though the groups above are read only after a change:
+// a group switched, added, moved under, a colour field set, the button's own flag.
+TEST_F(WidgetTest, ButtonTintsFollowTheirStateAndTheGroupsAbove) {
+    Node* panel = Rect("Panel", 0, 0, 300, 300);
+    Node* n = Rect("Btn", 0, 0, 100, 100, panel);
+    Image* img = n->AddComponent<Image>();
+    Button* b = n->AddComponent<Button>();
+    Frames(1);
+    const Color normal = b->colors.normal, disabled = b->colors.disabled;
+    EXPECT_EQ(img->transitionTint(), normal);
+
+    auto* group = panel->AddComponent<CanvasGroup>();
+    group->SetInteractable(false);
+    Frames(1);
+    EXPECT_EQ(img->transitionTint(), disabled);
+    group->SetInteractable(true);
+    Frames(1);
+    EXPECT_EQ(img->transitionTint(), normal);
+    group->SetEnabled(false);
+    group->SetInteractable(false);
+    Frames(1);
+    EXPECT_EQ(img->transitionTint(), normal);  // a switched-off group counts for nothing
+    group->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(img->transitionTint(), disabled);
+
+    Node* elsewhere = Rect("Elsewhere", 400, 0, 300, 300);
+    n->SetParent(elsewhere, false);
+    Frames(1);
+    EXPECT_EQ(img->transitionTint(), normal);
+    b->colors.normal = Color{0.5f, 0.6f, 0.7f, 1};
+    Frames(1);
+    EXPECT_EQ(img->transitionTint(), b->colors.normal);
+    b->SetInteractable(false);
+    EXPECT_EQ(img->transitionTint(), disabled);
+}
+
+// A countdown draws from a dozen glyph blocks however many values it shows, in the place and width
+// the whole string would take; texts with other characters stay whole blocks.
+TEST_F(WidgetTest, CountdownsDrawFromGlyphsAndLeaveTheCacheAsItWas) {
+    StartRenderer();
+    Node* n = Rect("Clock", 100, 100, 300, 60);
+    Text* t = n->AddComponent<Text>();
+    t->SetFontSize(30);
+    t->SetAlignment(TextAnchor::MiddleCenter);
+    t->SetText("00:00:00");
+    DrawFrame();
+    size_t entries = TextCache::Count();
+    for (int s = 1; s < 120; ++s) {
+        t->SetText("00:" + std::to_string(10 + s / 60) + ":" + std::to_string(10 + s % 60));
+        DrawFrame();
+    }
+    EXPECT_LE(TextCache::Count(), entries + 9);  // the other digits, not the 119 values
+
+    // Lit pixels only where the whole string's block would put them (centred, ±2 px).
+    t->SetText("12:34/56");
+    DrawFrame();
+    auto whole = TextCache::Get(t->Settings());
+    int left = 100 + (300 - whole->width) / 2;
+    int lit = 0;
+    for (int y = 100; y < 160; ++y)
+        for (int x = 100; x < 400; ++x) {
+            if (Pixel(x, y).r < 128) continue;
+            ++lit;
+            EXPECT_TRUE(x >= left - 2 && x < left + whole->width + 2) << x << "," << y;
+        }
+    EXPECT_GT(lit, 50);
+
+    size_t before = TextCache::Count();
+    t->SetText("剩余 12:34");
+    DrawFrame();
+    EXPECT_EQ(TextCache::Count(), before + 1);
 }
