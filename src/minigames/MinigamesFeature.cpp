@@ -6,6 +6,8 @@
 #include "minigames/MiniGame2View.h"
 #include "minigames/MiniGame3View.h"
 #include "minigames/MiniGame4View.h"
+#include "minigames/MiniGame7View.h"
+#include "minigames/MiniGame8View.h"
 #include "minigames/MiniGameHooks.h"
 #include "minigames/MiniGamePauseView.h"
 #include "minigames/MiniGamePopView.h"
@@ -20,6 +22,8 @@ void MinigamesFeature::Register() {
     ViewLayouts::Add(ViewType::MiniGame2View, &MiniGame2View::BuildLayout);  // game 3, rings
     ViewLayouts::Add(ViewType::MiniGame3View, &MiniGame3View::BuildLayout);  // game 4, arrows
     ViewLayouts::Add(ViewType::MiniGame4View, &MiniGame4View::BuildLayout);  // game 5, lanes
+    ViewLayouts::Add(ViewType::MiniGame7View, &MiniGame7View::BuildLayout);  // game 8, birds
+    ViewLayouts::Add(ViewType::MiniGame8View, &MiniGame8View::BuildLayout);  // game 9, lantern
     ResetList::Add(&MinigamesFeature::Reset);
 }
 
