@@ -45,8 +45,8 @@ void MiniGame7View::BuildLayout(engine::Node& root) {
         v->grassFront.push_back(Piece("grassFront" + std::to_string(i), &root, {1439.f * i, -600}, {1440, 140},
                                       "grass_front.png"));
 
-    // The tap area lies under everything that takes its own touches.
-    engine::Button* tap = UILayout::MakeButton("tapArea", &root, {0, 0}, {720, 1280}, {1, 1, 1, 0});
+    // The stage itself takes the taps that no piece above it takes (it keeps its colour when pressed).
+    auto* tap = root.AddComponent<engine::Button>();
     tap->onClick.AddListener([v] { v->OnClick(); });
 
     v->stage = UILayout::Rect("stage", &root, {0, 0}, {720, 1280});

@@ -39,7 +39,8 @@ void MiniGame8View::BuildLayout(engine::Node& root) {
     for (int i = 0; i < 5; ++i)
         v->cloudArr.push_back(Piece("cloud" + std::to_string(i), &root, {-260.f + 130 * i, 520.f - 230 * i},
                                     {200, 110}, "cloud.png")->node());
-    engine::Button* tap = UILayout::MakeButton("tapArea", &root, {0, 0}, {720, 1280}, {1, 1, 1, 0});
+    // The stage itself takes the taps that no piece above it takes (it keeps its colour when pressed).
+    auto* tap = root.AddComponent<engine::Button>();
     tap->onClick.AddListener([v] { v->OnClick(); });
 
     Piece("ground", &root, {0, -560}, {720, 180}, "ground.png");
