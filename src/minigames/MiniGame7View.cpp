@@ -6,7 +6,6 @@
 #include "config/CfgManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/events/ListenerManager.h"
-#include "core/time/TimeHelper.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/RectTransform.h"
@@ -115,7 +114,6 @@ void MiniGame7View::OnClick() {
 }
 
 void MiniGame7View::RefreshScore(int score) {
-    if (textScore) textScore->SetText(std::to_string(score));
     if (scoreBar) scoreBar->SetScore(score);
 }
 
@@ -129,7 +127,6 @@ void MiniGame7View::Update() {
     if (playing) {
         float left = logic_->SecondsLeft();
         if (scoreBar) scoreBar->SetTime(std::max(0, static_cast<int>(left)));
-        if (textTime) textTime->SetText(TimeHelper::GetFormatTimeMinute(std::max(0, static_cast<int>(left))));
         ListenerManager::Trigger(GEventType::MiniGameRefleshTime, {left});
     }
     Sync();

@@ -1,6 +1,7 @@
 #pragma once
 // The birds game's window (game 8, ViewType MiniGame7View): draws MiniGame7Logic's character and
-// birds over four scrolling background layers, the floating numbers, the score bar, and carries
+// birds over four scrolling background layers, the floating numbers, the score bar (score, time
+// left and grade badges), and carries
 // the frame steps through its MiniGameFrame (first play id 8). A tap anywhere on the play area
 // is the game's tap once the frame has begun.
 
@@ -25,8 +26,6 @@ public:
 
     std::vector<engine::Node*> cloundFront, cloundBack, grassFront, grassBack;
     float cfrontSpeed = 60, cbackSpeed = 25, gfrontSpeed = 180, gbackSpeed = 90;
-    engine::Text* textScore = nullptr;
-    engine::Text* textTime = nullptr;
     MiniGameScoreBar* scoreBar = nullptr;
     engine::Node* stage = nullptr;  // the play area: birds, the character and the numbers
     engine::Node* player = nullptr;

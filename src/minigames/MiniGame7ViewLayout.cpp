@@ -1,7 +1,6 @@
 // The birds game's window layout: the sky with two cloud layers and two grass layers, the play area
-// with the character and its hit effect, the tap area over the whole screen, the score bar with
-// the score and time texts, the pause button, the start and play hints, the teaching texts and the
-// first-play mask.
+// with the character and its hit effect, the stage taking the taps, the score bar, the pause
+// button, the start and play hints, the teaching texts and the first-play mask.
 #include <string>
 
 #include "engine/core/Node.h"
@@ -60,8 +59,6 @@ void MiniGame7View::BuildLayout(engine::Node& root) {
 
     engine::Node* bar = UILayout::Panel("ScoreBar", &root, {0, 580}, {720, 120}, {1, 1, 1, 0.7f})->node();
     v->scoreBar = MiniGameScoreBar::Build(bar, {-20, -20});
-    v->textScore = UILayout::Label("textScore", bar, {-200, 30}, {300, 40}, "0", 30);
-    v->textTime = UILayout::Label("textTime", bar, {120, 30}, {160, 40}, "", 26);
     v->imageTips = UILayout::Label("imageTips", &root, {0, -120}, {560, 80}, "", 34)->node();
     v->playImageTips = UILayout::Label("playImageTips", &root, {0, -470}, {560, 60}, "", 26)->node();
     engine::Button* pause = UILayout::MakeButton("btnPause", &root, {310, 480}, {80, 80}, UILayout::kCancel, "||");

@@ -67,7 +67,7 @@ void MiniGame8View::BuildLayout(engine::Node& root) {
 
     engine::Node* top = UILayout::Panel("TopBar", &root, {0, 580}, {720, 120}, {1, 1, 1, 0.7f})->node();
     v->hightText = UILayout::Label("hightText", top, {-200, 10}, {240, 60}, "0M", 40);
-    engine::Node* full = UILayout::Panel("fullRect", top, {120, 10}, {2 * v->halfMaxBarWidth, 24},
+    engine::Node* full = UILayout::Panel("fullRect", top, {80, 10}, {2 * v->halfMaxBarWidth, 24},
                                          {0.2f, 0.25f, 0.35f, 1})
                              ->node();
     v->leftBar = UILayout::Panel("leftBar", full, {-v->halfMaxBarWidth / 2, 0}, {v->halfMaxBarWidth, 24},
