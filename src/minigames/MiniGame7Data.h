@@ -15,9 +15,11 @@ struct MiniGame7Data {
     engine::Vec3 scroeLevelLine{0.f, 60.f, 200.f};  // y the A score, z the S score; x not read
     engine::Vec2 jumpdata{150.f, 0.25f};            // x the jump height, y its seconds
     float gameTime = 30;
-    // The bird schedule: row i gives the seconds to the next bird (y) while the elapsed seconds are
-    // at most x; the last row is the fall-back (its x is not read).
-    std::vector<engine::Vec2> refleshData{{10.f, 1.6f}, {20.f, 1.2f}, {0.f, 0.9f}};
+    // The bird schedule: among the first n-1 rows, the last whose bound x the elapsed seconds have
+    // not passed gives the seconds to the next bird (y); with none, the last row's y. Rows are
+    // written with falling bounds, so the birds come faster as play goes on: 1.6 s apart for the
+    // first 10 s, 1.2 s to 20 s, then 0.9 s.
+    std::vector<engine::Vec2> refleshData{{30.f, 0.9f}, {20.f, 1.2f}, {10.f, 1.6f}, {0.f, 0.9f}};
 
     // The scene: the band birds are spawned in (centre y and height), the character's start and
     // flying spots, and the radii that make a contact.

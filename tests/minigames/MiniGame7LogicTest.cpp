@@ -53,6 +53,12 @@ TEST(MiniGame7Logic, TheLastMatchingScheduleRowGivesTheInterval) {
     one.refleshData = {{3, 0.7f}};
     EXPECT_FLOAT_EQ(Game(one).logic.NextInterval(0), 0.7f);
     EXPECT_FLOAT_EQ(Game(one).logic.NextInterval(99), 0.7f);
+    // The shipped rows fall in their bounds, so the birds come faster as play goes on.
+    Game shipped{MiniGame7Data{}};
+    EXPECT_FLOAT_EQ(shipped.logic.NextInterval(5), 1.6f);
+    EXPECT_FLOAT_EQ(shipped.logic.NextInterval(15), 1.2f);
+    EXPECT_FLOAT_EQ(shipped.logic.NextInterval(25), 0.9f);
+    EXPECT_FLOAT_EQ(shipped.logic.NextInterval(40), 0.9f);
 }
 
 TEST(MiniGame7Logic, TheFirstTapStartsPlayAndTheFirstBirdComesOnTheFirstFrame) {
