@@ -24,6 +24,13 @@ void MiniGameFrame::StartFrame() {
     InitMask();
 }
 
+void MiniGameFrame::StartPlain() {
+    begun_ = true;
+    ended_ = quitting_ = false;
+    if (takeCamera) MiniGameHooks::HouseCamera(false);
+    if (!bgm.empty()) AudioManager::instance().PlayBgm(bgm, true);
+}
+
 void MiniGameFrame::InitMask() {
     bool first = firstPlayId > 0 && MiniGameProxy::IsFirstPlay(firstPlayId);
     if (mask) mask->Prepare();

@@ -52,6 +52,9 @@ public:
     std::function<void()> onQuit;   // the quit action's game part (a state machine's pause value)
 
     void StartFrame();
+    // The start of a game without teaching, mask or pause hub (game 12): the flags reset and the
+    // house camera taken; its pause popup does not stop the time.
+    void StartPlain();
     void InitMask();
     void PauseCallback();
     void GamingCallBack();

@@ -5,6 +5,7 @@
 #include "minigames/MiniGame1View.h"
 #include "minigames/MiniGame2View.h"
 #include "minigames/MiniGame3View.h"
+#include "minigames/MiniGame11View.h"
 #include "minigames/MiniGame4View.h"
 #include "minigames/MiniGame7View.h"
 #include "minigames/MiniGame8View.h"
@@ -12,6 +13,7 @@
 #include "minigames/MiniGamePauseView.h"
 #include "minigames/MiniGamePopView.h"
 #include "minigames/MiniGameView.h"
+#include "minigames/TipsViews.h"
 #include "ui/frame/ViewLayouts.h"
 
 void MinigamesFeature::Register() {
@@ -24,6 +26,9 @@ void MinigamesFeature::Register() {
     ViewLayouts::Add(ViewType::MiniGame4View, &MiniGame4View::BuildLayout);  // game 5, lanes
     ViewLayouts::Add(ViewType::MiniGame7View, &MiniGame7View::BuildLayout);  // game 8, birds
     ViewLayouts::Add(ViewType::MiniGame8View, &MiniGame8View::BuildLayout);  // game 9, lantern
+    ViewLayouts::Add(ViewType::MiniGame11View, &MiniGame11View::BuildLayout);  // game 12, peek
+    ViewLayouts::Add(ViewType::StartTipsView, &StartTipsView::BuildLayout);
+    ViewLayouts::Add(ViewType::EndTipsView, &EndTipsView::BuildLayout);
     ResetList::Add(&MinigamesFeature::Reset);
 }
 
