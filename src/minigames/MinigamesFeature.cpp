@@ -9,6 +9,7 @@
 #include "minigames/MiniGame4View.h"
 #include "minigames/MiniGame7View.h"
 #include "minigames/MiniGame8View.h"
+#include "minigames/MiniGame9View.h"
 #include "minigames/MiniGameHooks.h"
 #include "minigames/MiniGamePauseView.h"
 #include "minigames/MiniGamePopView.h"
@@ -26,6 +27,7 @@ void MinigamesFeature::Register() {
     ViewLayouts::Add(ViewType::MiniGame4View, &MiniGame4View::BuildLayout);  // game 5, lanes
     ViewLayouts::Add(ViewType::MiniGame7View, &MiniGame7View::BuildLayout);  // game 8, birds
     ViewLayouts::Add(ViewType::MiniGame8View, &MiniGame8View::BuildLayout);  // game 9, lantern
+    ViewLayouts::Add(ViewType::MiniGame9View, &MiniGame9View::BuildLayout);    // game 10, tricks
     ViewLayouts::Add(ViewType::MiniGame11View, &MiniGame11View::BuildLayout);  // game 12, peek
     ViewLayouts::Add(ViewType::StartTipsView, &StartTipsView::BuildLayout);
     ViewLayouts::Add(ViewType::EndTipsView, &EndTipsView::BuildLayout);

@@ -1,0 +1,11 @@
+#pragma once
+// Language ids the tricks game (10) and the fish game (11) name in code (the content linter
+// requires each).
+
+namespace MiniGame1011Texts {
+
+inline constexpr int kTricksFirstTeaching = 6810001;
+inline constexpr int kTricksPassTeaching = 6810002;
+inline constexpr int kAll[] = {kTricksFirstTeaching, kTricksPassTeaching};
+
+}  // namespace MiniGame1011Texts
