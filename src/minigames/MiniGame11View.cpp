@@ -31,16 +31,6 @@ std::string TipsText(int total) { return "偷看成功，" + std::to_string(tota
 
 }  // namespace
 
-void PeekArea::OnPointerDown(engine::PointerEventData& e) {
-    if (onDown) onDown(e.position.x);
-}
-void PeekArea::OnDrag(engine::PointerEventData& e) {
-    if (onMove) onMove(e.position.x);
-}
-void PeekArea::OnPointerUp(engine::PointerEventData&) {
-    if (onUp) onUp();
-}
-
 void MiniGame11View::OnEnable() {
     BaseView::OnEnable();
     live_ = true;

@@ -9,8 +9,6 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/Component.h"
-#include "engine/ui/PointerEventData.h"
 #include "minigames/LongPressBtn.h"
 #include "ui/frame/BaseView.h"
 
@@ -19,19 +17,6 @@ class Node;
 class Text;
 }  // namespace engine
 class MiniGameFrame;
-
-// The peek control's area: forwards its pointer down, drag and up (x in design pixels).
-class PeekArea : public engine::Component,
-                 public engine::IPointerDownHandler,
-                 public engine::IPointerUpHandler,
-                 public engine::IDragHandler {
-public:
-    std::function<void(float x)> onDown, onMove;
-    std::function<void()> onUp;
-    void OnPointerDown(engine::PointerEventData& e) override;
-    void OnDrag(engine::PointerEventData& e) override;
-    void OnPointerUp(engine::PointerEventData& e) override;
-};
 
 class MiniGame11View : public BaseView {
 public:

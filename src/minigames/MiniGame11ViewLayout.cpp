@@ -14,6 +14,7 @@
 #include "minigames/MiniGame11View.h"
 #include "minigames/MiniGame12Texts.h"
 #include "minigames/MiniGameFrame.h"
+#include "minigames/PointerRelay.h"
 #include "ui/frame/UILayout.h"
 
 namespace {
@@ -50,14 +51,14 @@ void MiniGame11View::BuildLayout(engine::Node& root) {
 
     // The peek control: its area takes the press and the drag, its target follows within -70..70.
     engine::Image* area = UILayout::Panel("pressCtr", v->part1, {0, -380}, {420, 160}, {1, 1, 1, 0.35f});
-    auto* peek = area->node()->AddComponent<PeekArea>();
-    peek->onDown = [v](float x) {
-        if (v->pressCtr()) v->pressCtr()->PointerDown(x);
+    auto* peek = area->node()->AddComponent<PointerRelay>();
+    peek->onDown = [v](engine::Vec2 p) {
+        if (v->pressCtr()) v->pressCtr()->PointerDown(p.x);
     };
-    peek->onMove = [v](float x) {
-        if (v->pressCtr()) v->pressCtr()->PointerMove(x);
+    peek->onMove = [v](engine::Vec2 p) {
+        if (v->pressCtr()) v->pressCtr()->PointerMove(p.x);
     };
-    peek->onUp = [v] {
+    peek->onUp = [v](engine::Vec2) {
         if (v->pressCtr()) v->pressCtr()->PointerUp();
     };
     engine::Node* track = UILayout::Rect("track", area->node(), {0, 0}, {140, 120});

@@ -1,5 +1,5 @@
 #pragma once
-// Language ids the peek game (12) names in code (the content linter requires each).
+// Language ids the peek game (12) and the fruits game (13) name in code (the content linter requires each).
 
 namespace MiniGame12Texts {
 
@@ -10,6 +10,10 @@ inline constexpr int kAnswerRight = 6820004;  // its right answer
 inline constexpr int kAnswerWrong = 6820005;  // its wrong answer
 inline constexpr int kDetail = 6820006;       // the detail panel
 inline constexpr int kGoOn = 6820007;         // the detail panel's button
-inline constexpr int kAll[] = {kPeeping, kAnswerRight, kAnswerWrong, kDetail, kGoOn, kDragHint, kQuestion};
+// The fruits game (13): its teaching texts.
+inline constexpr int kFruitsFirstTeaching = 6830001;
+inline constexpr int kFruitsPassTeaching = 6830002;
+inline constexpr int kAll[] = {kPeeping, kAnswerRight, kAnswerWrong,         kDetail,
+                               kGoOn,    kDragHint,    kQuestion, kFruitsFirstTeaching, kFruitsPassTeaching};
 
 }  // namespace MiniGame12Texts

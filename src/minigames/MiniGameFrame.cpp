@@ -77,6 +77,7 @@ void MiniGameFrame::PauseCallback() {
 }
 
 void MiniGameFrame::GamingCallBack() {
+    if (onResume) onResume();
     if (TimeHelper::IsTimeOK) TimeHelper::GetBeiJingTime(false);
     ReleaseHold();
 }
