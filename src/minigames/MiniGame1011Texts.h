@@ -6,6 +6,8 @@ namespace MiniGame1011Texts {
 
 inline constexpr int kTricksFirstTeaching = 6810001;
 inline constexpr int kTricksPassTeaching = 6810002;
-inline constexpr int kAll[] = {kTricksFirstTeaching, kTricksPassTeaching};
+inline constexpr int kFishFirstTeaching = 6811001;
+inline constexpr int kFishPassTeaching = 6811002;
+inline constexpr int kAll[] = {kTricksFirstTeaching, kTricksPassTeaching, kFishFirstTeaching, kFishPassTeaching};
 
 }  // namespace MiniGame1011Texts

@@ -5,6 +5,7 @@
 #include "minigames/MiniGame1View.h"
 #include "minigames/MiniGame2View.h"
 #include "minigames/MiniGame3View.h"
+#include "minigames/MiniGame10View.h"
 #include "minigames/MiniGame11View.h"
 #include "minigames/MiniGame12View.h"
 #include "minigames/MiniGame4View.h"
@@ -29,6 +30,7 @@ void MinigamesFeature::Register() {
     ViewLayouts::Add(ViewType::MiniGame7View, &MiniGame7View::BuildLayout);  // game 8, birds
     ViewLayouts::Add(ViewType::MiniGame8View, &MiniGame8View::BuildLayout);  // game 9, lantern
     ViewLayouts::Add(ViewType::MiniGame9View, &MiniGame9View::BuildLayout);    // game 10, tricks
+    ViewLayouts::Add(ViewType::MiniGame10View, &MiniGame10View::BuildLayout);  // game 11, fish
     ViewLayouts::Add(ViewType::MiniGame11View, &MiniGame11View::BuildLayout);  // game 12, peek
     ViewLayouts::Add(ViewType::MiniGame12View, &MiniGame12View::BuildLayout);  // game 13, fruits
     ViewLayouts::Add(ViewType::StartTipsView, &StartTipsView::BuildLayout);
