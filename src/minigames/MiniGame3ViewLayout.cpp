@@ -2,14 +2,12 @@
 // viewing info with the viewing bar and the shown row, the input info with the S/A/B input bar and
 // the input row, the stage-rank strip with its head mark, the pause button, the teaching texts and
 // the first-play mask.
-#include <memory>
 #include <string>
 
 #include "engine/core/Node.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "minigames/GameWindowRoot.h"
 #include "minigames/Mask.h"
@@ -67,18 +65,7 @@ void MiniGame3View::BuildLayout(engine::Node& root) {
     }
     v->beatInput = UILayout::Rect("beatInput", &root, {0, -60}, {720, 120});
 
-    engine::Node* ranks = UILayout::Rect("rankStrip", &root, {0, 480}, {720, 80});
-    auto* rm = ranks->AddComponent<MiniGameRankManager>();
-    engine::Node* grid = UILayout::Rect("Grid", ranks, {60, 0}, {420, 70});
-    rm->rankNodeRoot = grid->AddComponent<engine::GridLayoutGroup>();
-    rm->rankNodeRoot->cellSize = {60, 60};
-    rm->rankNodeRoot->spacing = {10, 0};
-    rm->contentTF = grid;
-    rm->HeadRank = MiniGameRankManager::MakeMark("HeadRank", ranks);
-    rm->HeadRank->rectTransform()->SetAnchoredPosition({-240, 0});
-    auto made = std::make_shared<int>(0);
-    rm->rankNodePool = [grid, made] { return MiniGameRankManager::MakeMark("Rank" + std::to_string((*made)++), grid); };
-    v->rankManager = rm;
+    v->rankManager = MiniGameRankManager::Build(&root, {0, 480});
 
     engine::Button* pause = UILayout::MakeButton("btnPause", &root, {310, 580}, {80, 80}, UILayout::kCancel, "||");
     auto* frame = root.AddComponent<MiniGameFrame>();

@@ -24,6 +24,13 @@ void MiniGameFrame::StartFrame() {
     InitMask();
 }
 
+void MiniGameFrame::StartPlain() {
+    begun_ = true;
+    ended_ = quitting_ = false;
+    if (takeCamera) MiniGameHooks::HouseCamera(false);
+    if (!bgm.empty()) AudioManager::instance().PlayBgm(bgm, true);
+}
+
 void MiniGameFrame::InitMask() {
     bool first = firstPlayId > 0 && MiniGameProxy::IsFirstPlay(firstPlayId);
     if (mask) mask->Prepare();
@@ -70,6 +77,7 @@ void MiniGameFrame::PauseCallback() {
 }
 
 void MiniGameFrame::GamingCallBack() {
+    if (onResume) onResume();
     if (TimeHelper::IsTimeOK) TimeHelper::GetBeiJingTime(false);
     ReleaseHold();
 }

@@ -50,8 +50,12 @@ public:
     // The game's own parts (the game sets them before StartFrame).
     std::function<void()> onBegin;  // play starts
     std::function<void()> onQuit;   // the quit action's game part (a state machine's pause value)
+    std::function<void()> onResume; // play resumes after a pause
 
     void StartFrame();
+    // The start of a game without teaching, mask or pause hub (game 12): the flags reset and the
+    // house camera taken; its pause popup does not stop the time.
+    void StartPlain();
     void InitMask();
     void PauseCallback();
     void GamingCallBack();

@@ -1,6 +1,7 @@
 #include "minigames/MiniGameRankManager.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "core/skeleton/SpineHelper.h"
@@ -19,6 +20,21 @@ const char* MiniGameRankManager::RankName(RankData rank) {
         case RankData::S: return "S";
     }
     return "B";
+}
+
+MiniGameRankManager* MiniGameRankManager::Build(engine::Node* parent, engine::Vec2 pos) {
+    engine::Node* ranks = UILayout::Rect("rankStrip", parent, pos, {720, 80});
+    auto* rm = ranks->AddComponent<MiniGameRankManager>();
+    engine::Node* grid = UILayout::Rect("Grid", ranks, {60, 0}, {420, 70});
+    rm->rankNodeRoot = grid->AddComponent<engine::GridLayoutGroup>();
+    rm->rankNodeRoot->cellSize = {60, 60};
+    rm->rankNodeRoot->spacing = {10, 0};
+    rm->contentTF = grid;
+    rm->HeadRank = MakeMark("HeadRank", ranks);
+    rm->HeadRank->rectTransform()->SetAnchoredPosition({-240, 0});
+    auto made = std::make_shared<int>(0);
+    rm->rankNodePool = [grid, made] { return MakeMark("Rank" + std::to_string((*made)++), grid); };
+    return rm;
 }
 
 engine::Node* MiniGameRankManager::MakeMark(const std::string& name, engine::Node* parent) {

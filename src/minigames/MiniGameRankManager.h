@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class Node;
@@ -36,6 +37,9 @@ public:
     static const char* RankName(RankData rank);  // "X", "B", "A", "S"
     // A mark (placeholder looks): a node with the four rank children, all hidden.
     static engine::Node* MakeMark(const std::string& name, engine::Node* parent);
+    // A rank row "rankStrip" centred at `pos` under `parent`: the head mark on the left, then the
+    // grid of stage marks "Rank0", "Rank1", ... made as stages end.
+    static MiniGameRankManager* Build(engine::Node* parent, engine::Vec2 pos);
 
     void AddNode(RankData rank);
     static void SetRankData(engine::Node* mark, RankData rank);

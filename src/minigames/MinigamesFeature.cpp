@@ -5,12 +5,19 @@
 #include "minigames/MiniGame1View.h"
 #include "minigames/MiniGame2View.h"
 #include "minigames/MiniGame3View.h"
+#include "minigames/MiniGame10View.h"
+#include "minigames/MiniGame11View.h"
+#include "minigames/MiniGame12View.h"
 #include "minigames/MiniGame4View.h"
 #include "minigames/MiniGame5View.h"
+#include "minigames/MiniGame7View.h"
+#include "minigames/MiniGame8View.h"
+#include "minigames/MiniGame9View.h"
 #include "minigames/MiniGameHooks.h"
 #include "minigames/MiniGamePauseView.h"
 #include "minigames/MiniGamePopView.h"
 #include "minigames/MiniGameView.h"
+#include "minigames/TipsViews.h"
 #include "ui/frame/ViewLayouts.h"
 
 void MinigamesFeature::Register() {
@@ -22,6 +29,14 @@ void MinigamesFeature::Register() {
     ViewLayouts::Add(ViewType::MiniGame3View, &MiniGame3View::BuildLayout);  // game 4, arrows
     ViewLayouts::Add(ViewType::MiniGame4View, &MiniGame4View::BuildLayout);  // game 5, lanes
     ViewLayouts::Add(ViewType::MiniGame5View, &MiniGame5View::BuildLayout);  // game 6, cats
+    ViewLayouts::Add(ViewType::MiniGame7View, &MiniGame7View::BuildLayout);  // game 8, birds
+    ViewLayouts::Add(ViewType::MiniGame8View, &MiniGame8View::BuildLayout);  // game 9, lantern
+    ViewLayouts::Add(ViewType::MiniGame9View, &MiniGame9View::BuildLayout);    // game 10, tricks
+    ViewLayouts::Add(ViewType::MiniGame10View, &MiniGame10View::BuildLayout);  // game 11, fish
+    ViewLayouts::Add(ViewType::MiniGame11View, &MiniGame11View::BuildLayout);  // game 12, peek
+    ViewLayouts::Add(ViewType::MiniGame12View, &MiniGame12View::BuildLayout);  // game 13, fruits
+    ViewLayouts::Add(ViewType::StartTipsView, &StartTipsView::BuildLayout);
+    ViewLayouts::Add(ViewType::EndTipsView, &EndTipsView::BuildLayout);
     ResetList::Add(&MinigamesFeature::Reset);
 }
 

@@ -13,7 +13,8 @@ using ReplayStartTest = MiniGamesTest;
 
 TEST_F(ReplayStartTest, ABuiltGameTakesItsCostOnceAndAGameNotBuiltSpendsNothing) {
     const GameCfg& doors = *CfgManager::GetCfg<GameCfg>(1);
-    const GameCfg& notBuilt = *CfgManager::GetCfg<GameCfg>(13);
+    GameCfg notBuilt = doors;  // a card whose window this program does not have
+    notBuilt.GamePreset = "NoSuchGameView";
     RoleProxy::SetAtt(AttType::RecallValue, 100);
     int refreshed = 0;
     ListenerManager::Add(GEventType::RefreshMemoryNum, {{this, "n"}, [&](const EventArgs&) { ++refreshed; }});
@@ -25,10 +26,8 @@ TEST_F(ReplayStartTest, ABuiltGameTakesItsCostOnceAndAGameNotBuiltSpendsNothing)
     EXPECT_EQ(refreshed, 1);
     EXPECT_TRUE(Open(ViewType::MiniGameView));
 
-    EXPECT_FALSE(MiniGameTable::IsBuilt(13));
     EXPECT_FALSE(MemoryRewards::StartGame(notBuilt));
     EXPECT_EQ(RoleProxy::GetAtt(AttType::RecallValue), 80);
-    EXPECT_FALSE(MiniGameTable::Open(13));
     EXPECT_FALSE(MiniGameTable::Open(0));
     EXPECT_FALSE(MiniGameTable::Open(14));
     ListenerManager::Remove(GEventType::RefreshMemoryNum, CallbackKey{this, "n"});

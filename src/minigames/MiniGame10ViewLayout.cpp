@@ -1,0 +1,73 @@
+// The fish game's window layout: the pond and the pot, the play area with the fish and the hand,
+// the floating points' spot, the score bar with the time, the pause button, the teaching texts and
+// the first-play mask. The stage takes the press, drag and release.
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "minigames/GameWindowRoot.h"
+#include "minigames/Mask.h"
+#include "minigames/MiniGame10View.h"
+#include "minigames/MiniGameFrame.h"
+#include "minigames/MiniGameScoreBar.h"
+#include "minigames/PointerRelay.h"
+#include "ui/frame/UILayout.h"
+
+namespace {
+
+constexpr engine::Color kGrass{0.55f, 0.75f, 0.45f, 1};
+const std::string kTextures = "Assets/AddressableAsset/Views/MiniGame10View/Textures/";
+
+engine::Image* Piece(const std::string& name, engine::Node* parent, engine::Vec2 pos, engine::Vec2 size,
+                     const std::string& sprite) {
+    engine::Image* img = UILayout::Panel(name, parent, pos, size, {1, 1, 1, 1});
+    img->SetRaycastTarget(false);
+    img->LoadSprite(kTextures + sprite);
+    return img;
+}
+
+engine::Vec2 Anchored(engine::Vec2 p) { return {p.x - 360, p.y - 640}; }
+
+}  // namespace
+
+void MiniGame10View::BuildLayout(engine::Node& root) {
+    auto* v = GameWindowRoot::Add<MiniGame10View>(root, kGrass);
+    auto* relay = root.AddComponent<PointerRelay>();
+    relay->onDown = [v](engine::Vec2 p) {
+        if (v->logic()) v->logic()->PointerDown(p);
+    };
+    relay->onMove = [v](engine::Vec2 p) {
+        if (v->logic()) v->logic()->PointerMove(p);
+    };
+    relay->onUp = [v](engine::Vec2) {
+        if (v->logic()) v->logic()->PointerUp();
+    };
+
+    const MiniGame10Data& d = tuning;
+    Piece("area", &root, Anchored(d.areaPos), {d.areaSize.x + 40, d.areaSize.y + 40}, "pond.png");
+    Piece("pot", &root, Anchored(d.potPos), d.potSize, "pot.png");
+    v->stage = UILayout::Stretch("stage", &root);
+    v->hand = Piece("hand", v->stage, Anchored({d.areaPos.x, d.areaPos.y + d.areaSize.y / 2 + 80}),
+                    {2 * d.handRadius, 2 * d.handRadius + 40}, "hand.png")
+                  ->node();
+    v->dnRt = UILayout::Rect("dnRt", &root, {0, 200}, {300, 100});
+
+    engine::Node* bar = UILayout::Panel("ScoreBar", &root, {0, 580}, {720, 120}, {1, 1, 1, 0.7f})->node();
+    v->scoreBar = MiniGameScoreBar::Build(bar, {-20, -20});
+    v->timeText = v->scoreBar->timeText;
+    engine::Button* pause = UILayout::MakeButton("btnPause", &root, {310, 480}, {80, 80}, UILayout::kCancel, "||");
+    auto* frame = root.AddComponent<MiniGameFrame>();
+    pause->onClick.AddListener([frame] { frame->OnPause(); });
+    frame->gameId = kGameId;
+    frame->firstPlayId = kGameId;
+    frame->window = ViewType::MiniGame10View;
+    frame->firstTeaching = UILayout::Label("firstTeaching", &root, {0, 120}, {600, 200}, "", 30)->node();
+    frame->passTeaching = UILayout::Label("passTeaching", &root, {0, 120}, {600, 120}, "", 34)->node();
+    frame->mask = Mask::Build(&root);
+    frame->firstTeaching->SetAsLastSibling();
+    frame->passTeaching->SetAsLastSibling();
+    v->frame = frame;
+}

@@ -1,0 +1,84 @@
+// The fruits game's window layout: the background, the plate, the fruits' root, the aiming line,
+// the boss, the price line and the time bar, the grade effects, the retry and pause buttons, the
+// teaching texts and the first-play mask. The stage takes the press and drag.
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "minigames/GameWindowRoot.h"
+#include "minigames/Mask.h"
+#include "minigames/MiniGame12View.h"
+#include "minigames/MiniGameFrame.h"
+#include "minigames/PointerRelay.h"
+#include "ui/frame/UILayout.h"
+
+namespace {
+
+constexpr engine::Color kStage{0.98f, 0.9f, 0.75f, 1};
+const std::string kTextures = "Assets/AddressableAsset/Views/MiniGame12View/Textures/";
+
+engine::Image* Piece(const std::string& name, engine::Node* parent, engine::Vec2 pos, engine::Vec2 size,
+                     const std::string& sprite) {
+    engine::Image* img = UILayout::Panel(name, parent, pos, size, {1, 1, 1, 1});
+    img->SetRaycastTarget(false);
+    img->LoadSprite(kTextures + sprite);
+    return img;
+}
+
+}  // namespace
+
+void MiniGame12View::BuildLayout(engine::Node& root) {
+    auto* v = GameWindowRoot::Add<MiniGame12View>(root, kStage);
+    auto* relay = root.AddComponent<PointerRelay>();
+    relay->onDown = [v](engine::Vec2 p) {
+        if (v->logic()) v->logic()->PointerDown(p);
+    };
+    relay->onMove = [v](engine::Vec2 p) {
+        if (v->logic()) v->logic()->PointerMove(p);
+    };
+    relay->onUp = [v](engine::Vec2 p) {
+        if (v->logic()) v->logic()->PointerUp(p);
+    };
+
+    const FruitsData& d = tuning;
+    Piece("Background", &root, {0, 0}, {720, 1280}, "background.png");
+    v->bossSpine = Piece("bossSpine", &root, {-230, -470}, {200, 240}, "boss.png")->node();
+    Piece("plate", &root, {d.platePosition.x - 360, d.platePosition.y - 640}, {d.plateSize.x + 20, d.plateSize.y},
+          "plate.png");
+    v->line = UILayout::Panel("Line", &root, {0, 0}, {6, 100}, {1, 1, 1, 0.8f})->node();
+    v->line->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    v->fruitsRoot = UILayout::Stretch("FruitsRoot", &root);
+
+    engine::Node* top = UILayout::Panel("TopBar", &root, {0, 580}, {720, 120}, {1, 1, 1, 0.75f})->node();
+    v->curFruitsPrice = UILayout::Label("curFruitsPrice", top, {-60, 25}, {480, 50}, "", 32);
+    auto* track = UILayout::Panel("sliderBg", top, {-60, -25}, {480, 20}, {0.25f, 0.2f, 0.2f, 1});
+    track->SetRaycastTarget(false);
+    v->slider = UILayout::Panel("slider", track->node(), {0, 0}, {476, 16}, {0.95f, 0.6f, 0.3f, 1});
+    v->slider->SetRaycastTarget(false);
+    v->slider->SetType(engine::Image::Type::Filled);
+    v->slider->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    v->slider->SetFillAmount(1);
+    const char* letters[] = {"B", "A", "S"};
+    for (int i = 0; i < 3; ++i)
+        v->scoreLevel[i] = Piece(std::string("level") + letters[i], top, {250, 0}, {80, 80},
+                                 std::string("badge_") + letters[i] + ".png")
+                               ->node();
+
+    engine::Button* retry = UILayout::MakeButton("btnReTry", &root, {310, 380}, {80, 80}, UILayout::kIcon, "↻");
+    retry->onClick.AddListener([v] { v->ReTry(); });
+    engine::Button* pause = UILayout::MakeButton("btnPause", &root, {310, 480}, {80, 80}, UILayout::kCancel, "||");
+    auto* frame = root.AddComponent<MiniGameFrame>();
+    pause->onClick.AddListener([frame] { frame->OnPause(); });
+    frame->gameId = kGameId;
+    frame->firstPlayId = kGameId;
+    frame->window = ViewType::MiniGame12View;
+    frame->firstTeaching = UILayout::Label("firstTeaching", &root, {0, 120}, {600, 200}, "", 30)->node();
+    frame->passTeaching = UILayout::Label("passTeaching", &root, {0, 120}, {600, 120}, "", 34)->node();
+    frame->mask = Mask::Build(&root);
+    frame->firstTeaching->SetAsLastSibling();
+    frame->passTeaching->SetAsLastSibling();
+    v->frame = frame;
+}

@@ -1,0 +1,77 @@
+// The birds game's window layout: the sky with two cloud layers and two grass layers, the play area
+// with the character and its hit effect, the stage taking the taps, the score bar, the pause
+// button, the start and play hints, the teaching texts and the first-play mask.
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "minigames/GameWindowRoot.h"
+#include "minigames/Mask.h"
+#include "minigames/MiniGame7View.h"
+#include "minigames/MiniGameFrame.h"
+#include "minigames/MiniGameScoreBar.h"
+#include "ui/frame/UILayout.h"
+
+namespace {
+
+constexpr engine::Color kSky{0.55f, 0.78f, 0.95f, 1};
+const std::string kTextures = "Assets/AddressableAsset/Views/MiniGame7View/Textures/";
+
+engine::Node* Piece(const std::string& name, engine::Node* parent, engine::Vec2 pos, engine::Vec2 size,
+                    const std::string& sprite) {
+    engine::Image* img = UILayout::Panel(name, parent, pos, size, {1, 1, 1, 1});
+    img->SetRaycastTarget(false);
+    img->LoadSprite(kTextures + sprite);
+    return img->node();
+}
+
+}  // namespace
+
+void MiniGame7View::BuildLayout(engine::Node& root) {
+    auto* v = GameWindowRoot::Add<MiniGame7View>(root, kSky);
+
+    for (int i = 0; i < 3; ++i) {
+        v->cloundBack.push_back(Piece("cloudBack" + std::to_string(i), &root, {-260.f + 330 * i, 420.f - 90 * i},
+                                      {200, 110}, "cloud_back.png"));
+    }
+    for (int i = 0; i < 2; ++i)
+        v->grassBack.push_back(Piece("grassBack" + std::to_string(i), &root, {1439.f * i, -560}, {1440, 200},
+                                     "grass_back.png"));
+    for (int i = 0; i < 2; ++i)
+        v->grassFront.push_back(Piece("grassFront" + std::to_string(i), &root, {1439.f * i, -600}, {1440, 140},
+                                      "grass_front.png"));
+
+    // The stage itself takes the taps that no piece above it takes (it keeps its colour when pressed).
+    auto* tap = root.AddComponent<engine::Button>();
+    tap->onClick.AddListener([v] { v->OnClick(); });
+
+    v->stage = UILayout::Rect("stage", &root, {0, 0}, {720, 1280});
+    const MiniGame7Data& d = tuning;
+    float size = d.playerRadius * 2;
+    v->player = Piece("Player", v->stage, {d.startPos.x - 360, d.startPos.y - 640}, {size, size}, "player.png");
+    v->spineHit = Piece("spineHit", v->stage, {}, {size, size}, "hit.png");
+    for (int i = 0; i < 3; ++i)
+        v->cloundFront.push_back(Piece("cloudFront" + std::to_string(i), &root, {-200.f + 300 * i, 250.f - 200 * i},
+                                       {240, 130}, "cloud_front.png"));
+
+    engine::Node* bar = UILayout::Panel("ScoreBar", &root, {0, 580}, {720, 120}, {1, 1, 1, 0.7f})->node();
+    v->scoreBar = MiniGameScoreBar::Build(bar, {-20, -20});
+    v->imageTips = UILayout::Label("imageTips", &root, {0, -120}, {560, 80}, "", 34)->node();
+    v->playImageTips = UILayout::Label("playImageTips", &root, {0, -470}, {560, 60}, "", 26)->node();
+    engine::Button* pause = UILayout::MakeButton("btnPause", &root, {310, 480}, {80, 80}, UILayout::kCancel, "||");
+    auto* frame = root.AddComponent<MiniGameFrame>();
+    pause->onClick.AddListener([frame] { frame->OnPause(); });
+
+    frame->gameId = kGameId;
+    frame->firstPlayId = kGameId;
+    frame->window = ViewType::MiniGame7View;
+    frame->firstTeaching = UILayout::Label("firstTeaching", &root, {0, 120}, {600, 200}, "", 30)->node();
+    frame->passTeaching = UILayout::Label("passTeaching", &root, {0, 120}, {600, 120}, "", 34)->node();
+    frame->mask = Mask::Build(&root);
+    frame->firstTeaching->SetAsLastSibling();
+    frame->passTeaching->SetAsLastSibling();
+    v->frame = frame;
+}
