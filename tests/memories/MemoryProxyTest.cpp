@@ -52,9 +52,9 @@ TEST_F(MemoryProxyTest, ABadStoredRecordIsMendedAndLoggedNeverLost) {
                         {"gameScoreUnlockState", {true, true, false, false, false, false, false, true}},
                         {"gameScoreRewardGot", "broken"},
                         {"itemFirstClick", {710101, 0, -4, 710102}}};
-    MemoryInfo stored;
-    from_json(j, stored);
-    Info() = stored;
+    nlohmann::json record = {{"memoryInfo", j}};
+    save_read::Report report;
+    Info() = UserData::Read({save_read::Source{"record", &record}}, report).memoryInfo;
     MemoryProxy::Init();
     EXPECT_EQ(Info().gameUnlockState.size(), 13u);
     EXPECT_EQ(Info().gameScoreUnlockState.size(), 39u);
