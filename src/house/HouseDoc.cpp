@@ -99,7 +99,11 @@ bool ParseText(const std::string& text, const std::string& name, json& out, std:
         return false;
     }
     out = json::parse(text, nullptr, false);
-    if (out.is_discarded() || !out.is_object()) {
+    if (out.is_discarded()) {
+        error = name + ": not valid JSON (" + std::to_string(text.size()) + " bytes, cut short or damaged)";
+        return false;
+    }
+    if (!out.is_object()) {
         error = name + ": not a JSON object";
         return false;
     }

@@ -106,8 +106,9 @@ TEST_F(SaveCheckTest, StoredValuesOutOfRangeAreMendedAndLoggedByKey) {
         EXPECT_TRUE(c.mended(u)) << c.what;
         EXPECT_TRUE(log.Contains(c.key)) << c.what;
     }
-    // A sound record is left as it is.
+    // A sound record is left as it is, the lists inside its entries too.
     UserData u = Played();
+    u.house.FloorList[0].PGReward = {0, 1};
     std::string before = u.ToJson();
     EXPECT_EQ(SaveCheck::RunAll(u), 0);
     EXPECT_EQ(u.ToJson(), before);

@@ -1,6 +1,7 @@
 // Every target of the feature-jump router opens from a real save once its feature is unlocked: a
-// first run opens the house from the debug panel and buys the car through the car link; a second
-// run of the same save follows each link as a table row does and finds its window or page shown.
+// first run opens the house from the debug panel, claims tasks until the dress-up opens and buys
+// the car through the car link; a second run of the same save follows each link as a table row
+// does and finds its window or page shown.
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ const std::vector<Target> kTargets = {
     {"MainView", "#MainView"},
     {"RoomUpgradeView 101001", "#RoomUpgradeView/MainNode/Bg"},
     {"RoleView", "#RoleView/Bg"},
-    {"TaskView", "#TaskView"},
+    {"TaskView", "#TaskView/Bg"},
     {"RandomEventListView", "#RandomEventListView/Bg/List"},
     {"TravelSelectView", "#TravelPreView/Bg/cellRoot/cell1"},
     {"DecorateView 1 1", "#DecorateView/MainNode/BgMsgNode/RoleNode"},
@@ -32,8 +33,8 @@ const std::vector<Target> kTargets = {
     {"PhotoWallView 1", "#PhotoWallView/Bg"},
     {"PhotoWallView 0", "#MemoriesView"},  // task 20016's link names no wall: the album lists them
     {"CarPopView", "#CarPopView/Bg/levelUpBtn"},
-    {"SecretaryView", "#SecretaryView"},
-    {"SettingView", "#SettingView"},
+    {"SecretaryView", "#SecretaryView/Bg/TitleText"},
+    {"SettingView", "#SettingView/Bg"},
 };
 
 class RouterTargets : public e2e::ScriptTest {
@@ -50,6 +51,7 @@ TEST_F(RouterTargets, EveryLinkOpensItsWindowOnceTheFeatureIsUnlocked) {
     std::string first = std::string(e2e::kFirstRunStart) +
                         "tap #SwitchBtn\nadvance 1\ntap #UnlockHouse\ntap #AddMoney\ntap #SwitchBtn\nadvance 2\n" +
                         e2e::kCloseSignBoard +
+                        "claim 5\n"  // fifteen claims open the dress-up
                         "jump CarPopView\nadvance 1\n"
                         "expect-shown #CarPopView/Bg/unlockBtn\n"
                         "tap #CarPopView/Bg/unlockBtn\nadvance 1\n";

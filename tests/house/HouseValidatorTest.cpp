@@ -69,6 +69,10 @@ TEST(HouseDocParse, BadValuesNameTheirField) {
     const Case cases[] = {
         {"[]", "House: not a JSON object"},
         {R"({"format": 2})", "House.format: must be 1"},
+        {R"({"format": "1"})", "House.format: must be 1"},  // a format of another kind: never an exception
+        {R"({"format": null})", "House.format: must be 1"},
+        {R"({"format": [1]})", "House.format: must be 1"},
+        {R"({"format": 1, "camera": {"InitS)", "House: not valid JSON"},
         {R"({"format": 1, "camera": {"InitScale": "7"}})", "House.camera.InitScale: not a number"},
         {R"({"format": 1, "camera": {"InitScale": 7, "MaxScale": 7, "MinScale": 20, "LeftBoundary": -1,
             "RightBoundary": 1, "UpBoundary": 1, "DownBoundary": -1}, "grid": {"center": [0, 0], "width": 5,

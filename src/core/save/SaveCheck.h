@@ -115,7 +115,7 @@ public:
             }
         }
         if (dropped > kListedDrops) Log(key, std::to_string(dropped) + " entries with " + why, "dropped");
-        if (dropped) list = std::move(kept);
+        list = std::move(kept);  // every entry kept was moved there
     }
 
     // An entry of the tables that the stored list lacked, added back.
