@@ -129,12 +129,23 @@ int GuideProxy::GetNoviciateCurStep() {
     return CurStepOf(std::vector<int>(NoviceList().begin(), NoviceList().end()));
 }
 
+bool GuideProxy::IsNoviceEnd() {
+    return std::all_of(NoviceList().begin(), NoviceList().end(), [](int s) { return IsEnd(s); });
+}
+
 int GuideProxy::GetChapterResumeStep() {
+    const RoomInfo* wc = HouseProxy::GetRoomInfo(HouseProxy::WCRoomId);
+    bool wcLocked = wc && wc->LockState == static_cast<int>(LockEnum::Lock);
+    // 70200 and 70300 point into the WC's unlock window, which a restart has closed; the WC's
+    // countdown runs, so they are over, as when the window finds the WC unlocking.
+    if (IsEnd(70100) && !IsEnd(70300) && wc && !wcLocked) {
+        StepEnd(70200);
+        StepEnd(70300);
+    }
     // 50500 points at the WC's unlock button, which 50400 brings on the screen; once the WC is
     // no longer locked there is no such button and the step is over.
     if (!IsEnd(50400) || IsEnd(50500)) return kEnd;
-    const RoomInfo* wc = HouseProxy::GetRoomInfo(HouseProxy::WCRoomId);
-    if (wc && wc->LockState == static_cast<int>(LockEnum::Lock)) return 50400;
+    if (wcLocked) return 50400;
     engine::Log::Warning("GuideProxy: step 50500 ends: the WC is no longer locked");
     StepEnd(50500);
     return kEnd;

@@ -29,7 +29,9 @@ public:
     static std::string GetGuidDesc(int group);  // the report name, or empty text
     static int GetNoviciateCurStep();           // may mark 41000 or 42500 finished on the way
     static int GetCollectionCurStep() { return CurStepOf({}); }
-    // Where a chapter sequence whose start no longer applies resumes after a restart (End: none).
+    static bool IsNoviceEnd();  // every step of the novice list has ended
+    // Where a chapter sequence whose start no longer applies resumes after a restart (End: none);
+    // steps whose window a restart closed for good are marked finished on the way.
     static int GetChapterResumeStep();
     // The resume step over a list of steps: End when all are finished.
     static int CurStepOf(const std::vector<int>& steps);

@@ -33,6 +33,8 @@ void GuideStarts::OnHomeOpen() {
     if (!v) return;
     if (Done(30500) && !Done(40100)) {
         ShowNextFrame(40100);
+    } else if (!GuideProxy::IsNoviceEnd()) {
+        return;  // the later sequences wait for the novice list, also when a restart replays it
     } else if (Second44100() && !UpgradeProxy::IsUpgrading()) {
         // 0.3 s on: after the step whose focus opened the home page has hidden its window.
         ShowNextFrame(44100, false, 0.3f);
@@ -47,7 +49,7 @@ void GuideStarts::OnHomeOpen() {
 
 void GuideStarts::OnHomeLoaded() {
     GuideView* v = GuideView::instance;
-    if (!v) return;
+    if (!v || !GuideProxy::IsNoviceEnd()) return;  // the novice resume runs first
     if (Second44100()) {
         ShowNextFrame(44100);
     } else if (GuideProxy::CheckGuide80100Start()) {

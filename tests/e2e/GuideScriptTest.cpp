@@ -5,6 +5,7 @@
 // mini-game option's first replay game and the replay tips (43400 to 43600). It
 // prints the current step with "guide" after each step.
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <vector>
@@ -42,6 +43,41 @@ public:
             }
             return {};
         });
+        // "mark N" prints "mark N STEP running|finished": where the tutorial stands at a cut of a
+        // script. "play-to STEP" plays as "play" does until STEP is shown and running (at most 90
+        // rounds), so a restart that resumed at an earlier step replays up to it, or until the
+        // resume has passed it.
+        ScriptRunner::Register("mark", [](engine::Driver&, const ScriptRunner::Args& a, std::ostream& out) -> std::string {
+            int step = GuideView::instance ? GuideView::instance->CurStep() : 0;
+            out << "mark " << (a.words.empty() ? "" : a.words[0]) << " " << step
+                << (GuideProxy::IsEnd(step) ? " finished" : " running") << "\n";
+            return {};
+        });
+        ScriptRunner::Register("play-to", [](engine::Driver& d, const ScriptRunner::Args& a, std::ostream& out) -> std::string {
+            int want = a.words.empty() ? 0 : std::atoi(a.words[0].c_str());
+            // Or past it: the resume itself may mark the step finished and show the next one.
+            auto there = [want] {
+                int cur = GuideView::instance->CurStep();
+                return cur == want ? !GuideProxy::IsEnd(want) : GuideProxy::IsEnd(want) && cur && !GuideProxy::IsEnd(cur);
+            };
+            for (int i = 0, idle = 0; i < 90; ++i) {
+                if (!GuideView::instance) return "no tutorial window";
+                bool tapped = false;
+                for (const char* t : {"#ContinueBt", "#NextBtnObj", "#Focus"}) {
+                    if (there()) return {};
+                    std::ostringstream skipped;
+                    tapped = e2e::TryTap(d, t, skipped) || tapped;
+                }
+                // A sequence that only its own trigger starts (a job's pay, a mini-game) does not
+                // come back by itself; the script goes on and starts what it starts.
+                if (!tapped && ++idle >= 3) {
+                    out << "not resumed " << want << "\n";
+                    return {};
+                }
+                d.Advance(2, kDt);
+            }
+            return "step " + std::to_string(want) + " did not show again";
+        });
         ScriptRunner::Register("tasks", [](engine::Driver&, const ScriptRunner::Args&, std::ostream& out) -> std::string {
             out << "tasks " << TaskProxy::GetMainFinishNum() << " ended";
             for (int step : GuideProxy::kAllEndSteps)
@@ -52,6 +88,8 @@ public:
     }
     ~GuideCommands() {
         ScriptRunner::Unregister("play");
+        ScriptRunner::Unregister("play-to");
+        ScriptRunner::Unregister("mark");
         ScriptRunner::Unregister("tasks");
         ScriptRunner::Unregister("guide");
     }
@@ -169,6 +207,91 @@ TEST_F(GuideScript, ARestartInTheFirstBuildingResumesItsSequence) {
         EXPECT_EQ(RunScript(replay, Url(), err, {"--dt", std::to_string(kDt)}), 0) << err;
     }
     ScriptRunner::Unregister("expect-finished");
+}
+
+// The whole tutorial of guide/novice.script and guide/later.script with a restart at every step
+// they play. A probe run marks where the tutorial stands at each cut of the scripts (each comment
+// naming what comes next, each step of a "play"); at every cut where a step is running, the chain
+// quits and starts the game again, plays what the tutorial offers until that step runs again (the
+// resume may go back to its sequence's first step and bring what it points at on the screen), and
+// goes on with the script. The last run plays to the end: every end step has ended.
+TEST_F(GuideScript, ARestartAtEveryStepResumesItAndStillPlaysToTheEnd) {
+    guide = true;
+    std::string script = Script("novice.script") + Script("later.script");
+    ASSERT_FALSE(script.empty());
+    // The script's lines in pieces that end at a cut: before each comment and each step of a play.
+    std::vector<std::string> pieces(1);
+    std::istringstream in(script);
+    for (std::string line; std::getline(in, line);) {
+        int n = 0;
+        if (line.rfind("play ", 0) == 0 && (n = std::atoi(line.c_str() + 5)) > 1) {
+            for (int i = 0; i < n; ++i) pieces.push_back("play\n");
+            continue;
+        }
+        if (line.rfind("# ", 0) == 0 || line == "play") pieces.emplace_back();
+        pieces.back() += line + "\n";
+    }
+    std::string probe, out, err;
+    for (size_t i = 0; i < pieces.size(); ++i) probe += pieces[i] + "mark " + std::to_string(i) + "\n";
+    ASSERT_EQ(RunCapturing(probe, Url(), err, out, {"--dt", std::to_string(kDt)}), 0) << err << out;
+    std::map<size_t, int> running;  // cut -> the step running there
+    std::regex mark(R"re(mark (\d+) (\d+) running)re");
+    for (std::sregex_iterator it(out.begin(), out.end(), mark), end; it != end; ++it)
+        running[std::stoul((*it)[1])] = std::stoi((*it)[2]);
+    ASSERT_GT(running.size(), 60u) << out;
+
+    // The chain: a new save played to the first cut, then one run per cut. A run after a restart
+    // taps only what is there (a window open at the quit is gone).
+    std::filesystem::remove_all(dir / "data");
+    auto lenient = [](const std::string& piece) {
+        std::string outText;
+        std::istringstream lines(piece);
+        for (std::string line; std::getline(lines, line);) {
+            bool strict = line.rfind("tap ", 0) == 0 || line.rfind("drag ", 0) == 0 || line.rfind("expect-", 0) == 0 ||
+                          line.rfind("claim", 0) == 0;
+            outText += (strict ? "try " : "") + line + "\n";
+        }
+        return outText;
+    };
+    const std::string boot = "advance 4\ntap #StartBtnObj\nadvance 1.5\n";  // the comic was seen
+    auto play = [&](const std::string& script) {
+        EXPECT_EQ(RunCapturing(script, Url(), err, out, {"--dt", std::to_string(kDt)}), 0) << err << out;
+        EXPECT_EQ(err.find("[E] GuideView: step"), std::string::npos) << err;
+    };
+    std::string run;
+    size_t sequenceStart = 0;  // the last piece that opened with a comment: how the script got here
+    std::vector<int> cutsAt, notResumed;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].rfind("# ", 0) == 0) sequenceStart = i;
+        run += i == 0 ? pieces[i] : lenient(pieces[i]);
+        auto cut = running.find(i);
+        if (cut == running.end() || i + 1 == pieces.size()) continue;
+        SCOPED_TRACE("cut " + std::to_string(i) + " at step " + std::to_string(cut->second));
+        play(run + "advance 0.5\nquit\n");
+        if (HasFatalFailure() || HasFailure()) return;
+        // The restart: the tutorial resumes by itself, played up to the cut's step.
+        std::string resume = "play-to " + std::to_string(cut->second) + "\n";
+        play(boot + resume + "advance 0.5\nquit\n");
+        if (HasFailure()) return;
+        cutsAt.push_back(cut->second);
+        run = boot + resume;
+        // A sequence only its trigger starts (a job's pay, the WC's window) is started again the
+        // way the script started it.
+        if (out.find("not resumed ") != std::string::npos) {
+            notResumed.push_back(cut->second);
+            for (size_t k = sequenceStart; k <= i; ++k) run += lenient(pieces[k]);
+        }
+    }
+    // 70300 is left out: the replayed novice steps set the money back (30100, 41500), so the
+    // script's later claims no longer pay the WC's unlock, which 70100 to 70300 need (70100 shows
+    // again once the unlock window opens with the money; a restart after the unlock ends 70300).
+    play(run + "tasks\n");
+    EXPECT_TRUE(std::regex_search(out, std::regex("ended 430100 50500 60600 (70300 )?72100 80400\n"))) << out;
+    std::ostringstream steps;
+    for (int s : cutsAt) steps << " " << s;
+    std::cout << "[restarts] " << cutsAt.size() << " restarts, at" << steps.str() << "; not resumed by the restart itself:";
+    for (int s : notResumed) std::cout << " " << s;
+    std::cout << "\n";
 }
 
 }  // namespace

@@ -196,19 +196,23 @@ TEST_F(MemoryProxyTest, AskingAfterAHouseReTestsTheHouseTasksOnceAndAGradeTheGra
         return -1;
     };
     // Each executing house task asks once per re-test (the shipped ones too).
-    size_t houseTasks = 0;
-    for (auto* list : {&t.MainList, &t.DayList, &t.AchievementList, &t.LotteryList})
-        for (const TaskData& d : *list) {
-            const TaskCfg* cfg = CfgManager::GetCfg<TaskCfg>(d.Id, false);
-            houseTasks += cfg && cfg->taskType == 11 && d.State == 0;
-        }
+    auto executingHouseTasks = [&] {
+        int n = 0;
+        for (auto* list : {&t.MainList, &t.DayList, &t.AchievementList, &t.LotteryList})
+            for (const TaskData& d : *list) {
+                const TaskCfg* cfg = CfgManager::GetCfg<TaskCfg>(d.Id, false);
+                n += cfg && cfg->taskType == 11 && d.State == 0;
+            }
+        return n;
+    };
+    int houseTasks = executingHouseTasks();
     int asked = 0;
     TaskProxy::sink.collectionUnlock = [&](int id) {
         ++asked;
         return MemoryProxy::CollectionHouseComplete(id);
     };
     EXPECT_FALSE(MemoryProxy::IsCollectionHouseUnlock(3));
-    EXPECT_EQ(asked, static_cast<int>(houseTasks));
+    EXPECT_EQ(asked, houseTasks);
     EXPECT_EQ(state(29001), 0);
     // The last piece's grant completes the house task on its own, without the album asking.
     std::vector<int> pieces = House(3).ItemId;
@@ -217,8 +221,9 @@ TEST_F(MemoryProxyTest, AskingAfterAHouseReTestsTheHouseTasksOnceAndAGradeTheGra
     Own({pieces.back()});
     EXPECT_EQ(state(29001), 1);
     asked = 0;
+    houseTasks = executingHouseTasks();
     EXPECT_TRUE(MemoryProxy::IsCollectionHouseUnlock(3));
-    EXPECT_EQ(asked, static_cast<int>(houseTasks) - 1) << "a completed task is not asked again";
+    EXPECT_EQ(asked, houseTasks) << "a completed task is not asked again";
 
     MemoryProxy::SetGameScoreLevelUnlock(6, 1);
     EXPECT_EQ(state(29002), 0);

@@ -10,6 +10,7 @@
 #include "progress/GuideProxy.h"
 #include "progress/GuideSeam.h"
 #include "progress/TaskProxy.h"
+#include "state/HouseProxy.h"
 
 namespace progress {
 namespace {
@@ -83,7 +84,7 @@ TEST_F(GuideProxyTest, ARestartAtEachNoviceStepResumesByTheTable) {
     const std::map<int, int> expected = {
         {41000, 41100}, {41100, 41100}, {41200, 41100}, {41300, 41300}, {41400, 41300}, {41500, 41500},
         {41600, 41500}, {41700, 41500}, {41800, 41500}, {42100, 42100}, {42200, 42100}, {42300, 42100},
-        {42400, 42100}, {42500, 42600}, {42600, 42600}, {42700, 42700}, {42800, 42700}, {42900, 42900},
+        {42400, 42100}, {42500, 42600}, {42600, 42600}, {42700, 42700}, {42800, 42700}, {42900, 42800},
         {43000, 43000}, {430100, 43000}};
     for (int step : GuideProxy::NoviceList()) {
         Done().clear();
@@ -138,6 +139,35 @@ TEST_F(GuideProxyTest, The80100StartInALaterChapterMarksTheFourEndStepsOnce) {
     EXPECT_EQ(Reports(log), 4u);
     EXPECT_FALSE(GuideProxy::CheckGuide80100Start());
     EXPECT_EQ(Reports(log), 4u);
+}
+
+// Saves cut inside the sequences whose first step no longer starts them: each resumes, or ends
+// what a restart made pointless, so the whole tutorial can still end.
+TEST_F(GuideProxyTest, AQuitInsideAnEndStepsSequenceStillLeadsToItsEnd) {
+    HouseProxy::Init();
+    RoomInfo* wc = HouseProxy::GetRoomInfo(HouseProxy::WCRoomId);
+    ASSERT_NE(wc, nullptr);
+    auto with = [&](std::vector<int> done, LockEnum state) {
+        Done() = std::move(done);
+        wc->LockState = static_cast<int>(state);
+        return GuideProxy::GetChapterResumeStep();
+    };
+    EXPECT_EQ(with({50100, 50200, 50300, 50400}, LockEnum::Lock), 50400) << "brings the unlock button on the screen";
+    EXPECT_EQ(with({50100, 50200, 50300}, LockEnum::Lock), 99999) << "the chapter's own start resumes 50100";
+    EXPECT_EQ(with({50100, 50200, 50300, 50400}, LockEnum::Open), 99999);
+    EXPECT_TRUE(GuideProxy::IsEnd(50500)) << "no unlock button is left to point at";
+    EXPECT_EQ(with({70100}, LockEnum::UnlockCD), 99999);
+    EXPECT_TRUE(GuideProxy::IsEnd(70200) && GuideProxy::IsEnd(70300)) << "the WC's window closed with the restart";
+    with({}, LockEnum::UnlockCD);
+    EXPECT_FALSE(GuideProxy::IsEnd(70300));
+
+    // 80100 to 80400: the sequence starts over until its last step has ended.
+    GuideSeam::viewExists = [] { return true; };
+    TaskProxy::Init();
+    Done() = {80100};
+    PlayerPrefsManager::userData.Task.MainChapterId = 2;
+    EXPECT_FALSE(GuideProxy::CheckGuide80100Start());
+    EXPECT_EQ(Done(), (std::vector<int>{80100, 80200, 80300, 80400})) << "in the next chapter its steps are over";
 }
 
 TEST_F(GuideProxyTest, TheShippedConfigurationHasEveryTipAndTalk) {

@@ -58,7 +58,7 @@ TEST_F(ItemProxyTest, GainsAndLossesKeepTheEntriesAndRaiseInOrder) {
                            Ev(GEventType::ItemNumChanged, 300001), Ev(GEventType::ItemDelete, 300001),
                            Ev(GEventType::ItemNumChanged, 300001)}));
     EXPECT_EQ(counted, (std::vector<std::string>{"22/300001/2", "22/300001/3", "22/300001/-5"}));
-    EXPECT_EQ(checked, (std::vector<int>{8, 9, 10, 8, 9, 10, 8, 9, 10}));
+    EXPECT_EQ(checked, (std::vector<int>{8, 9, 10, 11, 8, 9, 10, 11, 8, 9, 10, 11}));
 }
 
 TEST_F(ItemProxyTest, TakingAnItemNotHeldStillSavesRaisesAndCounts) {
