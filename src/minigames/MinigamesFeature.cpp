@@ -7,6 +7,7 @@
 #include "minigames/MiniGame3View.h"
 #include "minigames/MiniGame4View.h"
 #include "minigames/MiniGame5View.h"
+#include "minigames/MiniGame6View.h"
 #include "minigames/MiniGameHooks.h"
 #include "minigames/MiniGamePauseView.h"
 #include "minigames/MiniGamePopView.h"
@@ -22,6 +23,7 @@ void MinigamesFeature::Register() {
     ViewLayouts::Add(ViewType::MiniGame3View, &MiniGame3View::BuildLayout);  // game 4, arrows
     ViewLayouts::Add(ViewType::MiniGame4View, &MiniGame4View::BuildLayout);  // game 5, lanes
     ViewLayouts::Add(ViewType::MiniGame5View, &MiniGame5View::BuildLayout);  // game 6, cats
+    ViewLayouts::Add(ViewType::MiniGame6View, &MiniGame6View::BuildLayout);  // game 7, power
     ResetList::Add(&MinigamesFeature::Reset);
 }
 

@@ -13,6 +13,7 @@
 #include "minigames/MiniGame4Texts.h"
 #include "minigames/MiniGame5Texts.h"
 #include "minigames/MiniGame6Texts.h"
+#include "minigames/MiniGame7Texts.h"
 #include "minigames/MiniGameTexts.h"
 #include "progress/GuideConfig.h"
 #include "progress/GuideTalkIds.h"
@@ -859,6 +860,7 @@ std::vector<Lint::RequiredId> Lint::ShippedIds() {
     for (int id : MiniGame4Texts::kAll) row("LanguageCfg", {id});   // the teaching of game 4
     for (int id : MiniGame5Texts::kAll) row("LanguageCfg", {id});  // the teaching and score label of game 5
     for (int id : MiniGame6Texts::kAll) row("LanguageCfg", {id});  // the teaching of game 6
+    for (int id : MiniGame7Texts::kAll) row("LanguageCfg", {id});  // the teaching of game 7
     for (int id : AppCommentView::kTextIds) row("LanguageCfg", {id});
     row("LimitCfg", {37});
     row("LimitCfg", {PartyProxy::kActLimitId});     // the party opens
