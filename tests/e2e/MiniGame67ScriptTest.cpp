@@ -71,7 +71,7 @@ private:
         for (int frame = 0; frame < 60 * 60; ++frame) {
             MiniGame5Logic* game = CatsGame();
             if (!game) return "the cats game is not open";
-            if (game->ended) break;
+            if (game->ended || caught >= want) break;
             for (const auto& b : game->boxes) {
                 if (caught >= want || !b.inCatchTime || b.catId >= 4) continue;
                 // A box that has just opened takes taps from the next frame on, when it shows.
@@ -140,7 +140,7 @@ TEST_F(CatsAndPower, TheCatsGameIsUnlockedInPlayAndPlayedFromItsCardToEachGradeA
       << "until-shown #MiniGamePopView/Bg 40\ntap #MiniGamePopView/Bg/WinNode/btnGet\n"
       << "try tap #MiniGamePopView/Bg/WinNode/btnGet\nadvance 1.5\nmg67 6\n"
       << FromCard(6, "MiniGame5View", "cats 8\n")                // 140: A
-      << FromCard(6, "MiniGame5View", "advance 8\n" + shot + "cats 14\n")  // 260: S
+      << FromCard(6, "MiniGame5View", "cats 3\n" + shot + "cats 11\n")  // 14 in a row, 260: S
       << FromCard(6, "MiniGame5View", "");                       // nothing caught: a loss
     std::string err, out;
     ASSERT_EQ(RunCapturing(s.str(), Url(), err, out), 0) << err.substr(err.size() > 1500 ? err.size() - 1500 : 0) << out;
