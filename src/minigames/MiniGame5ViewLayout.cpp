@@ -43,7 +43,7 @@ void MiniGame5View::BuildLayout(engine::Node& root) {
         int inRow = std::min(3, d.boxCount - row * 3);
         engine::Vec2 pos{(static_cast<float>(col) - (static_cast<float>(inRow) - 1) / 2) * kBoxGap,
                          ((static_cast<float>(rows) - 1) / 2 - static_cast<float>(row)) * kBoxGap};
-        engine::Button* box = UILayout::MakeButton("Box" + std::to_string(i), field, pos, kBoxSize, {1, 1, 1, 0}, "");
+        engine::Button* box = UILayout::MakeButton("Box" + std::to_string(i), field, pos, kBoxSize, {1, 1, 1, 0.12f}, "");
         Sprite("box", box->node(), {0, -20}, {170, 130}, std::string(kSpriteFolder) + "box")->SetRaycastTarget(false);
         engine::Image* occ = Sprite("cat", box->node(), {0, 30}, {130, 130}, OccupantSprite(1));
         occ->SetRaycastTarget(false);

@@ -10,6 +10,7 @@
 #include "minigames/MiniGame12View.h"
 #include "minigames/MiniGame4View.h"
 #include "minigames/MiniGame5View.h"
+#include "minigames/MiniGame6View.h"
 #include "minigames/MiniGame7View.h"
 #include "minigames/MiniGame8View.h"
 #include "minigames/MiniGame9View.h"
@@ -29,6 +30,7 @@ void MinigamesFeature::Register() {
     ViewLayouts::Add(ViewType::MiniGame3View, &MiniGame3View::BuildLayout);  // game 4, arrows
     ViewLayouts::Add(ViewType::MiniGame4View, &MiniGame4View::BuildLayout);  // game 5, lanes
     ViewLayouts::Add(ViewType::MiniGame5View, &MiniGame5View::BuildLayout);  // game 6, cats
+    ViewLayouts::Add(ViewType::MiniGame6View, &MiniGame6View::BuildLayout);  // game 7, power
     ViewLayouts::Add(ViewType::MiniGame7View, &MiniGame7View::BuildLayout);  // game 8, birds
     ViewLayouts::Add(ViewType::MiniGame8View, &MiniGame8View::BuildLayout);  // game 9, lantern
     ViewLayouts::Add(ViewType::MiniGame9View, &MiniGame9View::BuildLayout);    // game 10, tricks

@@ -44,7 +44,7 @@ TEST_F(MainScreenScript, EveryTabShowsItsPageBetweenTheBars) {
                          "advance 0.5\n"
                          "expect-shown #MainTF/MemoriesView\n"
                          "expect-hidden #MainTF/LotteryView\n"
-                         "expect-text \"#ToastLayout/ToastItem(Clone)/ToastTipsText\" 房间解锁\n"
+                         "expect-text \"#ToastLayout/ToastItem(Clone)/ToastTipsText\" 房间“卫生间”解锁后开放\n"
                          "tap #NBarBtn2\n"
                          "advance 0.5\n"
                          "expect-shown #MainTF/MainView\n"

@@ -126,6 +126,12 @@ constexpr const char* kCourseOne =
     "tap #UpgradeItem0/Open/toWorkBT\nadvance 32\n"
     "tap #GotBtn\nadvance 1\n"
     "tap #UpgradeView/EventBtn\nadvance 1\n";
+// Course 2 the same way.
+constexpr const char* kCourseTwo =
+    "tap #NBarBtn0\nadvance 0.5\n"
+    "tap #UpgradeItem1/Open/toWorkBT\nadvance 122\n"
+    "tap #GotBtn\nadvance 1\n"
+    "tap #UpgradeView/EventBtn\nadvance 1\n";
 // The first listed event's dialogue, played to its options.
 constexpr const char* kToOptions = "tap #cell0/OkBt\nuntil #Option0 30 #ContinueBt\n";
 // A character's first interaction bubble, its dialogue played to its options.
@@ -162,6 +168,12 @@ std::vector<Path> Paths() {
              "tap #Option0\nadvance 1\ntap #GotBtn\nadvance 2\n"
              "tap #RandomEventListView/Bg/btnClose\nadvance 0.5\n" +
              kCourseOne + kToOptions + "tap #Option2\n"},
+        // Course 2's second end: the book club (the training event of its first end answered first).
+        {7, 7, "MiniGame6View",
+         std::string(kCourseTwo) + kToOptions +
+             "tap #Option0\nadvance 1\ntap #GotBtn\nadvance 2\n"
+             "tap #RandomEventListView/Bg/btnClose\nadvance 0.5\n" +
+             kCourseTwo + kToOptions + "tap #Option2\n"},
     };
 }
 

@@ -13,6 +13,7 @@
 #include "minigames/MiniGame4Texts.h"
 #include "minigames/MiniGame5Texts.h"
 #include "minigames/MiniGame6Texts.h"
+#include "minigames/MiniGame7Texts.h"
 #include "minigames/MiniGame1011Texts.h"
 #include "minigames/MiniGame12Texts.h"
 #include "minigames/MiniGame89Texts.h"
@@ -862,6 +863,7 @@ std::vector<Lint::RequiredId> Lint::ShippedIds() {
     for (int id : MiniGame4Texts::kAll) row("LanguageCfg", {id});   // the teaching of game 4
     for (int id : MiniGame5Texts::kAll) row("LanguageCfg", {id});  // the teaching and score label of game 5
     for (int id : MiniGame6Texts::kAll) row("LanguageCfg", {id});  // the teaching of game 6
+    for (int id : MiniGame7Texts::kAll) row("LanguageCfg", {id});  // the teaching of game 7
     for (int id : MiniGame89Texts::kAll) row("LanguageCfg", {id});  // the teaching and hints of games 8 and 9
     for (int id : MiniGame1011Texts::kAll) row("LanguageCfg", {id});  // the teaching of games 10 and 11
     for (int id : MiniGame12Texts::kAll) row("LanguageCfg", {id});  // the peek game's texts
