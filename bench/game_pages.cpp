@@ -87,11 +87,20 @@ void Shutdown(std::unique_ptr<engine::Driver>& d) {
     GameReset::Run();
 }
 
-// The late-game save, made once per program in a temporary folder.
+// The late-game save, made once per program in a temporary folder (removed at exit).
+struct RemovedAtExit {
+    fs::path dir;
+    ~RemovedAtExit() {
+        std::error_code ec;
+        if (!dir.empty()) fs::remove_all(dir, ec);
+    }
+};
+
 const fs::path& LateSave() {
     static fs::path dir = [] {
         std::string pattern = (fs::temp_directory_path() / "hm-bench-XXXXXX").string();
         if (!mkdtemp(pattern.data())) return fs::path();
+        static RemovedAtExit removed{pattern};
         auto d = Boot(pattern, true);
         if (!d) return fs::path();
         for (const auto* f : CfgManager::GetCfgList<BuildFloorCfg>()) HouseProxy::GetFloorInfo(f->Id)->LockState = 2;
