@@ -87,11 +87,20 @@ void Shutdown(std::unique_ptr<engine::Driver>& d) {
     GameReset::Run();
 }
 
-// The late-game save, made once per program in a temporary folder.
+// The late-game save, made once per program in a temporary folder (removed at exit).
+struct RemovedAtExit {
+    fs::path dir;
+    ~RemovedAtExit() {
+        std::error_code ec;
+        if (!dir.empty()) fs::remove_all(dir, ec);
+    }
+};
+
 const fs::path& LateSave() {
     static fs::path dir = [] {
         std::string pattern = (fs::temp_directory_path() / "hm-bench-XXXXXX").string();
         if (!mkdtemp(pattern.data())) return fs::path();
+        static RemovedAtExit removed{pattern};
         auto d = Boot(pattern, true);
         if (!d) return fs::path();
         for (const auto* f : CfgManager::GetCfgList<BuildFloorCfg>()) HouseProxy::GetFloorInfo(f->Id)->LockState = 2;
@@ -167,39 +176,40 @@ void BM_MiniGameDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_MiniGameDraw)->Unit(benchmark::kMillisecond);
 
-// The first frame (logic and draw) in which each window shows, with the text cache emptied first,
-// as on the window's first opening. The slowest of the five is "worst_ms".
+// The frames (logic and draw) from asking for each of five windows until it shows, on its first
+// opening in this run (its texts not yet rendered): the slowest frame of each, and of all.
 void BM_WindowFirstFrame(benchmark::State& state) {
     auto d = Home(state);
     if (!d) return;
-    const ViewType windows[] = {ViewType::TaskView, ViewType::SettingView, ViewType::BuildingUpgradeView,
-                                ViewType::RoleView, ViewType::SignView};
-    double worst = 0;
+    const std::pair<ViewType, const char*> windows[] = {{ViewType::TaskView, "task"},
+                                                        {ViewType::SettingView, "setting"},
+                                                        {ViewType::BuildingUpgradeView, "overview"},
+                                                        {ViewType::RoleView, "role"},
+                                                        {ViewType::SignView, "sign"}};
     for (auto _ : state) {
-        double total = 0;
-        for (ViewType w : windows) {
-            engine::TextCache::Reset();
+        double worst = 0;
+        for (auto [w, name] : windows) {
             ViewManager::OpenView(w);
-            double ms = 0;
+            double slowest = 0;
             for (int f = 0; f < 120; ++f) {
                 auto t0 = std::chrono::steady_clock::now();
                 engine::Loop::RunFrame(kDt);
                 engine::Render::Frame();
-                ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+                double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+                slowest = std::max(slowest, ms);
                 BaseView* v = ViewManager::GetView(w);
                 if (v && v->node()->activeInHierarchy()) break;
             }
-            total += ms;
-            worst = std::max(worst, ms);
+            state.counters[std::string("ms_") + name] = slowest;
+            worst = std::max(worst, slowest);
             ViewManager::CloseView(w, true);
             d->Advance(0.5);
         }
-        state.SetIterationTime(total / 1000 / std::size(windows));
+        state.SetIterationTime(worst / 1000);
     }
-    state.counters["worst_ms"] = worst;
     Shutdown(d);
 }
-BENCHMARK(BM_WindowFirstFrame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFirstFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // One frame's logic on the home page (no draw).
 void BM_HomeLogicFrame(benchmark::State& state) {
@@ -217,6 +227,7 @@ BENCHMARK(BM_HomeLogicFrame)->Unit(benchmark::kMicrosecond);
 void BM_TextCacheAfterTenMinutes(benchmark::State& state) {
     auto d = Home(state);
     if (!d) return;
+    engine::Render::Frame();  // the page's lasting texts
     size_t start = engine::TextCache::Count(), startBytes = engine::TextCache::Bytes();
     for (auto _ : state) {
         for (int f = 0; f < 36000; ++f) {
