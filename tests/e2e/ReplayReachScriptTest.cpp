@@ -14,6 +14,7 @@
 #include "engine/random/Random.h"
 #include "config/CfgManager.h"
 #include "engine/core/Node.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "memories/MemoryProxy.h"
 #include "minigames/MiniGameTable.h"
@@ -24,7 +25,8 @@ namespace fs = std::filesystem;
 
 // "seed N" fixes the game's random source; "grade G" prints "grade G UNLOCKED BEST"; "until TARGET SECONDS [TAP]" advances half a second at a
 // time (tapping TAP, when given and shown, before each step) until TARGET shows, and fails when it
-// has not within SECONDS.
+// has not within SECONDS; "hold TARGET DX SECONDS" presses TARGET, drags DX sideways and holds the
+// pointer there for SECONDS before letting go (a press-and-hold game's input).
 class ReachCommands {
 public:
     ReachCommands() {
@@ -53,9 +55,26 @@ public:
             }
             return a.words[0] + " not shown within " + a.words[1] + " s";
         });
+        ScriptRunner::Register("hold", [](engine::Driver& d, const ScriptRunner::Args& a, std::ostream&) -> std::string {
+            if (a.words.size() != 3) return "needs a target, a sideways drag and seconds";
+            engine::Node* n = engine::Driver::Find(a.words[0]);
+            if (!n || !engine::Driver::IsShown(*n)) return a.words[0] + " is not shown";
+            engine::Vec2 c = *engine::Driver::Centre(*n);
+            float dx = std::stof(a.words[1]);
+            engine::Input::InjectPointerDown(0, c);
+            d.Step();
+            for (int i = 1; i <= 5; ++i) {
+                engine::Input::InjectPointerMove(0, {c.x + dx * static_cast<float>(i) / 5, c.y});
+                d.Step();
+            }
+            d.Advance(std::stod(a.words[2]));
+            engine::Input::InjectPointerUp(0, {c.x + dx, c.y});
+            d.Step();
+            return {};
+        });
     }
     ~ReachCommands() {
-        for (const char* c : {"grade", "seed", "bubbles", "until"}) ScriptRunner::Unregister(c);
+        for (const char* c : {"grade", "seed", "bubbles", "until", "hold"}) ScriptRunner::Unregister(c);
     }
     ReachCommands(const ReachCommands&) = delete;
 
@@ -144,7 +163,32 @@ struct Path {
     int game;
     const char* window;
     std::string reach;  // from the first run's start to the tap that opens the game
+    std::string play = {};  // the player's input once the game has begun (none: it ends by itself)
+    bool mask = true;       // the first play shows the teaching's countdown
 };
+
+// The tutorial's work event, its options shown (the first answer is the game).
+std::string JobOneOptions() { return std::string(kJobOne) + kToOptions; }
+// Job 1's second end: the repeatable work event, its options shown (the first answered with its
+// reward).
+std::string JobOneAgainOptions() {
+    return std::string(kJobOne) + kToOptions +
+           "tap #Option1\nadvance 1\ntap #GotBtn\nadvance 2\n"
+           "tap #RandomEventListView/Bg/btnClose\nadvance 0.5\n" +
+           kJobOne + kToOptions;
+}
+// A course's second end: the repeatable training event, its options shown (the gym event answered
+// first).
+std::string CourseOneAgainOptions() {
+    return std::string(kCourseOne) + kToOptions +
+           "tap #Option0\nadvance 1\ntap #GotBtn\nadvance 2\n"
+           "tap #RandomEventListView/Bg/btnClose\nadvance 0.5\n" +
+           kCourseOne + kToOptions;
+}
+// The begin button once the first play's countdown has shown it, then `then`.
+std::string AfterBegin(const std::string& view, const std::string& then) {
+    return "until #" + view + "/Mask/mask/t/Bt 10\ntap #" + view + "/Mask/mask/t/Bt\nadvance 0.5\n" + then;
+}
 
 std::vector<Path> Paths() {
     return {
@@ -153,27 +197,31 @@ std::vector<Path> Paths() {
         // A course's first end: the gym event.
         {7, 4, "MiniGame3View", std::string(kCourseOne) + kToOptions + "tap #Option2\n"},
         // Job 1's second end: the repeatable work event (the first one answered with its reward).
-        {7, 5, "MiniGame4View",
-         std::string(kJobOne) + kToOptions +
-             "tap #Option1\nadvance 1\ntap #GotBtn\nadvance 2\n"
-             "tap #RandomEventListView/Bg/btnClose\nadvance 0.5\n" +
-             kJobOne + kToOptions + "tap #Option2\n"},
+        {7, 5, "MiniGame4View", JobOneAgainOptions() + "tap #Option2\n"},
         // A character's interaction: the living room's chat (the first bubble of this seed) opens
         // the bath game; later bubbles bring the breakfast or the sofa's secret, the kitchen game.
         {7, 3, "MiniGame2View", std::string(kBubble) + "tap #Option2\n"},
         {7, 2, "MiniGame1View", "bubbles 2 900\n"},
         // A course's second end: the repeatable training event (the gym event answered first).
-        {7, 6, "MiniGame5View",
-         std::string(kCourseOne) + kToOptions +
-             "tap #Option0\nadvance 1\ntap #GotBtn\nadvance 2\n"
-             "tap #RandomEventListView/Bg/btnClose\nadvance 0.5\n" +
-             kCourseOne + kToOptions + "tap #Option2\n"},
+        {7, 6, "MiniGame5View", CourseOneAgainOptions() + "tap #Option2\n"},
         // Course 2's second end: the book club (the training event of its first end answered first).
         {7, 7, "MiniGame6View",
          std::string(kCourseTwo) + kToOptions +
              "tap #Option0\nadvance 1\ntap #GotBtn\nadvance 2\n"
              "tap #RandomEventListView/Bg/btnClose\nadvance 0.5\n" +
              kCourseTwo + kToOptions + "tap #Option2\n"},
+        // The later games: the birds in the training event (one jump, then a fall), the lantern in
+        // the tutorial's work event (the start tap, then the wind), the tricks in the repeatable work
+        // event (every stage timed out), the fish, the peek (held through the watcher's check) and
+        // the fruits at home by the characters' bubbles.
+        {7, 8, "MiniGame7View", CourseOneAgainOptions() + "tap #Option3\n",
+         AfterBegin("MiniGame7View", "tap #MiniGame7View\n")},
+        {7, 9, "MiniGame8View", JobOneOptions() + "tap #Option3\n",
+         AfterBegin("MiniGame8View", "advance 1.6\ntap #MiniGame8View\n")},
+        {7, 10, "MiniGame9View", JobOneAgainOptions() + "tap #Option3\n"},
+        {7, 11, "MiniGame10View", "bubbles 11 900\n"},
+        {7, 12, "MiniGame11View", "bubbles 12 900\n", "advance 3.5\nhold #pressCtr -120 3\n", false},
+        {7, 13, "MiniGame12View", "bubbles 13 900\n"},
     };
 }
 
@@ -193,8 +241,9 @@ TEST_F(ReplayReach, EachBuiltGameIsUnlockedByAnEventAndPlayedToItsResultWithoutT
         s << "seed " << p.seed << "\n" << e2e::kFirstRunStart << "roll 0\ngrade " << g << "\n"
           << p.reach << "advance 1\n"
           << "expect-hidden #EventTalkView\n"
-          << "expect-shown " << view << "/Mask/mask\n"  // the first play's countdown
+          << (p.mask ? "expect-shown " + view + "/Mask/mask\n" : "")  // the first play's countdown
           << "grade " << g << "\n"
+          << p.play
           << "until #MiniGamePopView/Bg 240 " << view << "/Mask/mask/t/Bt\n"
           << "try tap #MiniGamePopView/Bg/WinNode/btnGet\n"
           << "try tap #MiniGamePopView/Bg/FialNode/btnBack\n"

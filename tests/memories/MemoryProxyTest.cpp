@@ -5,6 +5,8 @@
 #include "MemoriesFixture.h"
 #include "core/events/ListenerManager.h"
 #include "core/save/SaveJson.h"
+#include "core/save/SaveRead.h"
+#include "core/save/UserData.h"
 #include "state/RoleProxy.h"
 
 namespace memories {
