@@ -338,7 +338,8 @@ void BottomNavigationBar::BuildLayout(engine::Node& root) {
                                       engine::TextAnchor::MiddleCenter, engine::Color::White());
         UILayout::RedDot("RedPoint", tab, {50, 46});
         if (i == 3) {
-            engine::Image* lock = UILayout::Panel("lockImage", tab, {0, 16}, {40, 48}, {0.3f, 0.3f, 0.3f, 0.9f});
+            auto* lock = UILayout::Rect("lockImage", tab, {0, 16}, {48, 48})->AddComponent<engine::Image>();
+            UIHelper::SetImage(lock, std::string(UIHelper::BottomNavigation) + "lock", false);
             lock->SetRaycastTarget(false);
             lock->node()->SetActive(false);
         }
