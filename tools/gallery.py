@@ -13,6 +13,7 @@ import argparse
 import http.server
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -73,8 +74,11 @@ def main():
         f.write("\n".join(lines) + "\n")
     cmd = [args.binary, "--headless", "--dt", "0.05", "--data-dir", os.path.join(work, "data"),
            "--settings", settings, "--script", script]
-    proc = subprocess.run(cmd, capture_output=True, text=True, errors="replace", timeout=600)
-    server.shutdown()
+    try:
+        proc = subprocess.run(cmd, capture_output=True, text=True, errors="replace", timeout=600)
+    finally:
+        server.shutdown()
+        shutil.rmtree(work, ignore_errors=True)
     missing = [l for l in proc.stderr.splitlines() if "sprite not found" in l]
     for l in missing:
         print(l)

@@ -209,7 +209,9 @@ void BuildFloors(Node* house, const HouseDoc& doc, Built& built) {
     }
 }
 
-// A roof over the top storey and the ground under the lowest, as wide as the widest storey.
+// A roof over the top storey and the ground under the lowest: a lawn and soil picture a little
+// wider than the house, flat grass beyond it (a picture stretched over the whole sky costs the
+// software renderer a full-size copy each frame).
 void BuildOutside(Node* world, const HouseDoc& doc) {
     if (doc.floors.empty()) return;
     float top = doc.floors.front().pos.y, bottom = top, width = 0, x = doc.floors.front().pos.x;
@@ -219,7 +221,8 @@ void BuildOutside(Node* world, const HouseDoc& doc) {
         width = std::max(width, HouseLayoutWidth(f));
     }
     Picture(At("Roof", world, {x, top + 2.1f + 0.45f}), kOutside, "Roof", {width + 1.2f, 0.9f}, -28);
-    Picture(At("Ground", world, {x, bottom - 2.1f - 2.0f}), kOutside, "Ground", {width + 60, 4}, -35);
+    Flat(At("Grass", world, {x, bottom - 2.1f - 2.0f}), {0.49f, 0.76f, 0.42f, 1}, {60, 4}, -36);
+    Picture(At("Ground", world, {x, bottom - 2.1f - 2.0f}), kOutside, "Ground", {width + 4, 4}, -35);
 }
 
 void BuildTargets(Node* world, const HouseDoc& doc, const Built& built) {
@@ -307,7 +310,6 @@ void HouseSceneBuilder::Build(Node& root, const HouseDoc& doc) {
     auto* shock = world->AddComponent<ShockScreenCtl>();
     shock->Amplitude = {0.08f, 0.08f};
     Flat(At("Sky", world, {0, 2}, 1), kSky, {60, 40}, -100);
-    Picture(At("SkyPicture", world, {0, 2}, 1), kOutside, "Sky", {60, 40}, -99);
     Node* clouds = At("Clouds", world, {0, 0});
     int i = 0;
     for (int loc : doc.clouds.locations) {

@@ -73,7 +73,7 @@ void NBarBtnItem::SetSelect(bool isSel) {
     _size.x = isSel ? kSelWidth : kWidth;
     Rt(node())->SetSizeDelta(_size);
     if (Icon) Icon->transform()->SetLocalScale(isSel ? _selScale : _scale);
-    if (Title) Title->SetColor(isSel ? engine::Color::White() : engine::Color{0.5f, 0.5f, 0.5f, 1});
+    if (Title) Title->SetColor(isSel ? engine::Color::White() : engine::Color{0.42f, 0.3f, 0.28f, 1});  // 3:1 on each tab
 }
 
 void BottomNavigationBar::Bind() {
@@ -309,7 +309,7 @@ void BottomNavigationBar::BuildLayout(engine::Node& root) {
         item->Bg = UILayout::Stretch("Bg", tab);
         item->Bg->AddComponent<engine::Image>()->SetColor({0.88f, 0.82f, 0.76f, 1});
         item->SelBg = UILayout::Stretch("SelBg", tab);
-        item->SelBg->AddComponent<engine::Image>()->SetColor({0.95f, 0.62f, 0.4f, 1});
+        item->SelBg->AddComponent<engine::Image>()->SetColor({0.85f, 0.42f, 0.2f, 1});
         for (engine::Node* n : {item->Bg, item->SelBg}) {
             n->rectTransform()->SetOffsetMin({3, 3});
             n->rectTransform()->SetOffsetMax({-3, -3});
@@ -338,7 +338,8 @@ void BottomNavigationBar::BuildLayout(engine::Node& root) {
                                       engine::TextAnchor::MiddleCenter, engine::Color::White());
         UILayout::RedDot("RedPoint", tab, {50, 46});
         if (i == 3) {
-            engine::Image* lock = UILayout::Panel("lockImage", tab, {0, 16}, {40, 48}, {0.3f, 0.3f, 0.3f, 0.9f});
+            auto* lock = UILayout::Rect("lockImage", tab, {0, 16}, {48, 48})->AddComponent<engine::Image>();
+            UIHelper::SetImage(lock, std::string(UIHelper::BottomNavigation) + "lock", false);
             lock->SetRaycastTarget(false);
             lock->node()->SetActive(false);
         }

@@ -1,6 +1,8 @@
 // The dress-up window, its transition and its preview scene: where it opens and what it selects,
 // the action button of each cell state, the door row [0], staging a change and committing it under
 // the transition with the camera off, and the preview's requests (a stale load is dropped).
+#include <cstdlib>
+
 #include "characters/CharactersFixture.h"
 #include "characters/DecorateChangView.h"
 #include "characters/DecorateProxy.h"
@@ -12,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Render.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteAssets.h"
 #include "engine/render/SpriteRenderer.h"
 #include "house/CameraControl.h"
 #include "house/HouseSceneBuilder.h"
@@ -293,15 +296,25 @@ TEST_F(DecorateViewTest, TheSkinPageShowsThePreviewedRoomInsideItsRect) {
         wall->AddComponent<RoomDecorateCtl>()->DecorateSubId = 1;
     });
     engine::Assets::BuildTemplate(DecorateSceneMgr::kSceneAddress)->SetParent(nullptr);
+    // The middle of the wall's picture: its art recipe's, or its placeholder's flat colour.
     auto wallColour = [](int decorateId) {
-        for (const DecorationCfg* row : *HouseProxy::GetDresCfgTeam(decorateId))
-            if (row->ResourceId == 1)
-                return engine::PlaceholderColor(std::string(RoomDecorateCtl::kTextureFolder) + row->Resource + ".png").ToBytes();
+        for (const DecorationCfg* row : *HouseProxy::GetDresCfgTeam(decorateId)) {
+            if (row->ResourceId != 1) continue;
+            std::string address = std::string(RoomDecorateCtl::kTextureFolder) + row->Resource + ".png";
+            auto sprite = engine::SpriteAssets::Peek(address);
+            if (sprite && !sprite->placeholder())
+                return sprite->texture->Pixel(sprite->texture->width() / 2, sprite->texture->height() / 2);
+            return engine::PlaceholderColor(address).ToBytes();
+        }
         return engine::Color32{};
     };
     auto at = [](int x, int y) {
         engine::Render::Frame();
         return engine::Render::Get()->ReadPixel(x, y).value_or(engine::Color32{});
+    };
+    // The same colour but for the filtering of a stretched picture.
+    auto near = [](engine::Color32 a, engine::Color32 b) {
+        return std::abs(a.r - b.r) <= 6 && std::abs(a.g - b.g) <= 6 && std::abs(a.b - b.b) <= 6;
     };
     // The rect: 600 x 380 centred 330 pixels above the screen's centre, so x 60..660, y 120..500.
     const engine::Color32 backdrop = engine::Color{0.96f, 0.9f, 0.86f, 1}.ToBytes();
@@ -310,20 +323,20 @@ TEST_F(DecorateViewTest, TheSkinPageShowsThePreviewedRoomInsideItsRect) {
     driver->Advance(1);
     DecorateView* w = Window();
     ASSERT_EQ(DecorateSceneMgr::instance->ShownRoomId(), 1);
-    EXPECT_EQ(at(360, 310), wallColour(620011));  // the saved wall, at the room's centre
+    EXPECT_TRUE(near(at(360, 310), wallColour(620011)));  // the saved wall, at the room's centre
     EXPECT_EQ(at(70, 130), backdrop);             // the preview scene fills the rect
     EXPECT_NE(at(50, 130), backdrop);             // and is clipped outside it
     EXPECT_NE(at(70, 110), backdrop);
 
     w->WallItems()[1]->OnClick();  // previewed, not bought
     driver->Step(3);
-    EXPECT_EQ(at(360, 310), wallColour(kWall1));
-    EXPECT_NE(wallColour(kWall1), wallColour(620011));
+    EXPECT_TRUE(near(at(360, 310), wallColour(kWall1)));
+    EXPECT_FALSE(near(wallColour(kWall1), wallColour(620011)));
 
     // The outfit page leaves no trace of the room.
     w->ChangeType(DecorateViewType::Role, false);
     driver->Advance(1);
-    EXPECT_NE(at(360, 310), wallColour(kWall1));
+    EXPECT_FALSE(near(at(360, 310), wallColour(kWall1)));
     EXPECT_NE(at(70, 130), backdrop);
 }
 

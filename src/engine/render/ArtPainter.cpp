@@ -155,8 +155,8 @@ void PaintBadge(Canvas& c, const ArtRecipe& r, GlyphSource& glyphs) {
     const Color white = Color::White();
     if (badge.kind == ArtBadgeKind::Stars) {
         int n = 0;
-        for (char ch : badge.text) n = std::isdigit(static_cast<unsigned char>(ch)) ? n * 10 + (ch - '0') : 99;
-        n = std::clamp(n, 0, 5);
+        for (char ch : badge.text) n = std::isdigit(static_cast<unsigned char>(ch)) ? std::min(99, n * 10 + (ch - '0')) : 99;
+        n = std::clamp(n, 0, 5);  // a text that is no small number shows five
         ArtImage star = glyphs.Emoji("⭐");
         if (star.empty() || n == 0) return;
         float size = side * (n > 3 ? 0.2f : 0.24f);

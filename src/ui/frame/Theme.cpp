@@ -28,18 +28,25 @@ bool Shown(const engine::Node* n, const engine::Node* root) {
     return true;
 }
 
-bool Contains(const engine::RectTransform* rt, engine::Vec2 p) {
-    engine::Vec3 c[4];
-    rt->GetWorldCorners(c);
-    float x0 = std::min(c[0].x, c[2].x), x1 = std::max(c[0].x, c[2].x);
-    float y0 = std::min(c[0].y, c[2].y), y1 = std::max(c[0].y, c[2].y);
-    return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1;
+// A node's rect in its window root's space, from the layout alone: a window's open animation
+// (scaled from nothing) or any other scale or turn does not move it.
+engine::Rect RootRect(const engine::Node* n, const engine::Node* root) {
+    if (n == root) return n->rectTransform()->rect();
+    engine::Rect r = n->rectTransform()->rectInParent();
+    for (const engine::Node* p = n->parent(); p && p != root && p->rectTransform(); p = p->parent()) {
+        engine::Rect outer = p->rectTransform()->rectInParent(), own = p->rectTransform()->rect();
+        r.x += outer.x - own.x;
+        r.y += outer.y - own.y;
+    }
+    return r;
 }
 
-engine::Vec2 Centre(const engine::RectTransform* rt) {
-    engine::Vec3 c[4];
-    rt->GetWorldCorners(c);
-    return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+bool Contains(const engine::Rect& r, engine::Vec2 p) {
+    return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
+}
+
+engine::Vec2 Centre(const engine::Rect& r) {
+    return {r.x + r.width / 2, r.y + r.height / 2};
 }
 
 // The colour an image draws with, roughly: its tint times its picture's (a placeholder's flat colour,
@@ -59,7 +66,7 @@ bool Walk(engine::Node* n, const engine::Node* target, const engine::Node* root,
     if (n == target) return true;
     if (!n->activeSelf()) return false;
     if (auto* img = n->GetComponent<engine::Image>(); img && img->enabled() && n->rectTransform() &&
-                                                       Contains(n->rectTransform(), point)) {
+                                                       Contains(RootRect(n, root), point)) {
         engine::Color c;
         if (DrawnColor(*img, c)) {
             float a = any ? c.a : 1;  // the lowest layer counts as opaque
@@ -115,7 +122,7 @@ bool Backdrop(const engine::Text& text, engine::Node& root, engine::Color& out) 
     if (!rt) return false;
     engine::Color acc{0, 0, 0, 1};
     bool any = false;
-    Walk(&root, text.node(), &root, Centre(rt), acc, any);
+    Walk(&root, text.node(), &root, Centre(RootRect(text.node(), &root)), acc, any);
     out = acc;
     return any;
 }

@@ -24,8 +24,10 @@ void UIHelper::SetImage(engine::Image* img, const std::string& path, bool setNat
     engine::SpriteAssets::Load(address + ".png", [target, setNativeSize, callBack = std::move(callBack)](
                                                      std::shared_ptr<const engine::Sprite> sprite) {
         if (engine::Image* image = target.get()) {
-            // Placeholders and painted pictures keep the box the layout gave them.
+            // Placeholders and painted pictures keep the box the layout gave them; a picture
+            // replaces the flat colour that stood for it (its opacity stays).
             bool keepBox = !sprite || sprite->placeholder() || sprite->painted;
+            if (sprite && !sprite->placeholder()) image->SetColor({1, 1, 1, image->color().a});
             image->SetSprite(std::move(sprite));
             if (setNativeSize && !keepBox) image->SetNativeSize();
         }

@@ -181,9 +181,11 @@ TEST_F(WidgetTest, SetImageTrimsLineBreaksAndCallsBackEvenWhenTheImageIsGone) {
     EXPECT_FLOAT_EQ(a->rectTransform()->size().x, 100);  // a placeholder keeps the layout size
 
     engine::Image* c = MakeImage("c");
+    driver->Step(2);
+    auto before = c->sprite();  // the theme's card
     ImageExtensions::SetAttIconBgByType(c, 20);
     driver->Step(2);
-    EXPECT_EQ(c->sprite(), nullptr);
+    EXPECT_EQ(c->sprite(), before);
 }
 
 TEST_F(WidgetTest, GrayAndOutlineBelongToEachImage) {
