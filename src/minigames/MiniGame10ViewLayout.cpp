@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "minigames/GamePieces.h"
 #include "minigames/GameWindowRoot.h"
 #include "minigames/Mask.h"
 #include "minigames/MiniGame10View.h"
@@ -18,18 +19,12 @@
 
 namespace {
 
+const std::string kView = "MiniGame10View";
+
 constexpr engine::Color kGrass{0.55f, 0.75f, 0.45f, 1};
-const std::string kTextures = "Assets/AddressableAsset/Views/MiniGame10View/Textures/";
-
-engine::Image* Piece(const std::string& name, engine::Node* parent, engine::Vec2 pos, engine::Vec2 size,
-                     const std::string& sprite) {
-    engine::Image* img = UILayout::Panel(name, parent, pos, size, {1, 1, 1, 1});
-    img->SetRaycastTarget(false);
-    img->LoadSprite(kTextures + sprite);
-    return img;
+engine::Vec2 Anchored(engine::Vec2 p) {
+    return {p.x - 360, p.y - 640};
 }
-
-engine::Vec2 Anchored(engine::Vec2 p) { return {p.x - 360, p.y - 640}; }
 
 }  // namespace
 
@@ -47,18 +42,21 @@ void MiniGame10View::BuildLayout(engine::Node& root) {
     };
 
     const MiniGame10Data& d = tuning;
-    Piece("area", &root, Anchored(d.areaPos), {d.areaSize.x + 40, d.areaSize.y + 40}, "pond.png");
-    Piece("pot", &root, Anchored(d.potPos), d.potSize, "pot.png");
+    GamePieces::Flat("area", &root, Anchored(d.areaPos), {d.areaSize.x + 40, d.areaSize.y + 40},
+                     {0.4f, 0.65f, 0.9f, 1});
+    GamePieces::Piece(kView, "pot", &root, Anchored(d.potPos), d.potSize, "pot");
     v->stage = UILayout::Stretch("stage", &root);
-    v->hand = Piece("hand", v->stage, Anchored({d.areaPos.x, d.areaPos.y + d.areaSize.y / 2 + 80}),
-                    {2 * d.handRadius, 2 * d.handRadius + 40}, "hand.png")
+    v->hand = GamePieces::Piece(kView, "hand", v->stage,
+                                Anchored({d.areaPos.x, d.areaPos.y + d.areaSize.y / 2 + 80}),
+                                {2 * d.handRadius, 2 * d.handRadius + 40}, "hand")
                   ->node();
     v->dnRt = UILayout::Rect("dnRt", &root, {0, 200}, {300, 100});
 
     engine::Node* bar = UILayout::Panel("ScoreBar", &root, {0, 580}, {720, 120}, {1, 1, 1, 0.7f})->node();
     v->scoreBar = MiniGameScoreBar::Build(bar, {-20, -20});
     v->timeText = v->scoreBar->timeText;
-    engine::Button* pause = UILayout::MakeButton("btnPause", &root, {310, 480}, {80, 80}, UILayout::kCancel, "||");
+    engine::Button* pause =
+        UILayout::MakeButton("btnPause", &root, {310, 480}, {80, 80}, UILayout::kCancel, "||");
     auto* frame = root.AddComponent<MiniGameFrame>();
     pause->onClick.AddListener([frame] { frame->OnPause(); });
     frame->gameId = kGameId;

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "minigames/GamePieces.h"
 #include "minigames/GameWindowRoot.h"
 #include "minigames/MiniGame11View.h"
 #include "minigames/MiniGame12Texts.h"
@@ -19,18 +20,12 @@
 
 namespace {
 
+const std::string kView = "MiniGame11View";
+
 constexpr engine::Color kRoom{0.93f, 0.86f, 0.76f, 1};
-const std::string kTextures = "Assets/AddressableAsset/Views/MiniGame11View/Textures/";
-
-engine::Image* Piece(const std::string& name, engine::Node* parent, engine::Vec2 pos, engine::Vec2 size,
-                     const std::string& sprite) {
-    engine::Image* img = UILayout::Panel(name, parent, pos, size, {1, 1, 1, 1});
-    img->SetRaycastTarget(false);
-    img->LoadSprite(kTextures + sprite);
-    return img;
+std::string Text(int id) {
+    return CfgManager::GetLanguage(id);
 }
-
-std::string Text(int id) { return CfgManager::GetLanguage(id); }
 
 }  // namespace
 
@@ -38,16 +33,19 @@ void MiniGame11View::BuildLayout(engine::Node& root) {
     auto* v = GameWindowRoot::Add<MiniGame11View>(root, kRoom);
 
     v->part1 = UILayout::Stretch("part1", &root);
-    v->imageleft = Piece("imageLeft", v->part1, {-200, 120}, {300, 520}, "left.png")->node();
-    v->imageLeftUper = Piece("imageLeftUper", v->part1, {-200, 120}, {300, 520}, "left_peek.png")->node();
-    v->ataoSpine = Piece("ataoSpine", v->part1, {150, 150}, {260, 360}, "atao.png")->node();
-    Piece("screen", v->part1, {60, 260}, {140, 100}, "screen.png");
-    v->faceStart = Piece("faceStart", v->part1, v->originFacePos, {180, 180}, "face.png")->node();
-    v->amuSpine = Piece("amuSpine", v->part1, {-40, 120}, {220, 260}, "amu_peek.png")->node();
-    v->tipsSpine = Piece("tipsSpine", v->part1, {150, 380}, {90, 90}, "warning.png")->node();
+    v->imageleft = GamePieces::Flat("imageLeft", v->part1, {-200, 120}, {300, 520}, {0.75f, 0.85f, 0.95f, 1});
+    v->imageLeftUper =
+        GamePieces::Flat("imageLeftUper", v->part1, {-200, 120}, {300, 520}, {0.95f, 0.8f, 0.85f, 1});
+    v->ataoSpine = GamePieces::Piece(kView, "ataoSpine", v->part1, {150, 150}, {260, 360}, "atao")->node();
+    GamePieces::Piece(kView, "screen", v->part1, {60, 260}, {140, 100}, "screen");
+    v->faceStart =
+        GamePieces::Piece(kView, "faceStart", v->part1, v->originFacePos, {180, 180}, "face")->node();
+    v->amuSpine = GamePieces::Piece(kView, "amuSpine", v->part1, {-40, 120}, {220, 260}, "amu_peek")->node();
+    v->tipsSpine = GamePieces::Piece(kView, "tipsSpine", v->part1, {150, 380}, {90, 90}, "warning")->node();
     v->textPeepingTips = UILayout::Label("textPeepingTips", v->part1, {0, -180}, {500, 50},
-                                         Text(MiniGame12Texts::kPeeping), 30)->node();
-    v->imageTalk = Piece("imageTalk", v->part1, {60, 260}, {300, 200}, "talk.png")->node();
+                                         Text(MiniGame12Texts::kPeeping), 30)
+                             ->node();
+    v->imageTalk = GamePieces::Piece(kView, "imageTalk", v->part1, {60, 260}, {300, 200}, "talk")->node();
 
     // The peek control: its area takes the press and the drag, its target follows within -70..70.
     engine::Image* area = UILayout::Panel("pressCtr", v->part1, {0, -380}, {420, 160}, {1, 1, 1, 0.35f});
@@ -62,8 +60,8 @@ void MiniGame11View::BuildLayout(engine::Node& root) {
         if (v->pressCtr()) v->pressCtr()->PointerUp();
     };
     engine::Node* track = UILayout::Rect("track", area->node(), {0, 0}, {140, 120});
-    v->targetImage = Piece("imageTarget", track, {0, 0}, {110, 110}, "eye.png")->node();
-    v->hand = Piece("hand", area->node(), {60, -40}, {80, 80}, "hand.png")->node();
+    v->targetImage = GamePieces::Piece(kView, "imageTarget", track, {0, 0}, {110, 110}, "eye")->node();
+    v->hand = GamePieces::Piece(kView, "hand", area->node(), {60, -40}, {80, 80}, "hand")->node();
     UILayout::Label("dragTips", area->node(), {0, -100}, {420, 40}, Text(MiniGame12Texts::kDragHint), 24);
 
     engine::Node* top = UILayout::Panel("TopBar", &root, {0, 580}, {720, 120}, {1, 1, 1, 0.7f})->node();
@@ -71,8 +69,8 @@ void MiniGame11View::BuildLayout(engine::Node& root) {
     v->textTips = UILayout::Label("textTips", top, {-20, 0}, {300, 60}, "", 30);
     const char* letters[] = {"B", "A", "S"};
     for (int i = 0; i < 3; ++i)
-        v->scoreLevel[i] = Piece(letters[i], top, {150.f + 60 * i, 0}, {54, 54},
-                                 std::string("badge_") + letters[i] + ".png")
+        v->scoreLevel[i] = GamePieces::Piece(kView, letters[i], top, {150.f + 60 * i, 0}, {54, 54},
+                                             std::string("badge_") + letters[i])
                                ->node();
 
     v->part2 = UILayout::Stretch("part2", &root);
@@ -85,15 +83,17 @@ void MiniGame11View::BuildLayout(engine::Node& root) {
                                              Text(MiniGame12Texts::kAnswerWrong));
     b->onClick.AddListener([v] { v->OnBtnBClick(); });
 
-    engine::Button* close = UILayout::MakeButton("btnClose", &root, {310, 480}, {80, 80}, UILayout::kCancel, "||");
+    engine::Button* close =
+        UILayout::MakeButton("btnClose", &root, {310, 480}, {80, 80}, UILayout::kCancel, "||");
     close->onClick.AddListener([v] { v->OnCloseClick(); });
-    engine::Button* detail = UILayout::MakeButton("btnDetail", &root, {-310, 480}, {80, 80}, UILayout::kIcon, "?");
+    engine::Button* detail =
+        UILayout::MakeButton("btnDetail", &root, {-310, 480}, {80, 80}, UILayout::kIcon, "?");
     detail->onClick.AddListener([v] { v->OnDetailBtnClick(); });
     v->maskObj = UILayout::Panel("maskObj", &root, {0, 0}, {720, 1280}, {0, 0, 0, 0.6f})->node();
     UILayout::Panel("detailBg", v->maskObj, {0, 60}, {600, 420}, UILayout::kPanel);
     UILayout::Label("detailText", v->maskObj, {0, 110}, {540, 260}, Text(MiniGame12Texts::kDetail), 28);
-    engine::Button* goOn = UILayout::MakeButton("btnGoOn", v->maskObj, {0, -90}, {260, 90}, UILayout::kConfirm,
-                                                Text(MiniGame12Texts::kGoOn));
+    engine::Button* goOn = UILayout::MakeButton("btnGoOn", v->maskObj, {0, -90}, {260, 90},
+                                                UILayout::kConfirm, Text(MiniGame12Texts::kGoOn));
     goOn->onClick.AddListener([v] { v->OnGoOnClick(); });
 
     auto* frame = root.AddComponent<MiniGameFrame>();

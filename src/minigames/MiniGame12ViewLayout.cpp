@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "minigames/GamePieces.h"
 #include "minigames/GameWindowRoot.h"
 #include "minigames/Mask.h"
 #include "minigames/MiniGame12View.h"
@@ -17,17 +18,9 @@
 
 namespace {
 
+const std::string kView = "MiniGame12View";
+
 constexpr engine::Color kStage{0.98f, 0.9f, 0.75f, 1};
-const std::string kTextures = "Assets/AddressableAsset/Views/MiniGame12View/Textures/";
-
-engine::Image* Piece(const std::string& name, engine::Node* parent, engine::Vec2 pos, engine::Vec2 size,
-                     const std::string& sprite) {
-    engine::Image* img = UILayout::Panel(name, parent, pos, size, {1, 1, 1, 1});
-    img->SetRaycastTarget(false);
-    img->LoadSprite(kTextures + sprite);
-    return img;
-}
-
 }  // namespace
 
 void MiniGame12View::BuildLayout(engine::Node& root) {
@@ -44,10 +37,9 @@ void MiniGame12View::BuildLayout(engine::Node& root) {
     };
 
     const FruitsData& d = tuning;
-    Piece("Background", &root, {0, 0}, {720, 1280}, "background.png");
-    v->bossSpine = Piece("bossSpine", &root, {-230, -470}, {200, 240}, "boss.png")->node();
-    Piece("plate", &root, {d.platePosition.x - 360, d.platePosition.y - 640}, {d.plateSize.x + 20, d.plateSize.y},
-          "plate.png");
+    v->bossSpine = GamePieces::Piece(kView, "bossSpine", &root, {-230, -470}, {200, 240}, "boss")->node();
+    GamePieces::Flat("plate", &root, {d.platePosition.x - 360, d.platePosition.y - 640},
+                     {d.plateSize.x + 20, d.plateSize.y}, {0.85f, 0.72f, 0.55f, 1});
     v->line = UILayout::Panel("Line", &root, {0, 0}, {6, 100}, {1, 1, 1, 0.8f})->node();
     v->line->GetComponent<engine::Image>()->SetRaycastTarget(false);
     v->fruitsRoot = UILayout::Stretch("FruitsRoot", &root);
@@ -63,13 +55,15 @@ void MiniGame12View::BuildLayout(engine::Node& root) {
     v->slider->SetFillAmount(1);
     const char* letters[] = {"B", "A", "S"};
     for (int i = 0; i < 3; ++i)
-        v->scoreLevel[i] = Piece(std::string("level") + letters[i], top, {250, 0}, {80, 80},
-                                 std::string("badge_") + letters[i] + ".png")
+        v->scoreLevel[i] = GamePieces::Piece(kView, std::string("level") + letters[i], top, {250, 0},
+                                             {80, 80}, std::string("badge_") + letters[i])
                                ->node();
 
-    engine::Button* retry = UILayout::MakeButton("btnReTry", &root, {310, 380}, {80, 80}, UILayout::kIcon, "↻");
+    engine::Button* retry =
+        UILayout::MakeButton("btnReTry", &root, {310, 380}, {80, 80}, UILayout::kIcon, "↻");
     retry->onClick.AddListener([v] { v->ReTry(); });
-    engine::Button* pause = UILayout::MakeButton("btnPause", &root, {310, 480}, {80, 80}, UILayout::kCancel, "||");
+    engine::Button* pause =
+        UILayout::MakeButton("btnPause", &root, {310, 480}, {80, 80}, UILayout::kCancel, "||");
     auto* frame = root.AddComponent<MiniGameFrame>();
     pause->onClick.AddListener([frame] { frame->OnPause(); });
     frame->gameId = kGameId;

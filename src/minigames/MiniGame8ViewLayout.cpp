@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "minigames/GamePieces.h"
 #include "minigames/GameWindowRoot.h"
 #include "minigames/Mask.h"
 #include "minigames/MiniGame8View.h"
@@ -17,18 +18,12 @@
 
 namespace {
 
+const std::string kView = "MiniGame8View";
+
 constexpr engine::Color kSky{0.35f, 0.45f, 0.75f, 1};
-const std::string kTextures = "Assets/AddressableAsset/Views/MiniGame8View/Textures/";
-
-engine::Image* Piece(const std::string& name, engine::Node* parent, engine::Vec2 pos, engine::Vec2 size,
-                     const std::string& sprite) {
-    engine::Image* img = UILayout::Panel(name, parent, pos, size, {1, 1, 1, 1});
-    img->SetRaycastTarget(false);
-    img->LoadSprite(kTextures + sprite);
-    return img;
+engine::Vec2 Anchored(engine::Vec2 p) {
+    return {p.x - 360, p.y - 640};
 }
-
-engine::Vec2 Anchored(engine::Vec2 p) { return {p.x - 360, p.y - 640}; }
 
 }  // namespace
 
@@ -37,39 +32,43 @@ void MiniGame8View::BuildLayout(engine::Node& root) {
     const MiniGame8Data& d = tuning;
 
     for (int i = 0; i < 5; ++i)
-        v->cloudArr.push_back(Piece("cloud" + std::to_string(i), &root, {-260.f + 130 * i, 520.f - 230 * i},
-                                    {200, 110}, "cloud.png")->node());
+        v->cloudArr.push_back(GamePieces::Piece(kView, "cloud" + std::to_string(i), &root,
+                                                {-260.f + 130 * i, 520.f - 230 * i}, {200, 110}, "cloud")
+                                  ->node());
     // The stage itself takes the taps that no piece above it takes (it keeps its colour when pressed).
     auto* tap = root.AddComponent<engine::Button>();
     tap->onClick.AddListener([v] { v->OnClick(); });
 
-    Piece("ground", &root, {0, -560}, {720, 180}, "ground.png");
+    GamePieces::Flat("ground", &root, {0, -560}, {720, 180}, {0.55f, 0.45f, 0.3f, 1});
     v->lineRoot = UILayout::Rect("lineRoot", &root, {0, 0}, {720, 1280});
     for (int i = 0; i < kRopeSegments; ++i) {
-        engine::Image* seg = UILayout::Panel("line" + std::to_string(i), v->lineRoot, {}, {10, 5},
-                                             {0.95f, 0.85f, 0.6f, 1});
+        engine::Image* seg =
+            UILayout::Panel("line" + std::to_string(i), v->lineRoot, {}, {10, 5}, {0.95f, 0.85f, 0.6f, 1});
         seg->SetRaycastTarget(false);
         v->lineRTList.push_back(seg->node());
     }
-    v->taoSpine = Piece("taoSpine", &root, Anchored(d.taoPos), {120, 140}, "tao.png")->node();
-    v->amuSpine = Piece("amuSpine", &root, Anchored(d.amuStart), {110, 130}, "lantern.png")->node();
-    v->windSpine[0] = Piece("windRight", v->amuSpine, {-110, 0}, {120, 80}, "wind_right.png")->node();
-    v->windSpine[1] = Piece("windLeft", v->amuSpine, {110, 0}, {120, 80}, "wind_left.png")->node();
+    v->taoSpine = GamePieces::Piece(kView, "taoSpine", &root, Anchored(d.taoPos), {120, 140}, "tao")->node();
+    v->amuSpine =
+        GamePieces::Piece(kView, "amuSpine", &root, Anchored(d.amuStart), {110, 130}, "lantern")->node();
+    v->windSpine[0] =
+        GamePieces::Piece(kView, "windRight", v->amuSpine, {-110, 0}, {120, 80}, "wind_right")->node();
+    v->windSpine[1] =
+        GamePieces::Piece(kView, "windLeft", v->amuSpine, {110, 0}, {120, 80}, "wind_left")->node();
 
     engine::Button* left = UILayout::MakeButton("btnLeft", &root, {-420, -500}, {130, 130}, {1, 1, 1, 1});
-    left->GetComponent<engine::Image>()->LoadSprite(kTextures + "arrow_left.png");
+    left->GetComponent<engine::Image>()->LoadSprite(GamePieces::Address(kView, "arrow_left"));
     left->onClick.AddListener([v] { v->OnArrow(true); });
     engine::Button* right = UILayout::MakeButton("btnRight", &root, {420, -500}, {130, 130}, {1, 1, 1, 1});
-    right->GetComponent<engine::Image>()->LoadSprite(kTextures + "arrow_right.png");
+    right->GetComponent<engine::Image>()->LoadSprite(GamePieces::Address(kView, "arrow_right"));
     right->onClick.AddListener([v] { v->OnArrow(false); });
     v->dirBtArray[0] = left->node();
     v->dirBtArray[1] = right->node();
 
     engine::Node* top = UILayout::Panel("TopBar", &root, {0, 580}, {720, 120}, {1, 1, 1, 0.7f})->node();
     v->hightText = UILayout::Label("hightText", top, {-200, 10}, {240, 60}, "0M", 40);
-    engine::Node* full = UILayout::Panel("fullRect", top, {80, 10}, {2 * v->halfMaxBarWidth, 24},
-                                         {0.2f, 0.25f, 0.35f, 1})
-                             ->node();
+    engine::Node* full =
+        UILayout::Panel("fullRect", top, {80, 10}, {2 * v->halfMaxBarWidth, 24}, {0.2f, 0.25f, 0.35f, 1})
+            ->node();
     v->leftBar = UILayout::Panel("leftBar", full, {-v->halfMaxBarWidth / 2, 0}, {v->halfMaxBarWidth, 24},
                                  {0.95f, 0.45f, 0.35f, 1});
     v->rightBar = UILayout::Panel("rightBar", full, {v->halfMaxBarWidth / 2, 0}, {v->halfMaxBarWidth, 24},
@@ -81,10 +80,11 @@ void MiniGame8View::BuildLayout(engine::Node& root) {
         bar->SetRaycastTarget(false);
     }
     v->leftBar->SetFillOrigin(1);  // fills from the middle to the left
-    v->Head = Piece("Head", full, {0, 0}, {36, 44}, "head.png")->node();
+    v->Head = GamePieces::Piece(kView, "Head", full, {0, 0}, {36, 44}, "head")->node();
     v->imageTips = UILayout::Label("imageTips", &root, {0, -120}, {560, 80}, "", 34)->node();
 
-    engine::Button* pause = UILayout::MakeButton("btnPause", &root, {310, 480}, {80, 80}, UILayout::kCancel, "||");
+    engine::Button* pause =
+        UILayout::MakeButton("btnPause", &root, {310, 480}, {80, 80}, UILayout::kCancel, "||");
     auto* frame = root.AddComponent<MiniGameFrame>();
     pause->onClick.AddListener([frame] { frame->OnPause(); });
     frame->gameId = kGameId;

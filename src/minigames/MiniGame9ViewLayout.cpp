@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "minigames/GamePieces.h"
 #include "minigames/GameWindowRoot.h"
 #include "minigames/Mask.h"
 #include "minigames/MiniGame9View.h"
@@ -18,17 +19,9 @@
 
 namespace {
 
+const std::string kView = "MiniGame9View";
+
 constexpr engine::Color kStage{0.28f, 0.32f, 0.45f, 1};
-const std::string kTextures = "Assets/AddressableAsset/Views/MiniGame9View/Textures/";
-
-engine::Image* Piece(const std::string& name, engine::Node* parent, engine::Vec2 pos, engine::Vec2 size,
-                     const std::string& sprite) {
-    engine::Image* img = UILayout::Panel(name, parent, pos, size, {1, 1, 1, 1});
-    img->SetRaycastTarget(false);
-    img->LoadSprite(kTextures + sprite);
-    return img;
-}
-
 engine::Image* Filled(const std::string& name, engine::Node* parent, engine::Vec2 pos, engine::Vec2 size,
                       engine::Color c, engine::Image::FillMethod m) {
     engine::Image* img = UILayout::Panel(name, parent, pos, size, c);
@@ -51,23 +44,25 @@ void MiniGame9View::BuildLayout(engine::Node& root) {
                           engine::Image::FillMethod::Horizontal);
     for (int i = 0; i < 2; ++i)
         v->circleRingTime.push_back(Filled("circleRing" + std::to_string(i), &root, {i ? 250.f : -250.f, 300},
-                                           {110, 110}, {0.95f, 0.4f, 0.35f, 0.9f}, engine::Image::FillMethod::Radial360));
+                                           {110, 110}, {0.95f, 0.4f, 0.35f, 0.9f},
+                                           engine::Image::FillMethod::Radial360));
 
-    v->tsSpine = Piece("tsSpine", &root, {0, 250}, {220, 220}, "demo.png")->node();
+    v->tsSpine = GamePieces::Piece(kView, "tsSpine", &root, {0, 250}, {220, 220}, "demo")->node();
     for (int t = 0; t < MiniGame9Data::kTricks; ++t)
-        v->targetImage[t] = Piece(std::string("target_") + MiniGame9Logic::kTrickNames[t], &root, {0, 420},
-                                  {140, 70}, std::string("trick_") + MiniGame9Logic::kTrickNames[t] + ".png")
-                                ->node();
+        v->targetImage[t] =
+            GamePieces::Piece(kView, std::string("target_") + MiniGame9Logic::kTrickNames[t], &root, {0, 420},
+                              {140, 70}, std::string("trick_") + MiniGame9Logic::kTrickNames[t])
+                ->node();
     v->readyTimeText = UILayout::Label("readyTimeText", &root, {0, 250}, {200, 160}, "", 120,
                                        engine::TextAnchor::MiddleCenter, engine::Color::White());
-    v->taoSpine = Piece("taoSpine", &root, {0, -10}, {200, 240}, "tao.png")->node();
-    v->sd = Piece("sd", &root, {0, -10}, {300, 300}, "result_glow.png")->node();
+    v->taoSpine = GamePieces::Piece(kView, "taoSpine", &root, {0, -10}, {200, 240}, "tao")->node();
+    v->sd = GamePieces::Piece(kView, "sd", &root, {0, -10}, {300, 300}, "result_glow")->node();
 
     engine::Node* info = UILayout::Panel("infoPanel", &root, {0, -260}, {660, 230}, {1, 1, 1, 0.85f})->node();
     for (int t = 0; t < MiniGame9Data::kShownTricks; ++t) {
         float y = 80.f - 52 * t;
-        Piece(std::string("icon_") + MiniGame9Logic::kTrickNames[t], info, {-270, y}, {90, 44},
-              std::string("trick_") + MiniGame9Logic::kTrickNames[t] + ".png");
+        GamePieces::Piece(kView, std::string("icon_") + MiniGame9Logic::kTrickNames[t], info, {-270, y},
+                          {90, 44}, std::string("trick_") + MiniGame9Logic::kTrickNames[t]);
         v->infoText[t] = UILayout::Label("infoText" + std::to_string(t), info, {50, y}, {520, 48}, "", 28,
                                          engine::TextAnchor::MiddleLeft);
     }
@@ -76,13 +71,15 @@ void MiniGame9View::BuildLayout(engine::Node& root) {
     for (int i = 0; i < 3; ++i) {
         engine::Button* b = UILayout::MakeButton(names[i], &root, {-220.f + 220 * i, -500}, {190, 130},
                                                  {1, 1, 1, 1}, MiniGame9Logic::kMoveNames[i]);
-        b->GetComponent<engine::Image>()->LoadSprite(kTextures + std::string("button_") + std::to_string(i) + ".png");
+        b->GetComponent<engine::Image>()->LoadSprite(
+            GamePieces::Address(kView, "button_" + std::to_string(i)));
         auto type = static_cast<MiniGame9Data::BtType>(i);
         b->onClick.AddListener([v, type] { v->OnButton(type); });
         v->buttons[i] = b->GetComponent<engine::Image>();
     }
 
-    engine::Button* pause = UILayout::MakeButton("btnPause", &root, {310, 400}, {80, 80}, UILayout::kCancel, "||");
+    engine::Button* pause =
+        UILayout::MakeButton("btnPause", &root, {310, 400}, {80, 80}, UILayout::kCancel, "||");
     auto* frame = root.AddComponent<MiniGameFrame>();
     pause->onClick.AddListener([frame] { frame->OnPause(); });
     frame->gameId = kGameId;
