@@ -55,17 +55,5 @@ void MiniGame10View::BuildLayout(engine::Node& root) {
     engine::Node* bar = UILayout::Panel("ScoreBar", &root, {0, 580}, {720, 120}, {1, 1, 1, 0.7f})->node();
     v->scoreBar = MiniGameScoreBar::Build(bar, {-20, -20});
     v->timeText = v->scoreBar->timeText;
-    engine::Button* pause =
-        UILayout::MakeButton("btnPause", &root, {310, 480}, {80, 80}, UILayout::kCancel, "||");
-    auto* frame = root.AddComponent<MiniGameFrame>();
-    pause->onClick.AddListener([frame] { frame->OnPause(); });
-    frame->gameId = kGameId;
-    frame->firstPlayId = kGameId;
-    frame->window = ViewType::MiniGame10View;
-    frame->firstTeaching = UILayout::Label("firstTeaching", &root, {0, 120}, {600, 200}, "", 30)->node();
-    frame->passTeaching = UILayout::Label("passTeaching", &root, {0, 120}, {600, 120}, "", 34)->node();
-    frame->mask = Mask::Build(&root);
-    frame->firstTeaching->SetAsLastSibling();
-    frame->passTeaching->SetAsLastSibling();
-    v->frame = frame;
+    v->frame = GameWindowRoot::AddFrame(root, kGameId, ViewType::MiniGame10View);
 }

@@ -62,17 +62,5 @@ void MiniGame12View::BuildLayout(engine::Node& root) {
     engine::Button* retry =
         UILayout::MakeButton("btnReTry", &root, {310, 380}, {80, 80}, UILayout::kIcon, "↻");
     retry->onClick.AddListener([v] { v->ReTry(); });
-    engine::Button* pause =
-        UILayout::MakeButton("btnPause", &root, {310, 480}, {80, 80}, UILayout::kCancel, "||");
-    auto* frame = root.AddComponent<MiniGameFrame>();
-    pause->onClick.AddListener([frame] { frame->OnPause(); });
-    frame->gameId = kGameId;
-    frame->firstPlayId = kGameId;
-    frame->window = ViewType::MiniGame12View;
-    frame->firstTeaching = UILayout::Label("firstTeaching", &root, {0, 120}, {600, 200}, "", 30)->node();
-    frame->passTeaching = UILayout::Label("passTeaching", &root, {0, 120}, {600, 120}, "", 34)->node();
-    frame->mask = Mask::Build(&root);
-    frame->firstTeaching->SetAsLastSibling();
-    frame->passTeaching->SetAsLastSibling();
-    v->frame = frame;
+    v->frame = GameWindowRoot::AddFrame(root, kGameId, ViewType::MiniGame12View);
 }

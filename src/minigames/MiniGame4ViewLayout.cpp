@@ -46,17 +46,5 @@ void MiniGame4View::BuildLayout(engine::Node& root) {
     v->scoreBar = MiniGameScoreBar::Build(bar, {-20, -20});
     v->scoreText = UILayout::Label("scoreText", bar, {-200, 30}, {300, 40}, "", 26);
     v->timeText = UILayout::Label("timeText", bar, {120, 30}, {160, 40}, "", 26);
-    engine::Button* pause = UILayout::MakeButton("btnPause", &root, {310, 480}, {80, 80}, UILayout::kCancel, "||");
-    auto* frame = root.AddComponent<MiniGameFrame>();
-    pause->onClick.AddListener([frame] { frame->OnPause(); });
-
-    frame->gameId = kGameId;
-    frame->firstPlayId = kGameId;
-    frame->window = ViewType::MiniGame4View;
-    frame->firstTeaching = UILayout::Label("firstTeaching", &root, {0, 120}, {600, 200}, "", 30)->node();
-    frame->passTeaching = UILayout::Label("passTeaching", &root, {0, 120}, {600, 120}, "", 34)->node();
-    frame->mask = Mask::Build(&root);
-    frame->firstTeaching->SetAsLastSibling();
-    frame->passTeaching->SetAsLastSibling();
-    v->frame = frame;
+    v->frame = GameWindowRoot::AddFrame(root, kGameId, ViewType::MiniGame4View);
 }

@@ -68,17 +68,5 @@ void MiniGame5View::BuildLayout(engine::Node& root) {
         badge->node()->SetActive(false);
         v->scoreLevel[static_cast<size_t>(g)] = badge->node();
     }
-    engine::Button* pause = UILayout::MakeButton("btnPause", &root, {310, 480}, {80, 80}, UILayout::kCancel, "||");
-    auto* frame = root.AddComponent<MiniGameFrame>();
-    pause->onClick.AddListener([frame] { frame->OnPause(); });
-
-    frame->gameId = kGameId;
-    frame->firstPlayId = kGameId;
-    frame->window = ViewType::MiniGame5View;
-    frame->firstTeaching = UILayout::Label("firstTeaching", &root, {0, 120}, {600, 200}, "", 30)->node();
-    frame->passTeaching = UILayout::Label("passTeaching", &root, {0, 120}, {600, 120}, "", 34)->node();
-    frame->mask = Mask::Build(&root);
-    frame->firstTeaching->SetAsLastSibling();
-    frame->passTeaching->SetAsLastSibling();
-    v->frame = frame;
+    v->frame = GameWindowRoot::AddFrame(root, kGameId, ViewType::MiniGame5View);
 }

@@ -60,18 +60,5 @@ void MiniGame7View::BuildLayout(engine::Node& root) {
     v->scoreBar = MiniGameScoreBar::Build(bar, {-20, -20});
     v->imageTips = UILayout::Label("imageTips", &root, {0, -120}, {560, 80}, "", 34)->node();
     v->playImageTips = UILayout::Label("playImageTips", &root, {0, -470}, {560, 60}, "", 26)->node();
-    engine::Button* pause =
-        UILayout::MakeButton("btnPause", &root, {310, 480}, {80, 80}, UILayout::kCancel, "||");
-    auto* frame = root.AddComponent<MiniGameFrame>();
-    pause->onClick.AddListener([frame] { frame->OnPause(); });
-
-    frame->gameId = kGameId;
-    frame->firstPlayId = kGameId;
-    frame->window = ViewType::MiniGame7View;
-    frame->firstTeaching = UILayout::Label("firstTeaching", &root, {0, 120}, {600, 200}, "", 30)->node();
-    frame->passTeaching = UILayout::Label("passTeaching", &root, {0, 120}, {600, 120}, "", 34)->node();
-    frame->mask = Mask::Build(&root);
-    frame->firstTeaching->SetAsLastSibling();
-    frame->passTeaching->SetAsLastSibling();
-    v->frame = frame;
+    v->frame = GameWindowRoot::AddFrame(root, kGameId, ViewType::MiniGame7View);
 }

@@ -78,17 +78,5 @@ void MiniGame9View::BuildLayout(engine::Node& root) {
         v->buttons[i] = b->GetComponent<engine::Image>();
     }
 
-    engine::Button* pause =
-        UILayout::MakeButton("btnPause", &root, {310, 400}, {80, 80}, UILayout::kCancel, "||");
-    auto* frame = root.AddComponent<MiniGameFrame>();
-    pause->onClick.AddListener([frame] { frame->OnPause(); });
-    frame->gameId = kGameId;
-    frame->firstPlayId = kGameId;
-    frame->window = ViewType::MiniGame9View;
-    frame->firstTeaching = UILayout::Label("firstTeaching", &root, {0, 120}, {600, 200}, "", 30)->node();
-    frame->passTeaching = UILayout::Label("passTeaching", &root, {0, 120}, {600, 120}, "", 34)->node();
-    frame->mask = Mask::Build(&root);
-    frame->firstTeaching->SetAsLastSibling();
-    frame->passTeaching->SetAsLastSibling();
-    v->frame = frame;
+    v->frame = GameWindowRoot::AddFrame(root, kGameId, ViewType::MiniGame9View, {310, 400});
 }

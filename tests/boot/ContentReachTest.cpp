@@ -70,11 +70,11 @@ TEST_F(ContentReach, AGameWhoseOptionsAreGoneAMapPastTheTopCarAndAnUnsoldPieceAr
 
 TEST_F(ContentReach, AnOptionOfAGameNotBuiltIsNamed) {
     std::string options = ShippedWithout("RandomEventsOptions.txt", [](auto&) { return false; }) +
-                          "90^4002^9^9300125^1^13^0^0^0^0\n";
+                          "90^4002^9^9300125^1^14^0^0^0^0\n";  // no game 14
     ASSERT_TRUE(hmtest::LoadShippedOver({{"RandomEventsOptions.txt", options}}));
     GameFeatures::RegisterAll();
     std::string problems = Joined(boottest::ContentPaths().Problems());
-    EXPECT_NE(problems.find("option 90: opens game 13, which is not built"), std::string::npos) << problems;
+    EXPECT_NE(problems.find("option 90: opens game 14, which is not built"), std::string::npos) << problems;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BootFlowFixture.h"
+#include "core/save/PlayerPrefsManager.h"
 #include "core/runtime/GameHooks.h"
 #include "core/time/TimeHelper.h"
 #include "engine/assets/Assets.h"
@@ -29,6 +30,7 @@
 #include "jobs/UpgradeHooks.h"
 #include "liveops/HttpManager.h"
 #include "main/MainHooks.h"
+#include "minigames/MiniGame11View.h"
 #include "minigames/MiniGameHooks.h"
 #include "progress/GuideHooks.h"
 #include "progress/GuideSeam.h"
@@ -195,6 +197,8 @@ std::vector<Hook> Hooks() {
         HM_HOOK(UIHooks, UIHooks::moodRefillsLeft),
         HM_HOOK(UIHooks, UIHooks::moodRefillsPerDay),
         HM_HOOK(UIHooks, UIHooks::workPageActive),
+        HM_HOOK(PlayerPrefsManager, PlayerPrefsManager::beforeQuit),
+        HM_HOOK(MiniGame11View, MiniGame11View::clock),
     };
 }
 
@@ -211,6 +215,7 @@ const std::map<std::string, std::string> kLeftEmpty = {
     {"StateHooks.roomOpen", "a test's seam: the house model answers"},
     {"StateHooks.floorOpen", "a test's seam: the house model answers"},
     {"AppCommentView.goComment", "the desktop has no app store review page"},
+    {"MiniGame11View.clock", "a test's seam: the peek game measures on the monotonic clock"},
 };
 // The template feature stays out of the feature list, and so does its slot.
 const std::set<std::string> kSlotsLeftEmpty = {"Second.TemplateProxy_SecondUpdate"};

@@ -26,8 +26,9 @@ TEST_F(RandomEventScript, AFinishedJobsEventIsAnsweredFromTheJobPageAndPaysOnce)
                              "advance 3\n"
                              "tap #ContinueBt\n"
                              "advance 3\n"
-                             "tap #ContinueBt\n"
+                             "try tap #ContinueBt\n"  // the options come after the last line
                              "advance 3\n"
+                             "tree #EventTalkView\n"
                              "expect-shown #Option1\n"  // the first option opens the tutorial's game
                              "tap #Option1\n"
                              "advance 1\n"
