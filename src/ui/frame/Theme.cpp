@@ -127,14 +127,24 @@ bool Backdrop(const engine::Text& text, engine::Node& root, engine::Color& out) 
     return any;
 }
 
+// A label's colour moved towards the theme's dark or light text, whichever reads better on
+// `behind`, only as far as it must to reach the contrast: a red or green that says something keeps
+// its hue, only darker or lighter.
+engine::Color Readable(engine::Color c, engine::Color behind) {
+    engine::Color to = Contrast(kTextDark, behind) >= Contrast(kTextLight, behind) ? kTextDark : kTextLight;
+    engine::Color pick = c;
+    for (int step = 1; step <= 10 && Contrast(pick, behind) < kMinContrast; ++step) {
+        float t = static_cast<float>(step) / 10;
+        pick = {c.r + (to.r - c.r) * t, c.g + (to.g - c.g) * t, c.b + (to.b - c.b) * t, c.a};
+    }
+    return pick;
+}
+
 void Finish(engine::Node& root) {
     for (engine::Text* text : root.GetComponentsInChildren<engine::Text>(true)) {
         engine::Color behind;
-        if (Backdrop(*text, root, behind) && Contrast(text->color(), behind) < kMinContrast) {
-            engine::Color pick = Contrast(kTextDark, behind) >= Contrast(kTextLight, behind) ? kTextDark : kTextLight;
-            pick.a = text->color().a;
-            text->SetColor(pick);
-        }
+        if (Backdrop(*text, root, behind) && Contrast(text->color(), behind) < kMinContrast)
+            text->SetColor(Readable(text->color(), behind));
         // Fitted when the label first draws, once its box has its size.
         if (!text->node()->GetComponent<LabelFit>()) text->node()->AddComponent<LabelFit>();
     }
