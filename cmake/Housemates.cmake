@@ -36,6 +36,9 @@ function(hm_add_tests root)
   if(HM_SANITIZE)
     # Whole-game tests that play long stretches of game time play their short form (ShortRuns.h).
     target_compile_definitions(hm_test_support PUBLIC HM_SHORT_RUNS=1)
+    # Under ASan at -O1, GCC 12 warns that std::regex's inner std::function "may be used
+    # uninitialized": a false positive of the instrumented code; the normal build keeps the warning.
+    target_compile_options(hm_test_support PUBLIC -Wno-maybe-uninitialized)
   endif()
 
   file(GLOB_RECURSE all CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/*.cpp)

@@ -1,17 +1,16 @@
 # Time limits of the tests. Every test case gets HM_TEST_TIMEOUT seconds; the slow ones below get
 # their own limit, at least three times their time in the sanitized run on 8 cores beside a parallel
 # build (`taskset -c 0-7`), and the same figure as their cost, so that a first parallel run, which
-# has no times of its own yet, starts them first. Measured times are in the comments: sanitized,
-# then normal.
+# has no times of its own yet, starts them first. A name that no longer exists is passed over.
 set(HM_TEST_TIMEOUT 120)
 
 set(HM_SLOW_TESTS
-  # name                                                                      limit (s)
-  "GuideScript.TheLaterSequencesStartFromTheirClaimsAndPlayToTheTutorialsEnd=600"
-  "GuideScript.ANewSavePlaysTheNoviceTutorialByTappingTheFocus=360"
-  "GuideScript.ARestartInTheFirstBuildingResumesItsSequence=480"
-  "FirstSession.TheFirstSessionsValuesAreKeptAndAnHourAwayPaysTheIdleIncome=480"
-  "NpcSoakTest.SixCharactersKeepEveryRuleAndReplayTheirSeed=300"
+  # name=limit in seconds                                                       sanitized time
+  "GuideScript.TheLaterSequencesStartFromTheirClaimsAndPlayToTheTutorialsEnd=300"  # 63 s
+  "FirstSession.TheFirstSessionsValuesAreKeptAndAnHourAwayPaysTheIdleIncome=180"   # 38 s
+  "GuideScript.ANewSavePlaysTheNoviceTutorialByTappingTheFocus=120"                # 26 s
+  "GuideScript.ARestartInTheFirstBuildingResumesItsSequence=120"                   # 18 s
+  "NpcSoakTest.SixCharactersKeepEveryRuleAndReplayTheirSeed=120"                  # 20 s
 )
 
 # hm_apply_test_timeouts(): writes the slow tests' limits into a file that CTest reads after the

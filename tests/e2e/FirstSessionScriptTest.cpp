@@ -23,8 +23,12 @@
 #include <sstream>
 
 #include "ScriptFixture.h"
+#include "support/ShortRuns.h"
 
 namespace {
+
+// The frame step of both runs; the short form plays the same game time in half the frames.
+const std::string kDt = hmtest::RunLength<std::string>("0.05", "0.1");
 
 class FirstSession : public e2e::ScriptTest {
 protected:
@@ -55,7 +59,7 @@ TEST_F(FirstSession, TheFirstSessionsValuesAreKeptAndAnHourAwayPaysTheIdleIncome
     std::string err;
     ::testing::internal::CaptureStdout();
     ASSERT_FALSE(Script("run1.script").empty()) << "first-session/run1.script is not found from " << __FILE__;
-    int code = RunScript(Script("run1.script"), Url(), err, {"--dt", "0.05"});
+    int code = RunScript(Script("run1.script"), Url(), err, {"--dt", kDt});
     std::string out = ::testing::internal::GetCapturedStdout();
     ASSERT_EQ(code, 0) << err;
     // Every reward cell: seven job pays, then the chore's money and its item.
@@ -78,7 +82,7 @@ TEST_F(FirstSession, TheFirstSessionsValuesAreKeptAndAnHourAwayPaysTheIdleIncome
     EXPECT_EQ(money[4], 0);  // diamonds
     int left = money[3];
 
-    code = RunCapturing(Script("run2.script"), Url() + "later", err, out, {"--dt", "0.05"});
+    code = RunCapturing(Script("run2.script"), Url() + "later", err, out, {"--dt", kDt});
     ASSERT_EQ(code, 0) << err << out;
     std::vector<int> again = Numbers(out, "NumText");
     ASSERT_GE(again.size(), 3u) << out;

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr double kDt = 0.05;  // the frame step of every run here
+constexpr double kDt = 0.05;  // the frame step of every run here (the tutorial's taps need it)
 
 // "guide" prints "guide STEP finished|running": the tutorial window's current step; "play [N]" plays
 // N steps (default 1) as the player does: it prints the step, taps what the tutorial offers (the
@@ -196,7 +196,7 @@ TEST_F(GuideScript, ARestartInTheFirstBuildingResumesItsSequence) {
     // Where the first run stops: the novice script up to a step's comment, then a few seconds. The
     // sanitized build's short form stops at the middle one only.
     std::vector<const char*> stops = {"# 40400:", "# 40500, 40600:", "# 40700, 40800:"};
-    if (hmtest::kShortRuns) stops = {"# 40500, 40600:"};
+    if (hmtest::ShortRuns()) stops = {"# 40500, 40600:"};
     for (const char* stop : stops) {
         SCOPED_TRACE(stop);
         std::filesystem::remove_all(dir / "data");

@@ -1,21 +1,27 @@
 #pragma once
 // The sanitized build runs many times slower than the normal one. Whole-game tests that play long
 // stretches of game time (soaks, the tutorial, a first session) play a shorter form of the same checks
-// there, from the same seeds, and their full form in the normal build. HM_SHORT_RUNS is set by the
-// sanitized build (HM_SANITIZE).
+// there, from the same seeds (fewer minutes, fewer restart points, or half the frames for the same
+// game time), and their full form in the normal build. The sanitized build (HM_SANITIZE) sets
+// HM_SHORT_RUNS; in another build the environment variable HM_SHORT_RUNS=1 asks for the short form.
+#include <cstdlib>
+#include <string_view>
 
 namespace hmtest {
 
+inline bool ShortRuns() {
 #ifdef HM_SHORT_RUNS
-inline constexpr bool kShortRuns = true;
+    return true;
 #else
-inline constexpr bool kShortRuns = false;
+    const char* env = std::getenv("HM_SHORT_RUNS");
+    return env && std::string_view(env) == "1";
 #endif
+}
 
-// `full` in the normal build, `shortForm` in the sanitized one.
+// `full` in the normal form, `shortForm` in the short one.
 template <class T>
-constexpr T RunLength(T full, T shortForm) {
-    return kShortRuns ? shortForm : full;
+T RunLength(T full, T shortForm) {
+    return ShortRuns() ? shortForm : full;
 }
 
 }  // namespace hmtest
