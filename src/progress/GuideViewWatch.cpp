@@ -28,7 +28,9 @@ void GuideView::Watch(float dt) {
     // Steps a feature ends (the lead's walk, a gift) and open dialogues have their own way on.
     bool watched = row && !_curEnded && row->way != GuideEndWay::Outside && !_showTalk;
     bool focusShown = MyFocusCtl && MyFocusCtl->IsShown();
-    if (watched && focusShown && !MyFocusCtl->TargetOnScreen()) {
+    // A step whose next button shows leads on by it, wherever its focus points.
+    bool nextShown = NextBtnObj && NextBtnObj->activeInHierarchy();
+    if (watched && focusShown && !nextShown && !MyFocusCtl->TargetOnScreen()) {
         if (!_cameraSent && MyFocusCtl->target()) BringOnScreen(*MyFocusCtl->target());
         _cameraSent = true;
         if ((_offScreen += dt) > kOffScreenSeconds) return GiveUp("its focus target is off the screen");

@@ -22,7 +22,7 @@
 namespace {
 
 constexpr int64_t kBootUtc = 1798351200;  // Sun, 27 Dec 2026 06:00:00 GMT, the page's first answer
-constexpr double kLong = 5000;            // the countdowns' lengths
+constexpr double kLong = 3600;            // the countdowns' lengths (the longest course's)
 
 // The time page's truth: the first answer plus the game's real seconds since the run began, plus
 // the time spent away between runs or with no frame running; it answers the truth plus `offset`.
@@ -81,6 +81,8 @@ protected:
             UserData& u = PlayerPrefsManager::userData;
             if (!u.workingData.IsWorking) return std::string("no job under way");
             u.workingData.TimeLeft = static_cast<float>(kLong);
+            // The job's own length too, which the load check holds the time left to.
+            if (u.workingData.WorkNodeData) u.workingData.WorkNodeData->UseTime = static_cast<float>(kLong);
             UpgradeProxy::StartUpdating(1, static_cast<int>(kLong));
             SecretaryProxy::Hire();
             u.secretaryData.timeLeft = static_cast<float>(kLong);

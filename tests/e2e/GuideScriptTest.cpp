@@ -248,7 +248,7 @@ TEST_F(GuideScript, ARestartAtEveryStepResumesItAndStillPlaysToTheEnd) {
         std::istringstream lines(piece);
         for (std::string line; std::getline(lines, line);) {
             bool strict = line.rfind("tap ", 0) == 0 || line.rfind("drag ", 0) == 0 || line.rfind("expect-", 0) == 0 ||
-                          line.rfind("claim", 0) == 0;
+                          line.rfind("claim", 0) == 0 || line.rfind("until ", 0) == 0;
             outText += (strict ? "try " : "") + line + "\n";
         }
         return outText;

@@ -1,10 +1,14 @@
 // A job's end offers its work event in a whole-game run: the job page's event button lists it, its
 // row plays the dialogue, the reward option pays once and the event leaves the list.
+#include "ScriptCommands.h"
 #include "ScriptFixture.h"
 
 namespace {
 
-using RandomEventScript = e2e::ScriptTest;
+class RandomEventScript : public e2e::ScriptTest {
+protected:
+    e2e::GameCommands game;
+};
 
 TEST_F(RandomEventScript, AFinishedJobsEventIsAnsweredFromTheJobPageAndPaysOnce) {
     std::string err;
@@ -23,12 +27,7 @@ TEST_F(RandomEventScript, AFinishedJobsEventIsAnsweredFromTheJobPageAndPaysOnce)
                              "expect-hidden #RandomEventListView/Bg/noneImg\n"
                              "expect-text #cell0/eventName 第一次加班\n"
                              "tap #cell0/OkBt\n"
-                             "advance 3\n"
-                             "tap #ContinueBt\n"
-                             "advance 3\n"
-                             "try tap #ContinueBt\n"  // the options come after the last line
-                             "advance 3\n"
-                             "tree #EventTalkView\n"
+                             "until #Option0 30 #ContinueBt\n"  // the dialogue played to its options
                              "expect-shown #Option1\n"  // the first option opens the tutorial's game
                              "tap #Option1\n"
                              "advance 1\n"

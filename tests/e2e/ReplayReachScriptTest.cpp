@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 
 // "seed N" fixes the game's random source; "grade G" prints "grade G UNLOCKED BEST"; "until TARGET SECONDS [TAP]" advances half a second at a
 // time (tapping TAP, when given and shown, before each step) until TARGET shows, and fails when it
-// has not within SECONDS; "hold TARGET DX SECONDS" presses TARGET, drags DX sideways and holds the
+// has not within SECONDS (the game commands' "until"); "hold TARGET DX SECONDS" presses TARGET, drags DX sideways and holds the
 // pointer there for SECONDS before letting go (a press-and-hold game's input).
 class ReachCommands {
 public:
@@ -44,16 +44,6 @@ public:
         ScriptRunner::Register("bubbles", [](engine::Driver& d, const ScriptRunner::Args& a, std::ostream& out) -> std::string {
             if (a.words.size() != 2) return "needs a game id and seconds";
             return Bubbles(d, std::stoi(a.words[0]), std::stod(a.words[1]), out);
-        });
-        ScriptRunner::Register("until", [](engine::Driver& d, const ScriptRunner::Args& a, std::ostream&) -> std::string {
-            if (a.words.size() < 2 || a.words.size() > 3) return "needs a target, seconds and maybe a tap target";
-            double most = std::stod(a.words[1]);
-            for (double t = 0; t <= most; t += 0.5) {
-                if (engine::Driver::Shown(a.words[0])) return {};
-                if (a.words.size() == 3 && engine::Driver::Shown(a.words[2])) d.Tap(a.words[2]);
-                d.Advance(0.5);
-            }
-            return a.words[0] + " not shown within " + a.words[1] + " s";
         });
         ScriptRunner::Register("hold", [](engine::Driver& d, const ScriptRunner::Args& a, std::ostream&) -> std::string {
             if (a.words.size() != 3) return "needs a target, a sideways drag and seconds";
@@ -74,7 +64,7 @@ public:
         });
     }
     ~ReachCommands() {
-        for (const char* c : {"grade", "seed", "bubbles", "until", "hold"}) ScriptRunner::Unregister(c);
+        for (const char* c : {"grade", "seed", "bubbles", "hold"}) ScriptRunner::Unregister(c);
     }
     ReachCommands(const ReachCommands&) = delete;
 

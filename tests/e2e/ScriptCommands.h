@@ -40,6 +40,18 @@ class GameCommands {
 public:
     // `dt`: the frame step of the runs the commands play in (the run's --dt).
     explicit GameCommands(double dt = engine::Driver::kDefaultDt) {
+        // "until TARGET SECONDS [TAP]": half a second at a time (tapping TAP, when given and shown,
+        // before each step) until TARGET shows; fails when it has not within SECONDS.
+        ScriptRunner::Register("until", [](engine::Driver& d, const ScriptRunner::Args& a, std::ostream&) -> std::string {
+            if (a.words.size() < 2 || a.words.size() > 3) return "needs a target, seconds and maybe a tap target";
+            double most = std::stod(a.words[1]);
+            for (double t = 0; t <= most; t += 0.5) {
+                if (engine::Driver::Shown(a.words[0])) return {};
+                if (a.words.size() == 3 && engine::Driver::Shown(a.words[2])) d.Tap(a.words[2]);
+                d.Advance(0.5);
+            }
+            return a.words[0] + " not shown within " + a.words[1] + " s";
+        });
         ScriptRunner::Register("jump", [](engine::Driver&, const ScriptRunner::Args& a, std::ostream&) -> std::string {
             if (a.words.empty()) return "needs a view name";
             std::vector<int> ints;
@@ -102,7 +114,8 @@ public:
         });
     }
     ~GameCommands() {
-        for (const char* c : {"jump", "add-money", "roll", "open-room", "task-pass", "claim", "pos"}) ScriptRunner::Unregister(c);
+        for (const char* c : {"jump", "add-money", "roll", "open-room", "task-pass", "claim", "pos", "until"})
+            ScriptRunner::Unregister(c);
     }
     GameCommands(const GameCommands&) = delete;
     GameCommands& operator=(const GameCommands&) = delete;
