@@ -6,14 +6,18 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/assets/AssetWorkers.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/Score.h"
+#include "engine/audio/Synth.h"
 #include "engine/core/Log.h"
 #include "engine/loop/FrameHooks.h"
 #include "engine/time/Time.h"
@@ -83,8 +87,42 @@ float WavLength(std::string_view b) {
 // Set while the device is open: the workers then decode sounds into its format.
 std::atomic<bool> decodeForDevice{false};
 
+bool EndsWith(const std::string& s, std::string_view end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// A score renders through the synthesiser into the device's format (44100 Hz 16-bit stereo); without
+// a device or a sound font it keeps only its length, and plays silently.
+std::shared_ptr<const DecodedSound> RenderScore(const std::string& text, std::string& error) {
+    Score score;
+    if (!ParseScore(text, score, error)) return nullptr;
+    auto sound = std::make_shared<DecodedSound>();
+    sound->length = static_cast<float>(score.LengthSeconds());
+    if (!decodeForDevice || !Synth::SoundFont()) return sound;
+    std::vector<int16_t> pcm;
+    if (!Synth::Render(score, pcm, error)) return nullptr;
+    size_t bytes = pcm.size() * sizeof(int16_t);
+    auto* buffer = static_cast<Uint8*>(SDL_malloc(bytes));
+    if (!buffer) {
+        error = "out of memory";
+        return nullptr;
+    }
+    std::memcpy(buffer, pcm.data(), bytes);
+    sound->chunk = Mix_QuickLoad_RAW(buffer, static_cast<Uint32>(bytes));
+    if (!sound->chunk) {
+        SDL_free(buffer);
+        error = std::string("cannot be played: ") + Mix_GetError();
+        return nullptr;
+    }
+    sound->chunk->allocated = 1;  // Mix_FreeChunk frees the samples
+    sound->length = audio_detail::ChunkSeconds(*sound->chunk);
+    return sound;
+}
+
 // Runs on an asset worker: the length, and with a device the samples in its format.
-std::shared_ptr<const DecodedSound> DecodeSound(const std::string& bytes, const std::string&, std::string& error) {
+std::shared_ptr<const DecodedSound> DecodeSound(const std::string& bytes, const std::string& address,
+                                                std::string& error) {
+    if (EndsWith(address, ".score")) return RenderScore(bytes, error);
     auto sound = std::make_shared<DecodedSound>();
     sound->length = WavLength(bytes);
     if (!decodeForDevice) return sound;
@@ -205,7 +243,11 @@ bool Audio::PlayMusic(const std::string& address, bool loop) {
         return false;
     }
     StopMusic();
-    if (Device().open) {
+    // MIDI plays through SDL_mixer's FluidSynth with the system's sound font; without one, silently.
+    bool midi = EndsWith(address, ".mid");
+    std::optional<std::string> font = midi && Device().open ? Synth::SoundFont() : std::nullopt;
+    if (font) Mix_SetSoundFonts(font->c_str());
+    if (Device().open && (!midi || font)) {
         s.music = Mix_LoadMUS(path->string().c_str());
         if (!s.music || Mix_PlayMusic(s.music, loop ? -1 : 1) != 0) {
             Log::Error("music cannot play: " + address + ": " + Mix_GetError());

@@ -1,10 +1,11 @@
-// The audio manager on the silent backend: the effect pool, missing clips, the clip cache, music
-// requests and volumes.
+// The audio manager on the silent backend over a small sound map: the effect pool, names without an
+// entry, the clip cache, music requests, volumes and mute.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "core/audio/ButtonClickSound.h"
 #include "core/runtime/GameHooks.h"
@@ -14,25 +15,36 @@
 #include "engine/ui/Button.h"
 #include "support/BootFixture.h"
 #include "support/TempDir.h"
-#include "support/WavFile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A silent WAV of `seconds`, stored under the name the game asks for (".mp3").
-void WriteWav(const fs::path& path, float seconds) {
-    hmtest::WriteWav(path, seconds, 8000);
+void Write(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A sound map of six effects fx1..fx6 lasting 0.1 s each note (a sixteenth at 150), two pieces of music.
+void WriteSoundMap(const fs::path& audio) {
+    std::string map = "# test map\nauto_Bgm\tmusic\thome\nauto_gameBgm\tmusic\tgame\n";
+    for (int i = 1; i <= 6; ++i) {
+        std::string name = "fx" + std::to_string(i);
+        map += name + "\teffect\t" + name + "\n";
+        std::string notes;
+        for (int n = 0; n < i; ++n) notes += " c5/16";
+        Write(audio / "Scores" / (name + ".score"), "tempo 150\nvoice v program 9\nv:" + notes + "\n");
+    }
+    Write(audio / "SoundMap.tsv", map);
+    Write(audio / "Midi" / "home.mid", "MThd");
+    Write(audio / "Midi" / "game.mid", "MThd");
 }
 
 class AudioManagerTest : public BootTest {
 protected:
     void SetUp() override {
         BootTest::SetUp();
-        fs::create_directories(root / "Audio");
-        for (int i = 1; i <= 6; ++i) WriteWav(root / "Audio" / ("fx" + std::to_string(i) + ".mp3"), 0.1f * i);
-        WriteWav(root / "Audio" / "auto_Bgm.mp3", 1);
-        WriteWav(root / "Audio" / "auto_gameBgm.mp3", 1);
+        WriteSoundMap(root / "Audio");
         engine::Assets::SetRoot(root);
         engine::Audio::Init(true);
     }
@@ -90,7 +102,7 @@ TEST_F(AudioManagerTest, TheLatestMusicRequestWinsAndAMissingOneIsSilence) {
     audio().PlayBgm("auto_gameBgm", true);
     audio().PlayBgm("auto_Bgm", true);
     FullFrame(0.01);
-    EXPECT_EQ(engine::Audio::MusicAddress(), "Assets/AddressableAsset/Audio/auto_Bgm.mp3");
+    EXPECT_EQ(engine::Audio::MusicAddress(), "Assets/AddressableAsset/Audio/Midi/home.mid");
     engine::LogCapture log;
     audio().PlayBgm("auto_travelBgm", true);
     EXPECT_TRUE(log.Contains("音频在Resource中不存在,请检查音频资源--path---auto_travelBgm"));
@@ -134,7 +146,7 @@ TEST_F(AudioManagerTest, ButtonClickPlaysItsSound) {
     click->SoundName = "fx2";
     button->onClick.Invoke();
     FullFrame(0.01);
-    EXPECT_EQ(audio().audioClipDict.count("Assets/AddressableAsset/Audio/fx2.mp3"), 1u);
+    EXPECT_EQ(audio().audioClipDict.count("Assets/AddressableAsset/Audio/Scores/fx2.score"), 1u);
     engine::Node::CreateUI("NoButton")->AddComponent<ButtonClickSound>();  // nothing to attach to
     engine::Node::Destroy(node);
 }
