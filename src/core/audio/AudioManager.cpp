@@ -33,8 +33,10 @@ SoundMap ReadSoundMap() {
     std::stringstream text;
     text << in.rdbuf();
     std::string error;
-    if (!SoundMap::Parse(text.str(), map.entries, error))
+    if (!SoundMap::Parse(text.str(), map.entries, error)) {
         engine::Log::Error(std::string("audio: ") + SoundMap::kAddress + ": " + error);
+        map.entries.clear();
+    }
     return map;
 }
 

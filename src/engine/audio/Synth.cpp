@@ -64,6 +64,7 @@ bool Ready(SynthState& s, const std::string& font, std::string& error) {
     fluid_settings_setint(s.settings, "synth.reverb.active", 0);
     fluid_settings_setint(s.settings, "synth.chorus.active", 0);
     fluid_settings_setint(s.settings, "synth.polyphony", 128);
+    fluid_settings_setnum(s.settings, "synth.gain", 0.5);  // effects sit near the music's level
     s.synth = s.settings ? new_fluid_synth(s.settings) : nullptr;
     if (!s.synth || fluid_synth_sfload(s.synth, font.c_str(), 1) == FLUID_FAILED) {
         error = "FluidSynth cannot load the sound font " + font;

@@ -136,6 +136,29 @@ TEST_F(AudioManagerTest, TheSaveManagersSlotsMuteAndPlay) {
     EXPECT_EQ(audio().soundVolume, 0);
     GameHooks::PlaySound("fx1");
     EXPECT_EQ(audio().usedSoundAudioSourceList.size(), 1u);
+    audio().PlayBgm("auto_Bgm", true);  // muted music stays muted when it starts
+    EXPECT_EQ(engine::Audio::MusicVolume(), 0);
+    for (int f = 0; f < 3; ++f) FullFrame(0.01);
+    EXPECT_EQ(audio().audioClipDict.size(), 6u);  // the boot rendered every effect of the map
+    for (auto* s : audio().usedSoundAudioSourceList) EXPECT_EQ(s->volume(), 0);
+    audio().SetVolume(1, 0.5f);  // unmuted: both come back
+    EXPECT_EQ(engine::Audio::MusicVolume(), 1);
+    for (auto* s : audio().usedSoundAudioSourceList) EXPECT_EQ(s->volume(), 0.5f);
+}
+
+TEST_F(AudioManagerTest, MusicAndEffectsAreKeptApart) {
+    engine::LogCapture log;
+    audio().PlaySound("auto_Bgm");  // music is not an effect
+    audio().PlayBgm("fx1", true);   // nor an effect music
+    EXPECT_EQ(log.Count("音频在Resource中不存在,请检查音频资源--path---"), 2u);
+    EXPECT_FALSE(engine::Audio::IsMusicPlaying());
+}
+
+TEST_F(AudioManagerTest, ABadSoundMapNamesItsLineAndMapsNothing) {
+    Write(root / "Audio" / "SoundMap.tsv", "# ok\nfx1\teffect\tfx1\nfx2\tjingle\tfx2\n");
+    engine::LogCapture log;
+    EXPECT_EQ(audio().Entry("fx1"), nullptr);
+    EXPECT_TRUE(log.Contains("SoundMap.tsv: line 3: kind must be music or effect, not 'jingle'"));
 }
 
 TEST_F(AudioManagerTest, ButtonClickPlaysItsSound) {
