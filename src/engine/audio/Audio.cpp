@@ -49,6 +49,7 @@ struct AudioState {
     Mix_Music* music = nullptr;
     std::string musicAddress;
     bool musicLoop = false;
+    bool musicLoading = false;  // a track is being read on a worker
     float musicVolume = 1;
     bool sdlAudioInit = false;
 };
@@ -57,6 +58,9 @@ AudioState& State() {
     static AudioState s;
     return s;
 }
+
+// Counts music requests over the whole run (Reset keeps it): a load finishing for an older one is dropped.
+int musicRequest = 0;
 
 // Length of WAV bytes from their header chunks, without an audio device; 0 for other formats.
 float WavLength(std::string_view b) {
@@ -185,6 +189,7 @@ AudioBackend Audio::Init(bool silent) {
     d.channels = 2;
     d.channelOwners.assign(static_cast<size_t>(Mix_AllocateChannels(kChannels)), nullptr);
     decodeForDevice = true;
+    if (auto font = Synth::SoundFont()) Mix_SetSoundFonts(font->c_str());  // logs here when there is none
     Mix_VolumeMusic(static_cast<int>(s.musicVolume * MIX_MAX_VOLUME));
     return AudioBackend::Device;
 }
@@ -243,20 +248,32 @@ bool Audio::PlayMusic(const std::string& address, bool loop) {
         return false;
     }
     StopMusic();
-    // MIDI plays through SDL_mixer's FluidSynth with the system's sound font; without one, silently.
-    bool midi = EndsWith(address, ".mid");
-    std::optional<std::string> font = midi && Device().open ? Synth::SoundFont() : std::nullopt;
-    if (font) Mix_SetSoundFonts(font->c_str());
-    if (Device().open && (!midi || font)) {
-        s.music = Mix_LoadMUS(path->string().c_str());
-        if (!s.music || Mix_PlayMusic(s.music, loop ? -1 : 1) != 0) {
-            Log::Error("music cannot play: " + address + ": " + Mix_GetError());
-            StopMusic();
-            return false;
-        }
-    }
     s.musicAddress = address;
     s.musicLoop = loop;
+    // MIDI plays through SDL_mixer's FluidSynth with the system's sound font; without one, silently.
+    bool midi = EndsWith(address, ".mid");
+    if (!Device().open || (midi && !Synth::SoundFont())) return true;
+    // Loading reads the file (and for MIDI the sound font) on a worker; the track starts when it is
+    // in, unless a later request came meanwhile.
+    s.musicLoading = true;
+    int request = musicRequest;
+    AssetWorkers::Submit(address, [file = path->string(), address, loop, request]() -> AssetWorkers::Finish {
+        Mix_Music* music = Mix_LoadMUS(file.c_str());
+        std::string error = music ? "" : Mix_GetError();
+        return [music, error, address, loop, request] {
+            AudioState& s = State();
+            if (request != musicRequest || !Device().open) {
+                if (music) Mix_FreeMusic(music);
+                return;
+            }
+            s.musicLoading = false;
+            s.music = music;
+            if (!music || Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
+                Log::Error("music cannot play: " + address + ": " + (music ? Mix_GetError() : error));
+                StopMusic();
+            }
+        };
+    });
     return true;
 }
 
@@ -267,13 +284,15 @@ void Audio::StopMusic() {
         Mix_FreeMusic(s.music);
         s.music = nullptr;
     }
+    ++musicRequest;  // a track still loading is dropped when it comes in
+    s.musicLoading = false;
     s.musicAddress.clear();
 }
 
 // The silent backend cannot tell when a track ends, so a started track counts as playing until stopped.
 bool Audio::IsMusicPlaying() {
     AudioState& s = State();
-    if (Device().open) return s.music && Mix_PlayingMusic();
+    if (Device().open) return s.musicLoading || (s.music && Mix_PlayingMusic());
     return !s.musicAddress.empty();
 }
 

@@ -12,7 +12,9 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/MidiFile.h"
 #include "engine/audio/Synth.h"
+#include "engine/assets/AssetWorkers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/loop/FrameHooks.h"
@@ -226,6 +228,29 @@ TEST_F(AudioTest, ScoresRenderOnADeviceAndFallBackToSilence) {
     std::ofstream(root_ / "Audio" / "Song.mid") << "MThd";
     EXPECT_TRUE(Audio::PlayMusic("Assets/AddressableAsset/Audio/Song.mid", true));  // silent without a font
     EXPECT_EQ(log.Count("no General MIDI sound font"), 1u);
+}
+
+// On a device, music loads on a worker and starts when it is in; a later request drops an earlier
+// one still loading.
+TEST_F(AudioTest, MusicLoadsOffTheFrameAndTheLatestRequestWins) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (Audio::Init(false) != AudioBackend::Device) GTEST_SKIP() << "no audio device here";
+    if (!engine::Synth::SoundFont()) GTEST_SKIP() << "no General MIDI sound font on this machine";
+    engine::Score score;
+    std::string error;
+    ASSERT_TRUE(engine::ParseScore("loop\nvoice a program 0\na: c4/1 e4/1\n", score, error)) << error;
+    for (const char* name : {"One.mid", "Two.mid"})
+        std::ofstream(root_ / "Audio" / name, std::ios::binary) << engine::WriteMidi(score);
+    EXPECT_TRUE(Audio::PlayMusic("Assets/AddressableAsset/Audio/One.mid", true));
+    EXPECT_TRUE(Audio::PlayMusic("Assets/AddressableAsset/Audio/Two.mid", true));
+    EXPECT_TRUE(Audio::IsMusicPlaying());  // loading counts as playing
+    EXPECT_EQ(Audio::MusicAddress(), "Assets/AddressableAsset/Audio/Two.mid");
+    engine::AssetWorkers::WaitIdle();
+    Frame();
+    EXPECT_TRUE(Audio::IsMusicPlaying());
+    EXPECT_EQ(Audio::MusicAddress(), "Assets/AddressableAsset/Audio/Two.mid");
+    Audio::StopMusic();
+    EXPECT_FALSE(Audio::IsMusicPlaying());
 }
 
 }  // namespace
