@@ -108,22 +108,23 @@ void AudioManager::PreloadEffects() {
     if (!soundMap_) soundMap_ = ReadSoundMap();
     struct Tally {
         size_t left = 0;
+        size_t count = 0;
         size_t bytes = 0;
         std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     };
     auto tally = std::make_shared<Tally>();
-    std::vector<std::string> names;
+    std::map<std::string, std::string> names;  // one name for each effect score
     for (const auto& [name, entry] : soundMap_->entries)
-        if (!entry.music) names.push_back(name);
-    tally->left = names.size();
-    for (const auto& name : names) {
+        if (!entry.music) names.emplace(entry.score, name);
+    tally->left = tally->count = names.size();
+    for (const auto& [score, name] : names) {
         GetAudioClip(name, [tally](const std::shared_ptr<engine::AudioClip>& clip) {
             if (clip) tally->bytes += clip->SampleBytes();
             if (--tally->left > 0) return;
             auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
                                                                             tally->start).count();
-            engine::Log::Info("audio: effects ready in " + std::to_string(ms) + " ms, " +
-                              std::to_string(tally->bytes / 1024) + " KB of samples");
+            engine::Log::Info("audio: " + std::to_string(tally->count) + " effects ready in " + std::to_string(ms) +
+                              " ms, " + std::to_string(tally->bytes / 1024) + " KB of samples");
         });
     }
 }

@@ -175,3 +175,30 @@ TEST_F(AudioManagerTest, ButtonClickPlaysItsSound) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SoundMapTest, EachBadLineIsNamed) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a\teffect\n", "line 1: needs name, kind and score separated by tabs"},
+             {"# c\n\na b\teffect\tx\n", "line 3: bad audio name 'a b'"},
+             {"a\teffect\t../x\n", "line 1: bad score name '../x'"},
+             {"a\teffect\tx\na\tmusic\ty\n", "line 2: 'a' is listed twice"},
+         }) {
+        std::map<std::string, SoundEntry> map;
+        std::string error;
+        EXPECT_FALSE(SoundMap::Parse(c.text, map, error)) << c.text;
+        EXPECT_EQ(error, c.error);
+    }
+    std::map<std::string, SoundEntry> map;
+    std::string error;
+    ASSERT_TRUE(SoundMap::Parse("# x\r\nauto_Bgm\tmusic\thome\r\nHit\teffect\thit\n", map, error)) << error;
+    EXPECT_EQ(SoundMap::Address(map.at("auto_Bgm")), "Assets/AddressableAsset/Audio/Midi/home.mid");
+    EXPECT_EQ(SoundMap::Address(map.at("Hit")), "Assets/AddressableAsset/Audio/Scores/hit.score");
+}
+
+}  // namespace
