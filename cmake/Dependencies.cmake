@@ -11,6 +11,11 @@ pkg_check_modules(HM_FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 add_library(hm::fontconfig INTERFACE IMPORTED)
 target_link_libraries(hm::fontconfig INTERFACE PkgConfig::HM_FONTCONFIG)
 
+# Renders the game's own scores with a General MIDI sound font (SDL_mixer uses it for MIDI music too).
+pkg_check_modules(HM_FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
+add_library(hm::fluidsynth INTERFACE IMPORTED)
+target_link_libraries(hm::fluidsynth INTERFACE PkgConfig::HM_FLUIDSYNTH)
+
 find_package(box2d REQUIRED)
 add_library(hm::box2d INTERFACE IMPORTED)
 target_link_libraries(hm::box2d INTERFACE box2d::box2d)

@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig1-dev
   libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev
   fonts-wqy-microhei fonts-noto-color-emoji libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  xvfb ccache
+  xvfb ccache libfluidsynth-dev timgm6mb-soundfont
 )
 
 missing=()

@@ -1,6 +1,8 @@
 // The loading window's logic: when the start button appears, the bar, and what the button starts.
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
+
 #include <string>
 #include <vector>
 
@@ -114,8 +116,6 @@ TEST_F(LoadingControllerTest, TheStartButtonStartsPlayInOrder) {
         std::vector<std::string> expected = {
             "hide content",
             R"(analytics pelago_game_init {"initid":2,"initname":"进入主界面场景","initresult":0})",
-            "音频在Resource中不存在,请检查音频资源--path---auto_Bgm",  // no clips in this test: the music
-                                                                       // request
             "role"};
         if (seen)
             expected.insert(expected.end(), {"Zelvo 开场2", "ticks start", "GameInitLoadingOk"});
@@ -124,6 +124,7 @@ TEST_F(LoadingControllerTest, TheStartButtonStartsPlayInOrder) {
         expected.insert(expected.end(), {R"(analytics pelago_game_login {"logintype":"Android登录"})",
                                          "ShowRoleRewardView", "task 24 +1"});
         EXPECT_EQ(log, expected) << seen;
+        EXPECT_EQ(engine::Audio::MusicAddress(), "Assets/AddressableAsset/Audio/Midi/home.mid");  // the home music
     }
 }
 

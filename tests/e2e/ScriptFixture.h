@@ -94,6 +94,8 @@ protected:
         ::testing::internal::CaptureStderr();
         int code = RunHousemates(args);
         err = ::testing::internal::GetCapturedStderr();
+        // Every sound and piece of music the run plays has a score in the sound map.
+        EXPECT_EQ(err.find("音频在Resource中不存在"), std::string::npos) << "missing audio:\n" << err;
         return code;
     }
     // RunScript with the run's standard output caught in `out`.

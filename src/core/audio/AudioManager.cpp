@@ -1,7 +1,10 @@
 #include "core/audio/AudioManager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "core/runtime/GameHooks.h"
 #include "core/save/PlayerPrefsManager.h"
@@ -18,10 +21,23 @@ AudioManager*& Slot() {
     return manager;
 }
 
-bool ClipExists(const std::string& address) {
-    auto file = engine::Assets::Resolve(address);
-    std::error_code ec;
-    return file && std::filesystem::is_regular_file(*file, ec);
+// The shipped sound map, read when first needed; a bad map logs its fault and maps nothing.
+SoundMap ReadSoundMap() {
+    SoundMap map;
+    auto file = engine::Assets::Resolve(SoundMap::kAddress);
+    std::ifstream in(file ? *file : std::filesystem::path{}, std::ios::binary);
+    if (!in) {
+        engine::Log::Error(std::string("audio: no sound map at ") + SoundMap::kAddress);
+        return map;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    if (!SoundMap::Parse(text.str(), map.entries, error)) {
+        engine::Log::Error(std::string("audio: ") + SoundMap::kAddress + ": " + error);
+        map.entries.clear();
+    }
+    return map;
 }
 
 void LogMissing(const std::string& path) {
@@ -47,6 +63,7 @@ void AudioManager::Reset() {
 void AudioManager::RegisterHooks() {
     GameHooks::SetInit(InitSlot::AudioMute, [] {
         if (PlayerPrefsManager::userData.isMuteAudio) instance().SetVolume(0, 0);
+        instance().PreloadEffects();
     });
     GameHooks::SetSoundPlayer([](const std::string& name) { instance().PlaySound(name); });
 }
@@ -60,37 +77,68 @@ AudioManager::~AudioManager() {
     engine::Audio::StopMusic();
 }
 
+const SoundEntry* AudioManager::Entry(const std::string& name) {
+    if (!soundMap_) soundMap_ = ReadSoundMap();
+    auto it = soundMap_->entries.find(name);
+    return it == soundMap_->entries.end() ? nullptr : &it->second;
+}
+
 void AudioManager::GetAudioClip(const std::string& path,
-                                std::function<void(std::shared_ptr<engine::AudioClip>)> action,
-                                const std::string& fileType) {
-    std::string address = kAudioFolder + path + fileType;
-    if (auto it = audioClipDict.find(address); it != audioClipDict.end()) {
-        action(it->second);
-        return;
-    }
-    if (!ClipExists(address)) {
+                                std::function<void(std::shared_ptr<engine::AudioClip>)> action) {
+    const SoundEntry* entry = Entry(path);
+    if (!entry || entry->music) {
         LogMissing(path);
         action(nullptr);
+        return;
+    }
+    std::string address = SoundMap::Address(*entry);
+    if (auto it = audioClipDict.find(address); it != audioClipDict.end()) {
+        action(it->second);
         return;
     }
     std::weak_ptr<bool> alive = alive_;
     engine::Audio::LoadClip(address, [this, alive, address, action = std::move(action)](auto clip) {
         if (alive.expired()) return;  // the manager was reset meanwhile
-        audioClipDict.emplace(address, clip);
+        if (clip) audioClipDict.emplace(address, clip);
         action(clip);
     });
 }
 
+void AudioManager::PreloadEffects() {
+    if (!soundMap_) soundMap_ = ReadSoundMap();
+    struct Tally {
+        size_t left = 0;
+        size_t count = 0;
+        size_t bytes = 0;
+        std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    };
+    auto tally = std::make_shared<Tally>();
+    std::map<std::string, std::string> names;  // one name for each effect score
+    for (const auto& [name, entry] : soundMap_->entries)
+        if (!entry.music) names.emplace(entry.score, name);
+    tally->left = tally->count = names.size();
+    for (const auto& [score, name] : names) {
+        GetAudioClip(name, [tally](const std::shared_ptr<engine::AudioClip>& clip) {
+            if (clip) tally->bytes += clip->SampleBytes();
+            if (--tally->left > 0) return;
+            auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                            tally->start).count();
+            engine::Log::Info("audio: " + std::to_string(tally->count) + " effects ready in " + std::to_string(ms) +
+                              " ms, " + std::to_string(tally->bytes / 1024) + " KB of samples");
+        });
+    }
+}
+
 void AudioManager::PlayBgm(const std::string& path, bool isLoop) {
-    std::string address = kAudioFolder + path + kFileType;
-    if (!ClipExists(address)) {
+    const SoundEntry* entry = Entry(path);
+    if (!entry || !entry->music) {
         LogMissing(path);
         engine::Audio::StopMusic();
         return;
     }
     // Music streams from its file, so it starts inside the call and the latest request wins.
     engine::Audio::SetMusicVolume(musicVolume);
-    engine::Audio::PlayMusic(address, isLoop);
+    engine::Audio::PlayMusic(SoundMap::Address(*entry), isLoop);
 }
 
 void AudioManager::PlaySound(const std::string& path, std::function<void()> func) {

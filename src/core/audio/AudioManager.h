@@ -1,28 +1,28 @@
 #pragma once
-// Background music and sound effects by name. Names are files under the audio folder without the
-// ".mp3" extension ("auto_Bgm", "auto_reward"). Effects play on a pool of sources so several can
-// sound at once; at most five idle sources are kept. Clips are cached by address for the run.
+// Background music and sound effects by name. Each name the game plays is an entry of the sound map
+// (SoundMap.h): music plays its score's MIDI file, an effect its score rendered once to samples (on
+// the asset workers; PreloadEffects renders them all at boot). Effects play on a pool of sources so
+// several can sound at once; at most five idle sources are kept. Clips are cached by address.
 //
 // Mute is applied by callers through the volumes (the save record's isMuteAudio); this class never
-// reads the save record. Volumes are clamped to [0, 1].
+// reads the save record. Volumes are clamped to [0, 1] and hold for music and effects alike.
 //
-// A missing clip logs one line: an effect then plays nothing, gives its source back to the pool and
-// never runs its end action; music stops (silence). The latest music request wins.
+// A name without an entry logs one line: an effect then plays nothing, gives its source back to the
+// pool and never runs its end action; music stops (silence). The latest music request wins.
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/audio/SoundMap.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 
 class AudioManager {
 public:
-    static constexpr const char* kAudioFolder = "Assets/AddressableAsset/Audio/";
-    static constexpr const char* kFileType = ".mp3";
-
     static AudioManager& instance();  // made on first use; lives for the run (Reset drops it)
     // Fills the save manager's audio slots: the mute step of its Init (volumes 0 when the record
     // says muted) and the sound of money gains. Again after GameHooks::Reset.
@@ -34,10 +34,14 @@ public:
     void SetVolume(float music, float sound);
     void ChangeMusicVolume(float volume);
     void ChangeSoundVolume(float volume);
-    // Delivers the clip of `path` to action: from the cache inside the call, else when it has
-    // loaded (a later frame); null at once when the clip does not exist.
-    void GetAudioClip(const std::string& path, std::function<void(std::shared_ptr<engine::AudioClip>)> action,
-                      const std::string& fileType = kFileType);
+    // Delivers the effect clip of `path` to action: from the cache inside the call, else when it has
+    // loaded (a later frame); null at once when the name has no effect in the sound map.
+    void GetAudioClip(const std::string& path, std::function<void(std::shared_ptr<engine::AudioClip>)> action);
+    // Starts rendering every effect of the sound map on the asset workers; logs the time and memory
+    // once all are in.
+    void PreloadEffects();
+    // The sound map's entry of `name`, or null (the map is read on first use).
+    const SoundEntry* Entry(const std::string& name);
 
     float musicVolume = 1;
     float soundVolume = 1;
@@ -65,6 +69,7 @@ private:
     };
     std::vector<std::unique_ptr<engine::AudioSource>> sources_;
     std::vector<Watch> watches_;
+    std::optional<SoundMap> soundMap_;
     int hookId_ = -1;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // pending loads check it
 };

@@ -6,14 +6,18 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/assets/AssetWorkers.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/Score.h"
+#include "engine/audio/Synth.h"
 #include "engine/core/Log.h"
 #include "engine/loop/FrameHooks.h"
 #include "engine/time/Time.h"
@@ -45,6 +49,7 @@ struct AudioState {
     Mix_Music* music = nullptr;
     std::string musicAddress;
     bool musicLoop = false;
+    bool musicLoading = false;  // a track is being read on a worker
     float musicVolume = 1;
     bool sdlAudioInit = false;
 };
@@ -53,6 +58,9 @@ AudioState& State() {
     static AudioState s;
     return s;
 }
+
+// Counts music requests over the whole run (Reset keeps it): a load finishing for an older one is dropped.
+int musicRequest = 0;
 
 // Length of WAV bytes from their header chunks, without an audio device; 0 for other formats.
 float WavLength(std::string_view b) {
@@ -83,8 +91,42 @@ float WavLength(std::string_view b) {
 // Set while the device is open: the workers then decode sounds into its format.
 std::atomic<bool> decodeForDevice{false};
 
+bool EndsWith(const std::string& s, std::string_view end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// A score renders through the synthesiser into the device's format (44100 Hz 16-bit stereo); without
+// a device or a sound font it keeps only its length, and plays silently.
+std::shared_ptr<const DecodedSound> RenderScore(const std::string& text, std::string& error) {
+    Score score;
+    if (!ParseScore(text, score, error)) return nullptr;
+    auto sound = std::make_shared<DecodedSound>();
+    sound->length = static_cast<float>(score.LengthSeconds());
+    if (!decodeForDevice || !Synth::SoundFont()) return sound;
+    std::vector<int16_t> pcm;
+    if (!Synth::Render(score, pcm, error)) return nullptr;
+    size_t bytes = pcm.size() * sizeof(int16_t);
+    auto* buffer = static_cast<Uint8*>(SDL_malloc(bytes));
+    if (!buffer) {
+        error = "out of memory";
+        return nullptr;
+    }
+    std::memcpy(buffer, pcm.data(), bytes);
+    sound->chunk = Mix_QuickLoad_RAW(buffer, static_cast<Uint32>(bytes));
+    if (!sound->chunk) {
+        SDL_free(buffer);
+        error = std::string("cannot be played: ") + Mix_GetError();
+        return nullptr;
+    }
+    sound->chunk->allocated = 1;  // Mix_FreeChunk frees the samples
+    sound->length = audio_detail::ChunkSeconds(*sound->chunk);
+    return sound;
+}
+
 // Runs on an asset worker: the length, and with a device the samples in its format.
-std::shared_ptr<const DecodedSound> DecodeSound(const std::string& bytes, const std::string&, std::string& error) {
+std::shared_ptr<const DecodedSound> DecodeSound(const std::string& bytes, const std::string& address,
+                                                std::string& error) {
+    if (EndsWith(address, ".score")) return RenderScore(bytes, error);
     auto sound = std::make_shared<DecodedSound>();
     sound->length = WavLength(bytes);
     if (!decodeForDevice) return sound;
@@ -147,6 +189,7 @@ AudioBackend Audio::Init(bool silent) {
     d.channels = 2;
     d.channelOwners.assign(static_cast<size_t>(Mix_AllocateChannels(kChannels)), nullptr);
     decodeForDevice = true;
+    if (auto font = Synth::SoundFont()) Mix_SetSoundFonts(font->c_str());  // logs here when there is none
     Mix_VolumeMusic(static_cast<int>(s.musicVolume * MIX_MAX_VOLUME));
     return AudioBackend::Device;
 }
@@ -205,16 +248,32 @@ bool Audio::PlayMusic(const std::string& address, bool loop) {
         return false;
     }
     StopMusic();
-    if (Device().open) {
-        s.music = Mix_LoadMUS(path->string().c_str());
-        if (!s.music || Mix_PlayMusic(s.music, loop ? -1 : 1) != 0) {
-            Log::Error("music cannot play: " + address + ": " + Mix_GetError());
-            StopMusic();
-            return false;
-        }
-    }
     s.musicAddress = address;
     s.musicLoop = loop;
+    // MIDI plays through SDL_mixer's FluidSynth with the system's sound font; without one, silently.
+    bool midi = EndsWith(address, ".mid");
+    if (!Device().open || (midi && !Synth::SoundFont())) return true;
+    // Loading reads the file (and for MIDI the sound font) on a worker; the track starts when it is
+    // in, unless a later request came meanwhile.
+    s.musicLoading = true;
+    int request = musicRequest;
+    AssetWorkers::Submit(address, [file = path->string(), address, loop, request]() -> AssetWorkers::Finish {
+        Mix_Music* music = Mix_LoadMUS(file.c_str());
+        std::string error = music ? "" : Mix_GetError();
+        return [music, error, address, loop, request] {
+            AudioState& s = State();
+            if (request != musicRequest || !Device().open) {
+                if (music) Mix_FreeMusic(music);
+                return;
+            }
+            s.musicLoading = false;
+            s.music = music;
+            if (!music || Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
+                Log::Error("music cannot play: " + address + ": " + (music ? Mix_GetError() : error));
+                StopMusic();
+            }
+        };
+    });
     return true;
 }
 
@@ -225,13 +284,15 @@ void Audio::StopMusic() {
         Mix_FreeMusic(s.music);
         s.music = nullptr;
     }
+    ++musicRequest;  // a track still loading is dropped when it comes in
+    s.musicLoading = false;
     s.musicAddress.clear();
 }
 
 // The silent backend cannot tell when a track ends, so a started track counts as playing until stopped.
 bool Audio::IsMusicPlaying() {
     AudioState& s = State();
-    if (Device().open) return s.music && Mix_PlayingMusic();
+    if (Device().open) return s.musicLoading || (s.music && Mix_PlayingMusic());
     return !s.musicAddress.empty();
 }
 

@@ -37,6 +37,10 @@ AudioClip::~AudioClip() {
     if (chunk_ && (!sound_ || chunk_ != sound_->chunk)) Mix_FreeChunk(chunk_);
 }
 
+size_t AudioClip::SampleBytes() const {
+    return chunk_ ? chunk_->alen : 0;
+}
+
 bool AudioClip::Decode() {
     if (tried_) return chunk_ != nullptr;
     tried_ = true;

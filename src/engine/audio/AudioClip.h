@@ -39,6 +39,7 @@ public:
     // SDL_AudioStream and cached, in steps of 0.01.
     Mix_Chunk* ChunkFor(float pitch);
     size_t CachedPitchCount() const { return pitched_.size(); }
+    size_t SampleBytes() const;  // of the decoded samples; 0 before decoding or without a device
 
 private:
     struct Pitched {

@@ -12,6 +12,9 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/MidiFile.h"
+#include "engine/audio/Synth.h"
+#include "engine/assets/AssetWorkers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/loop/FrameHooks.h"
@@ -42,10 +45,13 @@ protected:
         fs::create_directories(root_ / "Audio");
         WriteWav(root_ / "Audio" / "Click.wav", 0.5f);
         std::ofstream(root_ / "Audio" / "Bgm.mp3") << "not decoded on the silent backend";
+        std::ofstream(root_ / "Audio" / "Chime.score") << "tempo 120\nvoice g program 9\ng: e6/16 b6/8\n";
+        std::ofstream(root_ / "Audio" / "Bad.score") << "voice g program 9\ng: x6\n";
         engine::Assets::SetRoot(root_);
     }
     void TearDown() override {
         Audio::Reset();
+        engine::Synth::OverrideSoundFont(std::nullopt);
         if (savedDriver_) {
             setenv("SDL_AUDIODRIVER", savedDriver_->c_str(), 1);
         } else {
@@ -188,6 +194,63 @@ TEST_F(AudioTest, PitchResamplesOnceAndCachesOnADevice) {
     EXPECT_EQ(clip->CachedPitchCount(), 2u);
     source.Stop();
     EXPECT_FALSE(source.IsPlaying());
+}
+
+// A score renders to samples on the asset workers when a device is open; without a sound font (or a
+// device) it keeps its length and plays silently; a bad score is refused with its line.
+TEST_F(AudioTest, ScoresRenderOnADeviceAndFallBackToSilence) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (Audio::Init(false) != AudioBackend::Device) GTEST_SKIP() << "no audio device here";
+    if (!engine::Synth::SoundFont()) GTEST_SKIP() << "no General MIDI sound font on this machine";
+    auto clip = Load("Assets/AddressableAsset/Audio/Chime.score");
+    ASSERT_TRUE(clip);
+    EXPECT_GT(clip->SampleBytes(), 0u);
+    EXPECT_GE(clip->length(), 0.375f);
+    EXPECT_NE(clip->ChunkFor(0.8f), clip->ChunkFor(1));  // the random pitch resamples the rendered effect
+
+    engine::LogCapture log;
+    auto bad = Load("Assets/AddressableAsset/Audio/Bad.score");
+    EXPECT_FALSE(bad);
+    EXPECT_TRUE(log.Contains("line 2: unknown note 'x6'"));
+
+    Audio::Reset();
+    engine::Assets::Reset();
+    engine::Assets::SetRoot(root_);
+    engine::Synth::OverrideSoundFont(std::string(""));
+    ASSERT_EQ(Audio::Init(false), AudioBackend::Device);
+    auto silent = Load("Assets/AddressableAsset/Audio/Chime.score");
+    ASSERT_TRUE(silent);
+    EXPECT_EQ(silent->SampleBytes(), 0u);
+    EXPECT_FLOAT_EQ(silent->length(), 0.375f);
+    AudioSource source;
+    source.SetClip(silent);
+    source.Play();  // nothing to play, no fault
+    std::ofstream(root_ / "Audio" / "Song.mid") << "MThd";
+    EXPECT_TRUE(Audio::PlayMusic("Assets/AddressableAsset/Audio/Song.mid", true));  // silent without a font
+    EXPECT_EQ(log.Count("no General MIDI sound font"), 1u);
+}
+
+// On a device, music loads on a worker and starts when it is in; a later request drops an earlier
+// one still loading.
+TEST_F(AudioTest, MusicLoadsOffTheFrameAndTheLatestRequestWins) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (Audio::Init(false) != AudioBackend::Device) GTEST_SKIP() << "no audio device here";
+    if (!engine::Synth::SoundFont()) GTEST_SKIP() << "no General MIDI sound font on this machine";
+    engine::Score score;
+    std::string error;
+    ASSERT_TRUE(engine::ParseScore("loop\nvoice a program 0\na: c4/1 e4/1\n", score, error)) << error;
+    for (const char* name : {"One.mid", "Two.mid"})
+        std::ofstream(root_ / "Audio" / name, std::ios::binary) << engine::WriteMidi(score);
+    EXPECT_TRUE(Audio::PlayMusic("Assets/AddressableAsset/Audio/One.mid", true));
+    EXPECT_TRUE(Audio::PlayMusic("Assets/AddressableAsset/Audio/Two.mid", true));
+    EXPECT_TRUE(Audio::IsMusicPlaying());  // loading counts as playing
+    EXPECT_EQ(Audio::MusicAddress(), "Assets/AddressableAsset/Audio/Two.mid");
+    engine::AssetWorkers::WaitIdle();
+    Frame();
+    EXPECT_TRUE(Audio::IsMusicPlaying());
+    EXPECT_EQ(Audio::MusicAddress(), "Assets/AddressableAsset/Audio/Two.mid");
+    Audio::StopMusic();
+    EXPECT_FALSE(Audio::IsMusicPlaying());
 }
 
 }  // namespace
