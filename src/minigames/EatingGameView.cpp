@@ -47,7 +47,7 @@ void EatingGameView::OnOpen(const ViewData& data) {
         engine::Log::Error("EatingGameView: no random event " + (eventId ? std::to_string(*eventId) : std::string("given")) +
                            "; the battle does not start");
         logic_.reset();
-        Close(true);
+        closeIn_ = 0;  // closed on the next frame, once the open has finished
         return;
     }
     dropID = row->PhotoReward;
@@ -189,13 +189,13 @@ void EatingGameView::OnDestroy() {
 }
 
 void EatingGameView::Update() {
-    if (!logic_) return;
     float dt = engine::Time::deltaTime();
     if (closeIn_ >= 0 && (closeIn_ -= dt) < 0) {
         closeIn_ = -1;
         ViewManager::CloseView(ViewType::EatingGameView, true, true);
         return;
     }
+    if (!logic_) return;
     if (!isClosing) logic_->Update(dt);
     Sync(dt);
 }

@@ -41,7 +41,7 @@ void HpSide(EatingGameView* v, engine::Node* bar, bool left) {
 void FoodButtons(EatingGameView* v, engine::Node& root) {
     for (int i = 0; i < EatingGameData::kOfferSize; ++i) {
         engine::Vec2 pos{-260.f + 130.f * static_cast<float>(i), -440};
-        engine::Button* b = UILayout::MakeButton("item" + std::to_string(i), &root, pos, {120, 120}, {1, 1, 1, 0});
+        engine::Button* b = UILayout::MakeButton("item" + std::to_string(i), &root, pos, {120, 120}, UILayout::kPanel);
         EatingGameView::FoodButton f;
         f.node = b->node();
         f.initPosition = pos;
