@@ -40,7 +40,7 @@ void SetText(engine::Text* t, const std::string& s) {
 
 void EatingGameView::OnOpen(const ViewData& data) {
     BaseView::OnOpen(data);
-    Instance = this;
+    instance = this;
     std::optional<int> eventId = ViewIntArg(data, 1);
     const RandomEventsCfg* row = eventId ? CfgManager::GetCfg<RandomEventsCfg>(*eventId, false) : nullptr;
     if (!row) {
@@ -184,7 +184,7 @@ void EatingGameView::OnDisable() {
 }
 
 void EatingGameView::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (instance == this) instance = nullptr;
     BaseView::OnDestroy();
 }
 

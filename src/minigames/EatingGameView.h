@@ -50,7 +50,7 @@ public:
     static inline EatingGameData tuning = EatingGameData::Shipped();
     // The battle's random source; a new seeded one when unset (tests script it).
     static inline std::function<std::unique_ptr<EatingRandom>()> randomSource;
-    static inline EatingGameView* Instance = nullptr;
+    static inline EatingGameView* instance = nullptr;
 
     void OnOpen(const ViewData& data) override;
     void OnItemClick(int button);

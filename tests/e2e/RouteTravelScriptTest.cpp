@@ -62,15 +62,15 @@ protected:
             int round = std::stoi(a.words[0]);
             using S = EatingGameLogic::GameState;
             auto state = [] {
-                EatingGameView* v = EatingGameView::Instance;
+                EatingGameView* v = EatingGameView::instance;
                 return v && v->logic() ? v->logic()->gameState : S::END;
             };
             auto picking = [&] {
-                EatingGameView* v = EatingGameView::Instance;
+                EatingGameView* v = EatingGameView::instance;
                 return state() == S::READY && v->logic()->round == round;
             };
             for (int i = 0; i < 60 * 30 && !picking() && state() != S::END; ++i) d.Step();
-            if (EatingGameView* v = EatingGameView::Instance; v && v->logic())
+            if (EatingGameView* v = EatingGameView::instance; v && v->logic())
                 out << "battle " << static_cast<int>(state()) << " " << v->logic()->round << " " << v->logic()->leftHp << " "
                     << v->logic()->rightHp << "\n";
             if (state() == S::END) return {};
