@@ -48,6 +48,7 @@
 #include "state/StateFeature.h"
 #include "state/StateHooks.h"
 #include "travel/CarProxy.h"
+#include "travel/NewTravelingView.h"
 #include "travel/TravelCellDataProxy.h"
 #include "travel/TravelFeature.h"
 #include "ui/common/ToastManager.h"
@@ -118,13 +119,20 @@ void GameFeatures::WireMemories() {
 }
 
 // The replay games take the house camera's touches while they play, their result switches the
-// bottom bar to the memories tab, and a random event's mini-game option opens its game.
+// bottom bar to the memories tab, a random event's mini-game option opens its game, and the eating
+// battle completes the event of the ornament the route window stands at.
 void GameFeatures::WireMiniGames() {
     MiniGameHooks::houseCamera = [](bool on) {
         if (CameraControl::instance) CameraControl::instance->SetEnabled(on);
     };
     MiniGameHooks::showMemoriesTab = [] {
         if (BottomNavigationBar::instance) BottomNavigationBar::instance->OnBtnClick(4);
+    };
+    MiniGameHooks::completeTravelEvent = [] {
+        NewTravelingView* route = NewTravelingView::instance;
+        if (!route) return false;
+        if (route->curSelectItemID != -1) route->EventCloseCallback(route->curSelectItemID, true);
+        return true;
     };
     RandomEventsOptionsView::openMiniGame = &MiniGameTable::Open;
     RandomEventsOptionsView::isMiniGameBuilt = [](int gameId) { return MiniGameTable::IsBuilt(gameId); };

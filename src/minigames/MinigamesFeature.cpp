@@ -1,6 +1,7 @@
 #include "minigames/MinigamesFeature.h"
 
 #include "core/runtime/ResetList.h"
+#include "minigames/EatingGameView.h"
 #include "minigames/GameStatusManager.h"
 #include "minigames/MiniGame1View.h"
 #include "minigames/MiniGame2View.h"
@@ -37,6 +38,7 @@ void MinigamesFeature::Register() {
     ViewLayouts::Add(ViewType::MiniGame10View, &MiniGame10View::BuildLayout);  // game 11, fish
     ViewLayouts::Add(ViewType::MiniGame11View, &MiniGame11View::BuildLayout);  // game 12, peek
     ViewLayouts::Add(ViewType::MiniGame12View, &MiniGame12View::BuildLayout);  // game 13, fruits
+    ViewLayouts::Add(ViewType::EatingGameView, &EatingGameView::BuildLayout);  // the travel eating battle
     ViewLayouts::Add(ViewType::StartTipsView, &StartTipsView::BuildLayout);
     ViewLayouts::Add(ViewType::EndTipsView, &EndTipsView::BuildLayout);
     ResetList::Add(&MinigamesFeature::Reset);

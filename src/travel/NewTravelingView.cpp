@@ -269,8 +269,10 @@ void NewTravelingView::StartEvent(int itemId) {
                 ViewManager::OpenView(ViewType::SouvenirShopView, {mapId, itemId});
             }
             break;
+        case NewTravelDataProxy::kEatingEvent:  // the battle completes the event itself, win or lose
+            ViewManager::OpenView(ViewType::EatingGameView, {mapId, e->ID});
+            break;
         case NewTravelDataProxy::kPhotoEvent:
-        case NewTravelDataProxy::kEatingEvent:
             engine::Log::Info("NewTravelingView: the event's game is not in the game; the event waits");
             ToastManager::ShowToast(kMiniGameMissing, ToastEnum::Tips);
             break;

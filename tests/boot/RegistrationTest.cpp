@@ -30,6 +30,7 @@
 #include "jobs/UpgradeHooks.h"
 #include "liveops/HttpManager.h"
 #include "main/MainHooks.h"
+#include "minigames/EatingGameView.h"
 #include "minigames/MiniGame11View.h"
 #include "minigames/MiniGameHooks.h"
 #include "progress/GuideHooks.h"
@@ -146,6 +147,8 @@ std::vector<Hook> Hooks() {
         HM_HOOK(MainHooks, MainHooks::instance().placeHomeWidgets),
         HM_HOOK(MiniGameHooks, MiniGameHooks::houseCamera),
         HM_HOOK(MiniGameHooks, MiniGameHooks::showMemoriesTab),
+        HM_HOOK(MiniGameHooks, MiniGameHooks::completeTravelEvent),
+        HM_HOOK(EatingGameView, EatingGameView::randomSource),
         HM_HOOK(GuideHooks, GuideHooks::selectBuildPart),
         HM_HOOK(GuideHooks, GuideHooks::leaveBuildMode),
         HM_HOOK(GuideHooks, GuideHooks::homeShown),
@@ -209,6 +212,7 @@ const std::map<std::string, std::string> kLeftEmpty = {
     {"JobsHooks.appendTalkLine", "set while the secretary's text box is on the home page"},
     {"UIHooks.workPageActive", "set once the pager is built"},
     {"RandomEventProxy.roll", "a test's seam: the game draws its own roll"},
+    {"EatingGameView.randomSource", "a test's seam: the battle seeds its own source"},
     {"StateHooks.nextUnlockFloor", "a test's seam: the house model answers"},
     {"StateHooks.floorPercent", "a test's seam: the house model answers"},
     {"StateHooks.partLevel", "a test's seam: the house model answers"},

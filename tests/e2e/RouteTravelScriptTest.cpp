@@ -2,7 +2,9 @@
 // button, picks a companion, starts the trip (its cost paid once), walks the party to an ornament
 // and takes its talk's option, plays past the (absent) tap-to-clear board with its score and buys
 // a souvenir; after a restart the trip resumes where the party stood, the shop keeps its purchase,
-// and giving up the rest pays the result once and ends the trip.
+// and giving up the rest pays the result once and ends the trip. The eating-battle ornament is
+// played to a win and to a loss: each completes its event once, and a win pays its drop once.
+#include <filesystem>
 #include <sstream>
 
 #include "ScriptCommands.h"
@@ -10,6 +12,7 @@
 #include "ScriptRunner.h"
 #include "core/events/ListenerManager.h"
 #include "core/save/PlayerPrefsManager.h"
+#include "minigames/EatingGameView.h"
 #include "state/AttType.h"
 #include "state/RoleProxy.h"
 #include "travel/NewTravelDataProxy.h"
@@ -52,6 +55,29 @@ protected:
             }
             return "no pending event of kind " + a.words[0];
         });
+        // "eat-round R N": waits for the picking of the battle's round R (or its end), taps the first N
+        // foods and prints "battle STATE ROUND LEFT RIGHT".
+        ScriptRunner::Register("eat-round", [](engine::Driver& d, const ScriptRunner::Args& a, std::ostream& out) -> std::string {
+            if (a.words.size() != 2) return "needs a round and a pick count";
+            int round = std::stoi(a.words[0]);
+            using S = EatingGameLogic::GameState;
+            auto state = [] {
+                EatingGameView* v = EatingGameView::instance;
+                return v && v->logic() ? v->logic()->gameState : S::END;
+            };
+            auto picking = [&] {
+                EatingGameView* v = EatingGameView::instance;
+                return state() == S::READY && v->logic()->round == round;
+            };
+            for (int i = 0; i < 60 * 30 && !picking() && state() != S::END; ++i) d.Step();
+            if (EatingGameView* v = EatingGameView::instance; v && v->logic())
+                out << "battle " << static_cast<int>(state()) << " " << v->logic()->round << " " << v->logic()->leftHp << " "
+                    << v->logic()->rightHp << "\n";
+            if (state() == S::END) return {};
+            for (int k = 0; k < std::stoi(a.words[1]); ++k)
+                if (!e2e::TryTap(d, "#EatingGameView/item" + std::to_string(k), out)) return "cannot pick food " + std::to_string(k);
+            return {};
+        });
         // "board-score N": the tap-to-clear board (not in the game) reports a finished round.
         ScriptRunner::Register("board-score", [](engine::Driver&, const ScriptRunner::Args& a, std::ostream&) -> std::string {
             if (a.words.size() != 1) return "needs a score";
@@ -60,7 +86,7 @@ protected:
         });
     }
     void TearDown() override {
-        for (const char* c : {"route", "favour", "tap-event", "board-score"}) ScriptRunner::Unregister(c);
+        for (const char* c : {"route", "favour", "tap-event", "board-score", "eat-round"}) ScriptRunner::Unregister(c);
         e2e::ScriptTest::TearDown();
     }
     // Number k (0 TRAVELING ... 4 MONEY) of the nth "route" line; -1 without it.
@@ -135,9 +161,9 @@ TEST_F(RouteTravelScript, ATripIsPickedStartedPlayedResumedAfterARestartAndPaidO
     std::string out;
     code = RunCapturing(s.str(), Url(), err, out);
     ASSERT_EQ(code, 0) << err << out;
-    EXPECT_NE(out.find("route 1 -1 3 "), std::string::npos) << "the trip started with three events\n" << out;
+    EXPECT_NE(out.find("route 1 -1 4 "), std::string::npos) << "the trip started with four events\n" << out;
     EXPECT_LT(Field(out, 1, 4), Field(out, 0, 4)) << "the cost is paid\n" << out;
-    EXPECT_EQ(Field(out, 2, 2), 2) << "the talk completed\n" << out;
+    EXPECT_EQ(Field(out, 2, 2), 3) << "the talk completed\n" << out;
     size_t stood = out.rfind("route 1 ");
     ASSERT_NE(stood, std::string::npos);
     std::string road = out.substr(stood + 8, out.find(' ', stood + 8) - stood - 8);
@@ -161,9 +187,66 @@ TEST_F(RouteTravelScript, ATripIsPickedStartedPlayedResumedAfterARestartAndPaidO
           << "route\n";
     code = RunCapturing(again.str(), Url(), err, out);
     ASSERT_EQ(code, 0) << err << out;
-    EXPECT_NE(out.find("route 1 " + road + " 2 "), std::string::npos) << "resumed where it stood\n" << out;
-    EXPECT_NE(out.find("route 1 " + road + " 1 "), std::string::npos) << "the shop's visit completed\n" << out;
+    EXPECT_NE(out.find("route 1 " + road + " 3 "), std::string::npos) << "resumed where it stood\n" << out;
+    EXPECT_NE(out.find("route 1 " + road + " 2 "), std::string::npos) << "the shop's visit completed\n" << out;
     EXPECT_NE(out.find("route 0 "), std::string::npos) << "the trip ended\n" << out;
+}
+
+// Starts a map-1 trip with companion 3 (the eating battle is one of its four ornaments), walks to
+// the battle and plays it picking `picks` foods each round; then takes the result.
+std::string EatingTrip(int picks, const std::string& resultTap) {
+    std::ostringstream s;
+    s << "advance 4\ntap #StartBtnObj\nadvance 1\n" << e2e::kCloseSignBoard
+      << "drag #Part_101005 -900 0\nadvance 0.3\n"
+      << "tap " << kCar << "levelupCarBtn/openTraveViewBtn\nadvance 1\n"
+      << "tap #TravelPreView/Bg/cellRoot/cell1\nadvance 1\n"
+      << "tap #TravelTeamSelectionView/Bg/head3\nadvance 0.5\n"
+      << "tap #TravelTeamSelectionView/Bg/goBtn\nadvance 1\n"
+      << "route\n"
+      << "tap-event 3\nadvance 4\n"
+      << "expect-shown #EatingGameView/NewMask/rectRoot\n"  // the first battle teaches
+      << "advance 4\ntap #EatingGameView/NewMask/rectRoot/beginBT\nadvance 0.5\n";
+    for (int r = 1; r <= 3; ++r) s << "eat-round " << r << " " << picks << "\n";
+    s << "advance 16\nroute\n"
+      << "tap " << resultTap << "\nadvance 1\n"
+      << "expect-hidden #EatingGameView\nroute\n";
+    return s.str();
+}
+
+constexpr uint64_t kBattleSeed = 3;
+
+TEST_F(RouteTravelScript, TheEatingBattleCompletesItsEventOnceAndAWinPaysItsDropOnce) {
+    struct Case {
+        int picks;
+        const char* tap;
+        bool win;
+    } cases[] = {{3, "#MiniGamePopView/Bg/WinNode/btnGet", true}, {0, "#MiniGamePopView/Bg/FialNode/btnBack", false}};
+    for (const Case& c : cases) {
+        // The battle draws from a source of its own; a fixed one makes its rounds repeatable.
+        EatingGameView::randomSource = [] { return std::make_unique<EatingSeededRandom>(kBattleSeed); };
+        std::string err, out;
+        std::ostringstream first;
+        first << e2e::kFirstRunStart
+              << "tap #SwitchBtn\nadvance 1\ntap #UnlockHouse\ntap #AddMoney\ntap #SwitchBtn\nadvance 2\n"
+              << e2e::kCloseSignBoard << "drag #Part_101005 -900 0\nadvance 0.3\n"
+              << "tap " << kCar << "buyCarBtn\nadvance 1\ntap #CarPopView/Bg/unlockBtn\nadvance 1\n"
+              << "favour 3 10\n";
+        int code = RunScript(first.str(), Url(), err);
+        ASSERT_EQ(code, 0) << err;
+        code = RunCapturing(EatingTrip(c.picks, c.tap), Url(), err, out);
+        ASSERT_EQ(code, 0) << err << out;
+        EXPECT_EQ(Field(out, 0, 2), 4) << out;
+        EXPECT_EQ(Field(out, 1, 2), 3) << "the battle's event completed\n" << out;
+        EXPECT_EQ(Field(out, 2, 2), 3) << "and only once\n" << out;
+        long long paid = Field(out, 2, 4) - Field(out, 1, 4);
+        if (c.win)
+            EXPECT_EQ(paid, 4000) << "the drop row of the unlocked house (money 4000) paid once\n" << out;
+        else
+            EXPECT_EQ(paid, 0) << out;
+        EXPECT_EQ(out.find("小游戏暂未开放"), std::string::npos);
+        EatingGameView::randomSource = nullptr;
+        std::filesystem::remove_all(dir / "data");  // the next case starts a new save
+    }
 }
 
 }  // namespace

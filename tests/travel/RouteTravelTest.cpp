@@ -182,7 +182,7 @@ TEST_F(RouteTest, AStoredTripOutOfRangeIsMendedAndKeptRunning) {
     const NewTravelData& m = D().newTravelData;
     EXPECT_TRUE(m.isTraveling);
     EXPECT_EQ(m.teamID, (std::vector<int>{1, 2}));
-    EXPECT_EQ(m.travelItemID.size(), 3u);
+    EXPECT_EQ(m.travelItemID.size(), 4u);  // map 1 takes all four ornaments
     EXPECT_EQ(m.itemEventDataListKey.size(), m.itemEventDataListValue.size());
     EXPECT_EQ(m.roadCoordinate, -1);
     EXPECT_EQ(m.reward, 0);

@@ -39,7 +39,7 @@ TEST_F(Offers, TheFirstOfferIsFreeOnTheFirstCarAndEveryOfferHoldsTogether) {
         std::vector<int> team = o.teamID;
         std::sort(team.begin(), team.end());
         EXPECT_EQ(std::adjacent_find(team.begin(), team.end()), team.end()) << "a member twice";
-        ASSERT_EQ(o.travelItemID.size(), 3u);
+        ASSERT_EQ(o.travelItemID.size(), static_cast<size_t>(CfgManager::GetCfg<TravelMapCfg>(o.mapID)->OrnamentsNum));
         for (size_t i = 1; i < o.travelItemID.size(); ++i) EXPECT_LT(Road(o.travelItemID[i - 1]), Road(o.travelItemID[i]));
         EXPECT_NE(o.travelTitle, 0);
         if (D().isFirstTraveling) {
