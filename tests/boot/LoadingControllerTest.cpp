@@ -1,6 +1,7 @@
 // The loading window's logic: when the start button appears, the bar, and what the button starts.
 #include <gtest/gtest.h>
 
+#include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 
 #include <string>
@@ -110,6 +111,7 @@ TEST_F(LoadingControllerTest, TheStartButtonStartsPlayInOrder) {
                 log.emplace_back(line);
         });
         Platform::Init(nullptr);
+        engine::Assets::SetRoot(HM_ASSETS_DIR);  // the shipped sound map names the home music
         LoadingController loading = Make();
         loading.OnStartBtnClick();
         engine::Log::RemoveSink(sink);

@@ -4,6 +4,7 @@
 // finger) and tapping through the talks; then the third job's random event (43100 to 43300), its
 // mini-game option's first replay game and the replay tips (43400 to 43600). It
 // prints the current step with "guide" after each step.
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -167,7 +168,10 @@ TEST_F(GuideScript, TheLaterSequencesStartFromTheirClaimsAndPlayToTheTutorialsEn
     for (int s = 44100; s <= 44600; s += 100) expected.push_back(s);
     for (int s = 45100; s <= 45400; s += 100) expected.push_back(s);
     for (int s : {50200, 50300, 50400, 50500, 60200, 60300, 60400, 60600}) expected.push_back(s);
-    for (int s = 70100; s <= 71300; s += 100) expected.push_back(s);
+    // The WC's opening by 70200's free speed-up ends 70300 with it unless 70300 is already current
+    // (its start waits half a second): it runs or it is ended, as the frame falls.
+    for (int s = 70100; s <= 71300; s += 100)
+        if (s != 70300 || std::find(seen.begin(), seen.end(), 70300) != seen.end()) expected.push_back(s);
     for (int s = 72100; s <= 73100; s += 100) expected.push_back(s);
     for (int s = 80100; s <= 80400; s += 100) expected.push_back(s);
     EXPECT_EQ(seen, expected) << out;
