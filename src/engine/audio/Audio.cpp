@@ -254,10 +254,11 @@ bool Audio::PlayMusic(const std::string& address, bool loop) {
     bool midi = EndsWith(address, ".mid");
     if (!Device().open || (midi && !Synth::SoundFont())) return true;
     // Loading reads the file (and for MIDI the sound font) on a worker; the track starts when it is
-    // in, unless a later request came meanwhile.
+    // in, unless a later request came meanwhile. Loads run one at a time on their own lane: the
+    // mixer's MIDI loader is not safe to run twice at once.
     s.musicLoading = true;
     int request = musicRequest;
-    AssetWorkers::Submit(address, [file = path->string(), address, loop, request]() -> AssetWorkers::Finish {
+    AssetWorkers::Submit("music", [file = path->string(), address, loop, request]() -> AssetWorkers::Finish {
         Mix_Music* music = Mix_LoadMUS(file.c_str());
         std::string error = music ? "" : Mix_GetError();
         return [music, error, address, loop, request] {
