@@ -35,7 +35,7 @@ if [ -d src ]; then
     # list (the template alone stays out of it).
     case "$d" in engine|core|config|ui|boot) continue ;; esac
     [ -f "src/$d/README.md" ] || { echo "src/$d has no README.md"; status=1; }
-    reg=$(find "src/$d" -maxdepth 1 -iname "${d}Feature.cpp" | head -1)
+    reg=$(find "src/$d" -maxdepth 1 -iname "${d}Feature.cpp" -print -quit)
     if [ -z "$reg" ]; then echo "src/$d has no registration file ${d}Feature.cpp"; status=1; continue; fi
     cls=$(basename "$reg" .cpp)
     listed=0
