@@ -2,6 +2,7 @@
 
 #include "core/runtime/ResetList.h"
 #include "minigames/GameStatusManager.h"
+#include "minigames/HappyClearanceView.h"
 #include "minigames/MiniGame1View.h"
 #include "minigames/MiniGame2View.h"
 #include "minigames/MiniGame3View.h"
@@ -35,6 +36,7 @@ void MinigamesFeature::Register() {
     ViewLayouts::Add(ViewType::MiniGame10View, &MiniGame10View::BuildLayout);  // game 11, fish
     ViewLayouts::Add(ViewType::MiniGame11View, &MiniGame11View::BuildLayout);  // game 12, peek
     ViewLayouts::Add(ViewType::MiniGame12View, &MiniGame12View::BuildLayout);  // game 13, fruits
+    ViewLayouts::Add(ViewType::HappyClearanceView, &HappyClearanceView::BuildLayout);  // the tap-to-clear board
     ViewLayouts::Add(ViewType::StartTipsView, &StartTipsView::BuildLayout);
     ViewLayouts::Add(ViewType::EndTipsView, &EndTipsView::BuildLayout);
     ResetList::Add(&MinigamesFeature::Reset);

@@ -262,9 +262,9 @@ void NewTravelingView::StartEvent(int itemId) {
             if (!SouvenirShopProxy::Find(itemId)) {  // the map sells nothing: the visit is over
                 engine::Log::Warning("NewTravelingView: ornament " + std::to_string(itemId) + " has no shop; its event completes");
                 EventCloseCallback(itemId, true);
-            } else if (SouvenirShopProxy::Budget(itemId) == -1) {
-                engine::Log::Info("NewTravelingView: the tap-to-clear board is not in the game; the event waits");
-                ToastManager::ShowToast(kMiniGameMissing, ToastEnum::Tips);
+            } else if (SouvenirShopProxy::Budget(itemId) == -1) {  // the board's score stocks the shop
+                ViewManager::OpenView(ViewType::HappyClearanceView, {mapId});
+                isPlayingNewMinigame = true;
             } else {
                 ViewManager::OpenView(ViewType::SouvenirShopView, {mapId, itemId});
             }

@@ -5,6 +5,8 @@
 // back without walking.
 #include "TravelFixture.h"
 #include "engine/testing/Driver.h"
+#include "minigames/HappyClearanceView.h"
+#include "minigames/MinigamesFeature.h"
 #include "state/CommonRewardView.h"
 #include "travel/NewTravelDataProxy.h"
 #include "travel/NewTravelingView.h"
@@ -19,7 +21,7 @@ class RouteWindowTest : public TravelTest {
 protected:
     void SetUp() override {
         TravelTest::SetUp();
-        Start();
+        Start({}, {&MinigamesFeature::Register});
         D().carID = 1;
         NewTravelData& t = D().newTravelData;
         t.isTraveling = true;
@@ -62,6 +64,9 @@ protected:
         }
         return 0;
     }
+    static HappyClearanceView* Board() {
+        return dynamic_cast<HappyClearanceView*>(ViewManager::GetView(ViewType::HappyClearanceView));
+    }
     static std::string Toast() { return engine::Driver::Text("#ToastLayout/ToastItem(Clone)/ToastTipsText").value_or(""); }
 };
 
@@ -77,13 +82,21 @@ TEST_F(RouteWindowTest, AWalkIgnoresTapsAndTheCloseButtonAndATapWhereThePartySta
     EXPECT_TRUE(ViewManager::IsViewOpened(ViewType::NewTravelingView));
     EXPECT_EQ(D().newTravelData.standOnItemID, 102);
     driver->Advance(3);
+    ASSERT_NE(Board(), nullptr);  // the shop's budget comes from the board first
+    EXPECT_TRUE(v->IsPlayingNewMinigame());
+    Board()->OnClose();  // left early: the event waits
+    driver->Advance(0.5);
     EXPECT_FALSE(v->IsMoving());
-    EXPECT_EQ(Toast(), "小游戏暂未开放");  // the board is not in the game: the event waits
+    EXPECT_FALSE(v->IsPlayingNewMinigame());
     EXPECT_NE(NewTravelDataProxy::GetItemEvent(102), nullptr);
     engine::Vec2 at = v->RolePosition(1);
-    v->OnItemClick(102);  // already there: no walk
+    v->OnItemClick(102);  // already there: no walk, the board at once
     EXPECT_FALSE(v->IsMoving());
     EXPECT_NEAR(v->RolePosition(1).x, at.x, 0.01);
+    driver->Step(2);
+    ASSERT_NE(Board(), nullptr);
+    Board()->OnClose();
+    driver->Advance(0.5);
 
     v->OnClose();
     driver->Step();
@@ -100,8 +113,9 @@ TEST_F(RouteWindowTest, TheBoardsScoreOpensTheShopWhoseCloseCompletesTheEventOnc
     NewTravelingView* v = Open();
     v->OnItemClick(102);
     driver->Advance(3);
-    ListenerManager::Trigger(GEventType::NewTravelingNewMiniGameComplete, {1, 50, false});  // closed early
-    driver->Step();
+    ASSERT_NE(Board(), nullptr);
+    Board()->OnClose();  // closed early
+    driver->Step(2);
     EXPECT_EQ(SouvenirShopProxy::Budget(102), -1);
     EXPECT_FALSE(ViewManager::IsViewOpened(ViewType::SouvenirShopView));
     ListenerManager::Trigger(GEventType::NewTravelingNewMiniGameComplete, {1, 50, true});
@@ -111,7 +125,7 @@ TEST_F(RouteWindowTest, TheBoardsScoreOpensTheShopWhoseCloseCompletesTheEventOnc
     D().money = 0;
     SouvenirShopView::instance->OnClickBuy(0);
     SouvenirShopView::instance->OnClickBuy(0);  // a double tap
-    driver->Advance(3);  // the board's toast passes
+    driver->Advance(3);
     SouvenirShopView::instance->OnClickBuy(1);  // 20 left of a price of 30
     driver->Step();
     EXPECT_EQ(Toast(), "积分不足");
