@@ -18,6 +18,7 @@
 #include "minigames/MiniGamePauseView.h"
 #include "minigames/MiniGamePopView.h"
 #include "minigames/MiniGameView.h"
+#include "minigames/PictureGameView.h"
 #include "minigames/TipsViews.h"
 #include "ui/frame/ViewLayouts.h"
 
@@ -37,6 +38,7 @@ void MinigamesFeature::Register() {
     ViewLayouts::Add(ViewType::MiniGame11View, &MiniGame11View::BuildLayout);  // game 12, peek
     ViewLayouts::Add(ViewType::MiniGame12View, &MiniGame12View::BuildLayout);  // game 13, fruits
     ViewLayouts::Add(ViewType::HappyClearanceView, &HappyClearanceView::BuildLayout);  // the tap-to-clear board
+    ViewLayouts::Add(ViewType::PictureGameView, &PictureGameView::BuildLayout);        // the photo jigsaw
     ViewLayouts::Add(ViewType::StartTipsView, &StartTipsView::BuildLayout);
     ViewLayouts::Add(ViewType::EndTipsView, &EndTipsView::BuildLayout);
     ResetList::Add(&MinigamesFeature::Reset);

@@ -269,7 +269,15 @@ void NewTravelingView::StartEvent(int itemId) {
                 ViewManager::OpenView(ViewType::SouvenirShopView, {mapId, itemId});
             }
             break;
-        case NewTravelDataProxy::kPhotoEvent:
+        case NewTravelDataProxy::kPhotoEvent: {  // the jigsaw completes the event when its photo is taken
+            engine::Handle<engine::Node> self(node());
+            ViewAction done = [this, self, itemId] {
+                if (self) EventCloseCallback(itemId, true);
+                else NewTravelDataProxy::CompleteItemEvent(itemId);
+            };
+            ViewManager::OpenView(ViewType::PictureGameView, {mapId, e->ID, done});
+            break;
+        }
         case NewTravelDataProxy::kEatingEvent:
             engine::Log::Info("NewTravelingView: the event's game is not in the game; the event waits");
             ToastManager::ShowToast(kMiniGameMissing, ToastEnum::Tips);
