@@ -52,7 +52,7 @@ std::vector<engine::Vec2> PictureGameView::TrayPositions() {
 
 void PictureGameView::OnOpen(const ViewData& data) {
     BaseView::OnOpen(data);
-    if (!Instance) Instance = this;
+    if (!instance) instance = this;
     closeNext_ = false;
     phase_ = Phase::Puzzle;
     done_ = ViewActionArg(data, 2);
@@ -92,7 +92,7 @@ void PictureGameView::OnOpen(const ViewData& data) {
 }
 
 void PictureGameView::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (instance == this) instance = nullptr;
     BaseView::OnDestroy();
 }
 

@@ -27,7 +27,7 @@ public:
     static constexpr int kColumns = 3, kRows = 3;
     static constexpr engine::Vec2 kSlotSize{180, 135};
     enum class Phase { Puzzle, Fading, Shutter, Photo, Done };
-    static inline PictureGameView* Instance = nullptr;
+    static inline PictureGameView* instance = nullptr;
 
     static void BuildLayout(engine::Node& root);
     // The slot centres and the pieces' homes of the shared template, in `prefabRoot` units.
