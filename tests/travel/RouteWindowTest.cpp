@@ -1,12 +1,14 @@
 // The route travel window over a trip of map 1 with a talk at ornament 101 (road point 3) and a
 // souvenir shop at ornament 102 (road point 6): walks that ignore taps and the close button until
 // they end, a tap where the party stands, the board's result that opens the shop, a shop closed
-// twice, and the result that pays once and ends the trip once; a reopened window puts the party
+// twice, a photo ornament whose jigsaw completes its event, and the result that pays once and ends
+// the trip once; a reopened window puts the party
 // back without walking.
 #include "TravelFixture.h"
 #include "engine/testing/Driver.h"
 #include "minigames/HappyClearanceView.h"
 #include "minigames/MinigamesFeature.h"
+#include "minigames/PictureGameView.h"
 #include "state/CommonRewardView.h"
 #include "travel/NewTravelDataProxy.h"
 #include "travel/NewTravelingView.h"
@@ -137,6 +139,37 @@ TEST_F(RouteWindowTest, TheBoardsScoreOpensTheShopWhoseCloseCompletesTheEventOnc
     EXPECT_EQ(Completed(4102), 1);
     EXPECT_EQ(NewTravelDataProxy::GetItemEvent(102), nullptr);
     EXPECT_EQ(SouvenirShopProxy::Find(102), nullptr);
+}
+
+TEST_F(RouteWindowTest, APhotoOrnamentsJigsawCompletesItsEventWhenThePhotoIsTaken) {
+    NewTravelData& t = D().newTravelData;
+    RandomEventData photo;
+    photo.ID = 4103;
+    photo.sceneType = 4;
+    photo.newMinigameType = 2;
+    photo.isNewTravel = true;
+    t.travelItemID.push_back({{103, 9}});
+    t.itemEventDataListKey.push_back(103);
+    t.itemEventDataListValue.push_back(photo);
+    D().isFirstTravelPhotoGame = false;
+    NewTravelingView* v = Open();
+    v->OnItemClick(103);
+    driver->Advance(3);
+    PictureGameView* game = PictureGameView::instance;
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(game->logic(), nullptr);
+    for (int i = 0; i < 9; ++i) {
+        game->logic()->Drag(i, game->logic()->slots()[static_cast<size_t>(i)].pos);
+        game->OnPieceRelease(i);
+    }
+    driver->Advance(0.5);
+    game->OnTakePhoto();
+    EXPECT_NE(NewTravelDataProxy::GetItemEvent(103), nullptr);
+    driver->Advance(1.5);
+    EXPECT_EQ(NewTravelDataProxy::GetItemEvent(103), nullptr);
+    EXPECT_EQ(Completed(4103), 1);
+    EXPECT_TRUE(ViewManager::IsViewOpened(ViewType::CommonRewardView));
+    EXPECT_FALSE(ViewManager::IsViewOpened(ViewType::PictureGameView));
 }
 
 TEST_F(RouteWindowTest, GivingUpPaysTheResultOnceAndAVideoPaysAgainWithoutEndingTwice) {
