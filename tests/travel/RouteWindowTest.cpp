@@ -2,8 +2,7 @@
 // souvenir shop at ornament 102 (road point 6): walks that ignore taps and the close button until
 // they end, a tap where the party stands, the board's result that opens the shop, a shop closed
 // twice, a photo ornament whose jigsaw completes its event, and the result that pays once and ends
-// the trip once; a reopened window puts the party
-// back without walking.
+// the trip once; a reopened window puts the party back without walking.
 #include "TravelFixture.h"
 #include "engine/testing/Driver.h"
 #include "minigames/HappyClearanceView.h"
