@@ -3,6 +3,7 @@
 #include "core/runtime/ResetList.h"
 #include "minigames/EatingGameView.h"
 #include "minigames/GameStatusManager.h"
+#include "minigames/HappyClearanceView.h"
 #include "minigames/MiniGame1View.h"
 #include "minigames/MiniGame2View.h"
 #include "minigames/MiniGame3View.h"
@@ -19,6 +20,7 @@
 #include "minigames/MiniGamePauseView.h"
 #include "minigames/MiniGamePopView.h"
 #include "minigames/MiniGameView.h"
+#include "minigames/PictureGameView.h"
 #include "minigames/TipsViews.h"
 #include "ui/frame/ViewLayouts.h"
 
@@ -39,6 +41,8 @@ void MinigamesFeature::Register() {
     ViewLayouts::Add(ViewType::MiniGame11View, &MiniGame11View::BuildLayout);  // game 12, peek
     ViewLayouts::Add(ViewType::MiniGame12View, &MiniGame12View::BuildLayout);  // game 13, fruits
     ViewLayouts::Add(ViewType::EatingGameView, &EatingGameView::BuildLayout);  // the travel eating battle
+    ViewLayouts::Add(ViewType::HappyClearanceView, &HappyClearanceView::BuildLayout);  // the tap-to-clear board
+    ViewLayouts::Add(ViewType::PictureGameView, &PictureGameView::BuildLayout);        // the photo jigsaw
     ViewLayouts::Add(ViewType::StartTipsView, &StartTipsView::BuildLayout);
     ViewLayouts::Add(ViewType::EndTipsView, &EndTipsView::BuildLayout);
     ResetList::Add(&MinigamesFeature::Reset);

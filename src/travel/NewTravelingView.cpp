@@ -24,7 +24,6 @@
 #include "travel/NewTravelDataProxy.h"
 #include "travel/SouvenirShopProxy.h"
 #include "travel/TravelingView.h"
-#include "ui/common/ToastManager.h"
 #include "ui/frame/NodeShow.h"
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/UILayout.h"
@@ -33,7 +32,6 @@
 
 namespace {
 
-constexpr const char* kMiniGameMissing = "小游戏暂未开放";
 
 using ui::Show;
 
@@ -262,9 +260,9 @@ void NewTravelingView::StartEvent(int itemId) {
             if (!SouvenirShopProxy::Find(itemId)) {  // the map sells nothing: the visit is over
                 engine::Log::Warning("NewTravelingView: ornament " + std::to_string(itemId) + " has no shop; its event completes");
                 EventCloseCallback(itemId, true);
-            } else if (SouvenirShopProxy::Budget(itemId) == -1) {
-                engine::Log::Info("NewTravelingView: the tap-to-clear board is not in the game; the event waits");
-                ToastManager::ShowToast(kMiniGameMissing, ToastEnum::Tips);
+            } else if (SouvenirShopProxy::Budget(itemId) == -1) {  // the board's score stocks the shop
+                ViewManager::OpenView(ViewType::HappyClearanceView, {mapId});
+                isPlayingNewMinigame = true;
             } else {
                 ViewManager::OpenView(ViewType::SouvenirShopView, {mapId, itemId});
             }
@@ -272,10 +270,15 @@ void NewTravelingView::StartEvent(int itemId) {
         case NewTravelDataProxy::kEatingEvent:  // the battle completes the event itself, win or lose
             ViewManager::OpenView(ViewType::EatingGameView, {mapId, e->ID});
             break;
-        case NewTravelDataProxy::kPhotoEvent:
-            engine::Log::Info("NewTravelingView: the event's game is not in the game; the event waits");
-            ToastManager::ShowToast(kMiniGameMissing, ToastEnum::Tips);
+        case NewTravelDataProxy::kPhotoEvent: {  // the jigsaw completes the event when its photo is taken
+            engine::Handle<engine::Node> self(node());
+            ViewAction done = [this, self, itemId] {
+                if (self) EventCloseCallback(itemId, true);
+                else NewTravelDataProxy::CompleteItemEvent(itemId);
+            };
+            ViewManager::OpenView(ViewType::PictureGameView, {mapId, e->ID, done});
             break;
+        }
         case NewTravelDataProxy::kDialogueEvent: {
             engine::Handle<engine::Node> self(node());
             EventTalkProxy::OpenTalkView(*e, [this, self, itemId](bool taken) {

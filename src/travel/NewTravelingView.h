@@ -2,9 +2,8 @@
 // The route travel window (ViewType 67, empty payload): the running route trip's map with its
 // ornaments (a red dot while the event waits) and the party on the map's road. Tapping an ornament
 // walks the party to it and starts its event: a dialogue, the souvenir shop (after the tap-to-clear
-// board), the photo jigsaw or the eating battle. The board and the jigsaw are not in the game:
-// their ornaments toast "小游戏暂未开放" and keep their events; the eating battle completes its
-// ornament's event itself (EventCloseCallback of the ornament the party stands at). When no event is left (or the player gives the
+// board), the photo jigsaw or the eating battle; the jigsaw and the battle complete their
+// ornament's event themselves. When no event is left (or the player gives the
 // rest up) the trip pays once through the shared reward popup and ends. Closing the window keeps
 // the trip; reopening puts the party back where it stood, without walking.
 

@@ -95,4 +95,22 @@ TEST_F(MainScreenScript, TheMoodAddButtonOpensTheGetMorePopupAndAVideoRefills) {
     EXPECT_EQ(code, 0) << err;
 }
 
+// The home screen's 消除 button opens the tap-to-clear board of row 3 (150 s) with its teaching;
+// its close button leaves it.
+TEST_F(MainScreenScript, TheClearButtonOpensTheBoard) {
+    std::string err;
+    int code = RunScript(std::string(e2e::kFirstRunStart) +
+                             "tap #HappyBtn\n"
+                             "advance 3.5\n"
+                             "expect-shown #HappyClearanceView/ItemNode\n"
+                             "tap #HappyClearanceView/NewMask/rectRoot/beginBT\n"
+                             "advance 1.5\n"
+                             "expect-shown #HappyClearanceView/TopBar/TimeText\n"
+                             "tap #HappyClearanceView/CloseBtn\n"
+                             "advance 0.5\n"
+                             "expect-hidden #HappyClearanceView/ItemNode\n",
+                         Url(), err);
+    EXPECT_EQ(code, 0) << err;
+}
+
 }  // namespace

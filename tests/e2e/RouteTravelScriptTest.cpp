@@ -1,9 +1,12 @@
 // A route trip in whole-game runs: the player buys the car, opens the map preview from the travel
 // button, picks a companion, starts the trip (its cost paid once), walks the party to an ornament
-// and takes its talk's option, plays past the (absent) tap-to-clear board with its score and buys
-// a souvenir; after a restart the trip resumes where the party stood, the shop keeps its purchase,
-// and giving up the rest pays the result once and ends the trip. The eating-battle ornament is
-// played to a win and to a loss: each completes its event once, and a win pays its drop once.
+// A route trip in whole-game runs: the player buys the car, opens the map preview from the travel
+// button, picks a companion, starts the trip (its cost paid once), walks the party to an ornament
+// and takes its talk's option, plays the tap-to-clear board by taps until its time is up and buys
+// a souvenir with its score; after a restart the trip resumes where the party stood, the shop
+// keeps its purchase, and giving up the rest pays the result once and ends the trip. The
+// eating-battle ornament is played to a win and to a loss: each completes its event once, and a
+// win pays its drop once.
 #include <filesystem>
 #include <sstream>
 
@@ -13,10 +16,12 @@
 #include "core/events/ListenerManager.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "minigames/EatingGameView.h"
+#include "minigames/HappyClearanceView.h"
 #include "state/AttType.h"
 #include "state/RoleProxy.h"
 #include "travel/NewTravelDataProxy.h"
 #include "travel/SouvenirShopProxy.h"
+#include "ui/frame/ViewManager.h"
 
 namespace {
 
@@ -78,15 +83,23 @@ protected:
                 if (!e2e::TryTap(d, "#EatingGameView/item" + std::to_string(k), out)) return "cannot pick food " + std::to_string(k);
             return {};
         });
-        // "board-score N": the tap-to-clear board (not in the game) reports a finished round.
-        ScriptRunner::Register("board-score", [](engine::Driver&, const ScriptRunner::Args& a, std::ostream&) -> std::string {
-            if (a.words.size() != 1) return "needs a score";
-            ListenerManager::Trigger(GEventType::NewTravelingNewMiniGameComplete, {1, std::stoi(a.words[0]), true});
-            return {};
+        // "board-tap": taps a tile of the first group of three or more the board shows, as a player
+        // who has spotted it.
+        ScriptRunner::Register("board-tap", [](engine::Driver& d, const ScriptRunner::Args&, std::ostream& out) -> std::string {
+            auto* v = dynamic_cast<HappyClearanceView*>(ViewManager::GetView(ViewType::HappyClearanceView));
+            if (!v || !v->logic()) return "no board";
+            for (int x = 0; x < HappyClearanceLogic::kColumns; ++x)
+                for (int y = 0; y < HappyClearanceLogic::kRows; ++y) {
+                    if (v->logic()->Group(x, y).size() < 3) continue;
+                    std::string tile = "#HappyClearanceView/ItemNode/Item" + std::to_string(x) + "_" + std::to_string(y);
+                    if (!e2e::TryTap(d, tile, out)) return "cannot tap " + tile;
+                    return {};
+                }
+            return "no group on the board";
         });
     }
     void TearDown() override {
-        for (const char* c : {"route", "favour", "tap-event", "board-score", "eat-round"}) ScriptRunner::Unregister(c);
+        for (const char* c : {"route", "favour", "tap-event", "board-tap", "eat-round"}) ScriptRunner::Unregister(c);
         e2e::ScriptTest::TearDown();
     }
     // Number k (0 TRAVELING ... 4 MONEY) of the nth "route" line; -1 without it.
@@ -149,11 +162,14 @@ TEST_F(RouteTravelScript, ATripIsPickedStartedPlayedResumedAfterARestartAndPaidO
       << "tap #GotBtn\nadvance 2\n"
       << "expect-hidden #EventTalkView\n"
       << "route\n"
-      // the souvenir shop: the board is not in the game, its score stands in for it
+      // the souvenir shop: the tap-to-clear board first (its teaching, then play until time is up)
       << "tap-event 1\nadvance 1.6\n"
-      << "expect-text \"#ToastLayout/ToastItem(Clone)/ToastTipsText\" 小游戏暂未开放\n"
-      << "board-score 100\nadvance 1\n"
-      << "expect-text #SouvenirShopView/Bg/scoreText 100\n"
+      << "expect-shown #HappyClearanceView/ItemNode\n"
+      << "advance 3.5\ntap #HappyClearanceView/NewMask/rectRoot/beginBT\nadvance 1.5\n";
+    for (int i = 0; i < 12; ++i) s << "board-tap\nadvance 1.2\n";
+    s << "advance 90\n"
+      << "expect-hidden #HappyClearanceView\n"
+      << "expect-shown #SouvenirShopView/Bg/scoreText\n"
       << "tap #SouvenirShopView/Bg/itemCellParent/item0/buyBtn\nadvance 0.2\n"
       << "tap #SouvenirShopView/Bg/itemCellParent/item0/buyBtn\nadvance 2\n"
       << "expect-shown #SouvenirShopView/Bg/itemCellParent/item0/buyBtn/buyed\n"

@@ -1,10 +1,13 @@
 // The route travel window over a trip of map 1 with a talk at ornament 101 (road point 3) and a
 // souvenir shop at ornament 102 (road point 6): walks that ignore taps and the close button until
 // they end, a tap where the party stands, the board's result that opens the shop, a shop closed
-// twice, and the result that pays once and ends the trip once; a reopened window puts the party
-// back without walking.
+// twice, a photo ornament whose jigsaw completes its event, and the result that pays once and ends
+// the trip once; a reopened window puts the party back without walking.
 #include "TravelFixture.h"
 #include "engine/testing/Driver.h"
+#include "minigames/HappyClearanceView.h"
+#include "minigames/MinigamesFeature.h"
+#include "minigames/PictureGameView.h"
 #include "state/CommonRewardView.h"
 #include "travel/NewTravelDataProxy.h"
 #include "travel/NewTravelingView.h"
@@ -19,7 +22,7 @@ class RouteWindowTest : public TravelTest {
 protected:
     void SetUp() override {
         TravelTest::SetUp();
-        Start();
+        Start({}, {&MinigamesFeature::Register});
         D().carID = 1;
         NewTravelData& t = D().newTravelData;
         t.isTraveling = true;
@@ -62,6 +65,9 @@ protected:
         }
         return 0;
     }
+    static HappyClearanceView* Board() {
+        return dynamic_cast<HappyClearanceView*>(ViewManager::GetView(ViewType::HappyClearanceView));
+    }
     static std::string Toast() { return engine::Driver::Text("#ToastLayout/ToastItem(Clone)/ToastTipsText").value_or(""); }
 };
 
@@ -77,13 +83,21 @@ TEST_F(RouteWindowTest, AWalkIgnoresTapsAndTheCloseButtonAndATapWhereThePartySta
     EXPECT_TRUE(ViewManager::IsViewOpened(ViewType::NewTravelingView));
     EXPECT_EQ(D().newTravelData.standOnItemID, 102);
     driver->Advance(3);
+    ASSERT_NE(Board(), nullptr);  // the shop's budget comes from the board first
+    EXPECT_TRUE(v->IsPlayingNewMinigame());
+    Board()->OnClose();  // left early: the event waits
+    driver->Advance(0.5);
     EXPECT_FALSE(v->IsMoving());
-    EXPECT_EQ(Toast(), "小游戏暂未开放");  // the board is not in the game: the event waits
+    EXPECT_FALSE(v->IsPlayingNewMinigame());
     EXPECT_NE(NewTravelDataProxy::GetItemEvent(102), nullptr);
     engine::Vec2 at = v->RolePosition(1);
-    v->OnItemClick(102);  // already there: no walk
+    v->OnItemClick(102);  // already there: no walk, the board at once
     EXPECT_FALSE(v->IsMoving());
     EXPECT_NEAR(v->RolePosition(1).x, at.x, 0.01);
+    driver->Step(2);
+    ASSERT_NE(Board(), nullptr);
+    Board()->OnClose();
+    driver->Advance(0.5);
 
     v->OnClose();
     driver->Step();
@@ -100,8 +114,9 @@ TEST_F(RouteWindowTest, TheBoardsScoreOpensTheShopWhoseCloseCompletesTheEventOnc
     NewTravelingView* v = Open();
     v->OnItemClick(102);
     driver->Advance(3);
-    ListenerManager::Trigger(GEventType::NewTravelingNewMiniGameComplete, {1, 50, false});  // closed early
-    driver->Step();
+    ASSERT_NE(Board(), nullptr);
+    Board()->OnClose();  // closed early
+    driver->Step(2);
     EXPECT_EQ(SouvenirShopProxy::Budget(102), -1);
     EXPECT_FALSE(ViewManager::IsViewOpened(ViewType::SouvenirShopView));
     ListenerManager::Trigger(GEventType::NewTravelingNewMiniGameComplete, {1, 50, true});
@@ -111,7 +126,7 @@ TEST_F(RouteWindowTest, TheBoardsScoreOpensTheShopWhoseCloseCompletesTheEventOnc
     D().money = 0;
     SouvenirShopView::instance->OnClickBuy(0);
     SouvenirShopView::instance->OnClickBuy(0);  // a double tap
-    driver->Advance(3);  // the board's toast passes
+    driver->Advance(3);
     SouvenirShopView::instance->OnClickBuy(1);  // 20 left of a price of 30
     driver->Step();
     EXPECT_EQ(Toast(), "积分不足");
@@ -123,6 +138,37 @@ TEST_F(RouteWindowTest, TheBoardsScoreOpensTheShopWhoseCloseCompletesTheEventOnc
     EXPECT_EQ(Completed(4102), 1);
     EXPECT_EQ(NewTravelDataProxy::GetItemEvent(102), nullptr);
     EXPECT_EQ(SouvenirShopProxy::Find(102), nullptr);
+}
+
+TEST_F(RouteWindowTest, APhotoOrnamentsJigsawCompletesItsEventWhenThePhotoIsTaken) {
+    NewTravelData& t = D().newTravelData;
+    RandomEventData photo;
+    photo.ID = 4103;
+    photo.sceneType = 4;
+    photo.newMinigameType = 2;
+    photo.isNewTravel = true;
+    t.travelItemID.push_back({{103, 9}});
+    t.itemEventDataListKey.push_back(103);
+    t.itemEventDataListValue.push_back(photo);
+    D().isFirstTravelPhotoGame = false;
+    NewTravelingView* v = Open();
+    v->OnItemClick(103);
+    driver->Advance(3);
+    PictureGameView* game = PictureGameView::instance;
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(game->logic(), nullptr);
+    for (int i = 0; i < 9; ++i) {
+        game->logic()->Drag(i, game->logic()->slots()[static_cast<size_t>(i)].pos);
+        game->OnPieceRelease(i);
+    }
+    driver->Advance(0.5);
+    game->OnTakePhoto();
+    EXPECT_NE(NewTravelDataProxy::GetItemEvent(103), nullptr);
+    driver->Advance(1.5);
+    EXPECT_EQ(NewTravelDataProxy::GetItemEvent(103), nullptr);
+    EXPECT_EQ(Completed(4103), 1);
+    EXPECT_TRUE(ViewManager::IsViewOpened(ViewType::CommonRewardView));
+    EXPECT_FALSE(ViewManager::IsViewOpened(ViewType::PictureGameView));
 }
 
 TEST_F(RouteWindowTest, GivingUpPaysTheResultOnceAndAVideoPaysAgainWithoutEndingTwice) {
