@@ -5,7 +5,9 @@
 // on once its limit passes and stays on for the process. The pending chores are saved
 // (UserData::Housework, in start order); the floor and part timers are rebuilt at every start.
 //
-// The game tick drives it once a second while the house scene is loaded; whether a part is idle is
+// The game tick drives it once a second while the house scene is loaded, each played second once
+// (the play clock, Countdown.h): the floors' waits and the parts' rests count time played, not
+// time away, as they start afresh at every start of the game anyway; whether a part is idle is
 // asked of the scene through HouseworkScene. A floor's next chore comes InteractiveTime + 1 seconds
 // after its last one. The budget is tested floor by floor, so it never goes below 0. Finished chores
 // pay through the shared reward popup.

@@ -3,6 +3,9 @@
 // the largest Time of the TimeReward rows, and each row pays its drop once a day when the count has
 // reached its Time (through the shared reward popup, a video triples it). The day reset starts the
 // count and the claims over, forgetting rewards reached but not claimed.
+// Online time is time played: the game tick counts each played second once (the play clock,
+// Countdown.h); time away (the game closed, asleep, or its frames stopped) and readings of the
+// network clock never count.
 
 #include <vector>
 

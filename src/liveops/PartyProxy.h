@@ -4,6 +4,9 @@
 // time, at the house spot and for the seconds of the SenceInteraction row of the same id; it counts
 // down on the game tick once the game has loaded, survives a restart (the record keeps its id and
 // the seconds left, saved every 5 s) and ends with the reward popup. Records: UserData::party.
+// The party lasts its seconds of play: the game tick counts each played second once (the play
+// clock, Countdown.h), and time away (the game closed or asleep) does not count, nor does a
+// reading of the network clock; after a restart the party goes on from the seconds it had left.
 
 #include <vector>
 

@@ -7,6 +7,7 @@
 #include "config/CfgManager.h"
 #include "core/events/ListenerManager.h"
 #include "core/save/PlayerPrefsManager.h"
+#include "core/time/Countdown.h"
 #include "core/time/ScheduleHelper.h"
 #include "core/time/TimeHelper.h"
 #include "core/util/RandomWeightHelper.h"
@@ -387,19 +388,18 @@ void RandomEventProxy::ApplyTimeChange(float d) {
     }
 }
 
+// The events' seconds count on the clock since their stamp, each once (Countdown::Take): a tick
+// counts the whole seconds passed and moves the stamp by them, a clock behind the stamp (an early
+// reading, a clock set back) counts nothing until it has passed it again, and the time away is the
+// span since the stamp, counted by the first tick on the new reading.
 void RandomEventProxy::Tick() {
     if (!TimeHelper::IsTimeOK) return;
-    ApplyTimeChange(-0.1f);
-    Data().lastUpdataRandomEventTime = TimeHelper::GetNowTimeString();
+    double seconds = Countdown::Take(Data().lastUpdataRandomEventTime);
+    if (seconds > 0) ApplyTimeChange(-static_cast<float>(seconds));
 }
 
 void RandomEventProxy::StartUpdataRandomEventData() {
-    const std::string& stamp = Data().lastUpdataRandomEventTime;
-    if (!stamp.empty()) {
-        // A clock set back (a stamp in the future) gives no time back.
-        double away = std::max(0.0, std::trunc(TimeHelper::GetTimeDifference_Minute(stamp)));
-        if (away > 0) ApplyTimeChange(-static_cast<float>(away));
-    }
+    Tick();  // the time away
     StopUpdataRandomEventData();
     randomSchedule = ScheduleHelper::Schedule({&kTimer, "RandomEventProxy::Tick"}, &RandomEventProxy::Tick, 0.1f,
                                               ScheduleHelper::Repeatforever, 0);

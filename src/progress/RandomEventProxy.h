@@ -49,7 +49,8 @@ public:
     static std::optional<RandomEventData> GetNewTravelingEventData(const std::vector<int>& pool,
                                                                   const std::vector<int>& weights);
 
-    // Catches up the time since the saved stamp (never negative) and (re)starts the 0.1 s countdown.
+    // Catches up the time since the saved stamp (never negative) and (re)starts the 0.1 s countdown,
+    // which counts the clock's whole seconds since the stamp, each once (see Tick).
     static void StartUpdataRandomEventData();
     static void StopUpdataRandomEventData();
     static bool CountdownRunning();

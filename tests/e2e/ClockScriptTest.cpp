@@ -2,9 +2,11 @@
 // runs where the time page answers early, late or a day behind and then right, where the focus
 // changes thirty times in three seconds, and where the player is away 1000 s (no frame runs) across
 // a focus change or a restart. The job is started by its buttons; the other countdowns (a promote
-// course, the secretary's hire, the gacha's free-draw cooldown) by their models, lengthened so that
-// no figure is held at 0. Each run prints the countdowns before and after; each must have lost the
-// true time passed, once.
+// course, the secretary's hire, the gacha's free-draw cooldown, a timed random event, a party) by
+// their models, lengthened so that no figure is held at 0. Each run prints the countdowns before and
+// after; each on the clock must have lost the true time passed, once. What counts time played (the
+// party, today's online seconds, the game tick's own count) must have counted the seconds played,
+// once, and none of the time away.
 #include <atomic>
 #include <cmath>
 
@@ -12,17 +14,23 @@
 #include "ScriptRunner.h"
 #include "core/events/ListenerManager.h"
 #include "core/save/PlayerPrefsManager.h"
+#include "core/time/Countdown.h"
 #include "core/time/TimeHelper.h"
 #include "engine/loop/FrameHooks.h"
 #include "engine/time/Time.h"
 #include "jobs/SecretaryProxy.h"
 #include "jobs/UpgradeProxy.h"
 #include "liveops/LotteryProxy.h"
+#include "liveops/PartyProxy.h"
+#include "progress/RandomEventProxy.h"
 
 namespace {
 
 constexpr int64_t kBootUtc = 1798351200;  // Sun, 27 Dec 2026 06:00:00 GMT, the page's first answer
 constexpr double kLong = 3600;            // the countdowns' lengths (the longest course's)
+constexpr int kParty = 200;               // the party row, 60 s long, which the load check holds it to
+constexpr int kEvent = 2002;              // a timed random event of the jobs
+constexpr size_t kFigures = 10;           // the numbers of a "countdowns" line
 
 // The time page's truth: the first answer plus the game's real seconds since the run began, plus
 // the time spent away between runs or with no frame running; it answers the truth plus `offset`.
@@ -75,8 +83,9 @@ protected:
             }
             return TimeHelper::Reading() ? std::string("the clock read never answered") : std::string();
         });
-        // "long": the running job, a promote course, the secretary's hire lengthened to kLong s, and
-        // a free draw's cooldown begun; the day resets counted from here.
+        // "long": the running job, a promote course, the secretary's hire lengthened to kLong s, a
+        // free draw's cooldown begun, a timed random event of kLong s listed and a party under way;
+        // the day resets counted from here.
         ScriptRunner::Register("long", [this](engine::Driver&, const ScriptRunner::Args&, std::ostream&) {
             UserData& u = PlayerPrefsManager::userData;
             if (!u.workingData.IsWorking) return std::string("no job under way");
@@ -88,17 +97,28 @@ protected:
             u.secretaryData.timeLeft = static_cast<float>(kLong);
             u.lotteryInfo.nowFreeNum = 3;
             LotteryProxy::RereshFreeCount();
+            RandomEventData event;
+            event.sceneType = static_cast<int>(ScenesType::Work);
+            event.ID = kEvent;
+            event.haveTime = true;
+            event.orignalTime = event.timeLeft = static_cast<float>(kLong);
+            u.workRandomEvent.push_back(event);
+            u.party.RunId = kParty;
+            u.party.RunTime = 60;
             ListenerManager::Add(GEventType::DayReset,
                                  {{this, "ClockScript::resets"}, [this](const EventArgs&) { ++resets; }}, this);
             resets = 0;
             return std::string();
         });
-        // "countdowns": prints "countdowns JOB PROMOTE SECRETARY GACHA RESETS".
+        // "countdowns": prints "countdowns JOB PROMOTE SECRETARY GACHA RESETS EVENT PARTY ONLINE TICKS
+        // PLAY" (TICKS: the game tick's seconds; PLAY: the play clock's).
         ScriptRunner::Register("countdowns", [this](engine::Driver&, const ScriptRunner::Args&, std::ostream& out) {
             const UserData& u = PlayerPrefsManager::userData;
             out << "countdowns " << static_cast<long long>(u.workingData.TimeLeft) << " "
                 << u.upgradeInfo.upgradingRemainTime << " " << static_cast<long long>(u.secretaryData.timeLeft)
-                << " " << u.lotteryInfo.lotteryColdTime << " " << resets << "\n";
+                << " " << u.lotteryInfo.lotteryColdTime << " " << resets << " " << EventLeft() << " "
+                << u.party.RunTime << " " << u.onLine.OnLineSecond << " " << u.gameCostTime << " "
+                << static_cast<long long>(std::floor(Countdown::PlayNow())) << "\n";
             return std::string();
         });
     }
@@ -116,12 +136,17 @@ protected:
         clock.hook = engine::FrameHooks::Add(engine::FramePhase::EarlyUpdate,
                                              [this] { clock.real = engine::Time::realtimeSinceStartup(); });
     }
+    static long long EventLeft() {
+        for (const RandomEventData& e : PlayerPrefsManager::userData.workRandomEvent)
+            if (e.ID == kEvent) return static_cast<long long>(e.timeLeft);
+        return -1;
+    }
     std::string PageUrl() const { return "http://127.0.0.1:" + std::to_string(pagePort) + "/"; }
     // Runs `script` and returns its countdown lines.
     std::vector<std::vector<long long>> Run(const std::string& script) {
         std::string err, out;
         EXPECT_EQ(RunCapturing(script, PageUrl(), err, out), 0) << err << out;
-        return e2e::TaggedNumbers(out, "countdowns", 5);
+        return e2e::TaggedNumbers(out, "countdowns", kFigures);
     }
 
     PageClock clock;
@@ -181,6 +206,15 @@ TEST_F(ClockScript, EveryCountdownCountsTheTrueTimeOnceWhateverTheClockAndTheFoc
         }
         EXPECT_NEAR(before[3] - after[3], std::min(passed, static_cast<double>(before[3])), 1) << "gacha";
         EXPECT_EQ(after[4], 0) << "day resets";
+        EXPECT_NEAR(before[5] - after[5], passed, 1) << "random event";
+        // Time played: the play clock moved by the seconds played, and its counters by as much.
+        EXPECT_NEAR(after[9] - before[9], c.played, 1) << "play clock";
+        EXPECT_NEAR(before[6] - after[6], c.played, 1) << "party";
+        EXPECT_NEAR(after[7] - before[7], c.played, 1) << "online seconds";
+        EXPECT_NEAR(after[8] - before[8], c.played, 1) << "game tick";
+        std::printf("%-36s true %5.0f s: job %lld, event %lld; played %3.0f s: party %lld, online %lld\n", c.name,
+                    passed, before[0] - after[0], before[5] - after[5], c.played, before[6] - after[6],
+                    after[7] - before[7]);
     }
 }
 
@@ -197,6 +231,17 @@ TEST_F(ClockScript, TimeAwayAcrossARestartCountsOnce) {
     EXPECT_NEAR(before[0] - after[0], 1009, 2) << "job";
     EXPECT_NEAR(before[1] - after[1], 1009, 2) << "promote";
     EXPECT_EQ(after[3], 0) << "gacha";  // its 300 s ran out while away
+    EXPECT_NEAR(before[5] - after[5], 1009, 2) << "random event";
+    // The party and the online seconds count the second run's play (its 9 s, the party's from the
+    // end of loading), never the 1000 s away.
+    EXPECT_NEAR(after[9], 9, 1) << "play clock";
+    EXPECT_GE(before[6] - after[6], 4) << "party";
+    EXPECT_LE(before[6] - after[6], 10) << "party";
+    EXPECT_GE(after[7] - before[7], 4) << "online seconds";
+    EXPECT_LE(after[7] - before[7], 10) << "online seconds";
+    EXPECT_EQ(after[8] - before[8], after[7] - before[7]) << "game tick";
+    std::printf("restart, 1000 s away: true 1009 s: job %lld, event %lld; played 9 s: party %lld, online %lld\n",
+                before[0] - after[0], before[5] - after[5], before[6] - after[6], after[7] - before[7]);
 }
 
 }  // namespace

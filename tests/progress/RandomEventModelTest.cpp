@@ -134,41 +134,63 @@ TEST_F(RandomEventTest, TheRollsComeFromTheSeedableSource) {
     EXPECT_EQ(draw(), draw());
 }
 
-TEST_F(RandomEventTest, TimedEventsCountDownAndAreWithdrawnAtZero) {
+// The countdown counts the clock's whole seconds since its stamp, each once: however often it ticks
+// or restarts (a focus regain), whatever the readings do, and the time away at the restart.
+TEST_F(RandomEventTest, TimedEventsCountTheClocksSecondsOnceAndAreWithdrawnAtZero) {
     TimeHelper::IsTimeOK = true;
-    TimeHelper::netTimeStamp = 1'000'000;
+    double& clock = TimeHelper::netTimeStamp;
+    clock = 1'000'000;
     ASSERT_EQ(Id(Offer(ScenesType::Work, RandomEvent::WORK, 7)), 202);  // 30 s
     ASSERT_EQ(Id(Offer(ScenesType::Promote, RandomEvent::UPGRADE, 7)), 102);  // 60 s
     ASSERT_EQ(Id(Offer(ScenesType::Work, RandomEvent::WORK, 1)), 201);  // untimed
     int refreshes = 0;
     ListenerManager::Add(GEventType::RefleshRandomEventList, {{this, "count"}, [&](const EventArgs&) { ++refreshes; }});
+    auto left = [] { return D().upgradeRandomEvent.at(0).timeLeft; };
+    auto restart = [] {
+        RandomEventProxy::StopUpdataRandomEventData();
+        RandomEventProxy::StartUpdataRandomEventData();
+    };
 
-    RandomEventProxy::StartUpdataRandomEventData();  // no stamp yet: nothing to catch up
+    RandomEventProxy::StartUpdataRandomEventData();  // no stamp yet: stamped now, nothing counted
     EXPECT_TRUE(RandomEventProxy::CountdownRunning());
-    driver->Advance(2.0);
-    EXPECT_NEAR(D().workRandomEvent[0].timeLeft, 28, 0.15);
     EXPECT_EQ(D().lastUpdataRandomEventTime, TimeHelper::GetNowTimeString());
+    for (int i = 0; i < 2; ++i) {
+        clock += 1;
+        driver->Advance(1.0);  // ten ticks a second
+    }
+    EXPECT_EQ(D().workRandomEvent[0].timeLeft, 28);
+    EXPECT_EQ(D().lastUpdataRandomEventTime, TimeHelper::GetNowTimeString());
+    for (int i = 0; i < 10; ++i) restart();  // focus changes within the second add nothing
+    EXPECT_EQ(left(), 58);
 
-    // Away for 40 s: the 30 s event goes at once, the 60 s one keeps what is left.
+    // An early reading counts nothing while the clock is behind the stamp; the right one then counts
+    // the span once: 5 s passed, 5 s counted.
+    clock -= 30;
+    for (int i = 0; i < 5; ++i) {
+        clock += 1;
+        driver->Advance(1.0);
+    }
+    EXPECT_EQ(left(), 58);
+    clock += 30;
+    restart();
+    EXPECT_EQ(left(), 53);
+
+    // Away for 40 s: counted once by the restart, the 30 s event goes at once.
     RandomEventProxy::StopUpdataRandomEventData();
     EXPECT_FALSE(RandomEventProxy::CountdownRunning());
-    TimeHelper::netTimeStamp += 40;
+    clock += 40;
     RandomEventProxy::StartUpdataRandomEventData();
+    driver->Advance(1.0);
     ASSERT_EQ(D().workRandomEvent.size(), 1u);
     EXPECT_EQ(D().workRandomEvent[0].ID, 201);
-    EXPECT_NEAR(D().upgradeRandomEvent[0].timeLeft, 18, 0.15);
+    EXPECT_EQ(left(), 13);
     EXPECT_EQ(refreshes, 1);
-
-    // A clock set back gives no time back.
-    RandomEventProxy::StopUpdataRandomEventData();
-    TimeHelper::netTimeStamp -= 1000;
-    RandomEventProxy::StartUpdataRandomEventData();
-    EXPECT_NEAR(D().upgradeRandomEvent[0].timeLeft, 18, 0.15);
 
     // Without a valid clock the tick changes nothing.
     TimeHelper::IsTimeOK = false;
+    clock += 5;
     driver->Advance(1.0);
-    EXPECT_NEAR(D().upgradeRandomEvent[0].timeLeft, 18, 0.15);
+    EXPECT_EQ(left(), 13);
     ListenerManager::RemoveAll(this);
 }
 

@@ -179,8 +179,9 @@ TEST_F(RandomEventWindows, TheListShowsTheScenesEventsCountingDownAndARowsAnswer
     TimeHelper::IsTimeOK = true;
     TimeHelper::netTimeStamp = 1'000'000;
     RandomEventProxy::StartUpdataRandomEventData();
+    TimeHelper::netTimeStamp += 2;  // two seconds of the clock
     driver->Advance(2.05);
-    EXPECT_EQ(cell->timeText->text(), "00:27");  // 27.9 s left, shown in whole seconds
+    EXPECT_EQ(cell->timeText->text(), "00:28");
 
     cell->OnOk();  // plays the dialogue with its options
     ASSERT_TRUE(Opened("EventTalkView"));

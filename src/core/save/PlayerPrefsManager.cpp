@@ -10,6 +10,7 @@
 #include "core/save/SaveCheck.h"
 #include "core/save/SaveRead.h"
 #include "core/save/SaveStorage.h"
+#include "core/time/Countdown.h"
 #include "core/time/ScheduleHelper.h"
 #include "core/time/TimeHelper.h"
 #include "engine/core/Application.h"
@@ -28,6 +29,7 @@ constexpr double kNever = -1e18;
 struct ManagerState {
     int saveTimer = 0;
     int tickTimer = 0;
+    double tickStamp = 0;  // the play clock at the game tick's last counted second (Countdown::TakePlay)
     int focusListener = 0;
     int pauseListener = 0;
     bool writeFailing = false;   // the record's writes fail: logged and told once per streak
@@ -349,7 +351,16 @@ void PlayerPrefsManager::StartSecondUpdate(const EventArgs&) {
     }
     ListenerManager::Remove(GEventType::NetTimeOK, kStartKey);
     if (State().tickTimer) return;  // the tick is scheduled exactly once
-    State().tickTimer = ScheduleHelper::Schedule(secondUpdate, 1, ScheduleHelper::Repeatforever, 0);
+    State().tickStamp = Countdown::PlayNow() - 1;  // the tick starts due: its first second at once
+    State().tickTimer = ScheduleHelper::Schedule(CountPlaySeconds, 0, ScheduleHelper::Repeatforever, 0);
+}
+
+// Every frame: one game second for each whole play second since the last one counted. The
+// per-second hooks (online time, the party, the chores, the attributes) thus count each played
+// second once: none lost to a frame's overshoot of the second, and no time away (the play clock
+// does not move while no frame runs, nor for a clock reading).
+void PlayerPrefsManager::CountPlaySeconds() {
+    for (double n = Countdown::TakePlay(State().tickStamp); n >= 1; --n) secondUpdate();
 }
 
 void PlayerPrefsManager::secondUpdate() {

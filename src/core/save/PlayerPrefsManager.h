@@ -1,6 +1,7 @@
 #pragma once
 // Owner of the save record for the whole run: loads or creates it at boot, writes it behind the
-// callers' backs, runs the one-second game tick with its day reset, and offers the money, diamond and
+// callers' backs, runs the one-second game tick with its day reset (on the play clock, see
+// Countdown.h: each played second once, time away never), and offers the money, diamond and
 // vitality operations every feature uses.
 //
 // Saving is write-behind: Save() only marks the record dirty; a 0.1 s timer serialises the whole
@@ -55,6 +56,7 @@ public:
 
     // Arms the game tick: waits for NetTimeOK while the clock is not valid (the payload is ignored).
     static void StartSecondUpdate(const EventArgs& prams = {});
+    static void CountPlaySeconds();  // the game tick: one secondUpdate per whole play second
     static void secondUpdate();
     static void dayReset();
 

@@ -5,6 +5,7 @@
 
 #include "core/time/TimeHelper.h"
 #include "engine/core/Log.h"
+#include "engine/time/Time.h"
 
 namespace Countdown {
 
@@ -36,6 +37,18 @@ double Take(std::string& stamp) {
 double Remaining(double length, double start) {
     if (!std::isfinite(length) || length <= 0) return 0;
     return std::clamp(length - Elapsed(start), 0.0, length);
+}
+
+double PlayNow() {
+    return engine::Time::time();
+}
+
+double TakePlay(double& stamp) {
+    double now = PlayNow();
+    if (!std::isfinite(stamp) || stamp > now) stamp = now;
+    double e = std::floor(now - stamp);
+    stamp += e;
+    return e;
 }
 
 }  // namespace Countdown

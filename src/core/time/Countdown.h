@@ -12,6 +12,13 @@
 //
 // A countdown that keeps its start instead (unlocks, cooldowns) shows Remaining: its length less
 // the time since the start, never below 0 and never above the length.
+//
+// Play time. What counts only while the game is played (the game tick's seconds: online time, the
+// party, the chores' waits and rests) counts on the play clock instead, by the same rule: the
+// scaled frame time (engine::Time::time), which stands still while the time scale is 0 and moves at
+// most one frame's clamp (a third of a second) for a frame however late it comes. Time away (no
+// frame running: the device asleep, the game in the background) and the network clock's readings
+// never count on it.
 
 #include <string>
 
@@ -26,5 +33,11 @@ double Take(double& stamp);
 double Take(std::string& stamp);
 // `length` less the whole seconds since `start`, within 0 .. length.
 double Remaining(double length, double start);
+
+// The play clock now, in seconds.
+double PlayNow();
+// Whole play seconds from `stamp`, with the stamp moved on by what it counted. A stamp ahead of the
+// play clock (the frame clock started again) comes back to it and counts 0.
+double TakePlay(double& stamp);
 
 }  // namespace Countdown

@@ -524,6 +524,37 @@ TEST_F(PlayerPrefsManagerTest, SeveralMissedDaysGiveOneReset) {
     EXPECT_EQ(order, (std::vector<std::string>{"role", "party"}));
 }
 
+// The tick counts each played second once, whatever the frames: a frame's overshoot of the second
+// is not dropped, a stalled frame (the device asleep) counts only its clamp, and the time scale
+// counts as played time.
+TEST_F(PlayerPrefsManagerTest, TheTickCountsEachPlayedSecondOnceWhateverTheFrames) {
+    struct Case {
+        const char* name;
+        float dt;
+        int frames;
+        float scale;
+        int ticks;
+    };
+    const Case cases[] = {
+        {"frames of 0.3 s for 30 s", 0.3f, 100, 1, 30},
+        {"frames of 1/60 s for 20 s", 1.0f / 60, 1200, 1, 20},
+        {"a frame after 1000 s asleep", 1000, 1, 1, 0},
+        {"double speed for 5 s", 0.25f, 20, 2, 10},
+    };
+    SetClock(100 * kDay);
+    PlayerPrefsManager::Init();
+    Step(0.02f);  // the first second comes at once; the cases' fractions add up below one
+    ASSERT_EQ(PlayerPrefsManager::userData.gameCostTime, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int before = PlayerPrefsManager::userData.gameCostTime;
+        engine::Time::setTimeScale(c.scale);
+        Step(c.dt, c.frames);
+        engine::Time::setTimeScale(1);
+        EXPECT_EQ(PlayerPrefsManager::userData.gameCostTime - before, c.ticks);
+    }
+}
+
 TEST_F(PlayerPrefsManagerTest, TimeScaleZeroStopsTheTick) {
     SetClock(100 * kDay);
     PlayerPrefsManager::Init();

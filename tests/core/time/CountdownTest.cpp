@@ -104,4 +104,30 @@ TEST_F(CountdownTest, ATextStampThatIsNoTimeStartsFromNowAndARemainingTimeNeverE
     EXPECT_EQ(Countdown::Remaining(-5, kNow), 0);
 }
 
+// The play clock: the scaled frame time, a whole second counted once however the frames fall, a
+// stalled frame only its clamp, nothing while the scale is 0, and no reading of the network clock.
+TEST_F(CountdownTest, ThePlayClockCountsEachPlayedSecondOnceAndNoTimeAwayOrReading) {
+    double stamp = Countdown::PlayNow();
+    double counted = 0;
+    for (int i = 0; i < 100; ++i) {
+        engine::Time::BeginFrame(0.3);
+        counted += Countdown::TakePlay(stamp);
+        counted += Countdown::TakePlay(stamp);  // a second take in the same frame takes none
+    }
+    EXPECT_EQ(counted, 30);
+    TimeHelper::netTimeStamp += 86400;  // a reading a day on
+    engine::Time::BeginFrame(1000);     // a frame after the device slept
+    EXPECT_EQ(Countdown::TakePlay(stamp), 0);
+    engine::Time::setTimeScale(0);
+    for (int i = 0; i < 10; ++i) engine::Time::BeginFrame(0.3);
+    EXPECT_EQ(Countdown::TakePlay(stamp), 0);
+    engine::Time::setTimeScale(1);
+    for (int i = 0; i < 3; ++i) engine::Time::BeginFrame(0.3);
+    EXPECT_EQ(Countdown::TakePlay(stamp), 1);  // the stalled frame's 0.333 s and these 0.9 s
+    // A stamp ahead of the play clock (the frame clock started again) comes back to it.
+    engine::Time::Reset();
+    EXPECT_EQ(Countdown::TakePlay(stamp), 0);
+    EXPECT_EQ(stamp, 0);
+}
+
 }  // namespace
