@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/time/Time.h"
 #include "state/LockEnum.h"
 
 namespace jobs_test {
@@ -111,6 +112,33 @@ TEST_F(HouseworkTest, FloorsWaitTheirIntervalPlusOneAndPartsRest) {
     Tick();
     ASSERT_EQ(started.size(), 4u);
     EXPECT_EQ(started[3], first);
+}
+
+// On the game tick the waits are seconds of play, each counted once: with frames of 0.3 s and a
+// frame after the device slept, floor 2's next chore still comes its wait + 1 played seconds later.
+TEST_F(HouseworkTest, TheGameTicksWaitsAreSecondsOfPlayCountedOnce) {
+    OpenTwoFloors();
+    PlayerPrefsManager::userData.HouseworkDayLimit = 100;
+    PlayerPrefsManager::userData.markDay = TimeHelper::GetNowDay();  // no day reset of the budget
+    auto frame = [](double dt) {
+        engine::Time::BeginFrame(dt);
+        ScheduleHelper::Update(engine::Time::deltaTime());
+    };
+    TimeHelper::IsTimeOK = true;
+    PlayerPrefsManager::StartSecondUpdate();
+    frame(0.02);  // the tick's first second comes at once: a chore on each floor
+    ASSERT_EQ(started.size(), 2u);
+    const double first = engine::Time::time();
+    ASSERT_EQ(FloorOf(started[1]), 2);
+    HouseworkProxy::WorkEnd(started[1]);
+    busy = {kFloor1.begin(), kFloor1.end()};
+    frame(1000);  // the device slept: the frame counts its clamp only
+    const int wait = CfgManager::GetCfg<BuildFloorCfg>(2)->InteractiveTime;
+    for (int i = 0; i < 10 * wait && started.size() == 2; ++i) frame(0.3);
+    ASSERT_EQ(started.size(), 3u);
+    double played = engine::Time::time() - first + 0.02;
+    EXPECT_GE(played, wait + 1);
+    EXPECT_LT(played, wait + 1.35);
 }
 
 TEST_F(HouseworkTest, NoChoreWithoutSceneIdlePartOrSwitch) {
