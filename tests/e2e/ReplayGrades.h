@@ -6,20 +6,26 @@
 //  - "paid G" prints "paid G MONEY B A S": the money and game G's grades recorded in the album (1/0);
 //  - "seed N" fixes the engine's random source, which seeds each game's own source at its start;
 //  - "hold TARGET DX SECONDS" presses TARGET, drags DX sideways, holds SECONDS and lets go;
-//  - "touch X Y", "move X Y", "release X Y": the pointer pressed, moved and let go at a screen point.
+//  - "touch X Y", "move X Y", "release X Y": the pointer pressed, moved and let go at a screen point;
+//  - "bubbles G SECONDS" waits for the characters' bubbles and plays each one's dialogue to its
+//    options: an option that opens game G is tapped and ends the command; otherwise the first
+//    option's reward is taken and the next bubble awaited.
 // The games' own commands read what the screen shows (through the window's model, never changing
 // it) and answer with taps, drags and holds.
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "ScriptFixture.h"
 #include "ScriptRunner.h"
+#include "config/CfgManager.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
 #include "engine/random/Random.h"
 #include "engine/testing/Driver.h"
+#include "engine/ui/Text.h"
 #include "memories/MemoryProxy.h"
 
 namespace e2e {
@@ -60,6 +66,11 @@ public:
                 d.Step();
                 return {};
             });
+        ScriptRunner::Register(
+            "bubbles", [](engine::Driver& d, const ScriptRunner::Args& a, std::ostream&) -> std::string {
+                if (a.words.size() != 2) return "needs a game id and seconds";
+                return Bubbles(d, std::stoi(a.words[0]), std::stod(a.words[1]));
+            });
         for (const char* c : {"touch", "move", "release"})
             ScriptRunner::Register(c,
                                    [c = std::string(c)](engine::Driver& d, const ScriptRunner::Args& a,
@@ -72,12 +83,49 @@ public:
                                    });
     }
     ~GradeCommands() {
-        for (const char* c : {"paid", "seed", "hold", "touch", "move", "release"})
+        for (const char* c : {"paid", "seed", "hold", "bubbles", "touch", "move", "release"})
             ScriptRunner::Unregister(c);
     }
     GradeCommands(const GradeCommands&) = delete;
     GradeCommands& operator=(const GradeCommands&) = delete;
 
+private:
+    static bool WaitFor(engine::Driver& d, const std::string& target, double seconds, const char* tap) {
+        for (double t = 0; t <= seconds; t += 0.5) {
+            if (engine::Driver::Shown(target)) return true;
+            if (tap && engine::Driver::Shown(tap)) d.Tap(tap);
+            d.Advance(0.5);
+        }
+        return false;
+    }
+    static std::string Bubbles(engine::Driver& d, int g, double most) {
+        std::vector<std::string> wanted;
+        for (const RandomEventsOptionsCfg* o : CfgManager::GetCfgList<RandomEventsOptionsCfg>())
+            if (o->OptionsType == 1 && o->Conditions1 == g)
+                wanted.push_back(CfgManager::GetLanguage(o->OptionsDes));
+        for (double spent = 0; spent < most; spent += 1) {
+            if (!WaitFor(d, "#Bubble/Img", 1, nullptr)) continue;
+            // The home page's event list turns the camera to the oldest event's character.
+            d.Tap("#RandomEventBtn");
+            d.Advance(0.5);
+            d.Tap("#cell0/normalBt");
+            d.Advance(0.5);
+            if (!d.Tap("#Bubble/Img")) return "the listed event's bubble is not on the screen";
+            if (!WaitFor(d, "#Option0", 30, "#ContinueBt")) return "the bubble's dialogue brought no options";
+            for (int i = 0; i < 4; ++i) {
+                engine::Node* n = engine::Driver::Find("#Option" + std::to_string(i) + "/nameText");
+                auto* t = n ? n->GetComponent<engine::Text>() : nullptr;
+                if (!t || std::find(wanted.begin(), wanted.end(), t->text()) == wanted.end()) continue;
+                d.Tap("#Option" + std::to_string(i));
+                return {};
+            }
+            d.Tap("#Option0");
+            d.Advance(1);
+            if (engine::Driver::Shown("#GotBtn")) d.Tap("#GotBtn");
+            d.Advance(2);
+        }
+        return "no bubble offered game " + std::to_string(g);
+    }
     static void Pointer(const std::string& what, engine::Vec2 p) {
         if (what == "touch")
             engine::Input::InjectPointerDown(0, p);
