@@ -37,22 +37,14 @@ void MiniGame10View::Start() {
 void MiniGame10View::StartGame() {
     SetText(frame->firstTeaching, MiniGame1011Texts::kFishFirstTeaching);
     SetText(frame->passTeaching, MiniGame1011Texts::kFishPassTeaching);
-    std::string bad = tuning.Check();
-    if (!bad.empty()) engine::Log::Error("MiniGame10Data: bad value " + bad + ", the shipped value is used");
-    logic_ = std::make_unique<MiniGame10Logic>(bad.empty() ? tuning : MiniGame10Data{},
+    logic_ = std::make_unique<MiniGame10Logic>(MiniGameFrame::Tuned(tuning, "MiniGame10Data"),
                                                engine::Random::Source().NextUInt());
     logic_->onScore = [this](int points) { AddScore(points); };
     logic_->onEnd = [this](int grade) {
         if (frame) frame->End(true, grade);
     };
     endRaised_ = false;
-    ListenerManager::Add(GEventType::MiniGamePause,
-                         {{this, "MiniGame10Logic.PauseGame"},
-                          [this](const EventArgs& a) {
-                              if (!a.empty() && logic_)
-                                  if (const bool* p = std::any_cast<bool>(&a[0])) logic_->PauseGame(*p);
-                          }},
-                         this);
+    MiniGameFrame::Listen(this, {.pause = [this](bool p) { logic_->PauseGame(p); }});
     frame->onBegin = [this] {
         if (logic_) logic_->OnBegin();
     };

@@ -47,9 +47,7 @@ void MiniGame12View::Start() {
 void MiniGame12View::StartGame() {
     SetText(frame->firstTeaching, MiniGame12Texts::kFruitsFirstTeaching);
     SetText(frame->passTeaching, MiniGame12Texts::kFruitsPassTeaching);
-    std::string bad = tuning.Check();
-    if (!bad.empty()) engine::Log::Error("FruitsData: bad value " + bad + ", the shipped value is used");
-    logic_ = std::make_unique<FruitsGameLogic>(bad.empty() ? tuning : FruitsData{},
+    logic_ = std::make_unique<FruitsGameLogic>(MiniGameFrame::Tuned(tuning, "FruitsData"),
                                                engine::Random::Source().NextUInt());
     logic_->onGrade = [this](int grade) {
         for (int i = 0; i < 3; ++i)

@@ -45,10 +45,8 @@ void MiniGame1View::Start() {
 void MiniGame1View::StartGame() {
     SetText(frame->firstTeaching, MiniGame23Texts::kThrowFirstTeaching);
     SetText(frame->passTeaching, MiniGame23Texts::kThrowPassTeaching);
-    std::string bad = tuning.Check();
-    if (!bad.empty()) engine::Log::Error("MiniGame1Data: bad value " + bad + ", the shipped value is used");
-    MiniGame1Data data = bad.empty() ? tuning : MiniGame1Data{};
-    logic_ = std::make_unique<MiniGame1Logic>(data, engine::Random::Source().NextUInt());
+    logic_ = std::make_unique<MiniGame1Logic>(MiniGameFrame::Tuned(tuning, "MiniGame1Data"),
+                                              engine::Random::Source().NextUInt());
     logic_->onEnd = [this](bool win, int grade) { End(win, grade); };
     logic_->onScore = [this](int score, int grade) { ShowScore(score, grade); };
     logic_->onThrow = [this] {
@@ -61,15 +59,7 @@ void MiniGame1View::StartGame() {
     if (scoreLevel[0]) scoreLevel[0]->SetActive(true);  // the window shows the B badge
     ShowScore(0, 0);
     if (PowerBar) PowerBar->SetActive(false);
-    ListenerManager::Add(
-        GEventType::MiniGamePause,
-        {{this, "MiniGame1View.pause"},
-         [this](const EventArgs& a) {
-             if (!a.empty() && logic_) {
-                 if (const bool* p = std::any_cast<bool>(&a[0])) logic_->SetPause(*p);
-             }
-         }},
-        this);
+    MiniGameFrame::Listen(this, {.pause = [this](bool p) { logic_->SetPause(p); }});
     timeSchedule_ = ScheduleHelper::Schedule(
         {this, "MiniGame1View.time"},
         [this] {

@@ -38,9 +38,7 @@ void MiniGame2View::Start() {
 void MiniGame2View::StartGame() {
     SetText(frame->firstTeaching, MiniGame23Texts::kRingsFirstTeaching);
     SetText(frame->passTeaching, MiniGame23Texts::kRingsPassTeaching);
-    std::string bad = tuning.Check();
-    if (!bad.empty()) engine::Log::Error("MiniGame2Data: bad value " + bad + ", the shipped value is used");
-    logic_ = std::make_unique<MiniGame2Logic>(bad.empty() ? tuning : MiniGame2Data{},
+    logic_ = std::make_unique<MiniGame2Logic>(MiniGameFrame::Tuned(tuning, "MiniGame2Data"),
                                               engine::Random::Source().NextUInt());
     logic_->onJudge = [this](const MiniGame2Logic::Judgement& j) { OnJudge(j); };
     logic_->onEnd = [this](bool win, int grade) {
@@ -53,15 +51,7 @@ void MiniGame2View::StartGame() {
         if (auto* t = life->GetComponentInChildren<engine::Text>()) t->SetText("appear");
     }
     ShowScore();
-    ListenerManager::Add(
-        GEventType::MiniGamePause,
-        {{this, "MiniGame2View.pause"},
-         [this](const EventArgs& a) {
-             if (!a.empty() && logic_) {
-                 if (const bool* p = std::any_cast<bool>(&a[0])) logic_->SetPause(*p);
-             }
-         }},
-        this);
+    MiniGameFrame::Listen(this, {.pause = [this](bool p) { logic_->SetPause(p); }});
     frame->bgm.clear();  // the game plays its own music
     frame->onBegin = [this] {
         if (!logic_) return;

@@ -52,9 +52,7 @@ void MiniGame3View::Start() {
 void MiniGame3View::StartGame() {
     SetText(frame->firstTeaching, MiniGame4Texts::kArrowsFirstTeaching);
     SetText(frame->passTeaching, MiniGame4Texts::kArrowsPassTeaching);
-    std::string bad = tuning.Check();
-    if (!bad.empty()) engine::Log::Error("MiniGame3Data: bad value " + bad + ", the shipped value is used");
-    logic_ = std::make_unique<MiniGame3Logic>(bad.empty() ? tuning : MiniGame3Data{},
+    logic_ = std::make_unique<MiniGame3Logic>(MiniGameFrame::Tuned(tuning, "MiniGame3Data"),
                                               engine::Random::Source().NextUInt());
     logic_->onSound = [](const std::string& clip) {
         float pitch = clip == "TitleClick" ? engine::Random::Range(0.7f, 1.f) : 1.f;
@@ -70,15 +68,7 @@ void MiniGame3View::StartGame() {
     LayOutInputBar();
     if (preiviewInfo) preiviewInfo->SetActive(false);
     if (inputInfo) inputInfo->SetActive(false);
-    ListenerManager::Add(
-        GEventType::MiniGamePause,
-        {{this, "MiniGame3View.pause"},
-         [this](const EventArgs& a) {
-             if (!a.empty() && logic_) {
-                 if (const bool* p = std::any_cast<bool>(&a[0])) logic_->PauseGame(*p);
-             }
-         }},
-        this);
+    MiniGameFrame::Listen(this, {.pause = [this](bool p) { logic_->PauseGame(p); }});
     frame->onBegin = [this] {
         if (logic_) logic_->ShowBeat();
     };

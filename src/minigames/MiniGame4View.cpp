@@ -37,10 +37,8 @@ void MiniGame4View::Start() {
 void MiniGame4View::StartGame() {
     SetText(frame->firstTeaching, MiniGame5Texts::kLanesFirstTeaching);
     SetText(frame->passTeaching, MiniGame5Texts::kLanesPassTeaching);
-    std::string bad = tuning.Check();
-    if (!bad.empty()) engine::Log::Error("MiniGame4Data: bad value " + bad + ", the shipped value is used");
-    logic_ = std::make_unique<MiniGame4Logic>(bad.empty() ? tuning : MiniGame4Data{}, engine::Screen::width(),
-                                              engine::Random::Source().NextUInt());
+    logic_ = std::make_unique<MiniGame4Logic>(MiniGameFrame::Tuned(tuning, "MiniGame4Data"),
+                                              engine::Screen::width(), engine::Random::Source().NextUInt());
     logic_->onPopup = [this](const MiniGame4Logic::Popup& p) { OnPopup(p); };
     logic_->onScore = [this](int score) {
         if (scoreBar) {
@@ -57,27 +55,9 @@ void MiniGame4View::StartGame() {
         scoreBar->SetTime(logic_->SecondsLeft());
         scoreBar->SetLevel(logic_->scoreLevel);
     }
-    ListenerManager::Add(GEventType::MiniGameRefleshScore,
-                         {{this, "MiniGame4View.RefleshScore"},
-                          [this](const EventArgs& a) {
-                              if (!a.empty())
-                                  if (const int* s = std::any_cast<int>(&a[0])) RefleshScore(*s);
-                          }},
-                         this);
-    ListenerManager::Add(GEventType::MiniGameRefleshTime,
-                         {{this, "MiniGame4View.RefleshTime"},
-                          [this](const EventArgs& a) {
-                              if (!a.empty())
-                                  if (const float* s = std::any_cast<float>(&a[0])) RefleshTime(*s);
-                          }},
-                         this);
-    ListenerManager::Add(GEventType::MiniGamePause,
-                         {{this, "MiniGame4Logic.PauseGame"},
-                          [this](const EventArgs& a) {
-                              if (!a.empty() && logic_)
-                                  if (const bool* p = std::any_cast<bool>(&a[0])) logic_->PauseGame(*p);
-                          }},
-                         this);
+    MiniGameFrame::Listen(this, {.score = [this](int s) { RefleshScore(s); },
+                                 .time = [this](float s) { RefleshTime(s); },
+                                 .pause = [this](bool p) { logic_->PauseGame(p); }});
     frame->onBegin = [this] {
         if (logic_) logic_->OnBegin();
     };

@@ -41,9 +41,8 @@ void MiniGame5View::Start() {
 void MiniGame5View::StartGame() {
     SetText(frame->firstTeaching, MiniGame6Texts::kCatsFirstTeaching);
     SetText(frame->passTeaching, MiniGame6Texts::kCatsPassTeaching);
-    std::string bad = tuning.Check();
-    if (!bad.empty()) engine::Log::Error("MiniGame5Data: bad value " + bad + ", the shipped value is used");
-    logic_ = std::make_unique<MiniGame5Logic>(MiniGame5Data::Checked(tuning), engine::Random::Source().NextUInt());
+    logic_ = std::make_unique<MiniGame5Logic>(MiniGameFrame::Tuned(tuning, "MiniGame5Data"),
+                                              engine::Random::Source().NextUInt());
     logic_->onPopup = [this](const MiniGame5Logic::Popup& p) { OnPopup(p); };
     logic_->onSound = [](const std::string& sound, float pitch) {
         AudioManager::instance().PlaySound(sound, pitch, nullptr);
@@ -53,27 +52,9 @@ void MiniGame5View::StartGame() {
         if (frame) frame->End(win, grade);
     };
     endShown_ = false;
-    ListenerManager::Add(GEventType::MiniGameRefleshScore,
-                         {{this, "MiniGame5View.RefleshScoreText"},
-                          [this](const EventArgs& a) {
-                              if (!a.empty())
-                                  if (const int* s = std::any_cast<int>(&a[0])) RefleshScoreText(*s);
-                          }},
-                         this);
-    ListenerManager::Add(GEventType::MiniGameRefleshTime,
-                         {{this, "MiniGame5View.RefleshTimeText"},
-                          [this](const EventArgs& a) {
-                              if (!a.empty())
-                                  if (const float* s = std::any_cast<float>(&a[0])) RefleshTimeText(*s);
-                          }},
-                         this);
-    ListenerManager::Add(GEventType::MiniGamePause,
-                         {{this, "MiniGame5Logic.PauseGame"},
-                          [this](const EventArgs& a) {
-                              if (!a.empty() && logic_)
-                                  if (const bool* p = std::any_cast<bool>(&a[0])) logic_->PauseGame(*p);
-                          }},
-                         this);
+    MiniGameFrame::Listen(this, {.score = [this](int s) { RefleshScoreText(s); },
+                                 .time = [this](float s) { RefleshTimeText(s); },
+                                 .pause = [this](bool p) { logic_->PauseGame(p); }});
     frame->onBegin = [this] {
         if (logic_) logic_->OnStartClick();
     };

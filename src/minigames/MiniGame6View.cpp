@@ -33,9 +33,7 @@ void MiniGame6View::Start() {
 void MiniGame6View::StartGame() {
     SetText(frame->firstTeaching, MiniGame7Texts::kPowerFirstTeaching);
     SetText(frame->passTeaching, MiniGame7Texts::kPowerPassTeaching);
-    std::string bad = tuning.Check();
-    if (!bad.empty()) engine::Log::Error("MiniGame6Data: bad value " + bad + ", the shipped value is used");
-    logic_ = std::make_unique<MiniGame6Logic>(MiniGame6Data::Checked(tuning));
+    logic_ = std::make_unique<MiniGame6Logic>(MiniGameFrame::Tuned(tuning, "MiniGame6Data"));
     logic_->onPower = [](int target, int power) {
         ListenerManager::Trigger(GEventType::MiniGame6UpdatePower, {target, power});
     };
@@ -60,22 +58,8 @@ void MiniGame6View::StartGame() {
                               if (t && p) RefleshPower(*t, *p);
                           }},
                          this);
-    ListenerManager::Add(GEventType::MiniGameRefleshTime,
-                         {{this, "MiniGame6View.RefleshTime"},
-                          [this](const EventArgs& a) {
-                              if (a.size() < 2) return;
-                              const float* l = std::any_cast<float>(&a[0]);
-                              const float* m = std::any_cast<float>(&a[1]);
-                              if (l && m) RefleshTime(*l, *m);
-                          }},
-                         this);
-    ListenerManager::Add(GEventType::MiniGamePause,
-                         {{this, "MiniGame6Logic.PauseGame"},
-                          [this](const EventArgs& a) {
-                              if (!a.empty() && logic_)
-                                  if (const bool* p = std::any_cast<bool>(&a[0])) logic_->PauseGame(*p);
-                          }},
-                         this);
+    MiniGameFrame::Listen(this, {.timeOfLimit = [this](float left, float limit) { RefleshTime(left, limit); },
+                                 .pause = [this](bool p) { logic_->PauseGame(p); }});
     frame->onBegin = [this] {
         if (logic_) logic_->OnStartClick();
     };

@@ -58,9 +58,7 @@ void MiniGame7View::StartGame() {
     SetText(frame->passTeaching, MiniGame89Texts::kBirdsPassTeaching);
     SetText(imageTips, MiniGame89Texts::kBirdsTapToStart);
     SetText(playImageTips, MiniGame89Texts::kBirdsTapToJump);
-    std::string bad = tuning.Check();
-    if (!bad.empty()) engine::Log::Error("MiniGame7Data: bad value " + bad + ", the shipped value is used");
-    logic_ = std::make_unique<MiniGame7Logic>(bad.empty() ? tuning : MiniGame7Data{},
+    logic_ = std::make_unique<MiniGame7Logic>(MiniGameFrame::Tuned(tuning, "MiniGame7Data"),
                                               engine::Random::Source().NextUInt());
     logic_->onSound = [](const std::string& clip, float pitch) {
         AudioManager::instance().PlaySound(clip, pitch, nullptr);
@@ -76,20 +74,8 @@ void MiniGame7View::StartGame() {
     if (imageTips) imageTips->SetActive(true);
     if (playImageTips) playImageTips->SetActive(false);
     if (spineHit) spineHit->SetActive(false);
-    ListenerManager::Add(GEventType::MiniGameRefleshScore,
-                         {{this, "MiniGame7View.RefreshScore"},
-                          [this](const EventArgs& a) {
-                              if (!a.empty())
-                                  if (const int* s = std::any_cast<int>(&a[0])) RefreshScore(*s);
-                          }},
-                         this);
-    ListenerManager::Add(GEventType::MiniGamePause,
-                         {{this, "MiniGame7Logic.PauseGame"},
-                          [this](const EventArgs& a) {
-                              if (!a.empty() && logic_)
-                                  if (const bool* p = std::any_cast<bool>(&a[0])) logic_->PauseGame(*p);
-                          }},
-                         this);
+    MiniGameFrame::Listen(this, {.score = [this](int s) { RefreshScore(s); },
+                                 .pause = [this](bool p) { logic_->PauseGame(p); }});
     frame->onQuit = [this] {
         if (logic_) logic_->SetState(MiniGame7Logic::GameState::PAUSE);
     };

@@ -52,9 +52,7 @@ void MiniGame8View::StartGame() {
     SetText(frame->firstTeaching, MiniGame89Texts::kLanternFirstTeaching);
     SetText(frame->passTeaching, MiniGame89Texts::kLanternPassTeaching);
     SetText(imageTips, MiniGame89Texts::kLanternTapToStart);
-    std::string bad = tuning.Check();
-    if (!bad.empty()) engine::Log::Error("MiniGame8Data: bad value " + bad + ", the shipped value is used");
-    logic_ = std::make_unique<MiniGame8Logic>(bad.empty() ? tuning : MiniGame8Data{},
+    logic_ = std::make_unique<MiniGame8Logic>(MiniGameFrame::Tuned(tuning, "MiniGame8Data"),
                                               engine::Random::Source().NextUInt());
     logic_->onJump = [this] { cloudDrop_ = 0; };
     logic_->onPlay = [this] { OnPlay(); };
@@ -68,13 +66,7 @@ void MiniGame8View::StartGame() {
     if (lineRoot) lineRoot->SetActive(false);
     ropePoints_.assign(static_cast<size_t>(kRopeSegments) + 1, logic_->amu);
     endRaised_ = false;
-    ListenerManager::Add(GEventType::MiniGamePause,
-                         {{this, "MiniGame8Logic.PauseGame"},
-                          [this](const EventArgs& a) {
-                              if (!a.empty() && logic_)
-                                  if (const bool* p = std::any_cast<bool>(&a[0])) logic_->PauseGame(*p);
-                          }},
-                         this);
+    MiniGameFrame::Listen(this, {.pause = [this](bool p) { logic_->PauseGame(p); }});
     frame->onBegin = [this] {
         if (logic_) logic_->OnBeginGame();
     };

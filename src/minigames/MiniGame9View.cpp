@@ -37,9 +37,7 @@ void MiniGame9View::Start() {
 void MiniGame9View::StartGame() {
     SetText(frame->firstTeaching, MiniGame1011Texts::kTricksFirstTeaching);
     SetText(frame->passTeaching, MiniGame1011Texts::kTricksPassTeaching);
-    std::string bad = tuning.Check();
-    if (!bad.empty()) engine::Log::Error("MiniGame9Data: bad value " + bad + ", the shipped value is used");
-    logic_ = std::make_unique<MiniGame9Logic>(bad.empty() ? tuning : MiniGame9Data{},
+    logic_ = std::make_unique<MiniGame9Logic>(MiniGameFrame::Tuned(tuning, "MiniGame9Data"),
                                               engine::Random::Source().NextUInt());
     logic_->onSound = [](const std::string& s) { AudioManager::instance().PlaySound(s); };
     logic_->onRank = [this](int, int rank) {
@@ -49,13 +47,7 @@ void MiniGame9View::StartGame() {
         if (frame) frame->End(true, grade);
     };
     endRaised_ = false;
-    ListenerManager::Add(GEventType::MiniGamePause,
-                         {{this, "MiniGame9Logic.PauseGame"},
-                          [this](const EventArgs& a) {
-                              if (!a.empty() && logic_)
-                                  if (const bool* p = std::any_cast<bool>(&a[0])) logic_->PauseGame(*p);
-                          }},
-                         this);
+    MiniGameFrame::Listen(this, {.pause = [this](bool p) { logic_->PauseGame(p); }});
     frame->onBegin = [this] {
         if (logic_) logic_->OnBeging();
     };

@@ -17,6 +17,43 @@
 
 using ui::Show;
 
+void MiniGameFrame::Listen(const void* owner, GameHandlers h) {
+    if (h.score)
+        ListenerManager::Add(GEventType::MiniGameRefleshScore,
+                             {{owner, "MiniGameFrame.score"},
+                              [fn = std::move(h.score)](const EventArgs& a) {
+                                  if (!a.empty())
+                                      if (const int* s = std::any_cast<int>(&a[0])) fn(*s);
+                              }},
+                             owner);
+    if (h.time)
+        ListenerManager::Add(GEventType::MiniGameRefleshTime,
+                             {{owner, "MiniGameFrame.time"},
+                              [fn = std::move(h.time)](const EventArgs& a) {
+                                  if (!a.empty())
+                                      if (const float* s = std::any_cast<float>(&a[0])) fn(*s);
+                              }},
+                             owner);
+    else if (h.timeOfLimit)
+        ListenerManager::Add(GEventType::MiniGameRefleshTime,
+                             {{owner, "MiniGameFrame.time"},
+                              [fn = std::move(h.timeOfLimit)](const EventArgs& a) {
+                                  if (a.size() < 2) return;
+                                  const float* left = std::any_cast<float>(&a[0]);
+                                  const float* limit = std::any_cast<float>(&a[1]);
+                                  if (left && limit) fn(*left, *limit);
+                              }},
+                             owner);
+    if (h.pause)
+        ListenerManager::Add(GEventType::MiniGamePause,
+                             {{owner, "MiniGameFrame.pause"},
+                              [fn = std::move(h.pause)](const EventArgs& a) {
+                                  if (!a.empty())
+                                      if (const bool* p = std::any_cast<bool>(&a[0])) fn(*p);
+                              }},
+                             owner);
+}
+
 void MiniGameFrame::StartFrame() {
     begun_ = ended_ = quitting_ = false;
     if (takeCamera) MiniGameHooks::HouseCamera(false);

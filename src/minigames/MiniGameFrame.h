@@ -18,11 +18,15 @@
 //  - End (the game is over): the result popup with [isWin, game id, grade], once.
 //  - When the window is disabled (closed by Quit or by the result popup) the handlers leave the hub
 //    and a freeze this game still holds is released, so a closed game never leaves the game frozen.
+//
+// Two helpers every game window's start uses: Tuned (the tuning it plays, checked) and Listen (its
+// handlers of the score, time and pause events).
 
 #include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "ui/frame/ViewType.h"
 
 namespace engine {
@@ -51,6 +55,28 @@ public:
     std::function<void()> onBegin;  // play starts
     std::function<void()> onQuit;   // the quit action's game part (a state machine's pause value)
     std::function<void()> onResume; // play resumes after a pause
+
+    // A game window's handlers of the frame's events, registered for `owner` (the window, which
+    // drops them with ListenerManager::RemoveAll(owner) when it is disabled); an empty one is not
+    // registered. Each runs only on a payload of its layout, anything else is passed over.
+    struct GameHandlers {
+        std::function<void(int)> score = {};   // MiniGameRefleshScore [score, ...]
+        std::function<void(float)> time = {};  // MiniGameRefleshTime [seconds, ...]
+        // MiniGameRefleshTime [left, limit, ...], in place of `time`
+        std::function<void(float, float)> timeOfLimit = {};
+        std::function<void(bool)> pause = {};  // MiniGamePause [paused]
+    };
+    static void Listen(const void* owner, GameHandlers handlers);
+
+    // The tuning a game plays: `tuning` when its Check() passes, else the shipped one, the bad value
+    // logged under the tuning's `name`.
+    template <class Data>
+    static Data Tuned(const Data& tuning, const char* name) {
+        std::string bad = tuning.Check();
+        if (bad.empty()) return tuning;
+        engine::Log::Error(std::string(name) + ": bad value " + bad + ", the shipped value is used");
+        return Data{};
+    }
 
     void StartFrame();
     // The start of a game without teaching, mask or pause hub (game 12): the flags reset and the
