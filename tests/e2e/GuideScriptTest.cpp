@@ -265,11 +265,17 @@ TEST_F(GuideScript, ARestartAtEveryStepResumesItAndStillPlaysToTheEnd) {
     std::string run;
     size_t sequenceStart = 0;  // the last piece that opened with a comment: how the script got here
     std::vector<int> cutsAt, notResumed;
+    // The short form restarts at every third cut and the last, the others played through.
+    const size_t stride = hmtest::RunLength<size_t>(1, 3);
+    size_t ordinal = 0, lastCut = 0;
+    for (const auto& [at, step] : running)
+        if (at + 1 < pieces.size()) lastCut = at;
     for (size_t i = 0; i < pieces.size(); ++i) {
         if (pieces[i].rfind("# ", 0) == 0) sequenceStart = i;
         run += i == 0 ? pieces[i] : lenient(pieces[i]);
         auto cut = running.find(i);
         if (cut == running.end() || i + 1 == pieces.size()) continue;
+        if (ordinal++ % stride != 0 && i != lastCut) continue;
         SCOPED_TRACE("cut " + std::to_string(i) + " at step " + std::to_string(cut->second));
         play(run + "advance 0.5\nquit\n");
         if (HasFatalFailure() || HasFailure()) return;
