@@ -218,7 +218,9 @@ TEST_F(GuideScript, ARestartInTheFirstBuildingResumesItsSequence) {
 // naming what comes next, each step of a "play"); at every cut where a step is running, the chain
 // quits and starts the game again, plays what the tutorial offers until that step runs again (the
 // resume may go back to its sequence's first step and bring what it points at on the screen), and
-// goes on with the script. The last run plays to the end: every end step has ended.
+// goes on with the script. The last run plays to the end: every end step has ended. A restart may
+// end the tutorial itself (in chapter 2 it marks the rest of 80100 to 80400); a start after that
+// opens no tutorial window, and the chain ends there.
 TEST_F(GuideScript, ARestartAtEveryStepResumesItAndStillPlaysToTheEnd) {
     guide = true;
     std::string script = Script("novice.script") + Script("later.script");
@@ -265,19 +267,27 @@ TEST_F(GuideScript, ARestartAtEveryStepResumesItAndStillPlaysToTheEnd) {
     std::string run;
     size_t sequenceStart = 0;  // the last piece that opened with a comment: how the script got here
     std::vector<int> cutsAt, notResumed;
+    bool over = false;  // a restart ended the tutorial
+    // The short form restarts at every third cut and the last, the others played through.
+    const size_t stride = hmtest::RunLength<size_t>(1, 3);
+    size_t ordinal = 0, lastCut = 0;
+    for (const auto& [at, step] : running)
+        if (at + 1 < pieces.size()) lastCut = at;
     for (size_t i = 0; i < pieces.size(); ++i) {
         if (pieces[i].rfind("# ", 0) == 0) sequenceStart = i;
         run += i == 0 ? pieces[i] : lenient(pieces[i]);
         auto cut = running.find(i);
         if (cut == running.end() || i + 1 == pieces.size()) continue;
+        if (ordinal++ % stride != 0 && i != lastCut) continue;
         SCOPED_TRACE("cut " + std::to_string(i) + " at step " + std::to_string(cut->second));
         play(run + "advance 0.5\nquit\n");
         if (HasFatalFailure() || HasFailure()) return;
         // The restart: the tutorial resumes by itself, played up to the cut's step.
         std::string resume = "play-to " + std::to_string(cut->second) + "\n";
-        play(boot + resume + "advance 0.5\nquit\n");
+        play(boot + resume + "tasks\nadvance 0.5\nquit\n");
         if (HasFailure()) return;
         cutsAt.push_back(cut->second);
+        if ((over = out.find(" ended 430100 50500 60600 70300 72100 80400\n") != std::string::npos)) break;
         run = boot + resume;
         // A sequence only its trigger starts (a job's pay, the WC's window) is started again the
         // way the script started it.
@@ -289,8 +299,11 @@ TEST_F(GuideScript, ARestartAtEveryStepResumesItAndStillPlaysToTheEnd) {
     // 70300 is left out: the replayed novice steps set the money back (30100, 41500), so the
     // script's later claims no longer pay the WC's unlock, which 70100 to 70300 need (70100 shows
     // again once the unlock window opens with the money; a restart after the unlock ends 70300).
-    play(run + "tasks\n");
+    if (!over) play(run + "tasks\n");
     EXPECT_TRUE(std::regex_search(out, std::regex("ended 430100 50500 60600 (70300 )?72100 80400\n"))) << out;
+    if (over) {
+        EXPECT_NE(RunScript(boot + "guide\n", Url(), err, {"--dt", std::to_string(kDt)}), 0) << err;
+    }
     std::ostringstream steps;
     for (int s : cutsAt) steps << " " << s;
     std::cout << "[restarts] " << cutsAt.size() << " restarts, at" << steps.str() << "; not resumed by the restart itself:";
