@@ -1,15 +1,15 @@
-// A route trip in whole-game runs: the player buys the car, opens the map preview from the travel
-// button, picks a companion, starts the trip (its cost paid once), walks the party to an ornament
-// A route trip in whole-game runs: the player buys the car, opens the map preview from the travel
-// button, picks a companion, starts the trip (its cost paid once), walks the party to an ornament
-// and takes its talk's option, plays the tap-to-clear board by taps until its time is up and buys
-// a souvenir with its score; after a restart the trip resumes where the party stood, the shop
-// keeps its purchase, and giving up the rest pays the result once and ends the trip. The
+// A route trip in whole-game runs with the debug panel off: a new player earns the car (the first
+// chapter's claims, the WC, the garage) and a partner's favour, opens the map preview from the
+// travel button, picks a companion, starts the trip (its cost paid once), walks the party to an
+// ornament and takes its talk's option, plays the tap-to-clear board by taps until its time is up
+// and buys a souvenir with its score; after a restart the trip resumes where the party stood, the
+// shop keeps its purchase, and giving up the rest pays the result once and ends the trip. The
 // eating-battle ornament is played to a win and to a loss: each completes its event once, and a
 // win pays its drop once.
 #include <filesystem>
 #include <sstream>
 
+#include "NewPlayerPath.h"
 #include "ScriptCommands.h"
 #include "ScriptFixture.h"
 #include "ScriptRunner.h"
@@ -29,19 +29,12 @@ class RouteTravelScript : public e2e::ScriptTest {
 protected:
     void SetUp() override {
         e2e::ScriptTest::SetUp();
-        debug = true;
         // "route" prints "route TRAVELING ROAD EVENTS SHOPS MONEY".
         ScriptRunner::Register("route", [](engine::Driver&, const ScriptRunner::Args&, std::ostream& out) -> std::string {
             const NewTravelData& t = NewTravelDataProxy::Data();
             out << "route " << t.isTraveling << " " << t.roadCoordinate << " " << t.itemEventDataListKey.size() << " "
                 << t.souvenirItemDataListKey.size() << " " << static_cast<long long>(PlayerPrefsManager::userData.money)
                 << "\n";
-            return {};
-        });
-        // "favour ROLE N": the companion's favour.
-        ScriptRunner::Register("favour", [](engine::Driver&, const ScriptRunner::Args& a, std::ostream&) -> std::string {
-            if (a.words.size() != 2) return "needs a role and an amount";
-            RoleProxy::SetAtt(static_cast<AttType>(std::stoi(a.words[0]) + 7), std::stoi(a.words[1]));
             return {};
         });
         // "tap-event KIND [here]": taps the first ornament (or the one the party stands at) whose
@@ -99,7 +92,7 @@ protected:
         });
     }
     void TearDown() override {
-        for (const char* c : {"route", "favour", "tap-event", "board-tap", "eat-round"}) ScriptRunner::Unregister(c);
+        for (const char* c : {"route", "tap-event", "board-tap", "eat-round"}) ScriptRunner::Unregister(c);
         e2e::ScriptTest::TearDown();
     }
     // Number k (0 TRAVELING ... 4 MONEY) of the nth "route" line; -1 without it.
@@ -124,12 +117,7 @@ constexpr const char* kMap = "#NewTravelingView/Bg/";
 TEST_F(RouteTravelScript, ATripIsPickedStartedPlayedResumedAfterARestartAndPaidOnce) {
     std::string err;
     std::ostringstream first;
-    first << e2e::kFirstRunStart
-          << "tap #SwitchBtn\nadvance 1\ntap #UnlockHouse\ntap #AddMoney\ntap #SwitchBtn\nadvance 2\n"
-          << e2e::kCloseSignBoard
-          << "drag #Part_101005 -900 0\nadvance 0.3\n"
-          << "tap " << kCar << "buyCarBtn\nadvance 1\ntap #CarPopView/Bg/unlockBtn\nadvance 1\n"
-          << "favour 3 10\n";
+    first << e2e::NewPlayerToCar();
     int code = RunScript(first.str(), Url(), err);
     ASSERT_EQ(code, 0) << err;
 
@@ -146,15 +134,15 @@ TEST_F(RouteTravelScript, ATripIsPickedStartedPlayedResumedAfterARestartAndPaidO
       << "tap #TravelTeamSelectionView/Bg/goBtn\nadvance 0.3\n"
       << "expect-text \"#ToastLayout/ToastItem(Clone)/ToastTipsText\" 请选择同行伙伴\n"
       << "advance 3\n"
-      << "tap #TravelTeamSelectionView/Bg/head3\nadvance 0.5\n"
-      << "expect-shown #TravelTeamSelectionView/Bg/head3/gou\n"
+      << "tap #TravelTeamSelectionView/Bg/head2\nadvance 0.5\n"
+      << "expect-shown #TravelTeamSelectionView/Bg/head2/gou\n"
       << "expect-shown #TravelTeamSelectionView/Bg/consume\n"
       << "route\n"
       << "tap #TravelTeamSelectionView/Bg/goBtn\nadvance 1\n"
       << "route\n"
       << "expect-hidden #TravelPreView/Bg\n"
-      << "expect-shown " << kMap << "bgRectTF/roleRoot/3\n"
-      << "expect-hidden " << kMap << "bgRectTF/roleRoot/2\n"
+      << "expect-shown " << kMap << "bgRectTF/roleRoot/2\n"
+      << "expect-hidden " << kMap << "bgRectTF/roleRoot/3\n"
       // a talk: the party walks there, the talk plays and its option is taken
       << "tap-event -1\nadvance 4\n"
       << "tap #ContinueBt\nadvance 3\ntap #ContinueBt\nadvance 3\n"
@@ -208,7 +196,7 @@ TEST_F(RouteTravelScript, ATripIsPickedStartedPlayedResumedAfterARestartAndPaidO
     EXPECT_NE(out.find("route 0 "), std::string::npos) << "the trip ended\n" << out;
 }
 
-// Starts a map-1 trip with companion 3 (the eating battle is one of its four ornaments), walks to
+// Starts a map-1 trip with companion 2 (the eating battle is one of its four ornaments), walks to
 // the battle and plays it picking `picks` foods each round; then takes the result.
 std::string EatingTrip(int picks, const std::string& resultTap) {
     std::ostringstream s;
@@ -216,7 +204,7 @@ std::string EatingTrip(int picks, const std::string& resultTap) {
       << "drag #Part_101005 -900 0\nadvance 0.3\n"
       << "tap " << kCar << "levelupCarBtn/openTraveViewBtn\nadvance 1\n"
       << "tap #TravelPreView/Bg/cellRoot/cell1\nadvance 1\n"
-      << "tap #TravelTeamSelectionView/Bg/head3\nadvance 0.5\n"
+      << "tap #TravelTeamSelectionView/Bg/head2\nadvance 0.5\n"
       << "tap #TravelTeamSelectionView/Bg/goBtn\nadvance 1\n"
       << "route\n"
       << "tap-event 3\nadvance 4\n"
@@ -242,11 +230,7 @@ TEST_F(RouteTravelScript, TheEatingBattleCompletesItsEventOnceAndAWinPaysItsDrop
         EatingGameView::randomSource = [] { return std::make_unique<EatingSeededRandom>(kBattleSeed); };
         std::string err, out;
         std::ostringstream first;
-        first << e2e::kFirstRunStart
-              << "tap #SwitchBtn\nadvance 1\ntap #UnlockHouse\ntap #AddMoney\ntap #SwitchBtn\nadvance 2\n"
-              << e2e::kCloseSignBoard << "drag #Part_101005 -900 0\nadvance 0.3\n"
-              << "tap " << kCar << "buyCarBtn\nadvance 1\ntap #CarPopView/Bg/unlockBtn\nadvance 1\n"
-              << "favour 3 10\n";
+        first << e2e::NewPlayerToCar();
         int code = RunScript(first.str(), Url(), err);
         ASSERT_EQ(code, 0) << err;
         code = RunCapturing(EatingTrip(c.picks, c.tap), Url(), err, out);
@@ -256,7 +240,7 @@ TEST_F(RouteTravelScript, TheEatingBattleCompletesItsEventOnceAndAWinPaysItsDrop
         EXPECT_EQ(Field(out, 2, 2), 3) << "and only once\n" << out;
         long long paid = Field(out, 2, 4) - Field(out, 1, 4);
         if (c.win)
-            EXPECT_EQ(paid, 4000) << "the drop row of the unlocked house (money 4000) paid once\n" << out;
+            EXPECT_EQ(paid, 800) << "the drop row of a one-floor house (money 800) paid once\n" << out;
         else
             EXPECT_EQ(paid, 0) << out;
         EXPECT_EQ(out.find("小游戏暂未开放"), std::string::npos);
