@@ -10,91 +10,15 @@
 #include <sstream>
 
 #include "NewPlayerPath.h"
+#include "RouteCommands.h"
 #include "ScriptCommands.h"
 #include "ScriptFixture.h"
-#include "ScriptRunner.h"
-#include "core/events/ListenerManager.h"
-#include "core/save/PlayerPrefsManager.h"
 #include "minigames/EatingGameView.h"
-#include "minigames/HappyClearanceView.h"
-#include "state/AttType.h"
-#include "state/RoleProxy.h"
-#include "travel/NewTravelDataProxy.h"
-#include "travel/SouvenirShopProxy.h"
-#include "ui/frame/ViewManager.h"
 
 namespace {
 
 class RouteTravelScript : public e2e::ScriptTest {
 protected:
-    void SetUp() override {
-        e2e::ScriptTest::SetUp();
-        // "route" prints "route TRAVELING ROAD EVENTS SHOPS MONEY".
-        ScriptRunner::Register("route", [](engine::Driver&, const ScriptRunner::Args&, std::ostream& out) -> std::string {
-            const NewTravelData& t = NewTravelDataProxy::Data();
-            out << "route " << t.isTraveling << " " << t.roadCoordinate << " " << t.itemEventDataListKey.size() << " "
-                << t.souvenirItemDataListKey.size() << " " << static_cast<long long>(PlayerPrefsManager::userData.money)
-                << "\n";
-            return {};
-        });
-        // "tap-event KIND [here]": taps the first ornament (or the one the party stands at) whose
-        // pending event is of that kind.
-        ScriptRunner::Register("tap-event", [](engine::Driver& d, const ScriptRunner::Args& a, std::ostream& out) -> std::string {
-            if (a.words.empty()) return "needs an event kind";
-            int kind = std::stoi(a.words[0]);
-            bool here = a.words.size() == 2 && a.words[1] == "here";
-            const NewTravelData& t = NewTravelDataProxy::Data();
-            for (size_t i = 0; i < t.itemEventDataListKey.size(); ++i) {
-                if (t.itemEventDataListValue[i].newMinigameType != kind) continue;
-                if (here && t.itemEventDataListKey[i] != t.standOnItemID) continue;
-                std::string id = std::to_string(t.itemEventDataListKey[i]);
-                if (!e2e::TryTap(d, "#NewTravelingView/Bg/bgRectTF/itemRoot/item" + id, out)) return "cannot tap " + id;
-                return {};
-            }
-            return "no pending event of kind " + a.words[0];
-        });
-        // "eat-round R N": waits for the picking of the battle's round R (or its end), taps the first N
-        // foods and prints "battle STATE ROUND LEFT RIGHT".
-        ScriptRunner::Register("eat-round", [](engine::Driver& d, const ScriptRunner::Args& a, std::ostream& out) -> std::string {
-            if (a.words.size() != 2) return "needs a round and a pick count";
-            int round = std::stoi(a.words[0]);
-            using S = EatingGameLogic::GameState;
-            auto state = [] {
-                EatingGameView* v = EatingGameView::instance;
-                return v && v->logic() ? v->logic()->gameState : S::END;
-            };
-            auto picking = [&] {
-                EatingGameView* v = EatingGameView::instance;
-                return state() == S::READY && v->logic()->round == round;
-            };
-            for (int i = 0; i < 60 * 30 && !picking() && state() != S::END; ++i) d.Step();
-            if (EatingGameView* v = EatingGameView::instance; v && v->logic())
-                out << "battle " << static_cast<int>(state()) << " " << v->logic()->round << " " << v->logic()->leftHp << " "
-                    << v->logic()->rightHp << "\n";
-            if (state() == S::END) return {};
-            for (int k = 0; k < std::stoi(a.words[1]); ++k)
-                if (!e2e::TryTap(d, "#EatingGameView/item" + std::to_string(k), out)) return "cannot pick food " + std::to_string(k);
-            return {};
-        });
-        // "board-tap": taps a tile of the first group of three or more the board shows, as a player
-        // who has spotted it.
-        ScriptRunner::Register("board-tap", [](engine::Driver& d, const ScriptRunner::Args&, std::ostream& out) -> std::string {
-            auto* v = dynamic_cast<HappyClearanceView*>(ViewManager::GetView(ViewType::HappyClearanceView));
-            if (!v || !v->logic()) return "no board";
-            for (int x = 0; x < HappyClearanceLogic::kColumns; ++x)
-                for (int y = 0; y < HappyClearanceLogic::kRows; ++y) {
-                    if (v->logic()->Group(x, y).size() < 3) continue;
-                    std::string tile = "#HappyClearanceView/ItemNode/Item" + std::to_string(x) + "_" + std::to_string(y);
-                    if (!e2e::TryTap(d, tile, out)) return "cannot tap " + tile;
-                    return {};
-                }
-            return "no group on the board";
-        });
-    }
-    void TearDown() override {
-        for (const char* c : {"route", "tap-event", "board-tap", "eat-round"}) ScriptRunner::Unregister(c);
-        e2e::ScriptTest::TearDown();
-    }
     // Number k (0 TRAVELING ... 4 MONEY) of the nth "route" line; -1 without it.
     static long long Field(const std::string& out, size_t nth, int k) {
         size_t at = 0;
@@ -109,6 +33,7 @@ protected:
         return v[k];
     }
     e2e::GameCommands commands;
+    e2e::RouteCommands route;
 };
 
 constexpr const char* kCar = "#MainView/carBtn/carUnlock/";
