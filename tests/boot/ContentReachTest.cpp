@@ -80,8 +80,8 @@ TEST_F(ContentReach, AnOptionOfAGameNotBuiltIsNamed) {
 }
 
 TEST_F(ContentReach, AnOrnamentEventOfAKindTheRouteDoesNotOpenAndAPhotoNoJigsawTakesAreNamed) {
-    // The roadside talk made a game kind 7; map 2's jigsaw gone (its wall's photos with it).
-    auto talkOrJigsaw = [](const std::vector<std::string>& c) { return !c.empty() && (c[0] == "4101" || c[0] == "4105"); };
+    // The roadside talk made a game kind 7; the jigsaw of map 2's first photo gone.
+    auto talkOrJigsaw = [](const std::vector<std::string>& c) { return !c.empty() && (c[0] == "4101" || c[0] == "4121"); };
     std::string events = ShippedWithout("RandomEvents.txt", talkOrJigsaw) + "4101^411^9300014^4^1^0^0^0^0^1010^4001^100^-1^7^0^0^0^0\n";
     ASSERT_TRUE(hmtest::LoadShippedOver({{"RandomEvents.txt", events}}));
     GameFeatures::RegisterAll();
