@@ -5,7 +5,8 @@
 // events on the maps that a car level opens, their souvenir shops and jigsaw photos, and the
 // options of every offered event. Problems() names each built replay game, map, collection, wall
 // photo and task that no path reaches, each option that opens a game this program does not build,
-// and each ornament event of a kind the route window does not open.
+// each ornament event of a kind the route window does not open, and each jigsaw whose drop gives
+// more than one photo.
 #include <algorithm>
 #include <set>
 #include <string>
@@ -129,7 +130,7 @@ private:
                         if (const RandomEventsCfg* r = CfgManager::GetCfg<RandomEventsCfg>(e, false)) {
                             Offer(*r);
                             if (r->GameType == kShopEvent) shopMaps_.insert(m->Id);
-                            if (r->GameType == kPhotoEvent) Photos(r->PhotoReward);
+                            if (r->GameType == kPhotoEvent) Photos(*r);
                             if (!RouteOpens(r->GameType))
                                 routeGaps_.push_back("ornament " + std::to_string(orn) + ": event " + std::to_string(e) +
                                                      " is of game type " + std::to_string(r->GameType) +
@@ -141,12 +142,18 @@ private:
     // The talk, the board and its shop, the jigsaw and the eating battle.
     static bool RouteOpens(int gameType) { return gameType == -1 || (gameType >= kShopEvent && gameType <= 3); }
 
-    // The items a jigsaw's photo drop can give.
-    void Photos(int dropId) {
+    // The items a jigsaw's photo drop can give. A pool skips a jigsaw once the item of its drop's
+    // first row is owned, so a drop of more than one photo leaves the others out of reach then.
+    void Photos(const RandomEventsCfg& r) {
+        std::set<int> items;
         for (const DropCfg* d : CfgManager::GetCfgList<DropCfg>())
-            if (d->dropId == dropId)
+            if (d->dropId == r.PhotoReward)
                 for (size_t i = 0; i < d->dropType.size() && i < d->value1.size(); ++i)
-                    if (d->dropType[i] == static_cast<int>(DropType::Item)) photos_.insert(d->value1[i]);
+                    if (d->dropType[i] == static_cast<int>(DropType::Item)) items.insert(d->value1[i]);
+        photos_.insert(items.begin(), items.end());
+        if (items.size() > 1)
+            routeGaps_.push_back("event " + std::to_string(r.Id) + ": its photo drop " + std::to_string(r.PhotoReward) +
+                                 " gives " + std::to_string(items.size()) + " photos, all but one lost once it is owned");
     }
 
     void Offer(const RandomEventsCfg& r) {
