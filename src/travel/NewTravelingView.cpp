@@ -27,6 +27,7 @@
 #include "ui/frame/NodeShow.h"
 #include "ui/frame/UIHelper.h"
 #include "ui/frame/UILayout.h"
+#include "ui/common/ToastManager.h"
 #include "ui/frame/ViewManager.h"
 #include "ui/widgets/UIRedPoint.h"
 
@@ -287,7 +288,10 @@ void NewTravelingView::StartEvent(int itemId) {
             }, [] {});
             break;
         }
-        default:
+        default:  // a row naming a game the route has no window for: the event stays
+            engine::Log::Error("NewTravelingView: ornament " + std::to_string(itemId) + "'s event " + std::to_string(e->ID) +
+                               " is of game type " + std::to_string(e->newMinigameType) + ", which opens nothing");
+            ToastManager::ShowToast("小游戏暂未开放", ToastEnum::Tips);
             break;
     }
 }

@@ -2,9 +2,11 @@
 // What a player can reach in the loaded content, following the tables the way play does: the
 // random events that finished promotions, jobs, opened rooms and characters' interactions offer
 // (the occurrence counter and the row choice of the event model), the route trips' ornament
-// events on the maps that a car level opens, their souvenir shops, and the options of every
-// offered event. Problems() names each built replay game, map, collection and task that no path
-// reaches, and each option that opens a game this program does not build.
+// events on the maps that a car level opens, their souvenir shops and jigsaw photos, and the
+// options of every offered event. Problems() names each built replay game, map, collection, wall
+// photo and task that no path reaches, each option that opens a game this program does not build,
+// each ornament event of a kind the route window does not open, and each jigsaw whose drop gives
+// more than one photo.
 #include <algorithm>
 #include <set>
 #include <string>
@@ -39,6 +41,12 @@ public:
                 if (!Sold(piece))
                     out.push_back("collection " + std::to_string(h->Id) + ": piece " + std::to_string(piece) +
                                   " is sold by no shop of a map in reach");
+        out.insert(out.end(), routeGaps_.begin(), routeGaps_.end());
+        for (const PhotoWallCfg* w : CfgManager::GetCfgList<PhotoWallCfg>())
+            for (int photo : w->PhotoId)
+                if (!photos_.count(photo))
+                    out.push_back("photo wall " + std::to_string(w->Id) + ": photo " + std::to_string(photo) +
+                                  " is taken by no jigsaw of a map in reach");
         for (const TaskCfg* t : CfgManager::GetCfgList<TaskCfg>()) {
             std::string why = TaskGap(*t);
             if (!why.empty()) out.push_back("task " + std::to_string(t->Id) + ": " + why);
@@ -51,7 +59,8 @@ public:
 
 private:
     static constexpr int kMiniGameOption = 1;
-    static constexpr int kShopEvent = 1;  // an ornament event's GameType: the board and souvenir shop
+    static constexpr int kShopEvent = 1;   // an ornament event's GameType: the board and souvenir shop
+    static constexpr int kPhotoEvent = 2;  // the photo jigsaw
 
     struct Scene {
         int scene;
@@ -121,8 +130,30 @@ private:
                         if (const RandomEventsCfg* r = CfgManager::GetCfg<RandomEventsCfg>(e, false)) {
                             Offer(*r);
                             if (r->GameType == kShopEvent) shopMaps_.insert(m->Id);
+                            if (r->GameType == kPhotoEvent) Photos(*r);
+                            if (!RouteOpens(r->GameType))
+                                routeGaps_.push_back("ornament " + std::to_string(orn) + ": event " + std::to_string(e) +
+                                                     " is of game type " + std::to_string(r->GameType) +
+                                                     ", which the route window does not open");
                         }
         }
+    }
+
+    // The talk, the board and its shop, the jigsaw and the eating battle.
+    static bool RouteOpens(int gameType) { return gameType == -1 || (gameType >= kShopEvent && gameType <= 3); }
+
+    // The items a jigsaw's photo drop can give. A pool skips a jigsaw once the item of its drop's
+    // first row is owned, so a drop of more than one photo leaves the others out of reach then.
+    void Photos(const RandomEventsCfg& r) {
+        std::set<int> items;
+        for (const DropCfg* d : CfgManager::GetCfgList<DropCfg>())
+            if (d->dropId == r.PhotoReward)
+                for (size_t i = 0; i < d->dropType.size() && i < d->value1.size(); ++i)
+                    if (d->dropType[i] == static_cast<int>(DropType::Item)) items.insert(d->value1[i]);
+        photos_.insert(items.begin(), items.end());
+        if (items.size() > 1)
+            routeGaps_.push_back("event " + std::to_string(r.Id) + ": its photo drop " + std::to_string(r.PhotoReward) +
+                                 " gives " + std::to_string(items.size()) + " photos, all but one lost once it is owned");
     }
 
     void Offer(const RandomEventsCfg& r) {
@@ -180,7 +211,8 @@ private:
     }
 
     int topCar_ = 0;
-    std::set<int> maps_, shopMaps_, events_, optionSets_, games_;
+    std::set<int> maps_, shopMaps_, events_, optionSets_, games_, photos_;
+    std::vector<std::string> routeGaps_;
 };
 
 }  // namespace boottest

@@ -1,8 +1,10 @@
 // Everything the game builds can be reached in play, on the shipped tables and the whole game's
 // registration: each built replay game opens from an option of an event that play offers (and no
 // option opens a game that is not built), each map opens with a car level the car reaches, each
-// collection piece is sold by a souvenir shop of a map in reach, and each task of those kinds asks
-// for something reachable. Taking one game's options out of the tables is caught.
+// collection piece is sold by a souvenir shop of a map in reach, each wall photo is taken by a
+// jigsaw of a map in reach, each ornament event is of a kind the route window opens, and each task
+// of those kinds asks for something reachable. Taking one game's options out of the tables is
+// caught.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -75,6 +77,23 @@ TEST_F(ContentReach, AnOptionOfAGameNotBuiltIsNamed) {
     GameFeatures::RegisterAll();
     std::string problems = Joined(boottest::ContentPaths().Problems());
     EXPECT_NE(problems.find("option 90: opens game 14, which is not built"), std::string::npos) << problems;
+}
+
+TEST_F(ContentReach, AnOrnamentEventOfAKindTheRouteDoesNotOpenAPhotoNoJigsawTakesAndATwoPhotoJigsawAreNamed) {
+    // The roadside talk made a game kind 7; the jigsaw of map 2's first photo gone.
+    auto talkOrJigsaw = [](const std::vector<std::string>& c) { return !c.empty() && (c[0] == "4101" || c[0] == "4121"); };
+    std::string events = ShippedWithout("RandomEvents.txt", talkOrJigsaw) + "4101^411^9300014^4^1^0^0^0^0^1010^4001^100^-1^7^0^0^0^0\n";
+    // The jigsaw of map 3's first photo may give a second one.
+    std::string drops = ShippedWithout("Drop.txt", [](auto&) { return false; }) + "9301312^9301310^2^3^710302^1^100^0\n";
+    ASSERT_TRUE(hmtest::LoadShippedOver({{"RandomEvents.txt", events}, {"Drop.txt", drops}}));
+    GameFeatures::RegisterAll();
+    std::string problems = Joined(boottest::ContentPaths().Problems());
+    EXPECT_NE(problems.find("ornament 101: event 4101 is of game type 7, which the route window does not open"),
+              std::string::npos) << problems;
+    EXPECT_NE(problems.find("photo wall 2: photo 710201 is taken by no jigsaw of a map in reach"), std::string::npos)
+        << problems;
+    EXPECT_NE(problems.find("event 4131: its photo drop 9301310 gives 2 photos"), std::string::npos) << problems;
+    EXPECT_EQ(problems.find("photo wall 1:"), std::string::npos) << problems;
 }
 
 }  // namespace

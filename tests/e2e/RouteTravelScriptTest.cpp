@@ -1,107 +1,24 @@
-// A route trip in whole-game runs: the player buys the car, opens the map preview from the travel
-// button, picks a companion, starts the trip (its cost paid once), walks the party to an ornament
-// A route trip in whole-game runs: the player buys the car, opens the map preview from the travel
-// button, picks a companion, starts the trip (its cost paid once), walks the party to an ornament
-// and takes its talk's option, plays the tap-to-clear board by taps until its time is up and buys
-// a souvenir with its score; after a restart the trip resumes where the party stood, the shop
-// keeps its purchase, and giving up the rest pays the result once and ends the trip. The
+// A route trip in whole-game runs with the debug panel off: a new player earns the car (the first
+// chapter's claims, the WC, the garage) and a partner's favour, opens the map preview from the
+// travel button, picks a companion, starts the trip (its cost paid once), walks the party to an
+// ornament and takes its talk's option, plays the tap-to-clear board by taps until its time is up
+// and buys a souvenir with its score; after a restart the trip resumes where the party stood, the
+// shop keeps its purchase, and giving up the rest pays the result once and ends the trip. The
 // eating-battle ornament is played to a win and to a loss: each completes its event once, and a
 // win pays its drop once.
 #include <filesystem>
 #include <sstream>
 
+#include "NewPlayerPath.h"
+#include "RouteCommands.h"
 #include "ScriptCommands.h"
 #include "ScriptFixture.h"
-#include "ScriptRunner.h"
-#include "core/events/ListenerManager.h"
-#include "core/save/PlayerPrefsManager.h"
 #include "minigames/EatingGameView.h"
-#include "minigames/HappyClearanceView.h"
-#include "state/AttType.h"
-#include "state/RoleProxy.h"
-#include "travel/NewTravelDataProxy.h"
-#include "travel/SouvenirShopProxy.h"
-#include "ui/frame/ViewManager.h"
 
 namespace {
 
 class RouteTravelScript : public e2e::ScriptTest {
 protected:
-    void SetUp() override {
-        e2e::ScriptTest::SetUp();
-        debug = true;
-        // "route" prints "route TRAVELING ROAD EVENTS SHOPS MONEY".
-        ScriptRunner::Register("route", [](engine::Driver&, const ScriptRunner::Args&, std::ostream& out) -> std::string {
-            const NewTravelData& t = NewTravelDataProxy::Data();
-            out << "route " << t.isTraveling << " " << t.roadCoordinate << " " << t.itemEventDataListKey.size() << " "
-                << t.souvenirItemDataListKey.size() << " " << static_cast<long long>(PlayerPrefsManager::userData.money)
-                << "\n";
-            return {};
-        });
-        // "favour ROLE N": the companion's favour.
-        ScriptRunner::Register("favour", [](engine::Driver&, const ScriptRunner::Args& a, std::ostream&) -> std::string {
-            if (a.words.size() != 2) return "needs a role and an amount";
-            RoleProxy::SetAtt(static_cast<AttType>(std::stoi(a.words[0]) + 7), std::stoi(a.words[1]));
-            return {};
-        });
-        // "tap-event KIND [here]": taps the first ornament (or the one the party stands at) whose
-        // pending event is of that kind.
-        ScriptRunner::Register("tap-event", [](engine::Driver& d, const ScriptRunner::Args& a, std::ostream& out) -> std::string {
-            if (a.words.empty()) return "needs an event kind";
-            int kind = std::stoi(a.words[0]);
-            bool here = a.words.size() == 2 && a.words[1] == "here";
-            const NewTravelData& t = NewTravelDataProxy::Data();
-            for (size_t i = 0; i < t.itemEventDataListKey.size(); ++i) {
-                if (t.itemEventDataListValue[i].newMinigameType != kind) continue;
-                if (here && t.itemEventDataListKey[i] != t.standOnItemID) continue;
-                std::string id = std::to_string(t.itemEventDataListKey[i]);
-                if (!e2e::TryTap(d, "#NewTravelingView/Bg/bgRectTF/itemRoot/item" + id, out)) return "cannot tap " + id;
-                return {};
-            }
-            return "no pending event of kind " + a.words[0];
-        });
-        // "eat-round R N": waits for the picking of the battle's round R (or its end), taps the first N
-        // foods and prints "battle STATE ROUND LEFT RIGHT".
-        ScriptRunner::Register("eat-round", [](engine::Driver& d, const ScriptRunner::Args& a, std::ostream& out) -> std::string {
-            if (a.words.size() != 2) return "needs a round and a pick count";
-            int round = std::stoi(a.words[0]);
-            using S = EatingGameLogic::GameState;
-            auto state = [] {
-                EatingGameView* v = EatingGameView::instance;
-                return v && v->logic() ? v->logic()->gameState : S::END;
-            };
-            auto picking = [&] {
-                EatingGameView* v = EatingGameView::instance;
-                return state() == S::READY && v->logic()->round == round;
-            };
-            for (int i = 0; i < 60 * 30 && !picking() && state() != S::END; ++i) d.Step();
-            if (EatingGameView* v = EatingGameView::instance; v && v->logic())
-                out << "battle " << static_cast<int>(state()) << " " << v->logic()->round << " " << v->logic()->leftHp << " "
-                    << v->logic()->rightHp << "\n";
-            if (state() == S::END) return {};
-            for (int k = 0; k < std::stoi(a.words[1]); ++k)
-                if (!e2e::TryTap(d, "#EatingGameView/item" + std::to_string(k), out)) return "cannot pick food " + std::to_string(k);
-            return {};
-        });
-        // "board-tap": taps a tile of the first group of three or more the board shows, as a player
-        // who has spotted it.
-        ScriptRunner::Register("board-tap", [](engine::Driver& d, const ScriptRunner::Args&, std::ostream& out) -> std::string {
-            auto* v = dynamic_cast<HappyClearanceView*>(ViewManager::GetView(ViewType::HappyClearanceView));
-            if (!v || !v->logic()) return "no board";
-            for (int x = 0; x < HappyClearanceLogic::kColumns; ++x)
-                for (int y = 0; y < HappyClearanceLogic::kRows; ++y) {
-                    if (v->logic()->Group(x, y).size() < 3) continue;
-                    std::string tile = "#HappyClearanceView/ItemNode/Item" + std::to_string(x) + "_" + std::to_string(y);
-                    if (!e2e::TryTap(d, tile, out)) return "cannot tap " + tile;
-                    return {};
-                }
-            return "no group on the board";
-        });
-    }
-    void TearDown() override {
-        for (const char* c : {"route", "favour", "tap-event", "board-tap", "eat-round"}) ScriptRunner::Unregister(c);
-        e2e::ScriptTest::TearDown();
-    }
     // Number k (0 TRAVELING ... 4 MONEY) of the nth "route" line; -1 without it.
     static long long Field(const std::string& out, size_t nth, int k) {
         size_t at = 0;
@@ -116,6 +33,7 @@ protected:
         return v[k];
     }
     e2e::GameCommands commands;
+    e2e::RouteCommands route;
 };
 
 constexpr const char* kCar = "#MainView/carBtn/carUnlock/";
@@ -124,12 +42,7 @@ constexpr const char* kMap = "#NewTravelingView/Bg/";
 TEST_F(RouteTravelScript, ATripIsPickedStartedPlayedResumedAfterARestartAndPaidOnce) {
     std::string err;
     std::ostringstream first;
-    first << e2e::kFirstRunStart
-          << "tap #SwitchBtn\nadvance 1\ntap #UnlockHouse\ntap #AddMoney\ntap #SwitchBtn\nadvance 2\n"
-          << e2e::kCloseSignBoard
-          << "drag #Part_101005 -900 0\nadvance 0.3\n"
-          << "tap " << kCar << "buyCarBtn\nadvance 1\ntap #CarPopView/Bg/unlockBtn\nadvance 1\n"
-          << "favour 3 10\n";
+    first << e2e::NewPlayerToCar();
     int code = RunScript(first.str(), Url(), err);
     ASSERT_EQ(code, 0) << err;
 
@@ -146,15 +59,15 @@ TEST_F(RouteTravelScript, ATripIsPickedStartedPlayedResumedAfterARestartAndPaidO
       << "tap #TravelTeamSelectionView/Bg/goBtn\nadvance 0.3\n"
       << "expect-text \"#ToastLayout/ToastItem(Clone)/ToastTipsText\" 请选择同行伙伴\n"
       << "advance 3\n"
-      << "tap #TravelTeamSelectionView/Bg/head3\nadvance 0.5\n"
-      << "expect-shown #TravelTeamSelectionView/Bg/head3/gou\n"
+      << "tap #TravelTeamSelectionView/Bg/head2\nadvance 0.5\n"
+      << "expect-shown #TravelTeamSelectionView/Bg/head2/gou\n"
       << "expect-shown #TravelTeamSelectionView/Bg/consume\n"
       << "route\n"
       << "tap #TravelTeamSelectionView/Bg/goBtn\nadvance 1\n"
       << "route\n"
       << "expect-hidden #TravelPreView/Bg\n"
-      << "expect-shown " << kMap << "bgRectTF/roleRoot/3\n"
-      << "expect-hidden " << kMap << "bgRectTF/roleRoot/2\n"
+      << "expect-shown " << kMap << "bgRectTF/roleRoot/2\n"
+      << "expect-hidden " << kMap << "bgRectTF/roleRoot/3\n"
       // a talk: the party walks there, the talk plays and its option is taken
       << "tap-event -1\nadvance 4\n"
       << "tap #ContinueBt\nadvance 3\ntap #ContinueBt\nadvance 3\n"
@@ -208,7 +121,7 @@ TEST_F(RouteTravelScript, ATripIsPickedStartedPlayedResumedAfterARestartAndPaidO
     EXPECT_NE(out.find("route 0 "), std::string::npos) << "the trip ended\n" << out;
 }
 
-// Starts a map-1 trip with companion 3 (the eating battle is one of its four ornaments), walks to
+// Starts a map-1 trip with companion 2 (the eating battle is one of its four ornaments), walks to
 // the battle and plays it picking `picks` foods each round; then takes the result.
 std::string EatingTrip(int picks, const std::string& resultTap) {
     std::ostringstream s;
@@ -216,7 +129,7 @@ std::string EatingTrip(int picks, const std::string& resultTap) {
       << "drag #Part_101005 -900 0\nadvance 0.3\n"
       << "tap " << kCar << "levelupCarBtn/openTraveViewBtn\nadvance 1\n"
       << "tap #TravelPreView/Bg/cellRoot/cell1\nadvance 1\n"
-      << "tap #TravelTeamSelectionView/Bg/head3\nadvance 0.5\n"
+      << "tap #TravelTeamSelectionView/Bg/head2\nadvance 0.5\n"
       << "tap #TravelTeamSelectionView/Bg/goBtn\nadvance 1\n"
       << "route\n"
       << "tap-event 3\nadvance 4\n"
@@ -242,11 +155,7 @@ TEST_F(RouteTravelScript, TheEatingBattleCompletesItsEventOnceAndAWinPaysItsDrop
         EatingGameView::randomSource = [] { return std::make_unique<EatingSeededRandom>(kBattleSeed); };
         std::string err, out;
         std::ostringstream first;
-        first << e2e::kFirstRunStart
-              << "tap #SwitchBtn\nadvance 1\ntap #UnlockHouse\ntap #AddMoney\ntap #SwitchBtn\nadvance 2\n"
-              << e2e::kCloseSignBoard << "drag #Part_101005 -900 0\nadvance 0.3\n"
-              << "tap " << kCar << "buyCarBtn\nadvance 1\ntap #CarPopView/Bg/unlockBtn\nadvance 1\n"
-              << "favour 3 10\n";
+        first << e2e::NewPlayerToCar();
         int code = RunScript(first.str(), Url(), err);
         ASSERT_EQ(code, 0) << err;
         code = RunCapturing(EatingTrip(c.picks, c.tap), Url(), err, out);
@@ -256,7 +165,7 @@ TEST_F(RouteTravelScript, TheEatingBattleCompletesItsEventOnceAndAWinPaysItsDrop
         EXPECT_EQ(Field(out, 2, 2), 3) << "and only once\n" << out;
         long long paid = Field(out, 2, 4) - Field(out, 1, 4);
         if (c.win)
-            EXPECT_EQ(paid, 4000) << "the drop row of the unlocked house (money 4000) paid once\n" << out;
+            EXPECT_EQ(paid, 800) << "the drop row of a one-floor house (money 800) paid once\n" << out;
         else
             EXPECT_EQ(paid, 0) << out;
         EXPECT_EQ(out.find("小游戏暂未开放"), std::string::npos);

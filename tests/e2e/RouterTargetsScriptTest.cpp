@@ -1,11 +1,13 @@
-// Every target of the feature-jump router opens from a real save once its feature is unlocked: a
-// first run opens the house from the debug panel, claims tasks until the dress-up opens and buys
-// the car through the car link; a second run of the same save follows each link as a table row
-// does and finds its window or page shown.
+// Every target of the feature-jump router opens from a real save once its feature is unlocked, with
+// the debug panel off: a first run plays a new player's way to the garage (its fifteen claims open
+// the dress-up), buys the car through the car link and opens the second floor (the party); a
+// second run of the same save follows each link as a table row does and finds its window or page
+// shown.
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "NewPlayerPath.h"
 #include "ScriptCommands.h"
 #include "ScriptFixture.h"
 
@@ -39,22 +41,16 @@ const std::vector<Target> kTargets = {
 
 class RouterTargets : public e2e::ScriptTest {
 protected:
-    void SetUp() override {
-        e2e::ScriptTest::SetUp();
-        debug = true;
-    }
     e2e::GameCommands commands;
 };
 
 TEST_F(RouterTargets, EveryLinkOpensItsWindowOnceTheFeatureIsUnlocked) {
     std::string err;
-    std::string first = std::string(e2e::kFirstRunStart) +
-                        "tap #SwitchBtn\nadvance 1\ntap #UnlockHouse\ntap #AddMoney\ntap #SwitchBtn\nadvance 2\n" +
-                        e2e::kCloseSignBoard +
-                        "claim 5\n"  // fifteen claims open the dress-up
+    std::string first = std::string(e2e::kNewPlayerToGarage) +
                         "jump CarPopView\nadvance 1\n"
                         "expect-shown #CarPopView/Bg/unlockBtn\n"
-                        "tap #CarPopView/Bg/unlockBtn\nadvance 1\n";
+                        "tap #CarPopView/Bg/unlockBtn\nadvance 1\n" +
+                        e2e::SecondFloor();  // the party's link needs the second floor
     ASSERT_EQ(RunScript(first, Url(), err), 0) << err;
 
     std::ostringstream second;

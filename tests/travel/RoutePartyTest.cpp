@@ -55,7 +55,8 @@ TEST_F(RoutePartyTest, MapsOpenByCarLevelAndALockedMapAnswersNoTap) {
     ViewManager::OpenView(ViewType::TravelPreView, {});
     driver->Step();
     EXPECT_TRUE(engine::Driver::Shown("#TravelPreView/Bg/cellRoot/cell3/lockRoot"));
-    EXPECT_EQ(engine::Driver::Text("#TravelPreView/Bg/cellRoot/cell3/unlockRoot/eventTargetText").value_or(""), "0/4");
+    // nine events: a talk, the shop, six jigsaws and the battle
+    EXPECT_EQ(engine::Driver::Text("#TravelPreView/Bg/cellRoot/cell3/unlockRoot/eventTargetText").value_or(""), "0/9");
     TravelPreView::OnCellClick(3);
     driver->Step();
     EXPECT_FALSE(ViewManager::IsViewOpened(ViewType::TravelTeamSelectionView));

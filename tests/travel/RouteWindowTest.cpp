@@ -1,8 +1,8 @@
 // The route travel window over a trip of map 1 with a talk at ornament 101 (road point 3) and a
 // souvenir shop at ornament 102 (road point 6): walks that ignore taps and the close button until
 // they end, a tap where the party stands, the board's result that opens the shop, a shop closed
-// twice, a photo ornament whose jigsaw completes its event, and the result that pays once and ends
-// the trip once; a reopened window puts the party back without walking.
+// twice, a photo ornament whose jigsaw completes its event, an ornament event of a game with no
+// window, and the result that pays once and ends the trip once; a reopened window puts the party back without walking.
 #include "TravelFixture.h"
 #include "engine/testing/Driver.h"
 #include "minigames/HappyClearanceView.h"
@@ -169,6 +169,24 @@ TEST_F(RouteWindowTest, APhotoOrnamentsJigsawCompletesItsEventWhenThePhotoIsTake
     EXPECT_EQ(Completed(4103), 1);
     EXPECT_TRUE(ViewManager::IsViewOpened(ViewType::CommonRewardView));
     EXPECT_FALSE(ViewManager::IsViewOpened(ViewType::PictureGameView));
+}
+
+TEST_F(RouteWindowTest, AnOrnamentEventOfAGameWithNoWindowToastsAndStaysPending) {
+    NewTravelData& t = D().newTravelData;
+    RandomEventData odd;
+    odd.ID = 4103;
+    odd.sceneType = 4;
+    odd.newMinigameType = 7;
+    odd.isNewTravel = true;
+    t.travelItemID.push_back({{103, 9}});
+    t.itemEventDataListKey.push_back(103);
+    t.itemEventDataListValue.push_back(odd);
+    NewTravelingView* v = Open();
+    v->OnItemClick(103);
+    driver->Advance(3);
+    EXPECT_EQ(Toast(), "小游戏暂未开放");
+    EXPECT_NE(NewTravelDataProxy::GetItemEvent(103), nullptr);
+    EXPECT_EQ(Completed(4103), 0);
 }
 
 TEST_F(RouteWindowTest, GivingUpPaysTheResultOnceAndAVideoPaysAgainWithoutEndingTwice) {
