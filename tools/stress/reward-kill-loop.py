@@ -69,10 +69,10 @@ def answer(rng):
 
 # Closes what a routine left open: the first shown close button, twice, and build mode (a task's
 # "go" opens it).
-CLOSE = ["try tap #btnClose", "advance 0.3", "try tap #btnClose", "advance 0.3",
-         "try tap #RoomUpgradeView/MainNode/Bg/btnBack", "advance 1",
-         "try tap #BuildingUpgradeView/MainNode/List/btnClose", "advance 1", "try tap #MainView/ViewBtnObj",
-         "advance 0.5"]
+CLOSE = ["try tap #btnClose", "advance 0.2", "try tap #btnClose", "advance 0.2",
+         "try tap #RoomUpgradeView/MainNode/Bg/btnBack", "advance 0.2",
+         "try tap #BuildingUpgradeView/MainNode/List/btnClose", "advance 0.2", "try tap #MainView/ViewBtnObj",
+         "advance 0.2"]
 
 
 def routine(rng):
@@ -81,8 +81,8 @@ def routine(rng):
     home = ["try tap #NBarBtn2", "advance 0.5"]
     if k == 0:  # a job, sped up, finished and paid
         lines = ["try tap #NBarBtn1", "advance 0.5", f"try tap #WorkBar{rng.choice([1, 1, 2])}/UnlockPanel/toWorkBT",
-                 "advance 1"] + ["try tap #SpeedUpBt", "advance 0.1"] * rng.randint(0, 3)
-        return lines + [f"advance {rng.uniform(60, 100):.2f}"] + answer(rng)
+                 "advance 1"] + ["try tap #SpeedUpBt", "advance 0.1"] * rng.randint(1, 3)
+        return lines + [f"advance {rng.uniform(1, 20):.2f}"] + answer(rng)
     if k == 1:  # the work page's event list: an option's reward
         return ["try tap #NBarBtn1", "advance 0.5", "try tap #WorkView/root/Header/RandomEventBt", "advance 1",
                 "try tap #cell0/OkBt", "advance 1", f"try tap #Option{rng.randrange(2)}", "advance 1"] + answer(rng) + \
@@ -291,6 +291,7 @@ def main():
     p.add_argument("--kills", type=int, default=300)
     p.add_argument("--seed", type=int, default=1)
     p.add_argument("--run-timeout", type=float, default=120)
+    p.add_argument("--keep", action="store_true", help="keep the runs' scripts and outputs")
     args = p.parse_args()
     rng = random.Random(args.seed)
     os.environ.setdefault("SDL_VIDEODRIVER", "dummy")
@@ -315,13 +316,17 @@ def main():
             f.write(script)
         proc = launch(args, data, settings, path)
         try:
-            proc.communicate(timeout=kill_at if kill_at else args.run_timeout)
+            out, _ = proc.communicate(timeout=kill_at if kill_at else args.run_timeout)
+            with open(path[:-4] + ".out", "w") as f:
+                f.write(out)
             killed = False
             if proc.returncode != 0:
                 failures.append(f"run {runs} exited with {proc.returncode}")
         except subprocess.TimeoutExpired:
             proc.send_signal(signal.SIGKILL)
-            proc.communicate()
+            out, _ = proc.communicate()
+            with open(path[:-4] + ".out", "w") as f:
+                f.write(out)
             killed = kill_at is not None
             if not killed:
                 failures.append(f"run {runs} hung")
@@ -345,7 +350,7 @@ def main():
     checker.run(read_ledger(ledger), stored_record(data), problems)
     failures += [f"first session: {p}" for p in problems]
     while kills < args.kills and not failures:
-        script = make_script(rng, rng.randint(3, 8))
+        script = make_script(rng, rng.randint(4, 12))
         # Anywhere from the start to a little past the script's end (the start itself takes ~0.3 s).
         kill_at = rng.uniform(0.3, 0.3 + 1.1 * scripted_seconds(script) / speed)
         path, killed = play(script, kill_at)
@@ -377,10 +382,12 @@ def main():
           f"{len(failures)} failures")
     for f in failures[:20]:
         print("  " + f)
-    if failures:
+    if failures or args.keep:
         print(f"the runs' scripts are kept in {work}")
+    if failures:
         return 1
-    shutil.rmtree(work, ignore_errors=True)
+    if not args.keep:
+        shutil.rmtree(work, ignore_errors=True)
     return 0
 
 
