@@ -21,6 +21,7 @@ A last run that is not killed answers every popup: nothing is owed after it.
   tools/stress/reward-kill-loop.py --binary build/test/housemates --kills 300
 """
 import argparse
+import email.utils
 import http.server
 import json
 import os
@@ -43,6 +44,13 @@ FIRST_SESSION = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "
 
 
 class TimePage(http.server.BaseHTTPRequestHandler):
+    """The network time page: its Date moves on an hour a run, so spirit and mood refill, days turn
+    and the daily claims (sign-in, online time, chores, tasks) come back."""
+    now = time.time()
+
+    def date_time_string(self, timestamp=None):
+        return email.utils.formatdate(TimePage.now, usegmt=True)
+
     def do_GET(self):
         self.send_response(200)
         self.send_header("Content-Length", "2")
@@ -311,6 +319,8 @@ def main():
     def play(script, kill_at):
         nonlocal runs
         runs += 1
+        if runs > 2:  # the first session plays as the whole-game test does, on one clock
+            TimePage.now += 3600
         path = os.path.join(work, f"run{runs}.txt")
         with open(path, "w") as f:
             f.write(script)
@@ -342,7 +352,7 @@ def main():
         return 1
     checker = Checker(stored[1])
     with open(FIRST_SESSION, encoding="utf-8") as f:
-        first = re.sub(r"(?m)^(tap|expect-text|expect-shown|expect-hidden|drag|wheel) ", r"try \1 ", f.read())
+        first = re.sub(r"(?m)^(tap|tree|expect-text|expect-shown|expect-hidden|drag|wheel) ", r"try \1 ", f.read())
     began = time.time()
     play(first, None)
     speed = scripted_seconds(first) / max(0.1, time.time() - began)  # game seconds per real second
