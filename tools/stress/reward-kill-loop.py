@@ -193,6 +193,7 @@ class Checker:
         self.owed = owed_of(record)
         self.jobs_booked = jobs_done(record)
         self.stats = {"booked": 0, "paid": 0, "waived": 0, "changes": 0, "lost_lines": 0, "claims_seen": 0}
+        self.kinds = {}  # rewards booked (and kept) by their popup's title
 
     def run(self, lines, stored, problems):
         """Replays the lines the stored record holds; the rest were lost with the kill."""
@@ -207,6 +208,7 @@ class Checker:
         self.stats["lost_lines"] += len(lines) - held
         self.stats["claims_seen"] += sum(line.startswith("owe ") for line in lines)
         balance, owed, block, booked = dict(self.balance), {k: list(v) for k, v in self.owed.items()}, None, 0
+        kinds = dict(self.kinds)
         stats = dict(self.stats)
         for line in lines[:held]:
             word, _, rest = line.partition(" ")
@@ -229,6 +231,7 @@ class Checker:
                     problems.append(f"reward {key} booked while it is owed: `{line}`")
                 owed[key] = parse_entries(entries)
                 stats["booked"] += 1
+                kinds[title] = kinds.get(title, 0) + 1
                 booked += title == JOB_TITLE
             elif word == "pay":
                 key, mult = (int(x) for x in rest.split())
@@ -253,7 +256,7 @@ class Checker:
             problems.append(f"the ledger owes {sorted(owed)} but the record {sorted(owed_of(record))}")
         if self.jobs_booked + booked != jobs_done(record):
             problems.append(f"{self.jobs_booked + booked} job pays booked for {jobs_done(record)} finished jobs")
-        self.balance, self.owed, self.stats = stored_balance, owed_of(record), stats
+        self.balance, self.owed, self.stats, self.kinds = stored_balance, owed_of(record), stats, kinds
         self.jobs_booked += booked
 
     @staticmethod
@@ -390,6 +393,7 @@ def main():
           f"{s['booked']} rewards booked, {s['paid']} paid, {s['waived']} waived, {s['changes']} coin and "
           f"item changes kept, {s['lost_lines']} ledger lines lost with kills ({s['claims_seen']} claims made in all); "
           f"{len(failures)} failures")
+    print("  booked by kind: " + ", ".join(f"{k} {n}" for k, n in sorted(checker.kinds.items(), key=lambda x: -x[1])))
     for f in failures[:20]:
         print("  " + f)
     if failures or args.keep:
