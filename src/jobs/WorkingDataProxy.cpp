@@ -17,6 +17,7 @@
 #include "jobs/WorkNodeProxy.h"
 #include "state/AttType.h"
 #include "state/IntConvert.h"
+#include "state/OwedRewardProxy.h"
 #include "state/RewardData.h"
 #include "state/RoleProxy.h"
 #include "state/StateSink.h"
@@ -221,7 +222,7 @@ void WorkingDataProxy::Finish() {
     JobsHooks::CheckRandomEvent(kScenesWork, kRandomEventWork, w.WorkNodeData->Id);
 }
 
-RewardData WorkingDataProxy::PayReward(bool isComplete, std::function<void()> after) {
+RewardData WorkingDataProxy::PayReward(std::function<void()> after) {
     RewardData d;
     const WorkingData& w = Data();
     if (!w.WorkNodeData) return d;
@@ -233,8 +234,7 @@ RewardData WorkingDataProxy::PayReward(bool isComplete, std::function<void()> af
     d.rewardTime = TextFormat::Format(kPayTime, {TimeHelper::GetFormatTime(std::max(0, worked))});
     d.rewardId = {kPayDropId};
     d.rewardNum = {PayWithBonus(w.TakeReward)};
-    d.callBack = [isComplete, after = std::move(after)] {
-        Settle(isComplete);
+    d.callBack = [after = std::move(after)] {
         if (after) after();
         ListenerManager::Trigger(GEventType::ReflashWorkView);
     };
@@ -246,12 +246,13 @@ RewardData WorkingDataProxy::PayReward(bool isComplete, std::function<void()> af
 
 void WorkingDataProxy::OfferPay(bool isComplete, std::function<void()> after) {
     if (!Data().WorkNodeData) return;
-    RewardData d = PayReward(isComplete, std::move(after));
-    // The popup may grant (and settle) as it opens: the end line and the secretary's share read
-    // the run first.
+    RewardData d = PayReward(std::move(after));
     if (isComplete) SecretaryProxy::ShowWorkTalk();
     SecretaryProxy::AddWorkingSecretaryMultiply(SecretaryShare(Data().TakeReward));
-    StateSink::instance().OpenView("CommonRewardView", {d});
+    // The run ends and its pay is booked in the same frame, so one save holds both: a quit at any
+    // frame after leaves the pay owed (paid at the next start) and no run to offer it again.
+    Settle(isComplete);
+    OwedRewardProxy::Claim(d);
 }
 
 std::string WorkingDataProxy::TimeLeftText() {

@@ -1,9 +1,9 @@
 #pragma once
 // The one running job and every job's progress (UserData::workingData): a run starts from a job
 // card, its time left falls each second, after an absence and by speed-ups, and it is settled when
-// its pay is granted: proficiency and the finished-run count rise, task counters move and the
+// its pay is booked: proficiency and the finished-run count rise, task counters move and the
 // card's mood and spirit costs are taken (also for a given-up run, which pays the share earned and
-// gives no proficiency). A run at time 0 stays under way until the running-job window pays it.
+// gives no proficiency). A run at time 0 stays under way until the running-job window offers its pay.
 //
 // The pay of a run: T, the share earned so far (the full pay once finished), raised by the mood,
 // ability and secretary bonuses: trunc(T + T x (mood + ability + secretary)), never below 0. The
@@ -58,10 +58,11 @@ public:
     // The finish at time 0 (the window open and on top): the full pay earned, the work random
     // event offered. Nothing without a run.
     static void Finish();
-    // The pay popup of a finished (or given-up) run: the reward popup grants the pay with its
-    // bonuses and calls back Settle(isComplete), then `after` (the window closes itself). A
-    // finished run posts the secretary's end line; both count the secretary's share.
-    static RewardData PayReward(bool isComplete, std::function<void()> after);
+    // The pay of a finished (or given-up) run: the run is settled (Settle(isComplete)) and its pay
+    // with the bonuses booked as owed (OwedRewardProxy::Claim) in one frame, so one save holds both;
+    // the reward popup then pays it and calls back `after` (the window closes itself). A finished
+    // run posts the secretary's end line; both count the secretary's share.
+    static RewardData PayReward(std::function<void()> after);
     static void OfferPay(bool isComplete, std::function<void()> after);
 
     // What the running-job window shows: the time left ("hh:mm:ss" above an hour, else "mm:ss"

@@ -60,12 +60,16 @@ void ItemProxy::AddItem(int id, int num) {
         if (coin == static_cast<int>(CoinType::Money)) PlayerPrefsManager::AddMoney(num);
         return;
     }
+    int before = GetItemNum(id);
     if (ItemInfo* held = Find(id)) {
         held->Num = IntConvert::Clamp(static_cast<long long>(held->Num) + num);
         if (held->Num <= 0) DelteItem(id);
     } else {
         AddNewItem(id, num);
     }
+    if (PlayerPrefsManager::LedgerOn())
+        PlayerPrefsManager::LedgerLine("item " + std::to_string(id) + " " + std::to_string(before) + " " +
+                                       std::to_string(num) + " " + std::to_string(GetItemNum(id)));
     PlayerPrefsManager::Save();
     ListenerManager::Trigger(GEventType::ItemNumChanged, {id});
     for (int task : {kTaskItemHeld1, kTaskItemHeld2, kTaskPhotoWall, kTaskCollection}) StateHooks::CheckCompleted(task);

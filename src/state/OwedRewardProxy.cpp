@@ -26,6 +26,15 @@ int NextKey() {
     return key + 1;
 }
 
+// The ledger's line of a booking: `owe KEY KIND:ID:AMOUNT,... TITLE` (`-` for no entries).
+std::string LedgerText(const OwedReward& r) {
+    std::string entries;
+    for (const RewardEntry& e : OwedRewardProxy::EntriesOf(r))
+        entries += (entries.empty() ? "" : ",") + std::to_string(e.kind) + ":" + std::to_string(e.id) + ":" +
+                   std::to_string(e.amount);
+    return "owe " + std::to_string(r.Key) + " " + (entries.empty() ? "-" : entries) + " " + r.Title;
+}
+
 }  // namespace
 
 int OwedRewardProxy::Claim(RewardData data) {
@@ -51,6 +60,7 @@ int OwedRewardProxy::Book(const RewardData& data) {
     r.AdSceneId = data.ad_scene_id;
     Owed().push_back(std::move(r));
     bookedThisRun_.insert(Owed().back().Key);
+    if (PlayerPrefsManager::LedgerOn()) PlayerPrefsManager::LedgerLine(LedgerText(Owed().back()));
     PlayerPrefsManager::Save();
     return Owed().back().Key;
 }
@@ -66,7 +76,9 @@ bool OwedRewardProxy::Pay(int key, int mult) {
     std::vector<RewardEntry> entries = EntriesOf(*it);
     Owed().erase(it);
     PlayerPrefsManager::Save();
+    PlayerPrefsManager::LedgerLine("pay " + std::to_string(key) + " " + std::to_string(mult));
     Grant(entries, mult);
+    PlayerPrefsManager::LedgerLine("end " + std::to_string(key));
     return true;
 }
 
@@ -75,6 +87,7 @@ bool OwedRewardProxy::Waive(int key) {
     if (it == Owed().end()) return false;
     Owed().erase(it);
     PlayerPrefsManager::Save();
+    PlayerPrefsManager::LedgerLine("waive " + std::to_string(key));
     return true;
 }
 

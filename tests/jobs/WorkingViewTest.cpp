@@ -11,7 +11,8 @@ namespace {
 using WorkingViewTest = JobWindowsTest;
 
 // A popup over the window holds the finish of a run at time 0; once it closes, the finish pays the
-// full pay with bonuses 0.25 s later, and the popup's callback settles the run and closes the window.
+// full pay with bonuses 0.25 s later: the run is settled and its pay booked at once, and the popup's
+// callback closes the window.
 TEST_F(WorkingViewTest, TheFinishWaitsUntilTheWindowIsOnTop) {
     WorkingView* view = StartAndOpen(1);
     ASSERT_NE(view, nullptr);
@@ -27,17 +28,20 @@ TEST_F(WorkingViewTest, TheFinishWaitsUntilTheWindowIsOnTop) {
     EXPECT_TRUE(view->isEnd);
     EXPECT_TRUE(view->PayPending());
     EXPECT_EQ(Rewards(), 0);
+    int full = WorkingDataProxy::RunReward();
+    int pay = WorkingDataProxy::PayWithBonus(static_cast<float>(full));
     driver->Advance(0.3);
     ASSERT_EQ(Rewards(), 1);
-    int full = WorkingDataProxy::RunReward();
-    EXPECT_EQ(sink.LastReward()->rewardNum, std::vector<int>{WorkingDataProxy::PayWithBonus(static_cast<float>(full))});
+    EXPECT_FALSE(WorkingDataProxy::isWorking());  // settled with its pay booked
+    EXPECT_GT(WorkingDataProxy::GetWorkLevelExp(1), 0);
+    EXPECT_EQ(PlayerPrefsManager::userData.owedRewards.size(), 1u);
+    EXPECT_EQ(sink.LastReward()->rewardNum, std::vector<int>{pay});
     EXPECT_EQ(view->takeRewardText->text(), std::to_string(full));
 
     double money = Data().money;
     PayThroughPopup();
-    EXPECT_FALSE(WorkingDataProxy::isWorking());
-    EXPECT_EQ(Data().money, money + WorkingDataProxy::PayWithBonus(static_cast<float>(full)));
-    EXPECT_GT(WorkingDataProxy::GetWorkLevelExp(1), 0);
+    EXPECT_EQ(Data().money, money + pay);
+    EXPECT_TRUE(PlayerPrefsManager::userData.owedRewards.empty());
     driver->Advance(0.5);
     EXPECT_FALSE(ViewManager::IsViewOpened(ViewType::WorkingView));
 }

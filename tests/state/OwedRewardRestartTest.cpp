@@ -15,6 +15,7 @@
 #include "boot/GameReset.h"
 #include "boot/LoadingView.h"
 #include "boot/Main.h"
+#include "config/CfgManager.h"
 #include "core/platform/GameConfig.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "core/time/TimeHelper.h"
@@ -22,6 +23,8 @@
 #include "engine/core/Log.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/testing/Driver.h"
+#include "jobs/WorkNodeProxy.h"
+#include "jobs/WorkingDataProxy.h"
 #include "liveops/OnLineProxy.h"
 #include "memories/MemoryProxy.h"
 #include "memories/MemoryRewards.h"
@@ -159,6 +162,15 @@ std::vector<Caller> Callers() {
              ASSERT_TRUE(MemoryRewards::ClaimGrade(1, 0));
          },
          [] { return !MemoryProxy::GetGameItemLevelState(1, 0); }},
+        {"job pay",
+         [] {
+             WorkNodeData card = WorkNodeProxy::MakeCard(*CfgManager::GetCfg<WorkCfg>(1));
+             ASSERT_TRUE(WorkingDataProxy::StartWorking(card));
+             PlayerPrefsManager::userData.workingData.TimeLeft = 0;
+             WorkingDataProxy::Finish();  // the running-job window at time 0
+             WorkingDataProxy::OfferPay(true, nullptr);
+         },
+         [] { return !WorkingDataProxy::isWorking() && WorkingDataProxy::GetWorkCount(1) == 1; }},
         {"a multiple-0 reward", [] { OwedRewardProxy::Claim(Business(5001, 0)); }, [] { return true; }},
     };
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A stand-in for the activity service on 127.0.0.1 (an ephemeral port): each POST path answers
 // with the canned text and HTTP status set for it (404 with an empty body when none is set), and
-// every request is recorded (path, body, content type, connection header) in arrival order.
+// every request is recorded (path, body, content type, connection header) in arrival order. A path
+// can be held: its requests then wait for their answer until it is released.
 //
 //   FakeActivityService service;
 //   service.Answer("register", R"({"status":0,"role_id":7})");
@@ -10,9 +11,11 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -29,9 +32,10 @@ public:
 
     FakeActivityService() {
         server_.Post(R"(/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard<std::mutex> lock(mutex_);
+            std::unique_lock<std::mutex> lock(mutex_);
             std::string path = req.matches[1];
             hits_.push_back({path, req.body, req.get_header_value("Content-Type"), req.get_header_value("Connection")});
+            released_.wait(lock, [&] { return !held_.count(path); });
             auto it = answers_.find(path);
             if (it == answers_.end()) {
                 res.status = 404;
@@ -45,6 +49,7 @@ public:
         while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~FakeActivityService() {
+        ReleaseAll();
         server_.stop();
         thread_.join();
     }
@@ -57,6 +62,25 @@ public:
     void Answer(const std::string& path, std::string body, int httpStatus = 200) {
         std::lock_guard<std::mutex> lock(mutex_);
         answers_[path] = {std::move(body), httpStatus};
+    }
+    // Requests of `path` that come from now on wait (recorded at once) until Release(path).
+    void Hold(const std::string& path) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        held_.insert(path);
+    }
+    void Release(const std::string& path) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            held_.erase(path);
+        }
+        released_.notify_all();
+    }
+    void ReleaseAll() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            held_.clear();
+        }
+        released_.notify_all();
     }
     std::vector<Hit> Hits() const {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -79,6 +103,8 @@ public:
 private:
     mutable std::mutex mutex_;
     std::map<std::string, std::pair<std::string, int>> answers_;
+    std::set<std::string> held_;
+    std::condition_variable released_;
     std::vector<Hit> hits_;
     httplib::Server server_;
     std::thread thread_;

@@ -386,6 +386,8 @@ class Ledger:
         complete = text[: text.rfind("\n") + 1]
         self.offset += len(complete.encode("utf-8"))
         for line in complete.splitlines():
+            if line.split(" ", 1)[0] not in self.balance:
+                continue  # an item change or a mark of the owed rewards and saves
             coin, before, delta, after = line.split()
             before, delta, after = float(before), float(delta), float(after)
             self.changes += 1

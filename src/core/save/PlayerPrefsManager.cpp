@@ -55,10 +55,17 @@ std::filesystem::path& LedgerSlot() {
 // at once so a killed run keeps the lines of the changes it made (a debug aid for soak runs).
 void WriteLedger(const char* coin, double before, double delta, double after) {
     if (LedgerSlot().empty()) return;
-    if (std::FILE* f = std::fopen(LedgerSlot().c_str(), "ab")) {
-        std::fprintf(f, "%s %.17g %.17g %.17g\n", coin, before, delta, after);
-        std::fclose(f);
-    }
+    char line[128];
+    std::snprintf(line, sizeof line, "%s %.17g %.17g %.17g", coin, before, delta, after);
+    PlayerPrefsManager::LedgerLine(line);
+}
+
+std::string Fnv1a64(const std::string& text) {
+    unsigned long long h = 14695981039346656037ull;
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", h);
+    return hex;
 }
 
 void AddCoin(double& balance, int addVal, GEventType changed, int coinId) {
@@ -204,6 +211,7 @@ void WritePending(bool now) {
         return;
     }
     std::string text = PlayerPrefsManager::userData.ToJson();
+    if (PlayerPrefsManager::LedgerOn()) PlayerPrefsManager::LedgerLine("save " + Fnv1a64(text));
     if (Elapsed(State().lastBackup, kBackupEvery)) SubmitBackup(*store, text);
     SubmitRecord(*store, std::move(text));
 }
@@ -421,6 +429,18 @@ void PlayerPrefsManager::Reset() {
     userData = UserData{};
     needSave = false;
     beforeQuit = nullptr;
+}
+
+void PlayerPrefsManager::LedgerLine(const std::string& line) {
+    if (LedgerSlot().empty()) return;
+    if (std::FILE* f = std::fopen(LedgerSlot().c_str(), "ab")) {
+        std::fprintf(f, "%s\n", line.c_str());
+        std::fclose(f);
+    }
+}
+
+bool PlayerPrefsManager::LedgerOn() {
+    return !LedgerSlot().empty();
 }
 
 void PlayerPrefsManager::SetLedgerFile(const std::filesystem::path& file) {

@@ -66,6 +66,11 @@ public:
     static void SetMoney(int val);
     // Where the coin ledger goes (see the `ledgerFile` setting); empty turns it off.
     static void SetLedgerFile(const std::filesystem::path& file);
+    // One line into the ledger when it is on (item changes and owed rewards write theirs; each record
+    // handed to the writer writes `save HASH`, the FNV-1a 64 of its text, so a reader can tell which
+    // lines the stored record holds).
+    static void LedgerLine(const std::string& line);
+    static bool LedgerOn();
     // Without overMax the result stays within 0..vitalityMax (the vitality model's MaxVal).
     static void AddVitality(int addVal, bool overMax, const std::string& reason = "");
     static inline int vitalityMax = 1;

@@ -1,0 +1,409 @@
+#!/usr/bin/env python3
+"""Kill loop over reward claims, checked by the coin and item ledger.
+
+After a first session (the whole-game tests' script) has built the house, runs the headless game
+again and again on one data folder with scripts that play claims of many
+kinds (a job's pay, its work event's option, a chore, a promote course, a task and its box, the
+day's sign-in, the online-time reward, the free money, idle income) and answer their reward popups
+with Got, the video or not at all, and kills each run with SIGKILL at a random moment. With the
+`ledgerFile` setting the game writes every coin and item change, every owed reward booked
+(`owe KEY ENTRIES TITLE`), paid (`pay KEY MULT` .. `end KEY`) or waived, and `save HASH` for each
+record handed to the writer. After each kill the loop finds the last save line whose hash is the
+stored record's: the lines above it are what the save holds. Over those lines it checks:
+  - every change starts from the balance the one before left, from the balances of the start, and
+    ends on the stored balances (nothing granted outside the save, nothing lost from it);
+  - a reward is booked under a key not owed, paid or waived only while owed, and its payment grants
+    exactly its entries times its multiple;
+  - the rewards owed at the end are the stored record's owed list, and the next start owes them;
+  - every finished job booked exactly one pay (no run paid twice, none lost).
+A last run that is not killed answers every popup: nothing is owed after it.
+
+  tools/stress/reward-kill-loop.py --binary build/test/housemates --kills 300
+"""
+import argparse
+import email.utils
+import http.server
+import json
+import os
+import random
+import re
+import shutil
+import signal
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+DT = 0.05
+START = "advance 4\ntry tap #StartBtnObj\nadvance 1\ntry tap #SkipBtnObj\nadvance 1.5\n"
+JOB_TITLE = "工作收益"
+FIRST_SESSION = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "e2e", "first-session",
+                             "run1.script")
+
+
+class TimePage(http.server.BaseHTTPRequestHandler):
+    """The network time page: its Date moves on an hour a run, so spirit and mood refill, days turn
+    and the daily claims (sign-in, online time, chores, tasks) come back."""
+    now = time.time()
+
+    def date_time_string(self, timestamp=None):
+        return email.utils.formatdate(TimePage.now, usegmt=True)
+
+    def do_GET(self):
+        self.send_response(200)
+        self.send_header("Content-Length", "2")
+        self.end_headers()
+        self.wfile.write(b"ok")
+
+    def do_HEAD(self):
+        self.send_response(200)
+        self.end_headers()
+
+    def log_message(self, *args):
+        pass
+
+
+def answer(rng):
+    """A reward popup answered as a player might: Got, the video, a double tap, or left open."""
+    k = rng.random()
+    if k < 0.6:
+        return ["try tap #GotBtn", "advance 0.05", "try tap #GotBtn", "advance 0.5"]
+    if k < 0.85:
+        return ["try tap #VideoBtn", "advance 1", "try tap #GotBtn", "advance 0.5"]
+    return ["advance 0.3"]
+
+
+# Closes what a routine left open: the first shown close button, twice, and build mode (a task's
+# "go" opens it).
+CLOSE = ["try tap #btnClose", "advance 0.2", "try tap #btnClose", "advance 0.2",
+         "try tap #RoomUpgradeView/MainNode/Bg/btnBack", "advance 0.2",
+         "try tap #BuildingUpgradeView/MainNode/List/btnClose", "advance 0.2", "try tap #MainView/ViewBtnObj",
+         "advance 0.2"]
+
+
+def routine(rng):
+    """One claim played by taps, with its popup answered."""
+    k = rng.choice([0, 0, 0, 1, 2, 3, 4, 5, 6, 6, 7])
+    home = ["try tap #NBarBtn2", "advance 0.5"]
+    if k == 0:  # a job, sped up, finished and paid
+        lines = ["try tap #NBarBtn1", "advance 0.5", f"try tap #WorkBar{rng.choice([1, 1, 2])}/UnlockPanel/toWorkBT",
+                 "advance 1"] + ["try tap #SpeedUpBt", "advance 0.1"] * rng.randint(1, 3)
+        return lines + [f"advance {rng.uniform(1, 20):.2f}"] + answer(rng)
+    if k == 1:  # the work page's event list: an option's reward
+        return ["try tap #NBarBtn1", "advance 0.5", "try tap #WorkView/root/Header/RandomEventBt", "advance 1",
+                "try tap #cell0/OkBt", "advance 1", f"try tap #Option{rng.randrange(2)}", "advance 1"] + answer(rng) + \
+               CLOSE
+    if k == 2:  # a promote course
+        return ["try tap #NBarBtn0", "advance 0.5", f"try tap #UpgradeItem{rng.randrange(3)}/Open/toWorkBT",
+                f"advance {rng.uniform(5, 60):.2f}"] + answer(rng)
+    if k == 3:  # a task and its box
+        return home + ["try tap #TaskBtn", "advance 0.5", f"try tap #Task{rng.randrange(2)}/BtnObj", "advance 1"] + \
+               answer(rng) + ["try tap #Box0", "advance 1"] + answer(rng) + CLOSE
+    if k == 4:  # the day's sign-in
+        return home + ["try tap #MainView/LeftBtnNode/SignBtn", "advance 1", "try tap #GetBtn",
+                       "advance 1"] + answer(rng) + CLOSE
+    if k == 5:  # the online-time reward
+        return home + [f"advance {rng.uniform(1, 320):.2f}", "try tap #MainView/LeftBtnNode/OnLineObj", "advance 1",
+                       f"try tap #OnLineItem{rng.randint(1, 3)}/Btn", "advance 1"] + answer(rng) + \
+               CLOSE
+    if k == 6:  # a chore
+        lines = home + [f"advance {rng.uniform(1, 30):.2f}"]
+        lines += [f"try tap #HouseworkMsg{rng.randrange(2)}/MainNode", "advance 0.1"] * rng.randint(3, 7)
+        return lines + ["try tap #HouseworkBtn/MainNode", "advance 1"] + answer(rng)
+    # the free money and a job's idle income
+    return ["try tap #MoneyCtl/AddBtn", "advance 0.5", "try tap #FreeBtnObj", "advance 0.5",
+            "try tap #CommonJumpView/Bg/btnClose", "advance 0.3", "try tap #NBarBtn1",
+            f"advance {rng.uniform(1, 60):.2f}", "try tap #workHangUpBt", "advance 0.5"] + answer(rng)
+
+
+def make_script(rng, routines):
+    lines = [START.strip()]
+    for _ in range(routines):
+        lines += CLOSE + routine(rng)
+    return "\n".join(lines) + "\n"
+
+
+def scripted_seconds(script):
+    return sum(float(m) for m in re.findall(r"(?m)^advance ([0-9.]+)", script))
+
+
+def fnv1a64(text):
+    h = 14695981039346656037
+    for b in text.encode("utf-8"):
+        h = ((h ^ b) * 1099511628211) & 0xFFFFFFFFFFFFFFFF
+    return f"{h:016x}"
+
+
+def stored_record(data):
+    """(text, record) of the copy the next start loads (the most play time, the main one on a tie)."""
+    copies = []
+    db_path = os.path.join(data, "save.db")
+    if os.path.exists(db_path):
+        db = sqlite3.connect(db_path)
+        try:
+            for key in ("userDataKey", "userDataKey_backup"):
+                try:
+                    row = db.execute("SELECT value FROM kv WHERE key = ?", (key,)).fetchone()
+                except sqlite3.OperationalError:
+                    row = None
+                if row and row[0]:
+                    copies.append(row[0])
+        finally:
+            db.close()
+    best = None
+    for text in copies:
+        try:
+            record = json.loads(text)
+        except ValueError:
+            continue
+        if best is None or record.get("gameCostTime", 0) > best[1].get("gameCostTime", 0):
+            best = (text, record)
+    return best
+
+
+def balances(record):
+    b = {"money": float(record.get("money", 0)), "diamond": float(record.get("diamond", 0))}
+    for item in record.get("itemList") or []:
+        b[f"item {item.get('Id')}"] = float(item.get("Num", 0))
+    return b
+
+
+def owed_of(record):
+    owed = {}
+    for r in record.get("owedRewards") or []:
+        owed[r["Key"]] = list(zip(r.get("Kind", []), r.get("Id", []), r.get("Num", [])))
+    return owed
+
+
+def jobs_done(record):
+    return sum((record.get("workingData") or {}).get("WorkCountValue") or [])
+
+
+def parse_entries(text):
+    return [] if text == "-" else [tuple(int(x) for x in e.split(":")) for e in text.split(",")]
+
+
+class Checker:
+    """The state the save holds, carried from run to run, and the ledger's replay over it."""
+
+    def __init__(self, record):
+        self.balance = balances(record)
+        self.owed = owed_of(record)
+        self.jobs_booked = jobs_done(record)
+        self.stats = {"booked": 0, "paid": 0, "waived": 0, "changes": 0, "lost_lines": 0, "claims_seen": 0}
+        self.kinds = {}  # rewards booked (and kept) by their popup's title
+
+    def run(self, lines, stored, problems):
+        """Replays the lines the stored record holds; the rest were lost with the kill."""
+        text, record = stored
+        h = fnv1a64(text)
+        held = len(lines)
+        while held > 0 and lines[held - 1] != "save " + h:
+            held -= 1
+        if held == 0 and (balances(record) != self.balance or owed_of(record) != self.owed):
+            problems.append(f"the stored record (hash {h}) is none the run handed to the writer")
+            return
+        self.stats["lost_lines"] += len(lines) - held
+        self.stats["claims_seen"] += sum(line.startswith("owe ") for line in lines)
+        balance, owed, block, booked = dict(self.balance), {k: list(v) for k, v in self.owed.items()}, None, 0
+        kinds = dict(self.kinds)
+        stats = dict(self.stats)
+        for line in lines[:held]:
+            word, _, rest = line.partition(" ")
+            if word in ("money", "diamond", "item"):
+                parts = rest.split()
+                key = word if word != "item" else f"item {parts.pop(0)}"
+                before, delta, after = (float(x) for x in parts)
+                stats["changes"] += 1
+                if balance.get(key, 0.0) != before:
+                    problems.append(f"{key} was {balance.get(key, 0.0):g} but `{line}` starts from {before:g}")
+                if word != "item" and after != max(0.0, before + delta):
+                    problems.append(f"`{line}` does not add up")
+                balance[key] = after
+                if block is not None:
+                    block[1][key] = block[1].get(key, 0.0) + (after - before)
+            elif word == "owe":
+                key, entries, title = (rest.split(" ", 2) + [""])[:3]
+                key = int(key)
+                if key in owed:
+                    problems.append(f"reward {key} booked while it is owed: `{line}`")
+                owed[key] = parse_entries(entries)
+                stats["booked"] += 1
+                kinds[title] = kinds.get(title, 0) + 1
+                booked += title == JOB_TITLE
+            elif word == "pay":
+                key, mult = (int(x) for x in rest.split())
+                if key not in owed:
+                    problems.append(f"reward {key} paid while not owed (paid twice?)")
+                block = (key, {}, owed.pop(key, []), mult)
+                stats["paid"] += 1
+            elif word == "end":
+                if block:
+                    problems += self.check_block(*block)
+                block = None
+            elif word == "waive":
+                key = int(rest)
+                if owed.pop(key, None) is None:
+                    problems.append(f"reward {key} waived while not owed")
+                stats["waived"] += 1
+        stored_balance = balances(record)
+        for key in set(balance) | set(stored_balance):
+            if balance.get(key, 0.0) != stored_balance.get(key, 0.0):
+                problems.append(f"stored {key} {stored_balance.get(key, 0.0):g} but the ledger says {balance.get(key, 0.0):g}")
+        if {k: [tuple(e) for e in v] for k, v in owed.items()} != {k: [tuple(e) for e in v] for k, v in owed_of(record).items()}:
+            problems.append(f"the ledger owes {sorted(owed)} but the record {sorted(owed_of(record))}")
+        if self.jobs_booked + booked != jobs_done(record):
+            problems.append(f"{self.jobs_booked + booked} job pays booked for {jobs_done(record)} finished jobs")
+        self.balance, self.owed, self.stats, self.kinds = stored_balance, owed_of(record), stats, kinds
+        self.jobs_booked += booked
+
+    @staticmethod
+    def check_block(key, got, entries, mult):
+        want = {}
+        for kind, id_, n in entries:
+            if kind == 1:
+                want["money" if id_ == 1 else "diamond"] = want.get("money" if id_ == 1 else "diamond", 0) + n * mult
+            elif kind == 3:
+                want[f"item {id_}"] = want.get(f"item {id_}", 0) + n * mult
+        coins_from_items = sum(v for k, v in want.items() if k.startswith("item") and k not in got)
+        problems = []
+        for k, v in want.items():
+            if k.startswith("item") and k not in got:
+                continue  # an item of coin kind: paid in money or diamonds
+            if k.startswith("item") and got.get(k) != v:
+                problems.append(f"reward {key} paid {got.get(k, 0):g} of {k}, owed {v}")
+        coins_want = want.get("money", 0) + want.get("diamond", 0) + coins_from_items
+        coins_got = got.get("money", 0) + got.get("diamond", 0)
+        if coins_got != coins_want:
+            problems.append(f"reward {key} paid {coins_got:g} in coins, owed {coins_want}")
+        return problems
+
+
+def read_ledger(path):
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding="utf-8", errors="replace") as f:
+        text = f.read()
+    os.remove(path)
+    return text[: text.rfind("\n") + 1].splitlines()  # a line cut by the kill is dropped
+
+
+def launch(args, data, settings, script_path):
+    cmd = [args.binary, "--headless", "--dt", str(DT), "--data-dir", data, "--settings", settings,
+           "--script", script_path]
+    return subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, errors="replace")
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument("--binary", default="build/test/housemates")
+    p.add_argument("--kills", type=int, default=300)
+    p.add_argument("--seed", type=int, default=1)
+    p.add_argument("--run-timeout", type=float, default=120)
+    p.add_argument("--keep", action="store_true", help="keep the runs' scripts and outputs")
+    args = p.parse_args()
+    rng = random.Random(args.seed)
+    os.environ.setdefault("SDL_VIDEODRIVER", "dummy")
+    os.environ.setdefault("SDL_AUDIODRIVER", "dummy")
+    work = tempfile.mkdtemp(prefix="hm-reward-kill-")
+    os.environ["XDG_CONFIG_HOME"] = os.path.join(work, "config")
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), TimePage)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    data, settings = os.path.join(work, "data"), os.path.join(work, "settings.json")
+    with open(settings, "w") as f:
+        json.dump({"timePageUrl": f"http://127.0.0.1:{server.server_address[1]}/", "ledgerFile": True,
+                   "gameConfig": {"isGuide": False}}, f)
+    ledger = os.path.join(data, "ledger.txt")
+    started = time.time()
+    failures, kills, runs, checker = [], 0, 0, None
+
+    def play(script, kill_at):
+        nonlocal runs
+        runs += 1
+        if runs > 2:  # the first session plays as the whole-game test does, on one clock
+            TimePage.now += 3600
+        path = os.path.join(work, f"run{runs}.txt")
+        with open(path, "w") as f:
+            f.write(script)
+        proc = launch(args, data, settings, path)
+        try:
+            out, _ = proc.communicate(timeout=kill_at if kill_at else args.run_timeout)
+            with open(path[:-4] + ".out", "w") as f:
+                f.write(out)
+            killed = False
+            if proc.returncode != 0:
+                failures.append(f"run {runs} exited with {proc.returncode}")
+        except subprocess.TimeoutExpired:
+            proc.send_signal(signal.SIGKILL)
+            out, _ = proc.communicate()
+            with open(path[:-4] + ".out", "w") as f:
+                f.write(out)
+            killed = kill_at is not None
+            if not killed:
+                failures.append(f"run {runs} hung")
+        return path, killed
+
+    # A new save, quit cleanly: the balances the ledger starts from. Then a first session (the
+    # whole-game tests' script, every line tried) builds the house so chores, sign-in and tasks open.
+    play(START + "advance 1\n", None)
+    read_ledger(ledger)
+    stored = stored_record(data)
+    if not stored:
+        print("reward kill loop: the first run left no save")
+        return 1
+    checker = Checker(stored[1])
+    with open(FIRST_SESSION, encoding="utf-8") as f:
+        first = re.sub(r"(?m)^(tap|tree|expect-text|expect-shown|expect-hidden|drag|wheel) ", r"try \1 ", f.read())
+    began = time.time()
+    play(first, None)
+    speed = scripted_seconds(first) / max(0.1, time.time() - began)  # game seconds per real second
+    problems = []
+    checker.run(read_ledger(ledger), stored_record(data), problems)
+    failures += [f"first session: {p}" for p in problems]
+    while kills < args.kills and not failures:
+        script = make_script(rng, rng.randint(4, 12))
+        # Anywhere from the start to a little past the script's end (the start itself takes ~0.3 s).
+        kill_at = rng.uniform(0.3, 0.3 + 1.1 * scripted_seconds(script) / speed)
+        path, killed = play(script, kill_at)
+        kills += killed
+        problems = []
+        stored = stored_record(data)
+        if not stored:
+            problems.append("the stored record is gone")
+        else:
+            checker.run(read_ledger(ledger), stored, problems)
+        failures += [f"run {runs} ({path}, {'killed after %.3f s' % kill_at if killed else 'ran to its end'}): {p}"
+                     for p in problems]
+        if kills and kills % 50 == 0 and killed:
+            print(f"kill {kills}: {checker.stats}", flush=True)
+    if not failures:
+        # The last run answers every popup the restart opens again: nothing is owed after it.
+        play(START + "advance 2\n" + "try tap #GotBtn\nadvance 1.5\n" * 12, None)
+        problems = []
+        stored = stored_record(data)
+        checker.run(read_ledger(ledger), stored, problems)
+        if stored and owed_of(stored[1]):
+            problems.append(f"still owed after the last run: {sorted(owed_of(stored[1]))}")
+        failures += [f"last run: {p}" for p in problems]
+    server.shutdown()
+    s = checker.stats
+    print(f"reward kill loop: {kills} kills over {runs} runs in {time.time() - started:.0f} s; "
+          f"{s['booked']} rewards booked, {s['paid']} paid, {s['waived']} waived, {s['changes']} coin and "
+          f"item changes kept, {s['lost_lines']} ledger lines lost with kills ({s['claims_seen']} claims made in all); "
+          f"{len(failures)} failures")
+    print("  booked by kind: " + ", ".join(f"{k} {n}" for k, n in sorted(checker.kinds.items(), key=lambda x: -x[1])))
+    for f in failures[:20]:
+        print("  " + f)
+    if failures or args.keep:
+        print(f"the runs' scripts are kept in {work}")
+    if failures:
+        return 1
+    if not args.keep:
+        shutil.rmtree(work, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
