@@ -15,8 +15,13 @@ namespace {
 const Color kClear = Color::FromBytes(10, 20, 30);
 
 std::shared_ptr<Texture> Solid(int w, int h, Color32 c) {
-    std::vector<uint8_t> px;
-    for (int i = 0; i < w * h; ++i) px.insert(px.end(), {c.r, c.g, c.b, c.a});
+    std::vector<uint8_t> px(static_cast<size_t>(w * h) * 4);
+    for (size_t i = 0; i < px.size(); i += 4) {
+        px[i] = c.r;
+        px[i + 1] = c.g;
+        px[i + 2] = c.b;
+        px[i + 3] = c.a;
+    }
     return Texture::FromPixels(w, h, std::move(px));
 }
 

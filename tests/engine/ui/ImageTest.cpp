@@ -84,9 +84,7 @@ TEST_F(ImageTest, SlicedKeepsCornersAndRawImageShowsItsUvRect) {
     n->SetActive(false);
 
     // Left half red, right half green; the uv rect picks the right half.
-    std::vector<uint8_t> px;
-    for (int x = 0; x < 4; ++x)
-        px.insert(px.end(), {uint8_t(x < 2 ? 255 : 0), uint8_t(x < 2 ? 0 : 255), 0, 255});
+    std::vector<uint8_t> px = {255, 0, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255};
     Node* r = Rect("Raw", 0, 0, 100, 100);
     RawImage* raw = r->AddComponent<RawImage>();
     raw->SetTexture(Texture::FromPixels(4, 1, std::move(px)));
