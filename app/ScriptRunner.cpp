@@ -260,7 +260,13 @@ std::string ScriptRunner::RunLine(const std::string& raw, bool& quit) {
         return {};
     }
     if (cmd == "net") {
-        if (a.words.size() != 1 || (a.words[0] != "async" && a.words[0] != "sync")) return "net async|sync";
+        if (a.words.size() == 2 && a.words[0] == "wait") {  // net wait SECONDS: at most a minute of wall time
+            double s = 0;
+            if (!Number(a.words[1], s) || s <= 0 || s > 60) return "net wait needs seconds from 0 to 60";
+            d.AwaitTransfersFor(s);
+            return {};
+        }
+        if (a.words.size() != 1 || (a.words[0] != "async" && a.words[0] != "sync")) return "net async|sync|wait SECONDS";
         d.SetAwaitTransfers(a.words[0] == "sync");
         return {};
     }

@@ -124,7 +124,9 @@ void ActivityLotteryProxy::AddLotteryCardCount(int num) {
 }
 
 int ActivityLotteryProxy::GetLotteryCardCount() {
-    return ItemProxy::GetItemNum(kLotteryCard);
+    // A paid draw in flight holds its ticket: still in the save (a quit before the answer keeps
+    // it), but not to be spent again.
+    return ItemProxy::GetItemNum(kLotteryCard) - (_sent && !_sent->isFree ? 1 : 0);
 }
 
 void ActivityLotteryProxy::AddAmuMoney(int num) {
@@ -260,8 +262,7 @@ bool ActivityLotteryProxy::Exchange(const ExchangeCfg& row) {
 int ActivityLotteryProxy::SendDraw(bool isFree) {
     if (_sent) return 0;
     if (isFree ? _bonusDraws <= 0 : GetLotteryCardCount() < 1) return 0;
-    if (!isFree) AddLotteryCardCount(-1);  // reserved; FailDraw gives it back
-    _sent = SentDraw{++_nextToken, isFree, GetLotteryData()};
+    _sent = SentDraw{++_nextToken, isFree, GetLotteryData()};  // a paid draw's ticket is held back
     return _sent->token;
 }
 
@@ -269,6 +270,7 @@ const ActivityLotteryCfg* ActivityLotteryProxy::AnswerDraw(int token, int prizeI
     if (_sent && _sent->token == token) {
         SentDraw draw = std::move(*_sent);
         _sent.reset();
+        if (!draw.isFree) AddLotteryCardCount(-1);  // the held ticket is spent with its prize
         return Settle(draw, prizeId);
     }
     if (_givenUp && _givenUp->token == token) {
@@ -290,8 +292,7 @@ const ActivityLotteryCfg* ActivityLotteryProxy::AnswerDraw(int token, int prizeI
 
 void ActivityLotteryProxy::FailDraw(int token) {
     if (!_sent || _sent->token != token) return;
-    if (!_sent->isFree) AddLotteryCardCount(1);
-    _givenUp = std::move(_sent);
+    _givenUp = std::move(_sent);  // its held ticket is free again
     _sent.reset();
 }
 

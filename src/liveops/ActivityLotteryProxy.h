@@ -80,8 +80,9 @@ public:
     // Pays and grants one exchange offer when it is affordable; false (nothing changed) otherwise.
     static bool Exchange(const ExchangeCfg& row);
 
-    // The draw in flight, kept here so no window can lose or repeat it. SendDraw reserves a paid
-    // draw's ticket (a free one needs an earned bonus draw) and keeps the prize slots shown now;
+    // The draw in flight, kept here so no window can lose or repeat it. SendDraw holds back a paid
+    // draw's ticket (it stays in the save until the answer spends it, so a quit while the draw
+    // waits loses nothing; a free draw needs an earned bonus draw) and keeps the prize slots shown now;
     // one draw waits at a time. Returns the draw's token, 0 when refused (one waits already, no
     // ticket, no bonus draw).
     static int SendDraw(bool isFree);
@@ -91,7 +92,7 @@ public:
     // one bonus draw (once per multiple). A draw given up earlier still counts once (its ticket taken
     // again when one is held). Null when the token is unknown or the prize is none of the slots.
     static const ActivityLotteryCfg* AnswerDraw(int token, int prizeId);
-    // The draw failed, or waited too long: its ticket comes back (a late answer still counts).
+    // The draw failed, or waited too long: its ticket is free again (a late answer still counts).
     static void FailDraw(int token);
     // A free bonus draw is earned, not yet made, and no draw waits.
     static bool BonusDrawReady() { return _bonusDraws > 0 && !_sent; }

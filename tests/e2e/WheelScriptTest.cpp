@@ -99,7 +99,7 @@ protected:
 // A new save, registered with the service, the WC open (the activity unlocks with it) and the
 // activity window open past its rules; requests span frames.
 const std::string kOpenWheel = std::string("device-at now\nnet async\n") + e2e::kFirstRunStart +
-    "advance 20\n"  // the first registration with the service
+    "advance 20\nnet wait 5\nadvance 1\n"  // the first registration with the service
     "open-room 3\nadvance 1.5\n" + e2e::kCloseSignBoard +
     "tap #MainView/RightBtnNode/ActivityLotteryBtn\nadvance 1\n"
     "tap #ActivityLotteryView/Bg/tipsNode/btnClose\nadvance 0.3\n";
@@ -117,7 +117,7 @@ TEST_F(WheelScript, AWindowReopenedWhileADrawWaitsDrawsNothingMoreAndTakesNoSeco
         "tap #LotteryCtr/btnLottery\nadvance 0.5\n"
         "tap #LotteryCtr/btnLottery\nadvance 0.5\n"
         "draws\n"
-        "send-answers do_reward\nadvance 6\n"
+        "send-answers do_reward\nnet wait 5\nadvance 6\n"
         "draws\n" + kReopen + "tap #LotteryCtr/btnLottery\nadvance 1\ndraws\n";
     ASSERT_EQ(Run(script, err, out), 0) << err << out;
     std::vector<std::vector<long long>> w = Wheel(out);
@@ -133,11 +133,12 @@ TEST_F(WheelScript, TheFifthDrawsBonusLeftWaitingAcrossAReopenIsMadeOnce) {
     std::string err, out;
     std::ostringstream s;
     s << kOpenWheel << "tickets 5\n";
-    for (int i = 0; i < 4; ++i) s << "tap #LotteryCtr/btnLottery\nadvance 7\n";  // spin, then the popup closes itself
+    // The answers not held come in wall time: each draw waits for its answer before the spin plays.
+    for (int i = 0; i < 4; ++i) s << "tap #LotteryCtr/btnLottery\nnet wait 5\nadvance 7\n";  // spin, then the popup closes itself
     // The fifth prize is goods: its result is the mailing-address form; closing it celebrates the
     // bonus and sends the free draw, whose answer the service holds.
     s << "answer do_reward {\"status\":0,\"id\":200004}\n"
-      << "tap #LotteryCtr/btnLottery\nadvance 5\n"
+      << "tap #LotteryCtr/btnLottery\nnet wait 5\nadvance 5\n"
       << "expect-shown #LotteryCtr/addressNode\n"
       << "hold-answers do_reward\nanswer do_reward {\"status\":0,\"id\":1}\n"
       << "tap #LotteryCtr/addressNode/btnClose\nadvance 5\n"
@@ -146,8 +147,8 @@ TEST_F(WheelScript, TheFifthDrawsBonusLeftWaitingAcrossAReopenIsMadeOnce) {
       << "tap #LotteryCtr/btnRecord\nadvance 0.5\ntap #LotteryCtr/recordNode/btnClose\nadvance 5\n"
       << "tap #LotteryCtr/btnLottery\nadvance 5\n"
       << "draws\n"
-      << "send-answers do_reward\nadvance 8\n"
-      << "draws\n" << kReopen << "advance 6\ntap #LotteryCtr/btnLottery\nadvance 6\ndraws\n";
+      << "send-answers do_reward\nnet wait 5\nadvance 8\n"
+      << "draws\n" << kReopen << "advance 6\ntap #LotteryCtr/btnLottery\nnet wait 1\nadvance 6\ndraws\n";
     ASSERT_EQ(Run(s.str(), err, out), 0) << err << out;
     std::vector<std::vector<long long>> w = Wheel(out);
     ASSERT_EQ(w.size(), 4u) << out;
@@ -166,7 +167,7 @@ TEST_F(WheelScript, ADrawAnsweredAfterTheLastDayEndedPaysThePrizeShownAtSending)
         "tap #LotteryCtr/btnLottery\nadvance 0.5\n"
         "draws\n"
         "device-at end 5\n"  // the answer comes after the draws' window closed
-        "send-answers do_reward\nadvance 7\n"
+        "send-answers do_reward\nnet wait 5\nadvance 7\n"
         "draws\n";
     ASSERT_EQ(Run(script, err, out), 0) << err << out;
     std::vector<std::vector<long long>> w = Wheel(out);

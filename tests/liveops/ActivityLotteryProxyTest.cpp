@@ -139,7 +139,7 @@ TEST_F(ActivityLotteryProxyTest, TheFirstRegistrationStartsTheProgressOver) {
     EXPECT_EQ(Info().everyDayCount, 3);
 }
 
-// The draw in flight lives in the model: its ticket is reserved when sent, one waits at a time
+// The draw in flight lives in the model: its ticket is held back (not spent in the save) when sent, one waits at a time
 // (whatever window presses), a failure gives the ticket back and a late answer still counts once.
 TEST_F(ActivityLotteryProxyTest, ADrawReservesItsTicketCountsOnceAndGrantsCoinsOnce) {
     Start(kWindows);
@@ -149,6 +149,8 @@ TEST_F(ActivityLotteryProxyTest, ADrawReservesItsTicketCountsOnceAndGrantsCoinsO
     int draw = ActivityLotteryProxy::SendDraw(false);
     ASSERT_NE(draw, 0);
     EXPECT_EQ(ActivityLotteryProxy::GetLotteryCardCount(), 1);  // reserved
+    // but still in the save: a quit before the answer keeps the ticket
+    EXPECT_EQ(ItemProxy::GetItemNum(ActivityLotteryProxy::kLotteryCard), 2);
     EXPECT_EQ(ActivityLotteryProxy::SendDraw(false), 0);        // a second press, or a reopened window
     EXPECT_TRUE(ActivityLotteryProxy::DrawWaiting());
     const ActivityLotteryCfg* slot = ActivityLotteryProxy::AnswerDraw(draw, 1);

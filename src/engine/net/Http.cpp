@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <limits>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -256,14 +258,24 @@ void Http::StartAsync(HttpRequest request, bool post, Callback done) {
 }
 
 void Http::AwaitTransfers() {
+    AwaitTransfersFor(std::numeric_limits<double>::infinity());
+}
+
+bool Http::AwaitTransfersFor(double seconds) {
     AsyncState& s = State();
     auto running = [&] {
         return std::any_of(s.pending.begin(), s.pending.end(), [](auto& t) { return !t->finished; });
     };
+    auto until = std::chrono::steady_clock::now() +
+                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                     std::chrono::duration<double>(std::min(seconds, 86400.0)));
     while (s.multi && running()) {
         Perform();
-        if (running()) curl_multi_poll(s.multi, nullptr, 0, 50, nullptr);
+        if (!running()) break;
+        if (std::chrono::steady_clock::now() >= until) return false;
+        curl_multi_poll(s.multi, nullptr, 0, 50, nullptr);
     }
+    return true;
 }
 
 // Moves the transfers on and marks the ones that have ended; calls nobody back.

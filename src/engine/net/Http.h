@@ -57,6 +57,9 @@ public:
     // Blocks until every transfer under way has ended (each within its own time-out); their
     // callbacks still run from the next Poll. For the test driver, whose frames are simulated.
     static void AwaitTransfers();
+    // The same for at most `seconds` of wall time; true when none is left under way (a request
+    // whose peer holds its answer stays in flight).
+    static bool AwaitTransfersFor(double seconds);
     static size_t PendingCount();
 
     // Plain http to a non-loopback address is refused unless this is on (a setting; off by default).

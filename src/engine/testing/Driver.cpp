@@ -43,6 +43,10 @@ void Driver::SetAwaitTransfers(bool await) {
     if (await) Http::AwaitTransfers();
 }
 
+bool Driver::AwaitTransfersFor(double seconds) {
+    return Http::AwaitTransfersFor(seconds);
+}
+
 void Driver::Advance(double seconds, double dt) {
     if (dt <= 0) return;
     Step(static_cast<int>(std::ceil(seconds / dt - 1e-9)), dt);

@@ -39,6 +39,9 @@ public:
     // On (the default), each frame waits for the requests under way; turning it on again waits for
     // them at once, so their answers are handled in the next frame.
     void SetAwaitTransfers(bool await);
+    // Waits at most `seconds` of wall time for the requests under way (for `net async` runs whose
+    // next step needs an answer the peer does not hold); true when none is left.
+    bool AwaitTransfersFor(double seconds);
     FakeDeviceClock& clock() { return *clock_; }
     LogCapture& log() { return log_; }
 
