@@ -6,11 +6,13 @@
 // the home page; the text cache after ten minutes of play (drawn once a second).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +27,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/loop/Loop.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Render.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Driver.h"
@@ -175,6 +178,83 @@ void BM_MiniGameDraw(benchmark::State& state) {
     Shutdown(d);
 }
 BENCHMARK(BM_MiniGameDraw)->Unit(benchmark::kMillisecond);
+
+// The work page drawn with and without the kept stretches (StretchCache): milliseconds of each
+// (medians of the frames) and the output pixels that differ (none expected).
+void BM_WorkPageStretchesAB(benchmark::State& state) {
+    auto d = Home(state);
+    if (!d) return;
+    TryTap(*d, "#NBarBtn1");
+    d->Advance(1);
+    engine::Renderer* r = engine::Render::Get();
+    auto screen = [r] {
+        std::vector<engine::Color32> px;
+        for (int y = 0; y < 1280; ++y)
+            for (int x = 0; x < 720; ++x) px.push_back(r->ReadPixel(x, y).value_or(engine::Color32{}));
+        return px;
+    };
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    auto timed = [&](bool keep) {
+        r->SetKeepStretches(keep);
+        std::vector<double> ms;
+        for (int i = 0; i < 15; ++i) {
+            auto t0 = std::chrono::steady_clock::now();
+            engine::Render::Frame();
+            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        }
+        return median(ms);
+    };
+    for (auto _ : state) {
+        double off = timed(false);
+        auto sdl = screen();
+        double on = timed(true);
+        auto kept = screen();
+        size_t differ = 0;
+        for (size_t i = 0; i < sdl.size(); ++i) differ += !(sdl[i] == kept[i]);
+        state.counters["ms_sdl"] = off;
+        state.counters["ms_kept"] = on;
+        state.counters["pixels_differ"] = static_cast<double>(differ);
+        state.counters["kept_MB"] = static_cast<double>(r->StretchBytes()) / (1 << 20);
+        state.SetIterationTime(on / 1000);
+    }
+    Shutdown(d);
+}
+BENCHMARK(BM_WorkPageStretchesAB)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_ExpWorkWorld(benchmark::State& state) {
+    auto d = Home(state);
+    if (!d) return;
+    TryTap(*d, "#NBarBtn1");
+    d->Advance(1);
+    engine::Renderer* r = engine::Render::Get();
+    auto screen = [r] {
+        std::vector<engine::Color32> px;
+        for (int y = 0; y < 1280; ++y)
+            for (int x = 0; x < 720; ++x) px.push_back(r->ReadPixel(x, y).value_or(engine::Color32{}));
+        return px;
+    };
+    for (auto _ : state) {
+        engine::Render::Frame();
+        auto a = screen();
+        r->Screenshot("/tmp/frames_work_a.png");
+        engine::Node* world = engine::Camera::main()->node()->root();
+        world->SetCovered(true);
+        auto t0 = std::chrono::steady_clock::now();
+        engine::Render::Frame();
+        state.counters["ms_noworld"] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        auto b = screen();
+        r->Screenshot("/tmp/frames_work_b.png");
+        size_t differ = 0;
+        for (size_t i = 0; i < a.size(); ++i) differ += !(a[i] == b[i]);
+        state.counters["differ"] = static_cast<double>(differ);
+        world->SetCovered(false);
+    }
+    Shutdown(d);
+}
+BENCHMARK(BM_ExpWorkWorld)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The frames (logic and draw) from asking for each of five windows until it shows, on its first
 // opening in this run (its texts not yet rendered): the slowest frame of each, and of all.
