@@ -38,8 +38,11 @@ void StretchCache::Draw(const Texture& texture, const SDL_Rect& src, SDL_Surface
     bool kept = false;
     if (auto it = index_.find(key); it != index_.end()) {
         entries_.splice(entries_.begin(), entries_, it->second);
-        image = it->second->image;
+        Entry& e = *it->second;
+        e.lastFrame = frame_;
+        image = e.image;
         kept = true;
+        SDL_SetSurfaceBlendMode(image, e.opaque && mod.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     } else {
         image = Stretch(texture, src, dst.w, dst.h);
         if (!image) return;
@@ -59,9 +62,18 @@ void StretchCache::Draw(const Texture& texture, const SDL_Rect& src, SDL_Surface
     }
 }
 
+bool StretchCache::Opaque(SDL_Surface* image) {
+    for (int y = 0; y < image->h; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(image->pixels) + static_cast<size_t>(y) * image->pitch;
+        for (int x = 0; x < image->w; ++x)
+            if (row[x * 4 + 3] != 255) return false;  // RGBA32: alpha is the fourth byte
+    }
+    return true;
+}
+
 void StretchCache::Keep(const Texture& texture, const Key& key, SDL_Surface* image) {
     size_t bytes = static_cast<size_t>(image->pitch) * static_cast<size_t>(image->h);
-    entries_.push_front({key, texture.weak_from_this(), image, bytes});
+    entries_.push_front({key, texture.weak_from_this(), image, bytes, Opaque(image), frame_});
     index_.emplace(key, entries_.begin());
     bytes_ += bytes;
     Evict();
@@ -81,7 +93,7 @@ void StretchCache::Evict() {
 void StretchCache::EndFrame() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         auto next = std::next(it);
-        if (it->owner.expired()) Drop(it);
+        if (it->owner.expired() || frame_ - it->lastFrame > kIdleFrames) Drop(it);
         it = next;
     }
     // A stretch asked for again on the next frame is kept; older single sightings are forgotten.

@@ -5,8 +5,11 @@
 // target. A page of pictures drawn at their placed sizes repeats the same stretch every frame. Here
 // the stretched image is made by the same SDL call and blended by the same SDL blit, so the pixels
 // are SDL's own; a copy is kept once its stretch has been asked for on two frames, so a size seen
-// once (a window growing in) keeps nothing. The kept copies are bounded by bytes (least recently
-// used go first) and go with their texture.
+// once (a window growing in) keeps nothing. A kept image whose every pixel is opaque, drawn without
+// an alpha modulation, is copied rather than blended: blending such pixels gives the source pixel
+// (its colour modulated) and alpha 255, which is what the copy writes. The kept copies are bounded
+// by bytes (least recently used go first), go with their texture and are dropped when not drawn
+// for kIdleFrames frames.
 
 #include <SDL.h>
 
@@ -21,7 +24,8 @@ namespace engine {
 
 class StretchCache {
 public:
-    static constexpr size_t kDefaultBudget = 32u << 20;
+    static constexpr size_t kDefaultBudget = 16u << 20;
+    static constexpr int64_t kIdleFrames = 600;
 
     ~StretchCache();
 
@@ -50,8 +54,11 @@ private:
         std::weak_ptr<const Texture> owner;
         SDL_Surface* image;
         size_t bytes;
+        bool opaque;
+        int64_t lastFrame;
     };
     static SDL_Surface* Stretch(const Texture& texture, const SDL_Rect& src, int w, int h);
+    static bool Opaque(SDL_Surface* image);
     void Keep(const Texture& texture, const Key& key, SDL_Surface* image);
     void Evict();
     void Drop(std::list<Entry>::iterator it);

@@ -138,17 +138,23 @@ TEST_F(OffscreenTest, KeptStretchesDrawAsSdl) {
     for (int y = 0; y < 13; ++y)
         for (int x = 0; x < 17; ++x)
             px.insert(px.end(), {uint8_t(x * 15), uint8_t(y * 19), uint8_t((x * y * 7) % 256), uint8_t((x + y) * 9)});
-    auto tex = Texture::FromPixels(17, 13, std::move(px));
+    auto tex = Texture::FromPixels(17, 13, px);
+    for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+    auto opaque = Texture::FromPixels(17, 13, std::move(px));  // copied rather than blended once kept
     struct Case {
         Rect src, dst;
         Color tint;
+        bool opaque = false;
     };
     const Case cases[] = {{{}, {10.7f, 20.2f, 90.6f, 55.3f}, Color::White()},
                           {{}, {120, 15, 9, 6}, {1, 0.5f, 0.25f, 0.8f}},
                           {{2, 3, 10, 8}, {200.4f, 30.9f, 47, 61.8f}, {0.2f, 0.9f, 1, 1}},
                           {{}, {-12, 100, 60, 40}, Color::White()},
                           {{}, {20, 160, 60, 40}, {1, 1, 1, 0.3f}},  // cut by the clip below
-                          {{}, {30, 215, 40, 20}, Color::White()}};  // inside the clip
+                          {{}, {30, 215, 40, 20}, Color::White()},  // inside the clip
+                          {{}, {160, 100, 70, 50}, Color::White(), true},
+                          {{1, 1, 12, 9}, {170, 170, 50, 40}, {0.4f, 1, 0.7f, 1}, true},
+                          {{}, {100, 200, 50, 30}, {1, 1, 1, 0.6f}, true}};
     auto draw = [&](bool keep) {
         r->SetKeepStretches(keep);
         std::vector<std::vector<Color32>> frames;
@@ -160,9 +166,9 @@ TEST_F(OffscreenTest, KeptStretchesDrawAsSdl) {
                 d.src = cases[i].src;
                 d.dst = cases[i].dst;
                 d.tint = cases[i].tint;
-                r->DrawTexture(*tex, d);
+                r->DrawTexture(cases[i].opaque ? *opaque : *tex, d);
+                if (i == 5) r->PopClip();
             }
-            r->PopClip();
             r->EndFrame();
             std::vector<Color32> out;
             for (int y = 0; y < 260; ++y)
@@ -177,6 +183,7 @@ TEST_F(OffscreenTest, KeptStretchesDrawAsSdl) {
         for (size_t i = 0; i < sdl[f].size(); ++i)
             ASSERT_EQ(sdl[f][i], kept[f][i]) << "frame " << f << " pixel " << i % 260 << "," << i / 260;
     tex.reset();
+    opaque.reset();
     r->BeginFrame(kClear);
     r->EndFrame();
     EXPECT_EQ(r->StretchBytes(), 0u);
