@@ -31,6 +31,7 @@ void DrawLoop(benchmark::State& state, engine::Driver& d) {
     for (int i = 0; i < 3; ++i) engine::Render::Frame();  // texts rendered and uploaded
     for (auto _ : state) engine::Render::Frame();
     state.counters["draws"] = engine::Render::Get()->stats().drawCalls;
+    state.counters["kept_MB"] = static_cast<double>(engine::Render::Get()->StretchBytes()) / (1 << 20);
     state.counters["world_sprites"] = static_cast<double>(engine::SpriteRenderer::DrawOrder().size());
     int open = 0;
     for (const auto* f : CfgManager::GetCfgList<BuildFloorCfg>()) open += HouseProxy::GetFloorInfo(f->Id)->LockState == 2;
@@ -76,12 +77,12 @@ void BM_MiniGameDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_MiniGameDraw)->Unit(benchmark::kMillisecond);
 
-// The work page drawn with and without the kept stretches (StretchCache): milliseconds of each
-// (medians of the frames) and the output pixels that differ (none expected).
-void BM_WorkPageStretchesAB(benchmark::State& state) {
+// The home page (0) or the work page (1) drawn with and without the kept stretches (StretchCache):
+// milliseconds of each (medians of the frames) and the output pixels that differ (none expected).
+void BM_StretchesAB(benchmark::State& state) {
     auto d = Home(state);
     if (!d) return;
-    TryTap(*d, "#NBarBtn1");
+    if (state.range(0) == 1) TryTap(*d, "#NBarBtn1");
     d->Advance(1);
     engine::Renderer* r = engine::Render::Get();
     auto screen = [r] {
@@ -119,7 +120,7 @@ void BM_WorkPageStretchesAB(benchmark::State& state) {
     }
     Shutdown(d);
 }
-BENCHMARK(BM_WorkPageStretchesAB)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StretchesAB)->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The frames (logic and draw) from asking for each of five windows until it shows, on its first
 // opening in this run, as the windowed game runs them (loads not waited for, the window's texts

@@ -154,7 +154,9 @@ TEST_F(OffscreenTest, KeptStretchesDrawAsSdl) {
                           {{}, {30, 215, 40, 20}, Color::White()},  // inside the clip
                           {{}, {160, 100, 70, 50}, Color::White(), true},
                           {{1, 1, 12, 9}, {170, 170, 50, 40}, {0.4f, 1, 0.7f, 1}, true},
-                          {{}, {100, 200, 50, 30}, {1, 1, 1, 0.6f}, true}};
+                          {{}, {100, 200, 50, 30}, {1, 1, 1, 0.6f}, true},
+                          {{}, {690.5f, 1250.2f, 61, 47}, {1, 0.8f, 1, 0.9f}},  // cut by two edges
+                          {{}, {-20, 40, 45, 33}, Color::White(), true}};
     auto draw = [&](bool keep) {
         r->SetKeepStretches(keep);
         std::vector<std::vector<Color32>> frames;
@@ -162,17 +164,20 @@ TEST_F(OffscreenTest, KeptStretchesDrawAsSdl) {
             r->BeginFrame(kClear);
             for (size_t i = 0; i < std::size(cases); ++i) {
                 if (i == 4) r->PushClip({0, 180, 150, 70});
+                if (i == std::size(cases) - 1) r->PushClip({0, 50, 10, 20});  // cut by the edge and the clip
                 TextureDraw d;
                 d.src = cases[i].src;
                 d.dst = cases[i].dst;
                 d.tint = cases[i].tint;
                 r->DrawTexture(cases[i].opaque ? *opaque : *tex, d);
-                if (i == 5) r->PopClip();
+                if (i == 5 || i == std::size(cases) - 1) r->PopClip();
             }
             r->EndFrame();
             std::vector<Color32> out;
             for (int y = 0; y < 260; ++y)
                 for (int x = 0; x < 260; ++x) out.push_back(At(x, y));
+            for (int y = 1240; y < 1280; ++y)
+                for (int x = 680; x < 720; ++x) out.push_back(At(x, y));
             frames.push_back(std::move(out));
         }
         return frames;
@@ -181,7 +186,7 @@ TEST_F(OffscreenTest, KeptStretchesDrawAsSdl) {
     EXPECT_GT(r->StretchBytes(), 0u);
     for (size_t f = 0; f < sdl.size(); ++f)
         for (size_t i = 0; i < sdl[f].size(); ++i)
-            ASSERT_EQ(sdl[f][i], kept[f][i]) << "frame " << f << " pixel " << i % 260 << "," << i / 260;
+            ASSERT_EQ(sdl[f][i], kept[f][i]) << "frame " << f << " pixel " << i;
     tex.reset();
     opaque.reset();
     r->BeginFrame(kClear);
