@@ -1,136 +1,37 @@
-// The real game on the offscreen software renderer with a late-game save: every floor, room and
-// part open and all six characters walking. The save is made through the game's own models in a
-// first run (a new save played past the opening comic, then the house unlocked and saved), and the
-// game boots again on it. Measured: the draw of the home page, the work page, the build window and
-// a replay game; the first frame of five windows (text not rendered before); one frame's logic on
-// the home page; the text cache after ten minutes of play (drawn once a second).
+// The real game on the offscreen software renderer with the late-game save (LateGame.h). Measured:
+// the draw of the home page, the work page (with and without the kept stretches), the build window
+// and a replay game; the first frames of five windows (their texts rendered while they load); one
+// frame's logic on the home page; the text cache after ten minutes of play (drawn once a second).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
 #include <memory>
+#include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "boot/GameReset.h"
-#include "boot/Main.h"
+#include "LateGame.h"
 #include "config/CfgManager.h"
-#include "core/platform/GameConfig.h"
-#include "core/save/PlayerPrefsManager.h"
-#include "core/save/SaveStorage.h"
-#include "core/time/TimeHelper.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/loop/Loop.h"
 #include "engine/render/Render.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/testing/Driver.h"
-#include "engine/ui/Font.h"
 #include "engine/ui/TextCache.h"
+#include "engine/ui/TextWarmUp.h"
 #include "minigames/MiniGameTable.h"
 #include "state/HouseProxy.h"
-#include "state/RoleProxy.h"
 #include "ui/frame/ViewManager.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-constexpr double kDt = 1.0 / 60;
-
-// The time page answers at once with a fixed date.
-void FakeClock() {
-    TimeHelper::SetTimePage("http://127.0.0.1/");
-    TimeHelper::SetTransport(
-        [](const std::string&, int, std::function<void(TimeReply)> done) {
-            TimeReply r;
-            r.ok = true;
-            r.headers = {{"Date", "Sun, 27 Dec 2026 06:00:00 GMT"}};
-            done(r);
-        },
-        [] { return true; });
-}
-
-void TryTap(engine::Driver& d, const std::string& target) {
-    if (engine::Driver::Find(target) && engine::Driver::Shown(target)) d.Tap(target);
-}
-
-// Boots the game in `dir` on the offscreen renderer and plays past the loading window.
-std::unique_ptr<engine::Driver> Boot(const fs::path& dir, bool newSave) {
-    GameReset::Run();
-    std::string error;
-    if (!SaveStorage::Open(dir, error)) return nullptr;
-    engine::Assets::SetRoot(HM_ASSETS_DIR);
-    GameConfig::Apply(nlohmann::json::parse(R"({"gameConfig": {"isGuide": false, "Debug": false}})"));
-    FakeClock();
-    auto d = std::make_unique<engine::Driver>(engine::RenderBackend::Offscreen);
-    if (!d->ok() || !engine::FontLibrary::Ready(error)) return nullptr;
-    Main::Boot();
-    d->Advance(4);
-    TryTap(*d, "#StartBtnObj");
-    d->Advance(1);
-    if (newSave) {
-        TryTap(*d, "#SkipBtnObj");
-        d->Advance(1.5);
-    }
-    TryTap(*d, "#SignView/Bg/btnClose");
-    d->Advance(1);
-    return d;
-}
-
-void Shutdown(std::unique_ptr<engine::Driver>& d) {
-    PlayerPrefsManager::OnApplicationQuit();
-    d.reset();
-    SaveStorage::Close();
-    GameReset::Run();
-}
-
-// The late-game save, made once per program in a temporary folder (removed at exit).
-struct RemovedAtExit {
-    fs::path dir;
-    ~RemovedAtExit() {
-        std::error_code ec;
-        if (!dir.empty()) fs::remove_all(dir, ec);
-    }
-};
-
-const fs::path& LateSave() {
-    static fs::path dir = [] {
-        std::string pattern = (fs::temp_directory_path() / "hm-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return fs::path();
-        static RemovedAtExit removed{pattern};
-        auto d = Boot(pattern, true);
-        if (!d) return fs::path();
-        for (const auto* f : CfgManager::GetCfgList<BuildFloorCfg>()) HouseProxy::GetFloorInfo(f->Id)->LockState = 2;
-        for (const auto* r : CfgManager::GetCfgList<BuildRoomCfg>()) HouseProxy::GetRoomInfo(r->Id)->LockState = 2;
-        for (const auto* p : CfgManager::GetCfgList<BuildPartsCfg>()) HouseProxy::GetPartInfo(p->Id)->Lv = 1;
-        RoleProxy::CheckRoleAct();
-        PlayerPrefsManager::Save();
-        Shutdown(d);
-        return fs::path(pattern);
-    }();
-    return dir;
-}
-
-// The game on the late save, on the home page with the characters under way.
-std::unique_ptr<engine::Driver> Home(benchmark::State& state) {
-    engine::Log::SetEcho(false);
-    const fs::path& dir = LateSave();
-    auto d = dir.empty() ? nullptr : Boot(dir, false);
-    if (!d) {
-        state.SkipWithError("the game did not start");
-        return nullptr;
-    }
-    d->Advance(10);
-    return d;
-}
+using namespace lategame;
 
 void DrawLoop(benchmark::State& state, engine::Driver& d) {
     for (int i = 0; i < 3; ++i) engine::Render::Frame();  // texts rendered and uploaded
     for (auto _ : state) engine::Render::Frame();
     state.counters["draws"] = engine::Render::Get()->stats().drawCalls;
+    state.counters["kept_MB"] = static_cast<double>(engine::Render::Get()->StretchBytes()) / (1 << 20);
     state.counters["world_sprites"] = static_cast<double>(engine::SpriteRenderer::DrawOrder().size());
     int open = 0;
     for (const auto* f : CfgManager::GetCfgList<BuildFloorCfg>()) open += HouseProxy::GetFloorInfo(f->Id)->LockState == 2;
@@ -176,8 +77,55 @@ void BM_MiniGameDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_MiniGameDraw)->Unit(benchmark::kMillisecond);
 
+// The home page (0) or the work page (1) drawn with and without the kept stretches (StretchCache):
+// milliseconds of each (medians of the frames) and the output pixels that differ (none expected).
+void BM_StretchesAB(benchmark::State& state) {
+    auto d = Home(state);
+    if (!d) return;
+    if (state.range(0) == 1) TryTap(*d, "#NBarBtn1");
+    d->Advance(1);
+    engine::Renderer* r = engine::Render::Get();
+    auto screen = [r] {
+        std::vector<engine::Color32> px;
+        for (int y = 0; y < 1280; ++y)
+            for (int x = 0; x < 720; ++x) px.push_back(r->ReadPixel(x, y).value_or(engine::Color32{}));
+        return px;
+    };
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    auto timed = [&](bool keep) {
+        r->SetKeepStretches(keep);
+        std::vector<double> ms;
+        for (int i = 0; i < 15; ++i) {
+            auto t0 = std::chrono::steady_clock::now();
+            engine::Render::Frame();
+            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        }
+        return median(ms);
+    };
+    for (auto _ : state) {
+        double off = timed(false);
+        auto sdl = screen();
+        double on = timed(true);
+        auto kept = screen();
+        size_t differ = 0;
+        for (size_t i = 0; i < sdl.size(); ++i) differ += !(sdl[i] == kept[i]);
+        state.counters["ms_sdl"] = off;
+        state.counters["ms_kept"] = on;
+        state.counters["pixels_differ"] = static_cast<double>(differ);
+        state.counters["kept_MB"] = static_cast<double>(r->StretchBytes()) / (1 << 20);
+        state.SetIterationTime(on / 1000);
+    }
+    Shutdown(d);
+}
+BENCHMARK(BM_StretchesAB)->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The frames (logic and draw) from asking for each of five windows until it shows, on its first
-// opening in this run (its texts not yet rendered): the slowest frame of each, and of all.
+// opening in this run, as the windowed game runs them (loads not waited for, the window's texts
+// rendered over the frames before it shows): the slowest frame of each, of all, and the frames
+// each took to show.
 void BM_WindowFirstFrame(benchmark::State& state) {
     auto d = Home(state);
     if (!d) return;
@@ -189,18 +137,22 @@ void BM_WindowFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         double worst = 0;
         for (auto [w, name] : windows) {
+            engine::Assets::SetWaitForLoads(false);
             ViewManager::OpenView(w);
             double slowest = 0;
-            for (int f = 0; f < 120; ++f) {
+            int frames = 0;
+            for (; frames < 240; ++frames) {
                 auto t0 = std::chrono::steady_clock::now();
                 engine::Loop::RunFrame(kDt);
                 engine::Render::Frame();
                 double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
                 slowest = std::max(slowest, ms);
                 BaseView* v = ViewManager::GetView(w);
-                if (v && v->node()->activeInHierarchy()) break;
+                if (v && v->node()->activeInHierarchy() && !engine::TextWarmUp::Holds(v->node())) break;
             }
+            engine::Assets::SetWaitForLoads(true);
             state.counters[std::string("ms_") + name] = slowest;
+            state.counters[std::string("frames_") + name] = frames + 1;
             worst = std::max(worst, slowest);
             ViewManager::CloseView(w, true);
             d->Advance(0.5);

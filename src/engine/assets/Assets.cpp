@@ -196,6 +196,10 @@ void Assets::SetWaitForLoads(bool wait) {
     State().waitForLoads = wait;
 }
 
+bool Assets::WaitsForLoads() {
+    return State().waitForLoads;
+}
+
 void Assets::RegisterErased(std::type_index kind, ErasedDecoder decode) {
     RegisterBuiltIns();
     State().kinds[kind] = std::move(decode);

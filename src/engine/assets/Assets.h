@@ -86,6 +86,7 @@ public:
     // on the frame after its request and runs repeat frame for frame. Off (the windowed game): Pump
     // never waits and a load completes on the first frame after its work is done.
     static void SetWaitForLoads(bool wait);
+    static bool WaitsForLoads();
 
     // Templates. The builder fills a detached root (named after the address's file stem); nothing
     // wakes until the caller places it with SetParent. LoadTemplate hands a fresh tree per call.

@@ -22,6 +22,7 @@ public:
     Letterbox letterbox() const override { return Letterbox::For(float(surface_->w), float(surface_->h)); }
 
     bool Screenshot(const std::filesystem::path& file) override {
+        Flush();
         if (IMG_SavePNG(surface_, file.string().c_str()) != 0) {
             Log::Error("render: screenshot failed: " + file.string() + ": " + IMG_GetError());
             return false;
@@ -31,6 +32,7 @@ public:
 
     std::optional<Color32> ReadPixel(int x, int y) const override {
         if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return std::nullopt;
+        Flush();
         SDL_LockSurface(surface_);
         const uint8_t* p = static_cast<const uint8_t*>(surface_->pixels) +
                            static_cast<size_t>(y) * surface_->pitch + static_cast<size_t>(x) * 4;
@@ -40,7 +42,11 @@ public:
     }
 
 protected:
-    void DoEndFrame() override { PurgeTextures(); }
+    void DoEndFrame() override {
+        Flush();
+        PurgeTextures();
+    }
+    SDL_Surface* SoftwareTarget() const override { return surface_; }
 
 private:
     SDL_Surface* surface_;

@@ -71,6 +71,11 @@ public:
     virtual Letterbox letterbox() const = 0;
     const RenderStats& stats() const { return stats_; }
 
+    // The software renderer keeps the stretched images of scaled copies drawn on consecutive frames
+    // (StretchCache; on by default, same pixels either way). Other backends ignore it.
+    virtual void SetKeepStretches(bool) {}
+    virtual size_t StretchBytes() const { return 0; }
+
     // Offscreen only (others return false / nothing): the last frame as a PNG, and one output pixel.
     virtual bool Screenshot(const std::filesystem::path& file);
     virtual std::optional<Color32> ReadPixel(int x, int y) const;

@@ -51,6 +51,7 @@ SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
 }
 
 void SdlRenderer::PurgeTextures() {
+    stretches_.EndFrame();
     for (auto it = uploads_.begin(); it != uploads_.end();) {
         if (it->second.owner.expired()) {
             SDL_DestroyTexture(it->second.texture);
@@ -62,6 +63,8 @@ void SdlRenderer::PurgeTextures() {
 }
 
 void SdlRenderer::DoBeginFrame(const Color& clear) {
+    Flush();
+    heldClip_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -73,22 +76,116 @@ void SdlRenderer::DoBeginFrame(const Color& clear) {
     SDL_RenderFillRectF(renderer_, &fv);
 }
 
+void SdlRenderer::Flush() const {
+    auto* self = const_cast<SdlRenderer*>(this);  // the held draws are part of the frame being drawn
+    std::vector<Held> held = std::move(held_);
+    held_.clear();
+    for (const Held& h : held) self->Run(h);
+}
+
+void SdlRenderer::Run(const Held& h) {
+    switch (h.kind) {
+        case Held::Kind::Texture:
+            DrawNow(*h.texture, h.draw);
+            break;
+        case Held::Kind::Fill:
+            FillNow(h.rect, h.color);
+            break;
+        case Held::Kind::TurnedFill:
+            TurnedFillNow(h.draw, h.color);
+            break;
+        case Held::Kind::Clip:
+            ClipNow(h.clip);
+            break;
+    }
+}
+
 void SdlRenderer::DoDrawTexture(const Texture& texture, const TextureDraw& d) {
-    SDL_Texture* t = Upload(texture);
-    if (!t) return;
+    auto owned = texture.weak_from_this().lock();
+    if (!owned) {  // a texture not made by its factories can not be kept: drawn at once
+        Flush();
+        DrawNow(texture, d);
+        return;
+    }
+    held_.push_back({Held::Kind::Texture, std::move(owned), d, {}, {}, {}});
+}
+
+void SdlRenderer::DoFillRect(const Rect& rect, const Color& color) {
+    if (HidesAll(rect, color)) {
+        held_.clear();
+        held_.push_back({Held::Kind::Clip, nullptr, {}, {}, {}, heldClip_});
+    }
+    held_.push_back({Held::Kind::Fill, nullptr, {}, rect, color, {}});
+}
+
+void SdlRenderer::DoFillTurnedQuad(const TextureDraw& d, const Color& color) {
+    held_.push_back({Held::Kind::TurnedFill, nullptr, d, {}, color, {}});
+}
+
+void SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
+    heldClip_ = clip;
+    held_.push_back({Held::Kind::Clip, nullptr, {}, {}, {}, clip});
+}
+
+// An opaque fill (drawn without blending) whose pixels, as SDL's fill takes them, and clip take in
+// the whole output: nothing drawn before it shows.
+bool SdlRenderer::HidesAll(const Rect& rect, const Color& color) const {
+    if (color.ToBytes().a != 255) return false;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return false;
+    auto covers = [w, h](const Rect& design, const Letterbox& box) {
+        Rect out = box.DesignToOutput(design);
+        int x = static_cast<int>(out.x), y = static_cast<int>(out.y);
+        return x <= 0 && y <= 0 && x + static_cast<int>(out.width) >= w && y + static_cast<int>(out.height) >= h;
+    };
+    Letterbox box = letterbox();
+    if (!covers(rect, box)) return false;
+    if (!heldClip_) return true;
+    SDL_Rect c = ToPixels(box.DesignToOutput(*heldClip_));
+    return c.x <= 0 && c.y <= 0 && c.x + c.w >= w && c.y + c.h >= h;
+}
+
+void SdlRenderer::DrawNow(const Texture& texture, const TextureDraw& d) {
     Color32 tint = d.tint.ToBytes();
-    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(t, tint.a);
     Rect srcF = d.src.Empty() ? Rect{0, 0, float(texture.width()), float(texture.height())} : d.src;
     SDL_Rect src = ToPixels(srcF);
     Rect out = letterbox().DesignToOutput(d.dst);
     SDL_FRect dst{out.x, out.y, out.width, out.height};
+    if (d.rotation == 0 && !d.flipX && !d.flipY &&
+        DrawKeptStretch(texture, src, dst, {tint.r, tint.g, tint.b, tint.a}))
+        return;
+    SDL_Texture* t = Upload(texture);
+    if (!t) return;
+    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(t, tint.a);
     SDL_FPoint centre{out.width * d.pivot.x, out.height * d.pivot.y};
     int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(renderer_, t, &src, &dst, d.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
 }
 
-void SdlRenderer::DoFillRect(const Rect& rect, const Color& color) {
+// An upright scaled copy that lies wholly inside the target and the clip, through the stretch
+// cache. The rectangles are taken as SDL's software renderer takes them (the source cut to the
+// texture, the destination's position and size truncated to whole pixels); anything else (a copy
+// at its own size, cut by an edge, or another backend) is left to SDL.
+bool SdlRenderer::DrawKeptStretch(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst,
+                                  SDL_Color mod) {
+    SDL_Surface* target = keepStretches_ ? SoftwareTarget() : nullptr;
+    if (!target) return false;
+    SDL_Rect whole{0, 0, texture.width(), texture.height()}, from;
+    if (!SDL_IntersectRect(&src, &whole, &from)) return false;
+    SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    if (to.w <= 0 || to.h <= 0 || (to.w == from.w && to.h == from.h)) return false;
+    SDL_Rect surface{0, 0, target->w, target->h};
+    SDL_Rect bounds = clip_.value_or(surface), inside;
+    if (!SDL_IntersectRect(&bounds, &surface, &inside)) return false;
+    if (to.x < inside.x || to.y < inside.y || to.x + to.w > inside.x + inside.w || to.y + to.h > inside.y + inside.h)
+        return false;
+    SDL_RenderFlush(renderer_);
+    stretches_.Draw(texture, from, target, to, mod);
+    return true;
+}
+
+void SdlRenderer::FillNow(const Rect& rect, const Color& color) {
     Color32 c = color.ToBytes();
     // Opaque fills need no blending (much cheaper on the software renderer).
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -98,7 +195,7 @@ void SdlRenderer::DoFillRect(const Rect& rect, const Color& color) {
     SDL_RenderFillRectF(renderer_, &r);
 }
 
-void SdlRenderer::DoFillTurnedQuad(const TextureDraw& d, const Color& color) {
+void SdlRenderer::TurnedFillNow(const TextureDraw& d, const Color& color) {
     Color32 c = color.ToBytes();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // untextured geometry uses it
     Rect out = letterbox().DesignToOutput(d.dst);
@@ -117,7 +214,8 @@ void SdlRenderer::DoFillTurnedQuad(const TextureDraw& d, const Color& color) {
     SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
 }
 
-void SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
+void SdlRenderer::ClipNow(const std::optional<Rect>& clip) {
+    clip_.reset();
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -126,6 +224,7 @@ void SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
     // SDL treats an empty clip rectangle as "no clipping"; clip to a pixel outside the output instead.
     if (r.w <= 0 || r.h <= 0) r = {-2, -2, 1, 1};
     SDL_RenderSetClipRect(renderer_, &r);
+    clip_ = r;
 }
 
 }  // namespace engine

@@ -27,6 +27,7 @@ public:
 
 protected:
     void DoEndFrame() override {
+        Flush();
         SDL_RenderPresent(sdl());
         PurgeTextures();
     }

@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/TextWarmUp.h"
 #include "engine/ui/UiGeometry.h"
 
 namespace engine {
@@ -44,7 +45,7 @@ void EnsureHooks() {
 }
 
 void WalkNode(Node* n, Canvas::Visit st, const std::function<void(const Canvas::Visit&)>& fn) {
-    if (!n->activeInHierarchy() || n->covered() || ScaleIsZero(*n->transform())) return;
+    if (!n->activeInHierarchy() || n->covered() || ScaleIsZero(*n->transform()) || TextWarmUp::Holds(n)) return;
     for (CanvasGroup* g : n->GetComponents<CanvasGroup>()) {
         if (g->enabled()) st.group = CanvasGroup::Apply(st.group, *g);
     }

@@ -16,15 +16,19 @@ bool Applies(const TextSettings& s) {
     return std::all_of(s.text.begin(), s.text.end(), [](char c) { return kGlyphSet.find(c) != std::string_view::npos; });
 }
 
-GlyphRun Layout(const TextSettings& s) {
-    GlyphRun run;
+TextSettings Glyph(const TextSettings& s, char c) {
     TextSettings one = s;
     one.wrapWidth = 0;
     one.align = HAlign::Left;
+    one.text.assign(1, c);
+    return one;
+}
+
+GlyphRun Layout(const TextSettings& s) {
+    GlyphRun run;
     float x = 0;
     for (char c : s.text) {
-        one.text.assign(1, c);
-        auto block = TextCache::Get(one);
+        auto block = TextCache::Get(Glyph(s, c));
         run.glyphs.push_back({block, std::round(x)});
         x += block->layout->width;
         run.height = std::max(run.height, static_cast<float>(block->height));

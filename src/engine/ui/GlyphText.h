@@ -23,6 +23,8 @@ namespace GlyphText {
 
 // One line without tags, every character from the glyph set.
 bool Applies(const TextSettings& s);
+// What the block of character `c` of `s` is rendered with.
+TextSettings Glyph(const TextSettings& s, char c);
 // The run for `s`: each character's block (cached) and its place.
 GlyphRun Layout(const TextSettings& s);
 

@@ -73,6 +73,24 @@ int Text::lineCount() const {
     return TextLayout::Layout(Settings())->lineCount;
 }
 
+bool Text::Warm(bool render) const {
+    if (text_.empty()) return true;
+    bool ready = true;
+    auto need = [&](const TextSettings& t, std::optional<Color> over = {}) {
+        if (TextCache::Has(t, over)) return;
+        ready = false;
+        if (render) TextCache::Get(t, over);
+    };
+    TextSettings s = Settings();
+    if (GlyphText::Applies(s)) {
+        for (char c : s.text) need(GlyphText::Glyph(s, c));
+        return ready;
+    }
+    need(s);
+    if (const Outline* o = GetComponent<Outline>(); o && o->enabled() && BakesColors()) need(s, Color::White());
+    return ready;
+}
+
 void Text::OnDraw(UiDrawContext& ctx) {
     if (text_.empty()) return;
     Color tint = DrawColor(ctx);

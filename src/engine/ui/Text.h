@@ -63,6 +63,9 @@ public:
     float preferredHeight() const override;
     int lineCount() const;
     TextSettings Settings() const;  // what the text draws with (wrap width from the rect)
+    // Whether every block this text draws from is rendered already; with `render` the missing ones
+    // are rendered now (TextWarmUp renders a window's texts before it shows).
+    bool Warm(bool render) const;
 
     std::optional<std::string> TextContent() const override { return text_; }
 

@@ -98,6 +98,10 @@ std::shared_ptr<RenderedText> TextCache::Get(const TextSettings& s, std::optiona
     return entry;
 }
 
+bool TextCache::Has(const TextSettings& s, std::optional<Color> over) {
+    return State().index.count(KeyOf(s, over)) > 0;
+}
+
 void TextCache::SetBudget(size_t bytes) {
     State().budget = bytes;
     Evict(State());

@@ -24,6 +24,8 @@ public:
     static constexpr size_t kDefaultBudget = 48u << 20;
     // The block for `s`; with `colorOverride` every run is drawn in that colour (outlines, shadows).
     static std::shared_ptr<RenderedText> Get(const TextSettings& s, std::optional<Color> colorOverride = {});
+    // Whether the block for `s` is rendered and kept (no render, no change of its place in the LRU).
+    static bool Has(const TextSettings& s, std::optional<Color> colorOverride = {});
     static void SetBudget(size_t bytes);
     static size_t Bytes();
     static size_t Count();

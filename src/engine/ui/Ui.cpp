@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextCache.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/TextWarmUp.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ void ResetSilhouettes();  // Graphic.cpp
 void Ui::Reset() {
     Canvas::Reset();
     EventSystem::Reset();
+    TextWarmUp::Reset();
     TextCache::Reset();
     TextLayout::Reset();
     FontLibrary::Reset();

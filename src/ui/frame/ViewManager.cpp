@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextWarmUp.h"
 #include "ui/frame/ScreenCover.h"
 
 namespace {
@@ -98,6 +99,8 @@ void ViewManager::OnLoaded(ViewType viewType, engine::Node* root, int generation
         if (i > 0 && GetView(viewType) != view) break;
         OpenLoaded(viewType, view, queue[i]);
     }
+    // A new window's texts are rendered before it shows (over the next frames in the windowed game).
+    if (GetView(viewType) == view && Active(view)) engine::TextWarmUp::Hold(root);
 }
 
 void ViewManager::OpenLoaded(ViewType viewType, BaseView* view, const ViewData& data) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/core/Log.h"
 #include "engine/render/Render.h"
@@ -131,6 +132,100 @@ TEST_F(OffscreenTest, FlatQuadsMatchAStretchedWhiteTexture) {
     r->EndFrame();
     EXPECT_EQ(At(350, 270), (Color32{0, 0, 255, 255}));  // turned about the centre: now tall
     EXPECT_EQ(At(310, 310), (Color32{10, 20, 30, 255}));
+}
+
+// Scaled copies drawn through the kept stretches give SDL's own pixels: grown and shrunk, at
+// fractional places, cut by a clip or the output's edge, tinted and translucent, on the frame a
+// stretch is first made, the frame it is kept and a frame it is reused; a texture gone takes its
+// stretches with it.
+TEST_F(OffscreenTest, KeptStretchesDrawAsSdl) {
+    std::vector<uint8_t> px;
+    for (int y = 0; y < 13; ++y)
+        for (int x = 0; x < 17; ++x)
+            px.insert(px.end(), {uint8_t(x * 15), uint8_t(y * 19), uint8_t((x * y * 7) % 256), uint8_t((x + y) * 9)});
+    auto tex = Texture::FromPixels(17, 13, px);
+    for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+    auto opaque = Texture::FromPixels(17, 13, std::move(px));  // copied rather than blended once kept
+    struct Case {
+        Rect src, dst;
+        Color tint;
+        bool opaque = false;
+    };
+    const Case cases[] = {{{}, {10.7f, 20.2f, 90.6f, 55.3f}, Color::White()},
+                          {{}, {120, 15, 9, 6}, {1, 0.5f, 0.25f, 0.8f}},
+                          {{2, 3, 10, 8}, {200.4f, 30.9f, 47, 61.8f}, {0.2f, 0.9f, 1, 1}},
+                          {{}, {-12, 100, 60, 40}, Color::White()},
+                          {{}, {20, 160, 60, 40}, {1, 1, 1, 0.3f}},  // cut by the clip below
+                          {{}, {30, 215, 40, 20}, Color::White()},  // inside the clip
+                          {{}, {160, 100, 70, 50}, Color::White(), true},
+                          {{1, 1, 12, 9}, {170, 170, 50, 40}, {0.4f, 1, 0.7f, 1}, true},
+                          {{}, {100, 200, 50, 30}, {1, 1, 1, 0.6f}, true},
+                          {{}, {690.5f, 1250.2f, 61, 47}, {1, 0.8f, 1, 0.9f}},  // cut by two edges
+                          {{}, {-20, 40, 45, 33}, Color::White(), true}};
+    auto draw = [&](bool keep) {
+        r->SetKeepStretches(keep);
+        std::vector<std::vector<Color32>> frames;
+        for (int frame = 0; frame < 3; ++frame) {
+            r->BeginFrame(kClear);
+            for (size_t i = 0; i < std::size(cases); ++i) {
+                if (i == 4) r->PushClip({0, 180, 150, 70});
+                if (i == std::size(cases) - 1) r->PushClip({0, 50, 10, 20});  // cut by the edge and the clip
+                TextureDraw d;
+                d.src = cases[i].src;
+                d.dst = cases[i].dst;
+                d.tint = cases[i].tint;
+                r->DrawTexture(cases[i].opaque ? *opaque : *tex, d);
+                if (i == 5 || i == std::size(cases) - 1) r->PopClip();
+            }
+            r->EndFrame();
+            std::vector<Color32> out;
+            for (int y = 0; y < 260; ++y)
+                for (int x = 0; x < 260; ++x) out.push_back(At(x, y));
+            for (int y = 1240; y < 1280; ++y)
+                for (int x = 680; x < 720; ++x) out.push_back(At(x, y));
+            frames.push_back(std::move(out));
+        }
+        return frames;
+    };
+    auto sdl = draw(false), kept = draw(true);
+    EXPECT_GT(r->StretchBytes(), 0u);
+    for (size_t f = 0; f < sdl.size(); ++f)
+        for (size_t i = 0; i < sdl[f].size(); ++i)
+            ASSERT_EQ(sdl[f][i], kept[f][i]) << "frame " << f << " pixel " << i;
+    tex.reset();
+    opaque.reset();
+    r->BeginFrame(kClear);
+    r->EndFrame();
+    EXPECT_EQ(r->StretchBytes(), 0u);
+}
+
+// A full-screen opaque fill hides what was drawn before it; a translucent one, one short of the
+// edge or one inside a clip leaves what lies outside it as it was drawn.
+TEST_F(OffscreenTest, FullScreenFillHidesOnlyWhatItCovers) {
+    const Color red = Color::FromBytes(255, 0, 0), blue = Color::FromBytes(0, 0, 255);
+    auto frame = [&](const std::function<void()>& cover) {
+        r->BeginFrame(kClear);
+        TextureDraw d;
+        d.dst = {0, 5, 35, 30};
+        r->DrawTexture(*Solid(3, 3, {0, 255, 0, 255}), d);
+        cover();
+        r->FillRect({100, 100, 10, 10}, red);
+        r->EndFrame();
+    };
+    frame([&] { r->FillRect({0, 0, 720, 1280}, blue); });
+    EXPECT_EQ(At(10, 10), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(At(105, 105), (Color32{255, 0, 0, 255}));
+    frame([&] { r->FillRect({0, 0, 720, 1280}, {0, 0, 1, 0.5f}); });
+    EXPECT_EQ(At(10, 10).g, 127);
+    frame([&] { r->FillRect({1, 0, 719, 1280}, blue); });
+    EXPECT_EQ(At(0, 10), (Color32{0, 255, 0, 255}));
+    frame([&] {
+        r->PushClip({20, 0, 700, 1280});
+        r->FillRect({0, 0, 720, 1280}, blue);
+        r->PopClip();
+    });
+    EXPECT_EQ(At(10, 10), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(At(30, 10), (Color32{0, 0, 255, 255}));
 }
 
 TEST_F(OffscreenTest, ClipStackIntersects) {
