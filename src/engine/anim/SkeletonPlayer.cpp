@@ -69,10 +69,10 @@ void SkeletonPlayer::PlayerUpdate() {
     state_->Update(dt * timeScale);
 }
 
-void SkeletonPlayer::DrawFigure(Renderer& r, const Rect& dst, const Color& tint) const {
+void SkeletonPlayer::DrawFigure(Renderer& r, const Rect& dst, const Color& tint, bool flipX) const {
     if (!data_) return;
-    ClipFigure::Draw(r, dst, *data_, state_ ? state_->ToString() : "<none>",
-                     skeleton_ ? skeleton_->color * tint : tint);
+    TrackEntryPtr e = state_ ? state_->GetCurrent(0) : nullptr;
+    ClipFigure::Draw(r, dst, *data_, e.get(), skeleton_ ? skeleton_->color * tint : tint, flipX);
 }
 
 namespace {
@@ -137,7 +137,7 @@ void SkeletonAnimation::DrawWorld(Renderer& r) {
     if (!cam) return;
     for (SkeletonAnimation* s : DrawOrder()) {
         if (!(cam->cullingMask() & (1u << (s->node()->layer() & 31)))) continue;
-        s->DrawFigure(r, s->Placement(*cam), s->color);
+        s->DrawFigure(r, s->Placement(*cam), s->color, s->transform()->lossyScale().x < 0);
     }
 }
 

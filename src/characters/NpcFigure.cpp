@@ -1,0 +1,51 @@
+#include "characters/NpcFigure.h"
+
+#include <memory>
+
+#include "engine/anim/SkeletonPlayer.h"
+#include "engine/core/Node.h"
+#include "engine/core/Transform.h"
+
+namespace {
+
+// Pixels of the body's box at the figure's unit scale: 0.6 by 0.96 house units under the
+// figure's scale of 0.5 by 0.9.
+constexpr engine::Vec2 kBodySize{120, 106.7f};
+
+}  // namespace
+
+engine::SkeletonAnimation* NpcFigure::Attach(engine::Node* figure) {
+    if (auto* had = BodyOf(figure)) return had;
+    engine::Node* body = engine::Node::Create("Body", figure);
+    body->transform()->SetLocalPosition({0, -0.5f, 0});
+    auto* anim = body->AddComponent<engine::SkeletonAnimation>();
+    anim->sortingOrder = 1000;
+    return anim;
+}
+
+engine::SkeletonAnimation* NpcFigure::BodyOf(engine::Node* figure) {
+    engine::Node* body = figure ? figure->FindChild("Body") : nullptr;
+    return body ? body->GetComponent<engine::SkeletonAnimation>() : nullptr;
+}
+
+void NpcFigure::Play(engine::Node* figure, int outfit, const std::string& clip, bool loop) {
+    engine::SkeletonAnimation* anim = BodyOf(figure);
+    if (!anim || clip.empty()) return;
+    const engine::SkeletonDataPtr& had = anim->skeletonData();
+    const std::string name = SkeletonName(outfit);
+    if (!had || had->name != name || !had->FindAnimation(clip)) {
+        auto data = std::make_shared<engine::SkeletonData>();
+        if (had && had->name == name) *data = *had;
+        data->name = name;
+        data->size = kBodySize;
+        data->shadow = true;
+        if (!data->FindAnimation(clip)) data->animations.push_back({clip, 1.0f, true, "", 0, {}});
+        anim->startingAnimation = clip;  // played at once when the body is awake, else when it wakes
+        anim->startingLoop = loop;
+        anim->SetSkeletonData(std::move(data));
+    }
+    if (engine::AnimationState* state = anim->animationState()) {
+        engine::TrackEntryPtr now = state->GetCurrent(0);
+        if (!now || now->animationName() != clip) state->SetAnimation(0, clip, loop);
+    }
+}
