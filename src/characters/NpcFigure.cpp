@@ -8,9 +8,9 @@
 
 namespace {
 
-// Pixels of the body's box at the figure's unit scale: 0.6 by 0.96 house units under the
+// Pixels of the body's box at the figure's unit scale: 0.78 by 1.25 house units under the
 // figure's scale of 0.5 by 0.9.
-constexpr engine::Vec2 kBodySize{120, 106.7f};
+constexpr engine::Vec2 kBodySize{156, 139};
 
 }  // namespace
 

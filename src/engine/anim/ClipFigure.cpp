@@ -68,6 +68,15 @@ ClipFigure::Frame ClipFigure::At(const SkeletonData& data, const ClipAnimation* 
     return f;
 }
 
+void ClipFigure::Prefetch(const SkeletonData& data, const TrackEntry* entry) {
+    ClipMotion::RequestTable();
+    const ClipAnimation* anim = entry ? entry->animation() : nullptr;
+    Frame f = At(data, anim, entry ? entry->AnimationTime() : 0);
+    SpriteAssets::Peek(f.picture);
+    if (!f.prop.empty()) SpriteAssets::Peek(f.prop);
+    if (data.shadow) SpriteAssets::Peek(std::string(kFolder) + "shadow");
+}
+
 void ClipFigure::Draw(Renderer& r, const Rect& dst, const SkeletonData& data, const TrackEntry* entry,
                       const Color& tint, bool flipX) {
     if (dst.Empty() || tint.a <= 0) return;

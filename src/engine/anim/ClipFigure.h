@@ -29,6 +29,10 @@ public:
     };
     static Frame At(const SkeletonData& data, const ClipAnimation* anim, float time);
 
+    // Asks for the pictures the figure shows now, so that they are painted before it is drawn
+    // (the clip player calls it as the clip advances; a cached picture is a lookup).
+    static void Prefetch(const SkeletonData& data, const TrackEntry* entry);
+
     // Draws the figure into `dst` (design space, y down), mirrored when `flipX` (facing right).
     static void Draw(Renderer& r, const Rect& dst, const SkeletonData& data, const TrackEntry* entry,
                      const Color& tint = Color::White(), bool flipX = false);

@@ -64,9 +64,13 @@ void SkeletonPlayer::PlayerAwake() {
 }
 
 void SkeletonPlayer::PlayerUpdate() {
-    if (!state_ || freeze) return;
-    float dt = unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
-    state_->Update(dt * timeScale);
+    if (!state_) return;
+    if (!freeze) {
+        float dt = unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+        state_->Update(dt * timeScale);
+    }
+    TrackEntryPtr e = state_->GetCurrent(0);
+    ClipFigure::Prefetch(*data_, e.get());
 }
 
 void SkeletonPlayer::DrawFigure(Renderer& r, const Rect& dst, const Color& tint, bool flipX) const {
