@@ -79,7 +79,7 @@ def main():
     finally:
         server.shutdown()
         shutil.rmtree(work, ignore_errors=True)
-    missing = [l for l in proc.stderr.splitlines() if "sprite not found" in l]
+    missing = [l for l in proc.stderr.splitlines() if "sprite not found" in l or "clip without a motion" in l]
     for l in missing:
         print(l)
     shots = [n for n, _ in PAGES if not os.path.exists(os.path.join(args.out, n + ".png"))]
