@@ -3,8 +3,8 @@
 
 Runs the built game headless (the software renderer) on fresh data folders, with a time page on
 127.0.0.1: one driver script opens each page (the loading page, the opening comic, home, the house
-with its characters walking, ...) and takes its picture; then one run per replay game (and the
-eating battle) opens it from the debug panel and takes it mid-play. Usage:
+with its characters walking, ...) and takes its picture; then one run per replay game opens it
+from the debug panel and takes it mid-play. Usage:
 
     tools/gallery.py [--binary build/test/housemates] [--out docs/screenshots]
 
@@ -60,7 +60,6 @@ class TimePage(http.server.BaseHTTPRequestHandler):
 # The replay games mid-play, one run each (opened from the debug panel, past the first teaching):
 # (file name, the debug panel's button, the window).
 GAMES = [(f"game_{n}", f"MiniGame{n}", "MiniGameView" if n == 1 else f"MiniGame{n - 1}View") for n in range(1, 14)]
-GAMES.append(("game_eating", "EatingGame", "EatingGameView"))
 
 
 def game_script(button, view, shot):

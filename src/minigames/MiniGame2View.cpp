@@ -1,4 +1,3 @@
-#include "minigames/GamePieces.h"
 #include "minigames/MiniGame2View.h"
 
 #include <string>
@@ -14,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "minigames/GamePieces.h"
 #include "minigames/MiniGame23Texts.h"
 #include "minigames/MiniGameFrame.h"
 #include "minigames/MiniGameScoreBar.h"

@@ -1,4 +1,3 @@
-#include "minigames/GamePieces.h"
 #include "minigames/MiniGame3View.h"
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "minigames/GamePieces.h"
 #include "minigames/MiniGame4Texts.h"
 #include "minigames/MiniGameFrame.h"
 #include "minigames/MiniGameRankManager.h"
