@@ -39,7 +39,7 @@ void NpcFigure::Play(engine::Node* figure, int outfit, const std::string& clip, 
         data->name = name;
         data->size = kBodySize;
         data->shadow = true;
-        if (!data->FindAnimation(clip)) data->animations.push_back({clip, 1.0f, true, "", 0, {}});
+        if (!data->FindAnimation(clip)) data->animations.push_back({clip, 1.0f, true, {}});
         anim->startingAnimation = clip;  // played at once when the body is awake, else when it wakes
         anim->startingLoop = loop;
         anim->SetSkeletonData(std::move(data));

@@ -35,7 +35,7 @@ std::shared_ptr<engine::SkeletonData> SceneSkeleton(int partId, int role, const 
     data->shadow = true;
     data->color = {0.95f, 0.75f, 0.55f, 1};
     for (const std::string& clip : clips) {
-        if (!data->FindAnimation(clip)) data->animations.push_back({clip, 1.f, true, "", 0, {}});
+        if (!data->FindAnimation(clip)) data->animations.push_back({clip, 1.f, true, {}});
     }
     return data;
 }

@@ -90,7 +90,7 @@ int CheckClips(const std::filesystem::path& assets, const engine::ArtMap& map, s
             d->name = skeleton;
             d->shadow = true;
         }
-        if (!d->FindAnimation(clip)) d->animations.push_back({clip, 1, true, "", 0, {}});
+        if (!d->FindAnimation(clip)) d->animations.push_back({clip, 1, true, {}});
     }
     for (auto& [name, d] : made) skeletons.push_back(d);
     std::set<std::string> problems;

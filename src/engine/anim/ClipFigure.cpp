@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/render/Render.h"
 #include "engine/render/SpriteAssets.h"
 
 namespace engine {
@@ -69,6 +70,7 @@ ClipFigure::Frame ClipFigure::At(const SkeletonData& data, const ClipAnimation* 
 }
 
 void ClipFigure::Prefetch(const SkeletonData& data, const TrackEntry* entry) {
+    if (!Render::Get()) return;  // nothing draws: no pictures to paint
     ClipMotion::RequestTable();
     const ClipAnimation* anim = entry ? entry->animation() : nullptr;
     Frame f = At(data, anim, entry ? entry->AnimationTime() : 0);

@@ -38,9 +38,9 @@ struct ClipAnimation {
     std::string name;
     float duration = 0;
     bool loop = false;              // how the asset means it to play (a default; callers choose)
-    std::string motion;             // how the figure moves ("walk", "sleep"...); "" to look it up
-    int frames = 0;                 // a picture sequence of this many frames ("frames" motion)
     std::vector<ClipEvent> events;  // by time
+    std::string motion = {};        // how the figure moves ("walk", "sleep"...); "" to look it up
+    int frames = 0;                 // a picture sequence of this many frames ("frames" motion)
 };
 
 struct SlotData {

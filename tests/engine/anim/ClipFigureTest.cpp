@@ -169,7 +169,7 @@ TEST_F(Figures, ACharacterDrawsOnItsPositionAndFacesTheWayItWalks) {
     data->name = "role_610011";
     data->size = {120, 200};
     data->shadow = true;
-    data->animations.push_back({"Walk_L_Up", 1, true, "", 0, {}});
+    data->animations.push_back({"Walk_L_Up", 1, true, {}});
     Node* n = Node::Create("walker");
     auto* s = n->AddComponent<SkeletonAnimation>();
     s->startingAnimation = "Walk_L_Up";

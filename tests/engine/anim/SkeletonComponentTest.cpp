@@ -82,7 +82,7 @@ TEST_F(Skeletons, SwappingDataReinitialisesAndDropsHandlers) {
     g->animationState()->Complete = [&](TrackEntry&) { oldHandler = true; };
     auto other = std::make_shared<SkeletonData>();
     other->name = "other";
-    other->animations.push_back({"idle", 0.2f, true, "", 0, {}});
+    other->animations.push_back({"idle", 0.2f, true, {}});
     g->SetSkeletonData(other);
     EXPECT_EQ(g->skeleton()->data()->name, "other");
     EXPECT_EQ(g->CurrentAnimationName(), "idle");  // the starting clip plays again on the new data
@@ -95,7 +95,7 @@ TEST_F(Skeletons, SwappingDataFromInsideAnEventIsSafe) {
     auto mine = std::make_shared<SkeletonData>();  // held by nobody but the skeleton
     mine->name = "mine";
     mine->animations.push_back(
-        {"burst", 1, false, "", 0, {{0.1f, "a", 0, 0, ""}, {0.2f, "b", 0, 0, ""}, {0.3f, "c", 0, 0, ""}}});
+        {"burst", 1, false, {{0.1f, "a", 0, 0, ""}, {0.2f, "b", 0, 0, ""}, {0.3f, "c", 0, 0, ""}}});
     g->SetSkeletonData(mine);
     mine.reset();
     int events = 0;
