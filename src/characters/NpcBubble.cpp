@@ -42,7 +42,9 @@ NpcBubble* NpcBubble::Attach(engine::Node* npcNode) {
     engine::Node* img = engine::Node::Create("Img", n);
     img->transform()->SetLocalPosition(kBodyPos);
     if (int layer = engine::Layers::NameToLayer(kLayer); layer >= 0) img->SetLayer(layer);
-    HouseSprites::Load(Placeholder(img, {1, 1, 1, 0}, {90, 80}, kSortOrder), kBubbleFolder, "Bubble");
+    Placeholder(img, {1, 1, 1, 0.01f}, {90, 80}, kSortOrder);  // the tap target; the picture is its child
+    engine::Node* art = engine::Node::Create("Art", img);
+    HouseSprites::Load(Placeholder(art, {1, 1, 1, 0}, {90, 80}, kSortOrder), kBubbleFolder, "Bubble");
     bubble->Img = img->transform();
     bubble->Collider = img->AddComponent<engine::BoxCollider2D>();
     bubble->Collider->SetSize({0.9f, 0.8f});

@@ -2,9 +2,13 @@
 
 #include <memory>
 
+#include "engine/anim/ClipFigure.h"
 #include "engine/anim/SkeletonPlayer.h"
 #include "engine/core/Node.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "ui/frame/UIHelper.h"
+#include "ui/frame/UILayout.h"
 
 namespace {
 
@@ -21,6 +25,17 @@ engine::SkeletonAnimation* NpcFigure::Attach(engine::Node* figure) {
     auto* anim = body->AddComponent<engine::SkeletonAnimation>();
     anim->sortingOrder = 1000;
     return anim;
+}
+
+engine::Node* NpcFigure::Picture(const std::string& name, engine::Node* parent, engine::Vec2 size, int outfit) {
+    auto* img = UILayout::Rect(name, parent, {0, 0}, size)->AddComponent<engine::Image>();
+    img->SetColor({1, 1, 1, 0});
+    img->SetRaycastTarget(false);
+    engine::Handle<engine::Image> handle(img);
+    UIHelper::SetImage(img, std::string(engine::ClipFigure::kFolder) + SkeletonName(outfit), false, [handle] {
+        if (engine::Image* i = handle.get()) i->SetColor({1, 1, 1, 1});
+    });
+    return img->node();
 }
 
 engine::SkeletonAnimation* NpcFigure::BodyOf(engine::Node* figure) {

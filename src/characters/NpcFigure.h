@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 class Node;
 class SkeletonAnimation;
@@ -20,4 +22,7 @@ public:
     static void Play(engine::Node* figure, int outfit, const std::string& clip, bool loop);
     static engine::SkeletonAnimation* BodyOf(engine::Node* figure);
     static std::string SkeletonName(int outfit) { return "role_" + std::to_string(outfit); }
+    // A UI picture of the character in `outfit` under `parent` (the windows' stand-in for its
+    // model), named `name`; it shows once painted.
+    static engine::Node* Picture(const std::string& name, engine::Node* parent, engine::Vec2 size, int outfit);
 };
