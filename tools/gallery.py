@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Writes screenshots of the game's main pages into docs/screenshots/ (shown in the README).
 
-Runs the built game headless (the software renderer) on a fresh data folder, with a time page on
-127.0.0.1, through one driver script that opens each page and takes its picture. Usage:
+Runs the built game headless (the software renderer) on fresh data folders, with a time page on
+127.0.0.1: one driver script opens each page (the loading page, the opening comic, home, the house
+with its characters walking, ...) and takes its picture; then one run per replay game opens it
+from the debug panel and takes it mid-play. Usage:
 
     tools/gallery.py [--binary build/test/housemates] [--out docs/screenshots]
 
-It also prints the "sprite not found" lines of the run (none is the goal) and exits 1 when the
-script fails or any page is missing.
+It also prints the "sprite not found" and "clip without a motion" lines of the runs (none is the
+goal) and exits 1 when a script fails or any page is missing.
 """
 import argparse
 import http.server
@@ -23,8 +25,10 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # (file name, script lines that bring the page up). Run in this order on one save.
 PAGES = [
-    ("loading", ["frames 3"]),
-    ("home", ["advance 4", "tap #StartBtnObj", "advance 1", "tap #SkipBtnObj", "advance 2"]),
+    ("loading", ["frames 3", "advance 1"]),
+    ("comic", ["advance 3", "tap #StartBtnObj", "advance 4"]),
+    ("home", ["tap #SkipBtnObj", "advance 2"]),
+    ("house", ["try wheel #Part_101005 -10 ctrl", "advance 10"]),
     ("work", ["tap #NBarBtn1", "advance 0.6"]),
     ("reward", ["tap #WorkBar1/UnlockPanel/toWorkBT", "advance 62"]),
     ("promote", ["tap #GotBtn", "advance 1", "tap #NBarBtn0", "advance 0.6"]),
@@ -53,6 +57,31 @@ class TimePage(http.server.BaseHTTPRequestHandler):
         pass
 
 
+# The replay games mid-play, one run each (opened from the debug panel, past the first teaching):
+# (file name, the debug panel's button, the window).
+GAMES = [(f"game_{n}", f"MiniGame{n}", "MiniGameView" if n == 1 else f"MiniGame{n - 1}View") for n in range(1, 14)]
+
+
+def game_script(button, view, shot):
+    return ["advance 4", "tap #StartBtnObj", "advance 1", "tap #SkipBtnObj", "advance 2",
+            "tap #SwitchBtn", "advance 1", f"tap #{button}", "tap #SwitchBtn", "advance 4",
+            f"try tap #{view}/Mask/mask/t/Bt", "advance 3", f"screenshot {shot}"]
+
+
+def run(binary, work, name, lines, config):
+    """Runs one driver script on a fresh data folder; gives (exit code, stderr)."""
+    settings = os.path.join(work, name + ".json")
+    with open(settings, "w") as f:
+        json.dump(config, f)
+    script = os.path.join(work, name + ".script")
+    with open(script, "w") as f:
+        f.write("\n".join(lines) + "\n")
+    cmd = [binary, "--headless", "--dt", "0.05", "--data-dir", os.path.join(work, "data_" + name),
+           "--settings", settings, "--script", script]
+    proc = subprocess.run(cmd, capture_output=True, text=True, errors="replace", timeout=600)
+    return proc.returncode, proc.stderr
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--binary", default=os.path.join(ROOT, "build/test/housemates"))
@@ -62,32 +91,37 @@ def main():
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), TimePage)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     work = tempfile.mkdtemp(prefix="hm-gallery-")
-    settings = os.path.join(work, "settings.json")
-    with open(settings, "w") as f:
-        json.dump({"timePageUrl": f"http://127.0.0.1:{server.server_address[1]}/",
-                   "gameConfig": {"isGuide": False}}, f)
+    config = {"timePageUrl": f"http://127.0.0.1:{server.server_address[1]}/", "gameConfig": {"isGuide": False}}
     lines = []
     for name, steps in PAGES:
         lines += steps + [f"screenshot {os.path.join(os.path.abspath(args.out), name + '.png')}"]
-    script = os.path.join(work, "gallery.script")
-    with open(script, "w") as f:
-        f.write("\n".join(lines) + "\n")
-    cmd = [args.binary, "--headless", "--dt", "0.05", "--data-dir", os.path.join(work, "data"),
-           "--settings", settings, "--script", script]
+    failed, stderr = [], ""
     try:
-        proc = subprocess.run(cmd, capture_output=True, text=True, errors="replace", timeout=600)
+        code, err = run(args.binary, work, "pages", lines, config)
+        stderr += err
+        if code != 0:
+            failed.append(("pages", code, err))
+        debug = {**config, "gameConfig": {"isGuide": False, "Debug": True}}
+        for name, button, view in GAMES:
+            shot = os.path.join(os.path.abspath(args.out), name + ".png")
+            code, err = run(args.binary, work, name, game_script(button, view, shot), debug)
+            stderr += err
+            if code != 0:
+                failed.append((name, code, err))
     finally:
         server.shutdown()
         shutil.rmtree(work, ignore_errors=True)
-    missing = [l for l in proc.stderr.splitlines() if "sprite not found" in l]
+    missing = [l for l in stderr.splitlines() if "sprite not found" in l or "clip without a motion" in l]
     for l in missing:
         print(l)
-    shots = [n for n, _ in PAGES if not os.path.exists(os.path.join(args.out, n + ".png"))]
-    if proc.returncode != 0 or shots:
-        print(proc.stderr[-2000:], file=sys.stderr)
-        print(f"gallery: the run failed (exit {proc.returncode}); pages missing: {shots}", file=sys.stderr)
+    names = [n for n, _ in PAGES] + [n for n, _, _ in GAMES]
+    shots = [n for n in names if not os.path.exists(os.path.join(args.out, n + ".png"))]
+    if failed or shots:
+        for name, code, err in failed:
+            print(f"{name}: exit {code}\n{err[-1500:]}", file=sys.stderr)
+        print(f"gallery: runs failed: {[f[0] for f in failed]}; pages missing: {shots}", file=sys.stderr)
         return 1
-    print(f"gallery: {len(PAGES)} pages in {args.out}; {len(missing)} sprites without a picture")
+    print(f"gallery: {len(names)} pages in {args.out}; {len(missing)} sprites or clips without a picture or motion")
     return 0
 
 

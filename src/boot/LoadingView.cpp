@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/frame/UIHelper.h"
 #include "ui/frame/UILayout.h"
 #include "ui/widgets/ProgressBar.h"
 
@@ -134,9 +135,17 @@ void LoadingView::BuildLayout(engine::Node& root) {
     engine::Node* rawNode = UILayout::Rect("RawImg", main, {-kRawWidth / 2, 220}, {kRawWidth, kRawHeight});
     rawNode->rectTransform()->SetPivot({0, 0.5f});  // grows to the right from its left edge
     auto* raw = rawNode->AddComponent<engine::RawImage>();
-    raw->SetColor({0.95f, 0.7f, 0.55f, 1});
+    raw->SetColor({0.95f, 0.7f, 0.55f, 0});  // the progress strip keeps its reveal, unseen under the title picture
     raw->SetRaycastTarget(false);
     UILayout::Label("Title", main, {0, 470}, {640, 90}, "Housemates", 56);
+    // The title picture (the art map's), shown once painted.
+    auto* art = UILayout::Rect("TitleArt", main, {0, 150}, {460, 460})->AddComponent<engine::Image>();
+    art->SetColor({1, 1, 1, 0});
+    art->SetRaycastTarget(false);
+    engine::Handle<engine::Image> artHandle(art);
+    UIHelper::SetImage(art, kTitleArt, false, [artHandle] {
+        if (engine::Image* a = artHandle.get()) a->SetColor({1, 1, 1, 1});
+    });
     UILayout::Label("TipsObj", main, {0, -330}, {640, 60}, "正在加载，请稍候……", 26);
 
     engine::Node* bar = UILayout::Rect("BarObj", main, {0, -420}, {kBarWidth + 20, 80});

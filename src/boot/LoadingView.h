@@ -20,6 +20,7 @@ class ProgressBar;
 
 class LoadingView : public BaseView {
 public:
+    static constexpr const char* kTitleArt = "Assets/AddressableAsset/Views/LoadingView/Textures/title";
     static inline LoadingView* instance = nullptr;
 
     engine::Node* MainObj = nullptr;

@@ -11,6 +11,7 @@
 #include "characters/DecorateSceneMgr.h"
 #include "characters/DecorateSelItem.h"
 #include "characters/DecorateTexts.h"
+#include "characters/NpcFigure.h"
 #include "config/CfgManager.h"
 #include "core/events/ListenerManager.h"
 #include "core/time/ScheduleHelper.h"
@@ -488,8 +489,7 @@ void DecorateView::ShowPreviewFigure(int decorateId) {
     const DecorationCfg* row = CfgManager::GetCfgByUniqueKey<DecorationCfg>(decorateId, 1, false);
     if (!row || !RoleSpine) return;
     for (engine::Node* c : RoleSpine->children()) engine::Node::Destroy(c);
-    engine::Node* figure = UILayout::Panel(row->UiResource, RoleSpine, {0, 0}, {200, 280}, UILayout::kIcon)->node();
-    UILayout::Label("FigureName", figure, {0, 0}, {200, 60}, row->UiResource, 22);
+    engine::Node* figure = NpcFigure::Picture(row->UiResource, RoleSpine, {200, 280}, decorateId);
     if (const RoleCfg* role = CfgManager::GetCfg<RoleCfg>(_roleId, false)) {
         float s = role->Dress1 > 0 ? role->Dress1 : 1;
         figure->transform()->SetLocalScale({s, s, s});

@@ -7,13 +7,13 @@
 #include "characters/AIPathCtl.h"
 #include "characters/NpcBubble.h"
 #include "characters/NpcClick.h"
+#include "characters/NpcFigure.h"
 #include "config/CfgManager.h"
 #include "core/skeleton/SpriteSpineHelper.h"
 #include "core/time/ScheduleHelper.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Transform.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "house/HouseLabel.h"
 #include "house/MapTargetBase.h"
@@ -34,13 +34,6 @@ const char* NpcStateName(NpcState s) {
 
 namespace {
 
-// The placeholder's colour per role, so the six can be told apart until art exists.
-engine::Color RoleColor(int roleId) {
-    static const engine::Color kColors[] = {{0.95f, 0.55f, 0.3f, 1}, {0.9f, 0.45f, 0.65f, 1}, {0.4f, 0.6f, 0.95f, 1},
-                                            {0.45f, 0.75f, 0.4f, 1}, {0.7f, 0.5f, 0.9f, 1},  {0.95f, 0.8f, 0.3f, 1}};
-    return kColors[(roleId - 1 + 6) % 6];
-}
-
 std::string RoleName(int roleId) {
     const RoleCfg* row = CfgManager::GetCfg<RoleCfg>(roleId, false);
     return row ? CfgManager::GetLanguage(row->Name, false) : std::to_string(roleId);
@@ -53,20 +46,15 @@ NpcBase* NpcBase::Build(engine::Node* parent, int roleId) {
     n->SetActive(false);  // wakes with its fields set
     engine::Node* figure = engine::Node::Create("Figure", n);
     figure->transform()->SetLocalPosition({0, 0.45f, 0});
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->address = "flat:Npc_" + std::to_string(roleId);
-    sprite->rect = {0, 0, 100, 100};
-    sprite->placeholderColor = RoleColor(roleId);
-    auto* sr = figure->AddComponent<engine::SpriteRenderer>();
-    sr->SetSprite(sprite);
-    sr->SetSortingOrder(1000);
     figure->transform()->SetLocalScale({0.5f, 0.9f, 1});
+    NpcFigure::Attach(figure);
     engine::Node* labelNode = engine::Node::Create("NpcLabel_" + std::to_string(roleId), n);
     labelNode->transform()->SetLocalPosition({0, 1.1f, 0});
     auto* label = labelNode->AddComponent<HouseLabel>();
     label->fontSize = 16;
-    label->width = 140;
-    label->height = 44;
+    label->width = 96;
+    label->height = 28;
+    label->nameTag = true;
     auto* npc = n->AddComponent<NpcBase>();
     npc->npcId = roleId;
     npc->InSort = true;
@@ -118,8 +106,8 @@ void NpcBase::Start() {
 void NpcBase::SetSortIndex(int index) {
     if (Spine) {
         Spine->SetSortIndex(index);
-    } else if (Figure) {
-        if (auto* sr = Figure->GetComponent<engine::SpriteRenderer>()) sr->SetSortingOrder(index);
+    } else if (auto* body = NpcFigure::BodyOf(Figure)) {
+        body->sortingOrder = index;
     }
 }
 
@@ -220,12 +208,16 @@ void NpcBase::AddEventCD(int id, float cd) {
 
 void NpcBase::SpinePlay(const std::string& name, bool isLoop) {
     _clip = name;
-    if (Spine) Spine->Play(name, isLoop);
+    if (Spine) {
+        Spine->Play(name, isLoop);
+    } else {
+        NpcFigure::Play(Figure, _outfitId, name, isLoop);
+    }
     RefreshLabel();
 }
 
 void NpcBase::RefreshLabel() {
-    if (Label) Label->SetText(RoleName(npcId) + "\n" + _clip);
+    if (Label) Label->SetText(RoleName(npcId));
 }
 
 void NpcBase::SetAcitve(bool active) {

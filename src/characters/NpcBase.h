@@ -200,4 +200,5 @@ private:
     bool _isInitOk = false;
     bool _isPartyEndOut = false;
     std::string _outfitRes;
+    int _outfitId = 0;  // the worn outfit the figure shows (0 until read)
 };

@@ -18,6 +18,7 @@ namespace {
 
 constexpr engine::Vec3 kBodyPos{0, 1.9f, 0};  // above a character's head
 constexpr int kSortOrder = 3000;              // over the furniture and the characters
+constexpr const char* kBubbleFolder = "Assets/AddressableAsset/Views/House/Textures/";
 
 engine::SpriteRenderer* Placeholder(engine::Node* n, engine::Color c, engine::Vec2 px, int order) {
     auto sprite = std::make_shared<engine::Sprite>();
@@ -41,7 +42,9 @@ NpcBubble* NpcBubble::Attach(engine::Node* npcNode) {
     engine::Node* img = engine::Node::Create("Img", n);
     img->transform()->SetLocalPosition(kBodyPos);
     if (int layer = engine::Layers::NameToLayer(kLayer); layer >= 0) img->SetLayer(layer);
-    Placeholder(img, {1, 1, 1, 0.95f}, {90, 80}, kSortOrder);
+    Placeholder(img, {1, 1, 1, 0.01f}, {90, 80}, kSortOrder);  // the tap target; the picture is its child
+    engine::Node* art = engine::Node::Create("Art", img);
+    HouseSprites::Load(Placeholder(art, {1, 1, 1, 0}, {90, 80}, kSortOrder), kBubbleFolder, "Bubble");
     bubble->Img = img->transform();
     bubble->Collider = img->AddComponent<engine::BoxCollider2D>();
     bubble->Collider->SetSize({0.9f, 0.8f});

@@ -122,5 +122,7 @@ void NpcBase::LoadOutfit() {
     const DecorationCfg* row = CfgManager::GetCfgByUniqueKey<DecorationCfg>(worn->DecorateId, 1, false);
     if (!row) return;
     _outfitRes = row->Resource;
+    _outfitId = worn->DecorateId;
+    if (!Spine && !_clip.empty()) SpinePlay(_clip, true);  // the figure puts the outfit on
     if (Spine) Spine->ChangeSpineData(kNpcSpineFolder + _outfitRes + "/" + _outfitRes + "_SkeletonData.asset", nullptr);
 }

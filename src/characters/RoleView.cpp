@@ -5,6 +5,7 @@
 
 #include "characters/CharactersTexts.h"
 #include "characters/CharactersUi.h"
+#include "characters/NpcFigure.h"
 #include "characters/PartnerRewardText.h"
 #include "characters/RoleRewardProxy.h"
 #include "config/CfgManager.h"
@@ -189,7 +190,9 @@ void RoleView::RefreshMsg() {
     if (RoleSpineNode) {
         // The character's figure stands in for its model, facing the list.
         for (engine::Node* c : RoleSpineNode->children()) engine::Node::Destroy(c);
-        engine::Node* model = UILayout::Panel(FigureName(_curRoleId, *cfg), RoleSpineNode, {0, 0}, {220, 360}, UILayout::kIcon)->node();
+        const RoleDecorateInfo* worn = RoleProxy::GetDecorateInfo(_curRoleId);
+        int outfit = worn && worn->DecorateId > 0 ? worn->DecorateId : cfg->InitialOutfit;
+        engine::Node* model = NpcFigure::Picture(FigureName(_curRoleId, *cfg), RoleSpineNode, {220, 360}, outfit);
         model->transform()->SetLocalScale({-1, 1, 1});
     }
     bool lead = _curRoleId == RoleProxy::AmuRoleId;

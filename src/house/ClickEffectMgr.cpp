@@ -6,12 +6,17 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Image.h"
 
 void ClickEffectMgr::Awake() {
     if (EffTF) {
         _pool[0] = EffTF;
         for (int i = 1; i < kPoolSize; ++i) _pool[static_cast<size_t>(i)] = engine::Node::Instantiate(*EffTF, node());
-        for (engine::Node* n : _pool) n->SetActive(false);
+        for (engine::Node* n : _pool) {
+            n->SetActive(false);
+            auto* img = n->GetComponent<engine::Image>();
+            if (img && !picture.empty()) img->LoadSprite(picture);
+        }
     }
     ListenerManager::Add(GEventType::PlayClickEff, {{this, "ClickEffectMgr::Play"}, [this](const EventArgs&) { Play(); }});
 }

@@ -3,6 +3,7 @@
 // copies) used in turn, so up to four overlap. It lives in a screen-space layer.
 
 #include <array>
+#include <string>
 
 #include "engine/core/Component.h"
 
@@ -15,6 +16,7 @@ public:
     static constexpr int kPoolSize = 4;
     static constexpr float kLife = 0.5f;
     engine::Node* EffTF = nullptr;  // the template burst
+    std::string picture;            // the bursts' sprite address, loaded onto each (none: as built)
 
     const std::array<engine::Node*, kPoolSize>& pool() const { return _pool; }
     int index() const { return _index; }

@@ -5,9 +5,14 @@
 #include "engine/core/Node.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "house/AdaptationCamera2D.h"
 #include "ui/frame/UILayout.h"
+
+namespace {
+constexpr engine::Color kTagColor{1, 0.97f, 0.9f, 1};  // the theme's cream card
+}  // namespace
 
 void HouseLabel::SetText(const std::string& t) {
     text = t;
@@ -16,24 +21,34 @@ void HouseLabel::SetText(const std::string& t) {
 
 void HouseLabel::Start() {
     if (!canvasRoot) return;
-    _text = UILayout::Label(node()->name(), canvasRoot, {0, 0}, {width, height}, text, fontSize,
-                            engine::TextAnchor::MiddleCenter, color);
+    if (nameTag) {
+        engine::Image* card = UILayout::Panel(node()->name(), canvasRoot, {0, 0}, {width, height}, kTagColor);
+        card->SetRaycastTarget(false);
+        _box = card->node();
+        _text = UILayout::Label("Text", _box, {0, 0}, {width - 8, height}, text, fontSize,
+                                engine::TextAnchor::MiddleCenter, color);
+    } else {
+        _text = UILayout::Label(node()->name(), canvasRoot, {0, 0}, {width, height}, text, fontSize,
+                                engine::TextAnchor::MiddleCenter, color);
+        _box = _text->node();
+    }
     _text->SetRaycastTarget(false);
-    _text->node()->SetActive(node()->activeInHierarchy());
+    _box->SetActive(node()->activeInHierarchy());
 }
 
 void HouseLabel::OnEnable() {
-    if (_text) _text->node()->SetActive(true);
+    if (_box) _box->SetActive(true);
     _lastScale = 0;
 }
 
 void HouseLabel::OnDisable() {
-    if (_text) _text->node()->SetActive(false);
+    if (_box) _box->SetActive(false);
 }
 
 void HouseLabel::OnDestroy() {
-    if (_text && canvasRoot) engine::Node::Destroy(_text->node());
+    if (_box && canvasRoot) engine::Node::Destroy(_box);
     _text = nullptr;
+    _box = nullptr;
 }
 
 void HouseLabel::LateUpdate() {
@@ -43,7 +58,7 @@ void HouseLabel::LateUpdate() {
     float scale = std::clamp(AdaptationCamera2D::initOrthographicSize / cam->orthographicSize(), 0.35f, 1.5f);
     if (s.x == _lastX && s.y == _lastY && scale == _lastScale) return;
     _lastX = s.x, _lastY = s.y, _lastScale = scale;
-    auto* rt = _text->node()->rectTransform();
+    auto* rt = _box->rectTransform();
     rt->SetAnchoredPosition({s.x - engine::Screen::kDesignWidth / 2.f, engine::Screen::kDesignHeight / 2.f - s.y});
-    _text->transform()->SetLocalScale({scale, scale, 1});
+    _box->transform()->SetLocalScale({scale, scale, 1});
 }

@@ -2,7 +2,8 @@
 // A text drawn over a world object of the house (room names, part names and levels, locks) until
 // art exists: a UI text in the house's label canvas, kept over the object's world position and
 // scaled with the camera's zoom (position and scale only, which no layout reads: the label canvas
-// is not laid out again as labels move). It shows while its object is active.
+// is not laid out again as labels move). It shows while its object is active. A name tag (a
+// character's name) sits on the theme's card.
 
 #include <string>
 
@@ -23,6 +24,7 @@ public:
     engine::Color color{0.2f, 0.13f, 0.1f, 1};
     float width = 200;
     float height = 40;
+    bool nameTag = false;  // on a card of the theme, set before the label starts
 
     void SetText(const std::string& t);
     engine::Text* uiText() const { return _text; }
@@ -36,5 +38,6 @@ protected:
 
 private:
     engine::Text* _text = nullptr;
+    engine::Node* _box = nullptr;  // what moves: the card of a name tag, else the text
     float _lastX = 1e9f, _lastY = 1e9f, _lastScale = 0;
 };

@@ -161,12 +161,12 @@ void BuildRoom(Node* roomNode, const RoomPlaceDoc& place, const RoomDoc& doc, in
         auto* door = dn->AddComponent<DoorCtl>();
         door->InSort = true;
         door->SortPos = dn->transform();
-        Flat(dn, {0.55f, 0.36f, 0.2f, 1}, {0.5f, 1.1f}, 1000);
+        Picture(dn, kOutside, "Door", {0.5f, 1.1f}, 1000);
         built.doors[d.name] = door;
     }
     if (doc.piggyBank) {
         Node* pig = At("PiggyBank", actors, *doc.piggyBank);
-        Flat(pig, {0.98f, 0.62f, 0.72f, 1}, {0.6f, 0.5f}, 1000);
+        Picture(pig, kOutside, "PiggyBank", {0.6f, 0.5f}, 1000);
         Label(pig, "PiggyLabel", {0, 0}, "存钱罐", 16);
         int layer = engine::Layers::NameToLayer("PiggyBank");
         if (layer >= 0) pig->SetLayer(layer);
@@ -267,9 +267,11 @@ void BuildScreenLayer(Node& root) {
     Node* burst = Node::CreateUI("ClickEff", clicks);
     burst->rectTransform()->SetSizeDelta({60, 60});
     auto* img = burst->AddComponent<engine::Image>();
-    img->SetColor({1, 1, 1, 0.7f});
+    img->SetColor({1, 1, 1, 0.9f});
     img->SetRaycastTarget(false);
-    clicks->AddComponent<ClickEffectMgr>()->EffTF = burst;
+    auto* mgr = clicks->AddComponent<ClickEffectMgr>();
+    mgr->picture = std::string(kOutside) + "TapBurst";
+    mgr->EffTF = burst;
 }
 
 // A template per placed room: a copy of the room as the house builds it, under the template's root.
@@ -314,7 +316,7 @@ void HouseSceneBuilder::Build(Node& root, const HouseDoc& doc) {
     int i = 0;
     for (int loc : doc.clouds.locations) {
         Node* n = At("Cloud_" + std::to_string(++i), clouds, {0, 0});
-        Flat(n, {1, 1, 1, 0.85f}, {2.4f, 0.8f}, -90);
+        Picture(n, kOutside, "Cloud", {2.4f, 0.8f}, -90);
         auto* cloud = n->AddComponent<Cloud>();
         cloud->location = static_cast<Cloud::Location>(loc);
         cloud->minMaxX = doc.clouds.minMaxX, cloud->minMaxY = doc.clouds.minMaxY, cloud->speedRange = doc.clouds.speedRange;

@@ -25,11 +25,14 @@ const CallbackKey kDresKey(const ICSpineCtl* skin) {
     return {skin, "ICSpineCtl::OnRoleDresChange"};
 }
 
-// The scene's own skeleton of a skin: a placeholder named after the part with every clip it plays.
-std::shared_ptr<engine::SkeletonData> SceneSkeleton(int partId, const std::vector<std::string>& clips) {
+// The scene's own skeleton of a role's skin on a part, with every clip it plays: the role in its
+// first outfit until the worn outfit's clip data replaces it.
+std::shared_ptr<engine::SkeletonData> SceneSkeleton(int partId, int role, const std::vector<std::string>& clips) {
     auto data = std::make_shared<engine::SkeletonData>();
-    data->name = "am_" + std::to_string(partId);
+    const RoleCfg* row = CfgManager::GetCfg<RoleCfg>(role, false);
+    data->name = ICSpineCtl::ResName(partId, row ? row->InitialOutfit : 0);
     data->size = kFigureSize;
+    data->shadow = true;
     data->color = {0.95f, 0.75f, 0.55f, 1};
     for (const std::string& clip : clips) {
         if (!data->FindAnimation(clip)) data->animations.push_back({clip, 1.f, true, {}});
@@ -95,7 +98,7 @@ void ICSpineCtl::AddSkinsFor(PartCtl& part, const std::string& spotName) {
             for (const engine::ClipAnimation& a : had->animations) clips.push_back(a.name);
         }
         clips.insert(clips.end(), clipsByRole[role].begin(), clipsByRole[role].end());
-        anim->SetSkeletonData(SceneSkeleton(part.PartId, clips));
+        anim->SetSkeletonData(SceneSkeleton(part.PartId, role, clips));
     }
 }
 
@@ -127,7 +130,7 @@ std::vector<std::pair<std::string, std::string>> ICSpineCtl::PlaceholderClips(co
         int role = roleOf[res];
         std::string color = role >= 1 && role <= 6 ? kRoleColors[role - 1] : "#F2BF8C";
         std::string text = "{\n  \"name\": \"" + res + "\",\n  \"size\": [80, 120],\n  \"color\": \"" + color +
-                           "\",\n  \"animations\": {\n";
+                           "\",\n  \"shadow\": true,\n  \"animations\": {\n";
         for (size_t i = 0; i < names.size(); ++i)
             text += "    \"" + names[i] + "\": {\"duration\": 1.0, \"loop\": true}" + (i + 1 < names.size() ? ",\n" : "\n");
         text += "  }\n}\n";

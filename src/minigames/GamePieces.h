@@ -10,6 +10,7 @@
 namespace engine {
 class Image;
 class Node;
+class Text;
 }  // namespace engine
 
 namespace GamePieces {
@@ -18,6 +19,10 @@ namespace GamePieces {
 std::string Address(const std::string& view, const std::string& sprite);
 engine::Image* Piece(const std::string& view, const std::string& name, engine::Node* parent, engine::Vec2 pos,
                      engine::Vec2 size, const std::string& sprite);
+// A performer of a game: its picture, with a hidden text "clip" that keeps the state the window
+// sets (the picture stands for it; no clip name is drawn). Gives the text.
+engine::Text* Performer(const std::string& view, const std::string& name, engine::Node* parent, engine::Vec2 pos,
+                        engine::Vec2 size, const std::string& sprite, const std::string& clip = "idle");
 engine::Node* Flat(const std::string& name, engine::Node* parent, engine::Vec2 pos, engine::Vec2 size,
                    engine::Color color);
 

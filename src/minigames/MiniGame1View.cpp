@@ -14,6 +14,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "minigames/GamePieces.h"
 #include "minigames/MiniGame23Texts.h"
 #include "minigames/MiniGameFrame.h"
 #include "ui/frame/UILayout.h"
@@ -139,7 +140,7 @@ void MiniGame1View::Sync() {
     if (powerImage) powerImage->SetFillAmount(logic_->curPower / logic_->Data().maxPower);
 
     auto sync = [](auto& list, std::map<int, engine::Node*>& nodes, engine::Node* root, const char* prefix,
-                   engine::Vec2 size, engine::Color color, auto scaleOf) {
+                   engine::Vec2 size, const char* sprite, auto scaleOf) {
         std::map<int, engine::Node*> next;
         for (const auto& item : list) {
             engine::Node* n = nullptr;
@@ -148,9 +149,7 @@ void MiniGame1View::Sync() {
                 n = it->second;
                 nodes.erase(it);
             } else {
-                auto* img = UILayout::Panel(prefix + std::to_string(item.id), root, {0, 0}, size, color);
-                img->SetRaycastTarget(false);
-                n = img->node();
+                n = GamePieces::Piece("MiniGame1View", prefix + std::to_string(item.id), root, {0, 0}, size, sprite)->node();
             }
             Place(n, item.pos, scaleOf(item));
             next[item.id] = n;
@@ -159,12 +158,12 @@ void MiniGame1View::Sync() {
         nodes = std::move(next);
     };
     const auto& d = logic_->Data();
-    sync(logic_->enemies, enemyNodes_, enemyRoot, "Enemy", d.targetSize, {0.85f, 0.45f, 0.4f, 1},
+    sync(logic_->enemies, enemyNodes_, enemyRoot, "Enemy", d.targetSize, "enemy",
          [&d](const MiniGame1Logic::Enemy& e) {
              return e.isMove || e.isHit || e.failLeft >= 0 ? 1.f
                                                            : std::clamp(1 - e.appearLeft / (d.appearTime + 0.1f), 0.f, 1.f);
          });
-    sync(logic_->bullets, bulletNodes_, bulletRoot, "Bullet", {60, 60}, {0.95f, 0.85f, 0.3f, 1},
+    sync(logic_->bullets, bulletNodes_, bulletRoot, "Bullet", {60, 60}, "bullet",
          [](const MiniGame1Logic::Bullet& b) { return b.scale; });
 }
 
@@ -182,7 +181,10 @@ void MiniGame1View::ShowEffect(const MiniGame1Logic::Effect& fx) {
             AudioManager::instance().PlaySound("Hit", engine::Random::Range(0.7f, 1.f), nullptr);
             break;
     }
-    auto* label = UILayout::Label(text, effectRoot, {0, 0}, {160, 50}, text, 30, engine::TextAnchor::MiddleCenter, color);
-    Place(label->node(), fx.pos, 1);
-    effects_.push_back({label->node(), kEffectSeconds});
+    // The splat, the miss and the hit are pictures; the score changes are numbers.
+    engine::Node* n = fx.type == T::JumpNum || fx.type == T::JumpNumAdd
+                          ? UILayout::Label(text, effectRoot, {0, 0}, {160, 50}, text, 30, engine::TextAnchor::MiddleCenter, color)->node()
+                          : GamePieces::Piece("MiniGame1View", text, effectRoot, {0, 0}, {90, 90}, text)->node();
+    Place(n, fx.pos, 1);
+    effects_.push_back({n, kEffectSeconds});
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "minigames/GamePieces.h"
 #include "minigames/GameWindowRoot.h"
 #include "minigames/Mask.h"
 #include "minigames/MiniGame1View.h"
@@ -42,9 +43,9 @@ void MiniGame1View::BuildLayout(engine::Node& root) {
     v->bulletRoot = UILayout::Stretch("bulletRoot", &root);
     v->effectRoot = UILayout::Stretch("effectRoot", &root);
 
-    v->boy = UILayout::Panel("Boy", &root, {0, d.boyY - 640 - 60}, {110, 150}, {0.45f, 0.6f, 0.9f, 1})->node();
-    v->boy->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    v->boy = GamePieces::Piece("MiniGame1View", "Boy", &root, {0, d.boyY - 640 - 60}, {110, 150}, "player")->node();
     v->boyClip = UILayout::Label("clip", v->boy, {0, 0}, {110, 40}, "idle", 24);
+    v->boyClip->node()->SetActive(false);  // the thrower's state, kept for the view; the picture shows him
     UILayout::Rect("BulletPoint", v->boy, {0, 60}, {10, 10});
     v->PowerBar = UILayout::Panel("PowerBar", v->boy, {0, 100}, {120, 24}, {0.2f, 0.2f, 0.2f, 1})->node();
     v->PowerBar->GetComponent<engine::Image>()->SetRaycastTarget(false);

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "minigames/GamePieces.h"
 #include "minigames/MiniGame23Texts.h"
 #include "minigames/MiniGameFrame.h"
 #include "minigames/MiniGameScoreBar.h"
@@ -139,10 +140,8 @@ void MiniGame2View::Sync() {
             btn->onClick.AddListener([this, id] {
                 if (logic_) logic_->OnTouch(id);
             });
-            UILayout::Panel("insideRing", btn->node(), {0, 0}, {kRingSize, kRingSize}, {1, 1, 1, 0.8f})
-                ->SetRaycastTarget(false);
-            UILayout::Panel("beatRing", btn->node(), {0, 0}, {kRingSize, kRingSize}, {1, 0.3f, 0.3f, 0.35f})
-                ->SetRaycastTarget(false);
+            GamePieces::Piece("MiniGame2View", "insideRing", btn->node(), {0, 0}, {kRingSize, kRingSize}, "ring_inside");
+            GamePieces::Piece("MiniGame2View", "beatRing", btn->node(), {0, 0}, {kRingSize, kRingSize}, "ring");
             n = btn->node();
         }
         if (auto* inside = n->FindChild("insideRing"))

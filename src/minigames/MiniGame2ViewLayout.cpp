@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "minigames/GamePieces.h"
 #include "minigames/GameWindowRoot.h"
 #include "minigames/Mask.h"
 #include "minigames/MiniGame2View.h"
@@ -30,12 +31,8 @@ void MiniGame2View::BuildLayout(engine::Node& root) {
                     {1, 1, 1, 0.05f})
         ->SetRaycastTarget(false);
     engine::Node* stage = UILayout::Rect("Stage", &root, {0, -470}, {720, 260});
-    auto* player = UILayout::Panel("player", stage, {-120, 0}, {140, 200}, {0.9f, 0.55f, 0.4f, 1});
-    player->SetRaycastTarget(false);
-    v->player = UILayout::Label("clip", player->node(), {0, 0}, {140, 40}, "idle", 24);
-    auto* spectator = UILayout::Panel("spectator", stage, {160, -20}, {220, 140}, {0.5f, 0.6f, 0.8f, 1});
-    spectator->SetRaycastTarget(false);
-    v->spectator = UILayout::Label("clip", spectator->node(), {0, 0}, {200, 40}, "idle", 24);
+    v->player = GamePieces::Performer("MiniGame2View", "player", stage, {-120, 0}, {140, 200}, "dancer");
+    v->spectator = GamePieces::Performer("MiniGame2View", "spectator", stage, {160, -20}, {220, 140}, "spectator");
     v->beatRoot = UILayout::Stretch("beatRoot", &root);
     v->jumpRoot = UILayout::Stretch("jumpRoot", &root);
 
@@ -51,10 +48,9 @@ void MiniGame2View::BuildLayout(engine::Node& root) {
     engine::Node* lives = UILayout::Rect("lifeSpine", &root, {0, 480}, {720, 60});
     for (int i = 0; i < d.lifeTime; ++i) {
         float x = (static_cast<float>(i) - static_cast<float>(d.lifeTime - 1) / 2) * 90;
-        auto* life = UILayout::Panel("life" + std::to_string(i + 1), lives, {x, 0}, {80, 50}, {0.95f, 0.4f, 0.45f, 1});
-        life->SetRaycastTarget(false);
-        UILayout::Label("clip", life->node(), {0, 0}, {80, 40}, "appear", 20);
-        v->lifeSpine.push_back(life->node());
+        engine::Text* life = GamePieces::Performer("MiniGame2View", "life" + std::to_string(i + 1), lives, {x, 0}, {60, 50},
+                                                   "heart", "appear");
+        v->lifeSpine.push_back(life->node()->parent());
     }
     engine::Button* pause = UILayout::MakeButton("btnPause", &root, {310, 480}, {80, 80}, UILayout::kCancel, "||");
     auto* frame = root.AddComponent<MiniGameFrame>();

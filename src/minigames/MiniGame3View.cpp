@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "minigames/GamePieces.h"
 #include "minigames/MiniGame4Texts.h"
 #include "minigames/MiniGameFrame.h"
 #include "minigames/MiniGameRankManager.h"
@@ -135,10 +136,9 @@ void MiniGame3View::Sync() {
         shown_.clear();
         for (size_t i = 0; i < m.previewRow.size(); ++i) {
             float x = (static_cast<float>(i) - static_cast<float>(m.previewRow.size() - 1) / 2) * kArrowSize * 0.8f;
-            auto* img = UILayout::Panel("Shown" + std::to_string(i), beatPreView, {x, 0},
-                                        {kArrowSize * 0.7f, kArrowSize * 0.7f}, kArrowLook);
-            img->SetRaycastTarget(false);
-            UILayout::Label("type", img->node(), {0, 0}, {kArrowSize, 40}, BeatName(m.previewRow[i]), 20);
+            engine::Image* img = GamePieces::Piece("MiniGame3View", "Shown" + std::to_string(i), beatPreView, {x, 0},
+                                                   {kArrowSize * 0.7f, kArrowSize * 0.7f},
+                                                   std::string("arrow_") + BeatName(m.previewRow[i]));
             shown_.push_back(img->node());
         }
         shownCount_ = m.previewRow.size();
@@ -149,8 +149,9 @@ void MiniGame3View::Sync() {
         for (size_t i = 0; i < m.inputRow.size(); ++i) {
             float x = (static_cast<float>(i) - static_cast<float>(m.inputRow.size() - 1) / 2) * kArrowSize * 1.1f;
             engine::Button* btn = UILayout::MakeButton("Input" + std::to_string(i), beatInput, {x, 0},
-                                                       {kArrowSize, kArrowSize}, kArrowLook,
-                                                       BeatName(m.inputRow[i].type), "type");
+                                                       {kArrowSize, kArrowSize}, kArrowLook);
+            GamePieces::Piece("MiniGame3View", "type", btn->node(), {0, 0}, {kArrowSize * 0.7f, kArrowSize * 0.7f},
+                              std::string("arrow_") + BeatName(m.inputRow[i].type));
             int index = static_cast<int>(i);
             btn->onClick.AddListener([this, index] {
                 if (logic_) logic_->Tap(index);

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "minigames/GamePieces.h"
 #include "minigames/GameWindowRoot.h"
 #include "minigames/Mask.h"
 #include "minigames/MiniGame3View.h"
@@ -36,9 +37,7 @@ engine::Image* Fill(const std::string& name, engine::Node* parent, engine::Vec2 
 void MiniGame3View::BuildLayout(engine::Node& root) {
     auto* v = GameWindowRoot::Add<MiniGame3View>(root, kStage);
 
-    auto* niu = UILayout::Panel("niuSpine", &root, {0, -380}, {200, 260}, {0.85f, 0.6f, 0.45f, 1});
-    niu->SetRaycastTarget(false);
-    v->niuSpine = UILayout::Label("clip", niu->node(), {0, 0}, {200, 40}, "idle", 24);
+    v->niuSpine = GamePieces::Performer("MiniGame3View", "niuSpine", &root, {0, -380}, {200, 260}, "dancer");
 
     v->preiviewInfo = UILayout::Rect("preiviewInfo", &root, {0, 260}, {720, 120});
     auto* vtrack = UILayout::Panel("viewingTrack", v->preiviewInfo, {0, 60}, {kBarWidth, 24}, {0.2f, 0.2f, 0.2f, 1});

@@ -14,6 +14,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "minigames/GamePieces.h"
 #include "minigames/MiniGame5Texts.h"
 #include "minigames/MiniGameFrame.h"
 #include "minigames/MiniGameScoreBar.h"
@@ -130,7 +131,8 @@ engine::Node* MiniGame4View::BeatNode(const MiniGame4Logic::Beat& b) {
     }
     int l = static_cast<int>(b.line);
     engine::Button* btn = UILayout::MakeButton("Beat" + std::to_string(b.id), lanes[l], {0, b.y}, kBeatSize,
-                                               kLaneLooks[l], "idle");
+                                               kLaneLooks[l]);
+    GamePieces::Performer("MiniGame4View", "item", btn->node(), {0, 0}, kBeatSize * 0.8f, "box");
     int id = b.id;
     btn->onClick.AddListener([this, id] {
         if (logic_) logic_->OnTouch(id);

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "minigames/GamePieces.h"
 #include "minigames/GameWindowRoot.h"
 #include "minigames/Mask.h"
 #include "minigames/MiniGame4View.h"
@@ -32,14 +33,11 @@ void MiniGame4View::BuildLayout(engine::Node& root) {
                         {1, 1, 1, 0.06f})
             ->SetRaycastTarget(false);
         UILayout::Panel("end", lane, {0, d.laneEndY}, {180, 8}, {1, 1, 1, 0.6f})->SetRaycastTarget(false);
-        auto* ch = UILayout::Panel("spine", lane, {0, d.laneEndY - 110}, {130, 110}, {0.9f, 0.55f, 0.4f, 1});
-        ch->SetRaycastTarget(false);
-        v->laneSpine[l] = UILayout::Label("clip", ch->node(), {0, 0}, {130, 40}, "idle", 22);
+        v->laneSpine[l] = GamePieces::Performer("MiniGame4View", "spine", lane, {0, d.laneEndY - 110}, {130, 110},
+                                                "lane_" + std::to_string(l + 1));
         v->lanes[l] = lane;
     }
-    auto* girl = UILayout::Panel("grilSpine", &root, {0, -570}, {160, 110}, {0.95f, 0.6f, 0.7f, 1});
-    girl->SetRaycastTarget(false);
-    v->grilSpine = UILayout::Label("clip", girl->node(), {0, 0}, {160, 40}, "idle", 22);
+    v->grilSpine = GamePieces::Performer("MiniGame4View", "grilSpine", &root, {0, -570}, {160, 110}, "catcher");
     v->comboRoot = UILayout::Rect("test", &root, {0, 300}, {300, 80});
 
     engine::Node* bar = UILayout::Panel("ScoreBar", &root, {0, 580}, {720, 120}, {1, 1, 1, 0.7f})->node();

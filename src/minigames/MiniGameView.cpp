@@ -1,6 +1,7 @@
 #include "minigames/MiniGameView.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/time/ScheduleHelper.h"
 #include "core/util/MathHelper.h"
@@ -120,7 +121,10 @@ void MiniGameView::PlayDoor(const std::string& anim, float seconds, void (MiniGa
 
 void MiniGameView::Badge(const std::string& anim) {
     size_t i = static_cast<size_t>(curLevel - 1);
-    if (i < scoreLeveSpine.size() && scoreLeveSpine[i]) scoreLeveSpine[i]->SetText(anim);
+    // The stage's mark: a cross for a wrong choice, else the grade letter earned.
+    std::string mark = anim == "cha" ? "×" : anim;
+    for (char& c : mark) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (i < scoreLeveSpine.size() && scoreLeveSpine[i]) scoreLeveSpine[i]->SetText(mark);
 }
 
 void MiniGameView::OnSelece(bool right) {

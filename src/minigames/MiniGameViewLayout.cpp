@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "minigames/GamePieces.h"
 #include "minigames/Mask.h"
 #include "minigames/MiniGameFrame.h"
 #include "minigames/MiniGameTexts.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr engine::Color kBackdrop{0.55f, 0.72f, 0.82f, 1};
-constexpr engine::Color kDoor{0.55f, 0.36f, 0.22f, 1};
 // Per panel: whether "Left" is the right choice.
 constexpr bool kLeftIsRight[] = {true, false, true};
 
@@ -32,6 +32,8 @@ void BuildPanel(MiniGameView* v, engine::Node* parent, int i) {
                                                  {280, 140}, UILayout::kPanel,
                                                  CfgManager::GetLanguage(right ? ids[1] : ids[2]));
         b->onClick.AddListener([v, right] { v->OnSelece(right); });
+        // Dark captions on the cream choice cards.
+        if (auto* caption = b->node()->FindChild("Text")) caption->GetComponent<engine::Text>()->SetColor(UILayout::kTextDark);
     }
     panel->SetActive(false);
     v->levelBottomRect.push_back(panel);
@@ -50,11 +52,10 @@ void MiniGameView::BuildLayout(engine::Node& root) {
     UILayout::Panel("Bg", &root, {0, 0}, {720, 1280}, kBackdrop);
     v->data = root.AddComponent<MiniGameData>();
 
-    engine::Image* frameImg = UILayout::Panel("DoorFrame", &root, {0, 200}, {360, 520}, UILayout::kTextDark);
-    frameImg->SetRaycastTarget(false);
-    v->doorSpine = UILayout::Panel("doorSpine", frameImg->node(), {0, 0}, {340, 500}, kDoor);
+    engine::Image* frameImg = GamePieces::Piece("MiniGameView", "DoorFrame", &root, {0, 200}, {360, 520}, "door_frame");
+    v->doorSpine = GamePieces::Piece("MiniGameView", "doorSpine", frameImg->node(), {0, 0}, {340, 500}, "door");
     v->doorSpine->SetType(engine::Image::Type::Filled);
-    v->doorSpine->SetRaycastTarget(false);
+    v->doorSpine->SetFillMethod(engine::Image::FillMethod::Horizontal);  // the door swings aside
     v->levelSpine = UILayout::Label("levelSpine", &root, {0, 200}, {300, 200}, "", 120);
     v->infoImg = UILayout::Label("infoImg", &root, {0, -110}, {640, 60},
                                  CfgManager::GetLanguage(MiniGameTexts::kDoorsHint), 32)->node();

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "progress/ComicCaption.h"
 #include "progress/GuideSeam.h"
 #include "ui/frame/UILayout.h"
 
@@ -87,5 +88,12 @@ void OpenCartoonView::BuildLayout(engine::Node& root) {
     skeleton->SetRaycastTarget(true);
     skeleton->LoadSkeletonData(kSkeletonAddress);
     spineNode->AddComponent<SpineHelper>()->_skeleton = skeleton;
+    // The panel's line on a card under its picture.
+    engine::Node* captionNode = UILayout::Rect("Caption", &root, {0, -430}, {640, 150});
+    engine::Node* card = UILayout::Panel("Card", captionNode, {0, 0}, {640, 150}, UILayout::kPanel)->node();
+    auto* caption = captionNode->AddComponent<ComicCaption>();
+    caption->comic = skeleton;
+    caption->clip = kComicClip;
+    caption->text = UILayout::Label("Text", card, {0, 0}, {590, 120}, "", 34);
     UILayout::MakeButton("SkipBtnObj", &root, {270, 570}, {150, 70}, UILayout::kTitleBar, "跳过");
 }

@@ -4,7 +4,8 @@
 // helper routes them); the skip button ends it early and ends all five steps. Its end marks the
 // comic seen and saves, starts the travel and random-event ticks (FeatureTicksStart), raises
 // GameInitLoadingOk and plays the cloud clip "yun", whose end closes the window with clean-up.
-// Without clip data the comic ends at once, so the game never waits on it.
+// Without clip data the comic ends at once, so the game never waits on it. The clip's figure shows
+// the comic's panels in turn (pictures of the art map) and a ComicCaption tells each one.
 
 #include <string>
 

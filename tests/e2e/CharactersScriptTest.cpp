@@ -1,6 +1,6 @@
 // The characters on the home page in a whole-game run: on a new save only the lead shows; once the
 // whole house is open (the test's "open-house" command) all six show, walk between rooms and floors
-// and play their interactions, named on their placeholder figures.
+// and play their interactions on their figures.
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -10,6 +10,7 @@
 #include "characters/AIPathCtl.h"
 #include "characters/NpcBase.h"
 #include "house/MapTargetBase.h"
+#include "engine/anim/SkeletonPlayer.h"
 #include "engine/core/Node.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/Driver.h"
@@ -26,11 +27,11 @@ engine::Vec3 NpcPos(int id) {
     return n ? n->transform()->position() : engine::Vec3{1e9f, 1e9f, 0};
 }
 
-// The clip shown on a character's label (its second line), "" without one.
+// The clip a character's figure plays, "" without one.
 std::string Clip(int id) {
-    std::string text = engine::Driver::Text("#HouseLabels/NpcLabel_" + std::to_string(id)).value_or("");
-    size_t nl = text.find('\n');
-    return nl == std::string::npos ? "" : text.substr(nl + 1);
+    engine::Node* body = engine::Driver::Find("#Npc_" + std::to_string(id) + "/Figure/Body");
+    auto* anim = body ? body->GetComponent<engine::SkeletonAnimation>() : nullptr;
+    return anim ? anim->CurrentAnimationName() : "";
 }
 
 std::string Describe(int id) {

@@ -78,7 +78,7 @@ TEST_F(ICSpineTest, WithoutAnOutfitTheScenesSkinStaysUntilAnInteractionEnds) {
     BuildHouse();  // a record without outfits
     ICSpineCtl* skin = Skin(kPiggy, 1);
     ASSERT_NE(skin, nullptr);
-    EXPECT_EQ(Skeleton(skin), "am_102004");
+    EXPECT_EQ(Skeleton(skin), "am_102004_610011");  // the role in its first outfit
     EXPECT_TRUE(skin->IsShown());
     PartCtl* part = House().GetPart(kPiggy);
     engine::LogCapture log;

@@ -61,7 +61,7 @@ TEST_F(DoorsTest, AStageGradeAtTheBoundaries) {
         const char* badge;
         int game;
     };
-    for (const Case& c : {Case{1.0f, "s", 2}, Case{1.01f, "a", 1}, Case{1.99f, "a", 1}, Case{2.0f, "b", 0}}) {
+    for (const Case& c : {Case{1.0f, "S", 2}, Case{1.01f, "A", 1}, Case{1.99f, "A", 1}, Case{2.0f, "B", 0}}) {
         SeenTeaching();
         MiniGameView* v = OpenDoors();
         ASSERT_NE(v, nullptr);
@@ -89,7 +89,7 @@ TEST_F(DoorsTest, AnOpenDoorMarksTheStageAndTapsOutsideTheChoicesDoNothing) {
     EXPECT_EQ(v->doorAnim(), "dead");
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_TRUE(v->infoImg->activeSelf());
-    EXPECT_EQ(engine::Driver::TextOf(*v->scoreLeveSpine[0]->node()).value_or(""), "cha");
+    EXPECT_EQ(engine::Driver::TextOf(*v->scoreLeveSpine[0]->node()).value_or(""), "×");  // the cross of a wrong or late choice
     EXPECT_EQ(v->scoreLevel, 0);
     v->OnSelece(true);  // the door's end, then the second stage's intro: nothing
     driver->Advance(1.1);

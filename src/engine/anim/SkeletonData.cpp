@@ -60,6 +60,20 @@ bool ReadAnimation(const std::string& name, const nlohmann::json& j, ClipAnimati
     a.name = name;
     a.duration = j["duration"].get<float>();
     a.loop = j.value("loop", false);
+    if (j.contains("motion")) {
+        if (!j["motion"].is_string()) {
+            err = "motion of \"" + name + "\" must be a name";
+            return false;
+        }
+        a.motion = j["motion"].get<std::string>();
+    }
+    if (j.contains("frames")) {
+        if (!j["frames"].is_number_integer() || j["frames"].get<int>() < 1 || j["frames"].get<int>() > 32) {
+            err = "frames of \"" + name + "\" must be a whole number from 1 to 32";
+            return false;
+        }
+        a.frames = j["frames"].get<int>();
+    }
     if (j.contains("events")) {
         if (!j["events"].is_array()) {
             err = "events of \"" + name + "\" must be a list";
@@ -100,6 +114,13 @@ bool Parse(const nlohmann::json& j, SkeletonData& d, std::string& err) {
             return false;
         }
         d.color = *c;
+    }
+    if (j.contains("shadow")) {
+        if (!j["shadow"].is_boolean()) {
+            err = "shadow must be true or false";
+            return false;
+        }
+        d.shadow = j["shadow"].get<bool>();
     }
     if (j.contains("skins")) {
         if (!j["skins"].is_array() || j["skins"].empty()) {

@@ -3,12 +3,14 @@
 // per skeleton asset address (see ClipAddress):
 //   {
 //     "name": "npc_a",                      (defaults to the file's stem)
-//     "size": [120, 260], "color": "#7FB3D5",  (the placeholder figure; both optional)
+//     "size": [120, 260], "color": "#7FB3D5",  (the figure's box and a tint colour; both optional)
+//     "shadow": true,                         (a character standing on a shadow; optional)
 //     "skins": ["default", "summer"],         (the first is the default; optional)
 //     "slots": [{"name": "hat", "attachment": "hat_1"}],
 //     "animations": {
-//       "idle": {"duration": 1.2, "loop": true,
-//                "events": [{"time": 0.4, "name": "PlaySound", "string": "step", "int": 0, "float": 0}]}
+//       "idle": {"duration": 1.2, "loop": true, "motion": "idle",   (motion: see ClipMotion; optional)
+//                "events": [{"time": 0.4, "name": "PlaySound", "string": "step", "int": 0, "float": 0}]},
+//       "story": {"duration": 9, "motion": "frames", "frames": 3}    (three pictures in turn)
 //     }
 //   }
 // Durations are gameplay data: games time their stages by them.
@@ -37,6 +39,8 @@ struct ClipAnimation {
     float duration = 0;
     bool loop = false;              // how the asset means it to play (a default; callers choose)
     std::vector<ClipEvent> events;  // by time
+    std::string motion = {};        // how the figure moves ("walk", "sleep"...); "" to look it up
+    int frames = 0;                 // a picture sequence of this many frames ("frames" motion)
 };
 
 struct SlotData {
@@ -49,6 +53,7 @@ public:
     std::string name;
     Vec2 size{100, 100};
     Color color{0.55f, 0.7f, 0.85f, 1};
+    bool shadow = false;  // a character: the figure stands on a soft shadow
     std::vector<std::string> skins{"default"};
     std::vector<SlotData> slots;
     std::vector<ClipAnimation> animations;

@@ -64,15 +64,19 @@ void SkeletonPlayer::PlayerAwake() {
 }
 
 void SkeletonPlayer::PlayerUpdate() {
-    if (!state_ || freeze) return;
-    float dt = unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
-    state_->Update(dt * timeScale);
+    if (!state_) return;
+    if (!freeze) {
+        float dt = unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+        state_->Update(dt * timeScale);
+    }
+    TrackEntryPtr e = state_->GetCurrent(0);
+    ClipFigure::Prefetch(*data_, e.get());
 }
 
-void SkeletonPlayer::DrawFigure(Renderer& r, const Rect& dst, const Color& tint) const {
+void SkeletonPlayer::DrawFigure(Renderer& r, const Rect& dst, const Color& tint, bool flipX) const {
     if (!data_) return;
-    ClipFigure::Draw(r, dst, *data_, state_ ? state_->ToString() : "<none>",
-                     skeleton_ ? skeleton_->color * tint : tint);
+    TrackEntryPtr e = state_ ? state_->GetCurrent(0) : nullptr;
+    ClipFigure::Draw(r, dst, *data_, e.get(), skeleton_ ? skeleton_->color * tint : tint, flipX);
 }
 
 namespace {
@@ -137,7 +141,7 @@ void SkeletonAnimation::DrawWorld(Renderer& r) {
     if (!cam) return;
     for (SkeletonAnimation* s : DrawOrder()) {
         if (!(cam->cullingMask() & (1u << (s->node()->layer() & 31)))) continue;
-        s->DrawFigure(r, s->Placement(*cam), s->color);
+        s->DrawFigure(r, s->Placement(*cam), s->color, s->transform()->lossyScale().x < 0);
     }
 }
 

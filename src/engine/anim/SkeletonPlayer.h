@@ -2,8 +2,8 @@
 // What a skeleton on a node does, shared by the two skeleton components: its clip data, the posable
 // skeleton and the animation state, advanced once per frame (scaled time, or unscaled when asked;
 // `freeze` holds it; its own time scale on top of the state's). SkeletonAnimation plays in the world,
-// SkeletonGraphic on a UI canvas (drawn by the canvas like any graphic). Both draw as the placeholder
-// figure (ClipFigure) named after the skeleton and the clip that plays.
+// SkeletonGraphic on a UI canvas (drawn by the canvas like any graphic). Both draw the skeleton's
+// figure (ClipFigure), posed by the clip that plays on track 0.
 
 #include <functional>
 #include <memory>
@@ -51,8 +51,8 @@ public:
     // Name of the animation on track 0, "" when none plays.
     std::string CurrentAnimationName() const;
 
-    // Draws the placeholder figure into `dst` (design coordinates), tinted by `tint`.
-    void DrawFigure(Renderer& r, const Rect& dst, const Color& tint = Color::White()) const;
+    // Draws the figure into `dst` (design coordinates), tinted by `tint`, mirrored when `flipX`.
+    void DrawFigure(Renderer& r, const Rect& dst, const Color& tint = Color::White(), bool flipX = false) const;
 
 protected:
     void PlayerAwake();
@@ -72,7 +72,7 @@ class Camera;
 // A skeleton in world space. Its figure stands on the node's world position (bottom centre), the
 // clip data's size in pixels at `pixelsPerUnit`, times the world scale; skeletons draw through the
 // main camera in a pass right after the world sprites, by sorting layer, then sorting order, then
-// enable order. `color` tints it (hit flashes).
+// enable order. `color` tints it (hit flashes); a negative world x scale mirrors it (facing right).
 class SkeletonAnimation : public Component, public SkeletonPlayer {
 public:
     HM_CLONEABLE(SkeletonAnimation)
@@ -104,7 +104,7 @@ class SkeletonGraphic : public Graphic, public SkeletonPlayer {
 public:
     SkeletonGraphic() { SetRaycastTarget(false); }
     HM_CLONEABLE(SkeletonGraphic)
-    // Layouts size it to the skeleton's placeholder size.
+    // Layouts size it to the skeleton's size.
     float preferredWidth() const override { return skeletonData() ? skeletonData()->size.x : -1; }
     float preferredHeight() const override { return skeletonData() ? skeletonData()->size.y : -1; }
 

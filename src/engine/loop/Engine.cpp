@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/anim/ClipMotion.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
@@ -37,6 +38,7 @@ void Engine::ResetServices() {
     GridGraph::ResetMain();
     Tweens::Reset();
     SkeletonData::Reset();
+    ClipMotion::Reset();
     Ui::Reset();
     SpriteAssets::Reset();
     Render::Reset();

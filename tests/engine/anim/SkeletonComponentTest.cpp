@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/ClipFigure.h"
 #include "engine/anim/SkeletonPlayer.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Node.h"
@@ -142,40 +141,7 @@ TEST_F(Skeletons, AMissingClipFileLogsAndNeverCallsBack) {
     EXPECT_EQ(g->CurrentAnimationName(), "");
 }
 
-TEST_F(Skeletons, PlaceholderFigureIsARoundedBoxInTheSkeletonsColour) {
-    ASSERT_TRUE(Render::Init({RenderBackend::Offscreen, 720, 1280}));
-    Renderer* r = Render::Get();
-    SkeletonGraphic* g = MakeDoor("open");
-    r->BeginFrame(Color::Black());
-    g->DrawFigure(*r, {20, 20, 120, 240});
-    r->EndFrame();
-    Color32 side = r->ReadPixel(22, 140).value();  // the left edge, away from the labels
-    Color32 want = Color{0xA0 / 255.0f, 0x52 / 255.0f, 0x2D / 255.0f, 1}.ToBytes();
-    EXPECT_NEAR(side.r, want.r, 2);
-    EXPECT_NEAR(side.g, want.g, 2);
-    EXPECT_NEAR(side.b, want.b, 2);
-    Color32 corner = r->ReadPixel(20, 20).value();  // rounded off
-    EXPECT_EQ(corner.r, 0);
-    EXPECT_EQ(r->ReadPixel(150, 140).value().r, 0);  // nothing outside the box
-}
-
-TEST_F(Skeletons, AUiSkeletonDrawsWithItsCanvasTintedByItsColour) {
-    ASSERT_TRUE(Render::Init({RenderBackend::Offscreen, 720, 1280}));
-    Renderer* r = Render::Get();
-    Canvas* canvas = Canvas::Create("ui");
-    SkeletonGraphic* g = MakeDoor("idle");
-    g->node()->SetParent(canvas->node(), false);
-    g->rectTransform()->SetSizeDelta({200, 400});
-    g->SetColor({1, 1, 1, 0.5f});
-    hmtest::DrawCanvases(*r);
-    Rect box = g->rectTransform()->ScreenRect();
-    Color32 side =
-        r->ReadPixel(static_cast<int>(box.x + 4), static_cast<int>(box.y + box.height / 2)).value();
-    EXPECT_NEAR(side.r, 0xA0 / 2, 3);  // half the door's colour over black
-    EXPECT_NEAR(side.g, 0x52 / 2, 3);
-}
-
-TEST_F(Skeletons, AWorldSkeletonDrawsThroughTheMainCameraStandingOnItsPosition) {
+TEST_F(Skeletons, AWorldSkeletonStandsOnItsPosition) {
     ASSERT_TRUE(Render::Init({RenderBackend::Offscreen, 720, 1280}));
     FrameHooks::Add(FramePhase::Render, [] { Render::Frame(); });
     hmtest::AddMainCamera();
@@ -188,8 +154,4 @@ TEST_F(Skeletons, AWorldSkeletonDrawsThroughTheMainCameraStandingOnItsPosition) 
     Rect at = s->Placement(*Camera::main());
     EXPECT_FLOAT_EQ(at.x, 460 - 60);  // 120 x 240 px, bottom centre on (460, 640)
     EXPECT_FLOAT_EQ(at.Bottom(), 640);
-    Color32 inside = Render::Get()->ReadPixel(405, 600).value();
-    EXPECT_NEAR(inside.r, 0xA0, 2);
-    Color32 below = Render::Get()->ReadPixel(460, 650).value();
-    EXPECT_NE(below.r, 0xA0);
 }
