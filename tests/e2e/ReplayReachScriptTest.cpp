@@ -9,13 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "ReplayGrades.h"
 #include "ScriptCommands.h"
 #include "ScriptFixture.h"
-#include "engine/random/Random.h"
-#include "config/CfgManager.h"
-#include "engine/core/Node.h"
-#include "engine/input/Input.h"
-#include "engine/ui/Text.h"
 #include "memories/MemoryProxy.h"
 #include "minigames/MiniGameTable.h"
 
@@ -23,10 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// "seed N" fixes the game's random source; "grade G" prints "grade G UNLOCKED BEST"; "until TARGET SECONDS [TAP]" advances half a second at a
-// time (tapping TAP, when given and shown, before each step) until TARGET shows, and fails when it
-// has not within SECONDS (the game commands' "until"); "hold TARGET DX SECONDS" presses TARGET, drags DX sideways and holds the
-// pointer there for SECONDS before letting go (a press-and-hold game's input).
+// "grade G" prints "grade G UNLOCKED BEST". The game commands give "until TARGET SECONDS [TAP]";
+// the grade runs' commands "seed N", "hold TARGET DX SECONDS" and "bubbles G SECONDS".
 class ReachCommands {
 public:
     ReachCommands() {
@@ -36,113 +30,31 @@ public:
             out << "grade " << g << " " << MemoryProxy::IsGameUnlock(g) << " " << MemoryProxy::GetGameMaxLevel(g) << "\n";
             return {};
         });
-        ScriptRunner::Register("seed", [](engine::Driver&, const ScriptRunner::Args& a, std::ostream&) -> std::string {
-            if (a.words.size() != 1) return "needs a seed";
-            engine::Random::InitState(std::stoull(a.words[0]));
-            return {};
-        });
-        ScriptRunner::Register("bubbles", [](engine::Driver& d, const ScriptRunner::Args& a, std::ostream& out) -> std::string {
-            if (a.words.size() != 2) return "needs a game id and seconds";
-            return Bubbles(d, std::stoi(a.words[0]), std::stod(a.words[1]), out);
-        });
-        ScriptRunner::Register("hold", [](engine::Driver& d, const ScriptRunner::Args& a, std::ostream&) -> std::string {
-            if (a.words.size() != 3) return "needs a target, a sideways drag and seconds";
-            engine::Node* n = engine::Driver::Find(a.words[0]);
-            if (!n || !engine::Driver::IsShown(*n)) return a.words[0] + " is not shown";
-            engine::Vec2 c = *engine::Driver::Centre(*n);
-            float dx = std::stof(a.words[1]);
-            engine::Input::InjectPointerDown(0, c);
-            d.Step();
-            for (int i = 1; i <= 5; ++i) {
-                engine::Input::InjectPointerMove(0, {c.x + dx * static_cast<float>(i) / 5, c.y});
-                d.Step();
-            }
-            d.Advance(std::stod(a.words[2]));
-            engine::Input::InjectPointerUp(0, {c.x + dx, c.y});
-            d.Step();
-            return {};
-        });
     }
     ~ReachCommands() {
-        for (const char* c : {"grade", "seed", "bubbles", "hold"}) ScriptRunner::Unregister(c);
+        ScriptRunner::Unregister("grade");
     }
     ReachCommands(const ReachCommands&) = delete;
-
-private:
-    // The option texts of the options that open game `g`.
-    static std::vector<std::string> GameOptionTexts(int g) {
-        std::vector<std::string> texts;
-        for (const RandomEventsOptionsCfg* o : CfgManager::GetCfgList<RandomEventsOptionsCfg>())
-            if (o->OptionsType == 1 && o->Conditions1 == g) texts.push_back(CfgManager::GetLanguage(o->OptionsDes));
-        return texts;
-    }
-    // Waits for the characters' bubbles and plays each one's dialogue to its options: an option
-    // that opens game `g` is tapped and ends the command; otherwise the first option's reward is
-    // taken and the next bubble awaited.
-    static std::string Bubbles(engine::Driver& d, int g, double most, std::ostream& out) {
-        std::vector<std::string> wanted = GameOptionTexts(g);
-        auto waitFor = [&](const std::string& target, double seconds, const char* tap) {
-            for (double t = 0; t <= seconds; t += 0.5) {
-                if (engine::Driver::Shown(target)) return true;
-                if (tap && engine::Driver::Shown(tap)) d.Tap(tap);
-                d.Advance(0.5);
-            }
-            return false;
-        };
-        for (double spent = 0; spent < most; spent += 1) {
-            if (!waitFor("#Bubble/Img", 1, nullptr)) continue;
-            // The home page's event list turns the camera to the oldest event's character.
-            d.Tap("#RandomEventBtn");
-            d.Advance(0.5);
-            d.Tap("#cell0/normalBt");
-            d.Advance(0.5);
-            if (!d.Tap("#Bubble/Img")) return "the listed event's bubble is not on the screen";
-            if (!waitFor("#Option0", 30, "#ContinueBt")) return "the bubble's dialogue brought no options";
-            for (int i = 0; i < 4; ++i) {
-                engine::Node* n = engine::Driver::Find("#Option" + std::to_string(i) + "/nameText");
-                auto* t = n ? n->GetComponent<engine::Text>() : nullptr;
-                if (!t || std::find(wanted.begin(), wanted.end(), t->text()) == wanted.end()) continue;
-                out << "bubbles: game " << g << " offered\n";
-                d.Tap("#Option" + std::to_string(i));
-                return {};
-            }
-            d.Tap("#Option0");
-            d.Advance(1);
-            if (engine::Driver::Shown("#GotBtn")) d.Tap("#GotBtn");
-            d.Advance(2);
-        }
-        return "no bubble offered game " + std::to_string(g);
-    }
     ReachCommands& operator=(const ReachCommands&) = delete;
 };
 
 class ReplayReach : public e2e::ScriptTest {
 protected:
     e2e::GameCommands game;
+    e2e::GradeCommands grades;  // seed, hold, bubbles
     ReachCommands commands;
 };
 
-// Job 1 run to its end from the job page, its pay taken, and the page's event list opened on the
-// newest event.
-constexpr const char* kJobOne =
-    "tap #NBarBtn1\nadvance 0.5\n"
-    "tap #WorkBar1/UnlockPanel/toWorkBT\nadvance 62\n"
-    "tap #GotBtn\nadvance 1\n"
-    "tap #WorkView/root/Header/RandomEventBt\nadvance 1\n";
-// Course 1 run to its end from the promote page, its reward taken, the page's event list opened.
-constexpr const char* kCourseOne =
-    "tap #NBarBtn0\nadvance 0.5\n"
-    "tap #UpgradeItem0/Open/toWorkBT\nadvance 32\n"
-    "tap #GotBtn\nadvance 1\n"
-    "tap #UpgradeView/EventBtn\nadvance 1\n";
-// Course 2 the same way.
+using e2e::kCourseOne;
+using e2e::kJobOne;
+using e2e::kToOptions;
+
+// Course 2 the way of kCourseOne.
 constexpr const char* kCourseTwo =
     "tap #NBarBtn0\nadvance 0.5\n"
     "tap #UpgradeItem1/Open/toWorkBT\nadvance 122\n"
     "tap #GotBtn\nadvance 1\n"
     "tap #UpgradeView/EventBtn\nadvance 1\n";
-// The first listed event's dialogue, played to its options.
-constexpr const char* kToOptions = "tap #cell0/OkBt\nuntil #Option0 30 #ContinueBt\n";
 // A character's first interaction bubble, its dialogue played to its options.
 constexpr const char* kBubble =
     "until #Bubble/Img 240\ntap #RandomEventBtn\nadvance 0.5\ntap #cell0/normalBt\nadvance 0.5\n"
@@ -161,20 +73,10 @@ struct Path {
 std::string JobOneOptions() { return std::string(kJobOne) + kToOptions; }
 // Job 1's second end: the repeatable work event, its options shown (the first answered with its
 // reward).
-std::string JobOneAgainOptions() {
-    return std::string(kJobOne) + kToOptions +
-           "tap #Option1\nadvance 1\ntap #GotBtn\nadvance 2\n"
-           "tap #RandomEventListView/Bg/btnClose\nadvance 0.5\n" +
-           kJobOne + kToOptions;
-}
+std::string JobOneAgainOptions() { return e2e::AnsweredThen(kJobOne, 1); }
 // A course's second end: the repeatable training event, its options shown (the gym event answered
 // first).
-std::string CourseOneAgainOptions() {
-    return std::string(kCourseOne) + kToOptions +
-           "tap #Option0\nadvance 1\ntap #GotBtn\nadvance 2\n"
-           "tap #RandomEventListView/Bg/btnClose\nadvance 0.5\n" +
-           kCourseOne + kToOptions;
-}
+std::string CourseOneAgainOptions() { return e2e::AnsweredThen(kCourseOne, 0); }
 // The begin button once the first play's countdown has shown it, then `then`.
 std::string AfterBegin(const std::string& view, const std::string& then) {
     return "until #" + view + "/Mask/mask/t/Bt 10\ntap #" + view + "/Mask/mask/t/Bt\nadvance 0.5\n" + then;
