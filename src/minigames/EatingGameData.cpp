@@ -8,9 +8,11 @@
 
 namespace {
 
-const std::string kTextures = "Assets/AddressableAsset/Views/EatingGameView/Textures/";
+// A constant, not a std::string: the window's static tuning is built from it during static
+// initialisation, before a string of this file would be constructed.
+constexpr const char* kTextures = "Assets/AddressableAsset/Views/EatingGameView/Textures/";
 
-std::string Food(int id) { return kTextures + "food_" + std::to_string(id) + ".png"; }
+std::string Food(int id) { return std::string(kTextures) + "food_" + std::to_string(id) + ".png"; }
 
 template <class T>
 const T* FindId(const std::vector<T>& list, int id) {
@@ -30,7 +32,7 @@ EatingGameData EatingGameData::Shipped() {
     };
     for (const auto& [id, harm] : foods) d.itemList.push_back({id, Food(id), harm});
     auto skill = [](int id, std::vector<int> combo, int harm, int state) {
-        return skillItemData{id, kTextures + "skill_" + std::to_string(id) + ".png", std::move(combo),
+        return skillItemData{id, std::string(kTextures) + "skill_" + std::to_string(id) + ".png", std::move(combo),
                              std::vector<SkillEffData>(kRoles, SkillEffData{harm, state})};
     };
     d.skillTable = {skill(101, {1, 2}, 14, 1), skill(102, {3, 4, 5}, 12, 2), skill(103, {6, 7}, 20, -1),

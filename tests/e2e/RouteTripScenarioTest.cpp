@@ -11,6 +11,7 @@
 #include <string>
 
 #include "NewPlayerPath.h"
+#include "PictureCheck.h"
 #include "RouteCommands.h"
 #include "ScriptCommands.h"
 #include "ScriptFixture.h"
@@ -45,11 +46,12 @@ protected:
             out << "\n";
             return {};
         });
+        ScriptRunner::Register("pictures-only", &e2e::PicturesOnly);
         EatingGameView::randomSource = [] { return std::make_unique<EatingSeededRandom>(kBattleSeed); };
     }
     void TearDown() override {
         EatingGameView::randomSource = nullptr;
-        ScriptRunner::Unregister("photos");
+        for (const char* c : {"photos", "pictures-only"}) ScriptRunner::Unregister(c);
         e2e::ScriptTest::TearDown();
     }
     e2e::GameCommands commands;
@@ -76,7 +78,7 @@ std::string TheWholeTrip() {
       << "tap-event 1\nadvance 1.6\n"
       << "expect-shown #HappyClearanceView/ItemNode\n"
       << "advance 3.5\ntap #HappyClearanceView/NewMask/rectRoot/beginBT\nadvance 1.5\n";
-    for (int i = 0; i < 12; ++i) s << "board-tap\nadvance 1.2\n" << (i == 5 ? Shot("55-board.png") : "");
+    for (int i = 0; i < 12; ++i) s << "board-tap\nadvance 1.2\n" << (i == 5 ? Shot("55-board.png") + "pictures-only\n" : "");
     s << "advance 90\n"
       << "expect-hidden #HappyClearanceView\n"
       << "expect-shown #SouvenirShopView/Bg/scoreText\n"
@@ -90,7 +92,7 @@ std::string TheWholeTrip() {
       << "expect-shown #PictureGameView/NewMask/rectRoot\n"
       << "advance 4\ntap #PictureGameView/NewMask/rectRoot/beginBT\nadvance 0.5\n"
       << "jigsaw 4\nadvance 0.5\n"
-      << Shot("55-jigsaw.png")
+      << Shot("55-jigsaw.png") << "pictures-only\n"
       << "expect-hidden #PictureGameView/takePhotoBtn\n"
       << "jigsaw 5\nadvance 1\n"
       << "tap #PictureGameView/takePhotoBtn\nadvance 1.5\n"
@@ -103,7 +105,7 @@ std::string TheWholeTrip() {
       << "tap-event 3\nadvance 4\n"
       << "expect-shown #EatingGameView/NewMask/rectRoot\n"
       << "advance 4\ntap #EatingGameView/NewMask/rectRoot/beginBT\nadvance 0.5\n";
-    for (int r = 1; r <= 3; ++r) s << "eat-round " << r << " 3\n";
+    for (int r = 1; r <= 3; ++r) s << "eat-round " << r << " 3\n" << (r == 1 ? "pictures-only\n" : "");
     s << "advance 16\n"
       << "tap #MiniGamePopView/Bg/WinNode/btnGet\nadvance 0.3\n"
       << "expect-hidden #EatingGameView\n"
@@ -138,6 +140,7 @@ TEST_F(RouteTripScenario, ANewPlayerPlaysEveryOrnamentOfOneTripToItsResultAndThe
     EXPECT_EQ(routes[5][4] - routes[4][4], 1500) << "the result paid once\n" << out;
     EXPECT_EQ(out.find("小游戏暂未开放"), std::string::npos) << out;
     EXPECT_EQ(err.find("小游戏暂未开放"), std::string::npos) << err;
+    e2e::ExpectNoPlaceholderLines(err);  // and every game of the trip drew only pictures
 
     // The photo taken is the one the wall shows: its slot waits for its first click, which pays once.
     size_t at = out.find("photos ");
