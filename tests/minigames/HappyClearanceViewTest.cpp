@@ -62,8 +62,11 @@ TEST_F(HappyClearanceViewTest, TheCloseButtonReportsUnfinishedOnceAndABadRowClos
     HappyClearanceView* v = OpenBoard(1);
     ASSERT_NE(v, nullptr);
     EXPECT_FALSE(v->MaskCtl->isShow);
-    ASSERT_TRUE(driver->Tap("#HappyClearanceView/CloseBtn"));
-    v->OnClose();  // a second tap during the closing
+    // The close button's action twice in one frame: the second comes during the closing. (A tap
+    // runs frames of its own, after which the window may be gone already.)
+    ASSERT_TRUE(engine::Driver::Shown("#HappyClearanceView/CloseBtn"));
+    v->OnClose();
+    v->OnClose();
     driver->Step(2);
     EXPECT_EQ(reports, (std::vector<std::pair<int, bool>>{{0, false}}));
     EXPECT_FALSE(Open(ViewType::HappyClearanceView));
