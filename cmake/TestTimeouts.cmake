@@ -11,9 +11,11 @@ set(HM_SLOW_TESTS
   "GuideScript.ANewSavePlaysTheNoviceTutorialByTappingTheFocus=120"                # 26 s
   "GuideScript.ARestartInTheFirstBuildingResumesItsSequence=120"                   # 18 s
   "NpcSoakTest.SixCharactersKeepEveryRuleAndReplayTheirSeed=120"                  # 20 s
-  "GuideScript.ARestartAtEveryStepResumesItAndStillPlaysToTheEnd=1500"            # over 120 s (95 s unsanitized)
+  "GuideScript.ARestartAtEveryStepResumesItAndStillPlaysToTheEnd=600"             # 139 s (short form; 102 s full, unsanitized)
   "ReplayReach.EachBuiltGameIsUnlockedByAnEventAndPlayedToItsResultWithoutTheDebugPanel=300"  # 63 s
-  "OwedRewardRestart.EachCallerPaysOnceWhateverFrameTheQuitComesIn=150"          # 34 s
+  "OwedRewardRestart.EachCallerPaysOnceWhateverFrameTheQuitComesIn=200"          # 51 s
+  "RouterTargets.EveryLinkOpensItsWindowOnceTheFeatureIsUnlocked=180"            # 40 s
+  "RouteTravelScript.TheEatingBattleCompletesItsEventOnceAndAWinPaysItsDropOnce=150"  # 34 s
 )
 
 # hm_apply_test_timeouts(): writes the slow tests' limits into a file that CTest reads after the
