@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "PictureCheck.h"
 #include "ReplayGrades.h"
 #include "ScriptCommands.h"
 #include "ScriptFixture.h"
@@ -19,7 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// "grade G" prints "grade G UNLOCKED BEST". The game commands give "until TARGET SECONDS [TAP]";
+// "grade G" prints "grade G UNLOCKED BEST"; "pictures-only" fails on a shown placeholder or clip
+// name (PictureCheck.h). The game commands give "until TARGET SECONDS [TAP]";
 // the grade runs' commands "seed N", "hold TARGET DX SECONDS" and "bubbles G SECONDS".
 class ReachCommands {
 public:
@@ -30,9 +32,10 @@ public:
             out << "grade " << g << " " << MemoryProxy::IsGameUnlock(g) << " " << MemoryProxy::GetGameMaxLevel(g) << "\n";
             return {};
         });
+        ScriptRunner::Register("pictures-only", &e2e::PicturesOnly);
     }
     ~ReachCommands() {
-        ScriptRunner::Unregister("grade");
+        for (const char* c : {"grade", "pictures-only"}) ScriptRunner::Unregister(c);
     }
     ReachCommands(const ReachCommands&) = delete;
     ReachCommands& operator=(const ReachCommands&) = delete;
@@ -136,6 +139,7 @@ TEST_F(ReplayReach, EachBuiltGameIsUnlockedByAnEventAndPlayedToItsResultWithoutT
           << (p.mask ? "expect-shown " + view + "/Mask/mask\n" : "")  // the first play's countdown
           << "grade " << g << "\n"
           << p.play
+          << "pictures-only\n"  // the game as a player reached it draws only pictures
           << "until #MiniGamePopView/Bg 240 " << view << "/Mask/mask/t/Bt\n"
           << "try tap #MiniGamePopView/Bg/WinNode/btnGet\n"
           << "try tap #MiniGamePopView/Bg/FialNode/btnBack\n"
@@ -148,6 +152,7 @@ TEST_F(ReplayReach, EachBuiltGameIsUnlockedByAnEventAndPlayedToItsResultWithoutT
         int code = RunCapturing(s.str(), Url(), err, out);
         EXPECT_EQ(code, 0) << err.substr(err.size() > 600 ? err.size() - 600 : 0);
         if (code != 0) continue;
+        e2e::ExpectNoPlaceholderLines(err);
         auto lines = e2e::TaggedNumbers(out, "grade", 3);
         ASSERT_EQ(lines.size(), 3u) << out;
         EXPECT_EQ(lines[0][1], 0) << "locked in a new save";
