@@ -11,11 +11,13 @@
 //   "jigsaw N" drags N of the pieces still in the tray onto their own slots, as a player who sees
 //     where each belongs, and prints "jigsaw LEFT";
 //   "seed N" fixes the game's random source (the trip's draws).
-// Registered for the life of the object.
+// Registered for the life of the object. Below it, the script lines of a trip's common steps.
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "ScriptCommands.h"
+#include "ScriptFixture.h"
 #include "ScriptRunner.h"
 #include "core/save/PlayerPrefsManager.h"
 #include "engine/input/Input.h"
@@ -130,5 +132,58 @@ public:
     RouteCommands(const RouteCommands&) = delete;
     RouteCommands& operator=(const RouteCommands&) = delete;
 };
+
+// The start of a later session: past the title and the sign-in board, the house scrolled to the
+// garage.
+inline std::string ToGarage() {
+    std::ostringstream s;
+    s << "advance 4\ntap #StartBtnObj\nadvance 1\n" << kCloseSignBoard << "drag #Part_101005 -900 0\nadvance 0.3\n";
+    return s.str();
+}
+
+// From the garage: map 1 picked on the preview, companion 2, the trip started (with the trip's
+// draws seeded by `seed` when given).
+inline std::string StartMapOneTrip(const std::string& seed = {}) {
+    std::ostringstream s;
+    s << "tap #MainView/carBtn/carUnlock/levelupCarBtn/openTraveViewBtn\nadvance 1\n"
+      << "tap #TravelPreView/Bg/cellRoot/cell1\nadvance 1\n"
+      << "tap #TravelTeamSelectionView/Bg/head2\nadvance 0.5\n"
+      << (seed.empty() ? "" : "seed " + seed + "\n") << "tap #TravelTeamSelectionView/Bg/goBtn\nadvance 1\n";
+    return s.str();
+}
+
+// The talk ornament: the party walks there, the talk plays and its first option is taken.
+inline std::string TalkOrnament() {
+    return "tap-event -1\nadvance 4\n"
+           "until #Option0 30 #ContinueBt\ntap #Option0\nadvance 1\n"
+           "tap #GotBtn\nadvance 2\n"
+           "expect-hidden #EventTalkView\n";
+}
+
+// The shop ornament: the tap-to-clear board (its teaching, twelve plays, `midPlay` after the sixth)
+// until its time is up, then the souvenir shop with the score.
+inline std::string BoardOrnament(const std::string& midPlay = {}) {
+    std::ostringstream s;
+    s << "tap-event 1\nadvance 1.6\n"
+      << "expect-shown #HappyClearanceView/ItemNode\n"
+      << "advance 3.5\ntap #HappyClearanceView/NewMask/rectRoot/beginBT\nadvance 1.5\n";
+    for (int i = 0; i < 12; ++i) s << "board-tap\nadvance 1.2\n" << (i == 5 ? midPlay : "");
+    s << "advance 90\n"
+      << "expect-hidden #HappyClearanceView\n"
+      << "expect-shown #SouvenirShopView/Bg/scoreText\n";
+    return s.str();
+}
+
+// The eating-battle ornament (its teaching first), `picks` foods picked each of the three rounds,
+// `midPlay` after the first; ends when the result popup is up.
+inline std::string BattleOrnament(int picks, const std::string& midPlay = {}) {
+    std::ostringstream s;
+    s << "tap-event 3\nadvance 4\n"
+      << "expect-shown #EatingGameView/NewMask/rectRoot\n"
+      << "advance 4\ntap #EatingGameView/NewMask/rectRoot/beginBT\nadvance 0.5\n";
+    for (int r = 1; r <= 3; ++r) s << "eat-round " << r << " " << picks << "\n" << (r == 1 ? midPlay : "");
+    s << "advance 16\n";
+    return s.str();
+}
 
 }  // namespace e2e

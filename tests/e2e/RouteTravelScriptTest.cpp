@@ -47,8 +47,7 @@ TEST_F(RouteTravelScript, ATripIsPickedStartedPlayedResumedAfterARestartAndPaidO
     ASSERT_EQ(code, 0) << err;
 
     std::ostringstream s;
-    s << "advance 4\ntap #StartBtnObj\nadvance 1\n" << e2e::kCloseSignBoard
-      << "drag #Part_101005 -900 0\nadvance 0.3\n"
+    s << e2e::ToGarage()
       << "tap " << kCar << "levelupCarBtn/openTraveViewBtn\nadvance 1\n"
       << "expect-shown #TravelPreView/Bg/cellRoot/cell1/unlockRoot\n"
       << "expect-shown #TravelPreView/Bg/cellRoot/cell2/lockRoot\n"
@@ -68,21 +67,8 @@ TEST_F(RouteTravelScript, ATripIsPickedStartedPlayedResumedAfterARestartAndPaidO
       << "expect-hidden #TravelPreView/Bg\n"
       << "expect-shown " << kMap << "bgRectTF/roleRoot/2\n"
       << "expect-hidden " << kMap << "bgRectTF/roleRoot/3\n"
-      // a talk: the party walks there, the talk plays and its option is taken
-      << "tap-event -1\nadvance 4\n"
-      << "tap #ContinueBt\nadvance 3\ntap #ContinueBt\nadvance 3\n"
-      << "expect-shown #Option0\ntap #Option0\nadvance 1\n"
-      << "tap #GotBtn\nadvance 2\n"
-      << "expect-hidden #EventTalkView\n"
-      << "route\n"
-      // the souvenir shop: the tap-to-clear board first (its teaching, then play until time is up)
-      << "tap-event 1\nadvance 1.6\n"
-      << "expect-shown #HappyClearanceView/ItemNode\n"
-      << "advance 3.5\ntap #HappyClearanceView/NewMask/rectRoot/beginBT\nadvance 1.5\n";
-    for (int i = 0; i < 12; ++i) s << "board-tap\nadvance 1.2\n";
-    s << "advance 90\n"
-      << "expect-hidden #HappyClearanceView\n"
-      << "expect-shown #SouvenirShopView/Bg/scoreText\n"
+      << e2e::TalkOrnament() << "route\n"
+      << e2e::BoardOrnament()
       << "tap #SouvenirShopView/Bg/itemCellParent/item0/buyBtn\nadvance 0.2\n"
       << "tap #SouvenirShopView/Bg/itemCellParent/item0/buyBtn\nadvance 2\n"
       << "expect-shown #SouvenirShopView/Bg/itemCellParent/item0/buyBtn/buyed\n"
@@ -98,8 +84,7 @@ TEST_F(RouteTravelScript, ATripIsPickedStartedPlayedResumedAfterARestartAndPaidO
     std::string road = out.substr(stood + 8, out.find(' ', stood + 8) - stood - 8);
 
     std::ostringstream again;
-    again << "advance 4\ntap #StartBtnObj\nadvance 1\n" << e2e::kCloseSignBoard
-          << "drag #Part_101005 -900 0\nadvance 0.3\n"
+    again << e2e::ToGarage()
           << "expect-shown " << kCar << "TrevelingBtn\n"
           << "tap " << kCar << "TrevelingBtn\nadvance 1\n"
           << "route\n"
@@ -125,18 +110,8 @@ TEST_F(RouteTravelScript, ATripIsPickedStartedPlayedResumedAfterARestartAndPaidO
 // the battle and plays it picking `picks` foods each round; then takes the result.
 std::string EatingTrip(int picks, const std::string& resultTap) {
     std::ostringstream s;
-    s << "advance 4\ntap #StartBtnObj\nadvance 1\n" << e2e::kCloseSignBoard
-      << "drag #Part_101005 -900 0\nadvance 0.3\n"
-      << "tap " << kCar << "levelupCarBtn/openTraveViewBtn\nadvance 1\n"
-      << "tap #TravelPreView/Bg/cellRoot/cell1\nadvance 1\n"
-      << "tap #TravelTeamSelectionView/Bg/head2\nadvance 0.5\n"
-      << "tap #TravelTeamSelectionView/Bg/goBtn\nadvance 1\n"
-      << "route\n"
-      << "tap-event 3\nadvance 4\n"
-      << "expect-shown #EatingGameView/NewMask/rectRoot\n"  // the first battle teaches
-      << "advance 4\ntap #EatingGameView/NewMask/rectRoot/beginBT\nadvance 0.5\n";
-    for (int r = 1; r <= 3; ++r) s << "eat-round " << r << " " << picks << "\n";
-    s << "advance 16\nroute\n"
+    s << e2e::ToGarage() << e2e::StartMapOneTrip() << "route\n"
+      << e2e::BattleOrnament(picks) << "route\n"
       << "tap " << resultTap << "\nadvance 1\n"
       << "expect-hidden #EatingGameView\nroute\n";
     return s.str();

@@ -60,30 +60,10 @@ protected:
 
 std::string TheWholeTrip() {
     std::ostringstream s;
-    s << "advance 4\ntap #StartBtnObj\nadvance 1\n" << e2e::kCloseSignBoard
-      << "drag #Part_101005 -900 0\nadvance 0.3\n"
-      << "tap " << kCar << "levelupCarBtn/openTraveViewBtn\nadvance 1\n"
-      << "tap #TravelPreView/Bg/cellRoot/cell1\nadvance 1\n"
-      << "tap #TravelTeamSelectionView/Bg/head2\nadvance 0.5\n"
-      << "seed " << kDrawSeed << "\n"
-      << "tap #TravelTeamSelectionView/Bg/goBtn\nadvance 1\n"
-      << "route\n"
-      // the talk
-      << "tap-event -1\nadvance 4\n"
-      << "until #Option0 30 #ContinueBt\ntap #Option0\nadvance 1\n"
-      << "tap #GotBtn\nadvance 2\n"
-      << "expect-hidden #EventTalkView\n"
-      << "route\n"
-      // the board (its teaching, then play until its time is up), then the shop with its score
-      << "tap-event 1\nadvance 1.6\n"
-      << "expect-shown #HappyClearanceView/ItemNode\n"
-      << "advance 3.5\ntap #HappyClearanceView/NewMask/rectRoot/beginBT\nadvance 1.5\n";
-    for (int i = 0; i < 12; ++i) s << "board-tap\nadvance 1.2\n" << (i == 5 ? Shot("55-board.png") + "pictures-only\n" : "");
-    s << "advance 90\n"
-      << "expect-hidden #HappyClearanceView\n"
-      << "expect-shown #SouvenirShopView/Bg/scoreText\n"
+    s << e2e::ToGarage() << e2e::StartMapOneTrip(std::to_string(kDrawSeed)) << "route\n"
+      << e2e::TalkOrnament() << "route\n"
+      << e2e::BoardOrnament(Shot("55-board.png") + "pictures-only\n")
       << "tap #SouvenirShopView/Bg/itemCellParent/item0/buyBtn\nadvance 2\n"  // its popup closes by itself
-
       << "expect-shown #SouvenirShopView/Bg/itemCellParent/item0/buyBtn/buyed\n"
       << "tap #SouvenirShopView/Bg/btnClose\nadvance 1\n"
       << "route\n"
@@ -102,11 +82,7 @@ std::string TheWholeTrip() {
       << "expect-hidden #PictureGameView\n"
       << "route\nphotos\n"
       // the eating battle, won
-      << "tap-event 3\nadvance 4\n"
-      << "expect-shown #EatingGameView/NewMask/rectRoot\n"
-      << "advance 4\ntap #EatingGameView/NewMask/rectRoot/beginBT\nadvance 0.5\n";
-    for (int r = 1; r <= 3; ++r) s << "eat-round " << r << " 3\n" << (r == 1 ? "pictures-only\n" : "");
-    s << "advance 16\n"
+      << e2e::BattleOrnament(3, "pictures-only\n")
       << "tap #MiniGamePopView/Bg/WinNode/btnGet\nadvance 0.3\n"
       << "expect-hidden #EatingGameView\n"
       << "route\n"
