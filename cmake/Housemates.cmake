@@ -33,12 +33,16 @@ function(hm_add_tests root)
     HM_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
     # Where the built programs lie, for tests that run them. Tests write into TempDir folders only.
     HM_BINARY_DIR="${CMAKE_BINARY_DIR}" HM_CMAKE_COMMAND="${CMAKE_COMMAND}")
+  # The tests' own code runs little of the time but takes long to optimise: it is built at -O1,
+  # while the game's libraries it runs keep their configuration's level (the shipped -O3). At -O1
+  # GCC 12 warns that values "may be used uninitialized" that are (members with initialisers,
+  # std::regex's inner std::function): false positives, left out for the tests' code only.
+  target_compile_options(hm_test_support PUBLIC $<$<CONFIG:Release,RelWithDebInfo>:-O1>
+                                                -Wno-maybe-uninitialized)
+  hm_precompile(hm_test_support TEST)
   if(HM_SANITIZE)
     # Whole-game tests that play long stretches of game time play their short form (ShortRuns.h).
     target_compile_definitions(hm_test_support PUBLIC HM_SHORT_RUNS=1)
-    # Under ASan at -O1, GCC 12 warns that std::regex's inner std::function "may be used
-    # uninitialized": a false positive of the instrumented code; the normal build keeps the warning.
-    target_compile_options(hm_test_support PUBLIC -Wno-maybe-uninitialized)
   endif()
 
   file(GLOB_RECURSE all CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/*.cpp)
@@ -55,6 +59,7 @@ function(hm_add_tests root)
     file(GLOB srcs CONFIGURE_DEPENDS ${d}/*.cpp)
     add_executable(${name} ${srcs})
     target_link_libraries(${name} PRIVATE hm_test_support GTest::gtest_main)
+    hm_precompile_reuse(${name} hm_test_support)
     gtest_discover_tests(${name}
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
       DISCOVERY_TIMEOUT 60
