@@ -3,8 +3,8 @@
 // time is up and a souvenir bought with its score, the photo jigsaw put together and its photo
 // taken, the eating battle won; with no event left the result pays once and the trip ends. The
 // jigsaw's photo then fills its slot on the first photo wall, whose first click pays once. No
-// game on the way says it is not built. With HM_SHOTS_DIR set, the run also writes a picture of
-// the jigsaw and of the board mid-play there (55-jigsaw.png, 55-board.png).
+// game on the way says it is not built. With HM_SHOTS_DIR set, the run also writes the gallery's
+// pictures of the board, the jigsaw and the battle mid-play there (board.png, jigsaw.png, eating.png).
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -27,12 +27,6 @@ constexpr const char* kMap = "#NewTravelingView/Bg/";
 constexpr uint64_t kDrawSeed = 5;    // the trip's draws: ornament 104 is the jigsaw
 constexpr uint64_t kBattleSeed = 3;  // the battle's own draws: three picks a round win it
 constexpr int kFirstPhoto = 710101;  // the first wall's photos are 710101 to 710106
-
-// A "screenshot" line for picture `name` in HM_SHOTS_DIR; none without it.
-std::string Shot(const char* name) {
-    const char* dir = std::getenv("HM_SHOTS_DIR");
-    return dir && *dir ? "screenshot " + (std::filesystem::path(dir) / name).string() + "\n" : "";
-}
 
 class RouteTripScenario : public e2e::ScriptTest {
 protected:
@@ -78,7 +72,7 @@ std::string TheWholeTrip() {
       << "tap-event 1\nadvance 1.6\n"
       << "expect-shown #HappyClearanceView/ItemNode\n"
       << "advance 3.5\ntap #HappyClearanceView/NewMask/rectRoot/beginBT\nadvance 1.5\n";
-    for (int i = 0; i < 12; ++i) s << "board-tap\nadvance 1.2\n" << (i == 5 ? Shot("55-board.png") + "pictures-only\n" : "");
+    for (int i = 0; i < 12; ++i) s << "board-tap\nadvance 1.2\n" << (i == 5 ? e2e::Shot("board.png") + "pictures-only\n" : "");
     s << "advance 90\n"
       << "expect-hidden #HappyClearanceView\n"
       << "expect-shown #SouvenirShopView/Bg/scoreText\n"
@@ -92,7 +86,7 @@ std::string TheWholeTrip() {
       << "expect-shown #PictureGameView/NewMask/rectRoot\n"
       << "advance 4\ntap #PictureGameView/NewMask/rectRoot/beginBT\nadvance 0.5\n"
       << "jigsaw 4\nadvance 0.5\n"
-      << Shot("55-jigsaw.png") << "pictures-only\n"
+      << e2e::Shot("jigsaw.png") << "pictures-only\n"
       << "expect-hidden #PictureGameView/takePhotoBtn\n"
       << "jigsaw 5\nadvance 1\n"
       << "tap #PictureGameView/takePhotoBtn\nadvance 1.5\n"
@@ -105,7 +99,7 @@ std::string TheWholeTrip() {
       << "tap-event 3\nadvance 4\n"
       << "expect-shown #EatingGameView/NewMask/rectRoot\n"
       << "advance 4\ntap #EatingGameView/NewMask/rectRoot/beginBT\nadvance 0.5\n";
-    for (int r = 1; r <= 3; ++r) s << "eat-round " << r << " 3\n" << (r == 1 ? "pictures-only\n" : "");
+    for (int r = 1; r <= 3; ++r) s << "eat-round " << r << " 3\n" << (r == 1 ? e2e::Shot("eating.png") + "pictures-only\n" : "");
     s << "advance 16\n"
       << "tap #MiniGamePopView/Bg/WinNode/btnGet\nadvance 0.3\n"
       << "expect-hidden #EatingGameView\n"
