@@ -11,6 +11,9 @@ with HM_SHOTS_DIR set they take these pictures on the way. Usage:
 
     tools/gallery.py [--binary build/test/housemates] [--tests build/test/test_e2e] [--out docs/screenshots]
 
+The tests default to test_e2e beside the binary; without that program those pages are left out,
+with a line that says so.
+
 It also prints the "sprite not found" and "clip without a motion" lines of the runs (none is the
 goal) and exits 1 when a script fails or any page is missing.
 """
@@ -101,15 +104,19 @@ def run(binary, work, name, lines, config):
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--binary", default=os.path.join(ROOT, "build/test/housemates"))
-    ap.add_argument("--tests", default=os.path.join(ROOT, "build/test/test_e2e"))
+    ap.add_argument("--tests", help="the whole-game test program (default: test_e2e beside the binary)")
     ap.add_argument("--out", default=os.path.join(ROOT, "docs/screenshots"))
     args = ap.parse_args()
+    tests = args.tests or os.path.join(os.path.dirname(os.path.abspath(args.binary)), "test_e2e")
+    far = TESTS[1] if os.path.exists(tests) else []
+    if not far:
+        print(f"gallery: no test program at {tests}: the dress-up and trip pages are left out")
     os.makedirs(args.out, exist_ok=True)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), TimePage)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     work = tempfile.mkdtemp(prefix="hm-gallery-")
     config = {"timePageUrl": f"http://127.0.0.1:{server.server_address[1]}/", "gameConfig": {"isGuide": False}}
-    names = [n for n, _ in PAGES] + [n for n, _, _ in GAMES] + TESTS[1]
+    names = [n for n, _ in PAGES] + [n for n, _, _ in GAMES] + far
     for name in names:  # no stale page counts as taken
         if os.path.exists(os.path.join(args.out, name + ".png")):
             os.remove(os.path.join(args.out, name + ".png"))
@@ -129,9 +136,10 @@ def main():
             stderr += err
             if code != 0:
                 failed.append((name, code, err))
-        code, err = run_tests(args.tests, args.out)
-        if code != 0:
-            failed.append(("tests", code, err))
+        if far:
+            code, err = run_tests(tests, args.out)
+            if code != 0:
+                failed.append(("tests", code, err))
     finally:
         server.shutdown()
         shutil.rmtree(work, ignore_errors=True)
