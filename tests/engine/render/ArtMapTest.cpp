@@ -104,6 +104,7 @@ TEST(ArtMapTest, TheShippedMapLoadsCleanly) {
     for (const Case& c : {Case{"Views/Common/Icon/Item/item_610012", "👗", 1},
                           Case{"Views/Common/Icon/Item/item_510013", "🥻", 2},
                           Case{"Views/Common/Icon/Item/item_710103", "🌄", 1},
+                          Case{"Views/Common/Icon/Item/item_530103", "🌌", 2},
                           Case{"Views/Common/Icon/Item/item_no_such_icon", "🎁", 1}}) {
         auto r = map.Find(c.address);
         ASSERT_TRUE(r) << c.address;
