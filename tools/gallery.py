@@ -83,7 +83,7 @@ def run_tests(tests, out):
     """Runs the whole-game tests that take the far pages, writing them into `out`; gives (exit code, output)."""
     env = {**os.environ, "HM_SHOTS_DIR": os.path.abspath(out)}
     proc = subprocess.run([tests, f"--gtest_filter={TESTS[0]}"], capture_output=True, text=True, errors="replace",
-                          timeout=900, env=env)
+                          timeout=900, env=env, cwd=os.path.dirname(os.path.abspath(tests)))
     return proc.returncode, proc.stdout + proc.stderr
 
 
