@@ -4,9 +4,15 @@
 Runs the built game headless (the software renderer) on fresh data folders, with a time page on
 127.0.0.1: one driver script opens each page (the loading page, the opening comic, home, the house
 with its characters walking, ...) and takes its picture; then one run per replay game opens it
-from the debug panel and takes it mid-play. Usage:
+from the debug panel and takes it mid-play. The pages a new player reaches only after a long way
+(the dress-up window, and the board, the jigsaw and the eating battle of a trip) come from the
+whole-game tests that play there with the debug panel off and check that they draw only pictures:
+with HM_SHOTS_DIR set they take these pictures on the way. Usage:
 
-    tools/gallery.py [--binary build/test/housemates] [--out docs/screenshots]
+    tools/gallery.py [--binary build/test/housemates] [--tests build/test/test_e2e] [--out docs/screenshots]
+
+The tests default to test_e2e beside the binary; without that program those pages are left out,
+with a line that says so.
 
 It also prints the "sprite not found" and "clip without a motion" lines of the runs (none is the
 goal) and exits 1 when a script fails or any page is missing.
@@ -68,6 +74,19 @@ def game_script(button, view, shot):
             f"try tap #{view}/Mask/mask/t/Bt", "advance 3", f"screenshot {shot}"]
 
 
+# The pages the whole-game tests take on their way: the test filter, and the pictures it writes.
+TESTS = ("ArtTourScript.TheDressUpWindowReachedInPlayDrawsOnlyPictures:RouteTripScenario.*",
+         ["dressup", "dressup_rooms", "board", "jigsaw", "eating"])
+
+
+def run_tests(tests, out):
+    """Runs the whole-game tests that take the far pages, writing them into `out`; gives (exit code, output)."""
+    env = {**os.environ, "HM_SHOTS_DIR": os.path.abspath(out)}
+    proc = subprocess.run([tests, f"--gtest_filter={TESTS[0]}"], capture_output=True, text=True, errors="replace",
+                          timeout=900, env=env, cwd=os.path.dirname(os.path.abspath(tests)))
+    return proc.returncode, proc.stdout + proc.stderr
+
+
 def run(binary, work, name, lines, config):
     """Runs one driver script on a fresh data folder; gives (exit code, stderr)."""
     settings = os.path.join(work, name + ".json")
@@ -85,13 +104,22 @@ def run(binary, work, name, lines, config):
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--binary", default=os.path.join(ROOT, "build/test/housemates"))
+    ap.add_argument("--tests", help="the whole-game test program (default: test_e2e beside the binary)")
     ap.add_argument("--out", default=os.path.join(ROOT, "docs/screenshots"))
     args = ap.parse_args()
+    tests = args.tests or os.path.join(os.path.dirname(os.path.abspath(args.binary)), "test_e2e")
+    far = TESTS[1] if os.path.exists(tests) else []
+    if not far:
+        print(f"gallery: no test program at {tests}: the dress-up and trip pages are left out")
     os.makedirs(args.out, exist_ok=True)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), TimePage)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     work = tempfile.mkdtemp(prefix="hm-gallery-")
     config = {"timePageUrl": f"http://127.0.0.1:{server.server_address[1]}/", "gameConfig": {"isGuide": False}}
+    names = [n for n, _ in PAGES] + [n for n, _, _ in GAMES] + far
+    for name in names:  # no stale page counts as taken
+        if os.path.exists(os.path.join(args.out, name + ".png")):
+            os.remove(os.path.join(args.out, name + ".png"))
     lines = []
     for name, steps in PAGES:
         lines += steps + [f"screenshot {os.path.join(os.path.abspath(args.out), name + '.png')}"]
@@ -108,13 +136,16 @@ def main():
             stderr += err
             if code != 0:
                 failed.append((name, code, err))
+        if far:
+            code, err = run_tests(tests, args.out)
+            if code != 0:
+                failed.append(("tests", code, err))
     finally:
         server.shutdown()
         shutil.rmtree(work, ignore_errors=True)
     missing = [l for l in stderr.splitlines() if "sprite not found" in l or "clip without a motion" in l]
     for l in missing:
         print(l)
-    names = [n for n, _ in PAGES] + [n for n, _, _ in GAMES]
     shots = [n for n in names if not os.path.exists(os.path.join(args.out, n + ".png"))]
     if failed or shots:
         for name, code, err in failed:

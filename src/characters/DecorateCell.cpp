@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "state/ItemProxy.h"
 #include "ui/frame/UIHelper.h"
+#include "ui/frame/Theme.h"
 #include "ui/frame/UILayout.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/UIRedPoint.h"
@@ -25,7 +26,8 @@ engine::Node* DecorateCell::MakeNode(const std::string& name, engine::Node* pare
     engine::Node* frag = UILayout::Rect("FragamentNode", n, {0, -62}, {104, 24});
     UILayout::Panel("FragamentIcon", frag, {-40, 0}, {22, 22}, UILayout::kPanel);
     UILayout::Bar("ProgressBarCtl", frag, {10, 0}, {70, 14}, ProgressBarMode::FILLED);
-    UILayout::Label("ProgressText", frag, {10, 0}, {80, 24}, "", 14);
+    UILayout::Label("ProgressText", frag, {10, 0}, {80, 24}, "", 14, engine::TextAnchor::MiddleCenter,
+                    Theme::kTextLight);  // over the bar's dark track
     UILayout::RedDot("RedPoint", n, {44, 62}, 22);
     return n;
 }

@@ -605,13 +605,19 @@ void DecorateView::OnFloorSwitchBtnClick() {
     });
 }
 
+namespace {
+constexpr engine::Color kStage{0.93f, 0.84f, 0.78f, 1};  // a soft wall behind the figure
+}  // namespace
+
 void DecorateView::BuildLayout(engine::Node& root) {
     auto* view = root.AddComponent<DecorateView>();
     view->IsWindowOpenAni = false;
     root.AddComponent<engine::RectTransform>()->StretchToParent();
     engine::Node* main = UILayout::Rect("MainNode", &root, {0, 0}, {720, 1280});
     UILayout::Panel("Bg", main, {0, -250}, {720, 780}, UILayout::kPanel);
-    UILayout::Rect("RoleSpine", main, {0, 330}, {240, 300});
+    // The window covers the house: a stage above the lists for the figure and the room preview.
+    UILayout::Panel("Stage", main, {0, 390}, {720, 500}, kStage)->SetRaycastTarget(false);
+    UILayout::Rect("RoleSpine", main, {0, 400}, {240, 300});
     UILayout::Rect("RoomPreview", main, {0, 330}, {600, 380})->AddComponent<engine::WorldView>();
     auto tab = [&](const char* name, float x, int text, const char* dot) {
         engine::Node* b = UILayout::MakeButton(name, main, {x, 110}, {140, 56}, UILayout::kTitleBar, Name(text))->node();

@@ -65,8 +65,11 @@ void MiniGame11View::BuildLayout(engine::Node& root) {
     UILayout::Label("dragTips", area->node(), {0, -100}, {420, 40}, Text(MiniGame12Texts::kDragHint), 24);
 
     engine::Node* top = UILayout::Panel("TopBar", &root, {0, 580}, {720, 120}, {1, 1, 1, 0.7f})->node();
-    v->textIconTips = UILayout::Label("textIconTips", top, {-250, 0}, {160, 60}, "0/5", 34);
-    v->textTips = UILayout::Label("textTips", top, {-20, 0}, {300, 60}, "", 30);
+    // The peek count is labelled once, in the top bar; the peeking side shows, by the eye, the count
+    // the peek began from.
+    v->textTips = UILayout::Label("textTips", top, {-100, 0}, {380, 60}, "", 32);
+    GamePieces::Piece(kView, "iconTips", v->imageLeftUper, {-50, 210}, {60, 60}, "eye");
+    v->textIconTips = UILayout::Label("textIconTips", v->imageLeftUper, {40, 210}, {120, 60}, "0/5", 34);
     const char* letters[] = {"B", "A", "S"};
     for (int i = 0; i < 3; ++i)
         v->scoreLevel[i] = GamePieces::Piece(kView, letters[i], top, {150.f + 60 * i, 0}, {54, 54},

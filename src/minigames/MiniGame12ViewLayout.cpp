@@ -3,6 +3,7 @@
 // teaching texts and the first-play mask. The stage takes the press and drag.
 #include <string>
 
+#include "config/CfgManager.h"
 #include "engine/core/Node.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -13,7 +14,9 @@
 #include "minigames/Mask.h"
 #include "minigames/MiniGame12View.h"
 #include "minigames/MiniGameFrame.h"
+#include "minigames/MiniGameTexts.h"
 #include "minigames/PointerRelay.h"
+#include "ui/frame/Theme.h"
 #include "ui/frame/UILayout.h"
 
 namespace {
@@ -44,11 +47,15 @@ void MiniGame12View::BuildLayout(engine::Node& root) {
     v->line->GetComponent<engine::Image>()->SetRaycastTarget(false);
     v->fruitsRoot = UILayout::Stretch("FruitsRoot", &root);
 
-    engine::Node* top = UILayout::Panel("TopBar", &root, {0, 580}, {720, 120}, {1, 1, 1, 0.75f})->node();
-    v->curFruitsPrice = UILayout::Label("curFruitsPrice", top, {-60, 25}, {480, 50}, "", 32);
-    auto* track = UILayout::Panel("sliderBg", top, {-60, -25}, {480, 20}, {0.25f, 0.2f, 0.2f, 1});
+    // A dark bar: the price line's red and green read on it (the labels turn light).
+    engine::Node* top = UILayout::Panel("TopBar", &root, {0, 580}, {720, 120}, {0.24f, 0.18f, 0.17f, 0.9f})->node();
+    v->curFruitsPrice = UILayout::Label("curFruitsPrice", top, {-60, 25}, {480, 50}, "", 32,
+                                        engine::TextAnchor::MiddleCenter, Theme::kTextLight);
+    UILayout::Label("sliderCaption", top, {-290, -25}, {80, 36}, CfgManager::GetLanguage(MiniGameTexts::kTimeCaption), 24,
+                    engine::TextAnchor::MiddleCenter, Theme::kTextLight);
+    auto* track = UILayout::Panel("sliderBg", top, {-30, -25}, {420, 20}, {0.9f, 0.84f, 0.76f, 1});
     track->SetRaycastTarget(false);
-    v->slider = UILayout::Panel("slider", track->node(), {0, 0}, {476, 16}, {0.95f, 0.6f, 0.3f, 1});
+    v->slider = UILayout::Panel("slider", track->node(), {0, 0}, {416, 16}, {0.95f, 0.6f, 0.3f, 1});
     v->slider->SetRaycastTarget(false);
     v->slider->SetType(engine::Image::Type::Filled);
     v->slider->SetFillMethod(engine::Image::FillMethod::Horizontal);

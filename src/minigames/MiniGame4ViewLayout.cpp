@@ -14,6 +14,7 @@
 #include "minigames/MiniGame4View.h"
 #include "minigames/MiniGameFrame.h"
 #include "minigames/MiniGameScoreBar.h"
+#include "minigames/MiniGameTexts.h"
 #include "ui/frame/UILayout.h"
 
 namespace {
@@ -42,7 +43,11 @@ void MiniGame4View::BuildLayout(engine::Node& root) {
 
     engine::Node* bar = UILayout::Panel("ScoreBar", &root, {0, 580}, {720, 120}, {1, 1, 1, 0.7f})->node();
     v->scoreBar = MiniGameScoreBar::Build(bar, {-20, -20});
-    v->scoreText = UILayout::Label("scoreText", bar, {-200, 30}, {300, 40}, "", 26);
-    v->timeText = UILayout::Label("timeText", bar, {120, 30}, {160, 40}, "", 26);
+    // The window's own score ("当前得分:N") and time ("mm:ss") are what the bar shows: the bar keeps
+    // its badges, its numbers stay hidden, so each is shown once.
+    for (const char* n : {"scoreText", "scoreTextCaption", "timeText", "timeTextCaption"})
+        if (engine::Node* dup = v->scoreBar->node()->FindChild(n)) dup->SetActive(false);
+    v->scoreText = UILayout::Label("scoreText", bar, {-210, 0}, {260, 60}, "", 34);
+    v->timeText = MiniGameScoreBar::Captioned("timeText", bar, {-10, 0}, 140, MiniGameTexts::kTimeCaption, "", 34);
     v->frame = GameWindowRoot::AddFrame(root, kGameId, ViewType::MiniGame4View);
 }

@@ -13,6 +13,8 @@
 #include "minigames/MiniGame5View.h"
 #include "minigames/MiniGameFrame.h"
 #include "minigames/MiniGamePopView.h"
+#include "minigames/MiniGameScoreBar.h"
+#include "minigames/MiniGameTexts.h"
 #include "ui/frame/UILayout.h"
 
 namespace {
@@ -59,8 +61,8 @@ void MiniGame5View::BuildLayout(engine::Node& root) {
     v->comboRoot = UILayout::Rect("comboRoot", &root, {0, 420}, {300, 80});
 
     engine::Node* bar = UILayout::Panel("ScoreBar", &root, {0, 580}, {720, 120}, {1, 1, 1, 0.7f})->node();
-    v->scoreText = UILayout::Label("scoreText", bar, {-220, 0}, {200, 60}, "0", 40);
-    v->timeText = UILayout::Label("timeText", bar, {0, 0}, {160, 60}, "", 40);
+    v->scoreText = MiniGameScoreBar::Captioned("scoreText", bar, {-220, 0}, 200, MiniGameTexts::kScoreCaption, "0", 40);
+    v->timeText = MiniGameScoreBar::Captioned("timeText", bar, {0, 0}, 160, MiniGameTexts::kTimeCaption, "", 40);
     for (int g = 0; g < 3; ++g) {
         engine::Image* badge = Sprite(std::string("Level") + kBadgeNames[g], bar, {150.f + 60.f * g, 0}, {56, 56},
                                       std::string(MiniGamePopView::kBadgeFolder) + kBadgeNames[g]);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "config/CfgManager.h"
 #include "engine/core/Node.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -16,6 +17,8 @@
 #include "minigames/MiniGame6View.h"
 #include "minigames/MiniGameFrame.h"
 #include "minigames/MiniGameRankManager.h"
+#include "minigames/MiniGameScoreBar.h"
+#include "minigames/MiniGameTexts.h"
 #include "ui/frame/UILayout.h"
 
 namespace {
@@ -70,8 +73,15 @@ void MiniGame6View::BuildLayout(engine::Node& root) {
     v->numberTF = UILayout::Rect("numberTF", &root, {0, 40}, {300, 80});
 
     engine::Node* bar = UILayout::Panel("PowerBar", &root, {0, 580}, {720, 120}, {1, 1, 1, 0.7f})->node();
-    v->targetPowerText = UILayout::Label("targetPowerText", bar, {-200, 0}, {200, 60}, "", 40);
-    v->myPowerText = UILayout::Label("myPowerText", bar, {60, 0}, {200, 60}, "0", 40);
+    v->targetPowerText = MiniGameScoreBar::Captioned("targetPowerText", bar, {-200, 0}, 200,
+                                                     MiniGameTexts::kTargetPowerCaption, "", 40);
+    v->myPowerText =
+        MiniGameScoreBar::Captioned("myPowerText", bar, {60, 0}, 200, MiniGameTexts::kPowerCaption, "0", 40);
+    // The press-time bar on a light strip with its caption.
+    engine::Node* strip = UILayout::Panel("timeStrip", &root, {-40, -360}, {kTimeBarWidth + 140, kTimeBarHeight + 24},
+                                          {1, 1, 1, 0.7f})->node();
+    UILayout::Label("timeBarCaption", strip, {-kTimeBarWidth / 2 - 20, 0}, {90, 40},
+                    CfgManager::GetLanguage(MiniGameTexts::kTimeCaption), 24);
     engine::Node* track = UILayout::Panel("timeBar", &root, {0, -360}, {kTimeBarWidth, kTimeBarHeight}, {0, 0, 0, 0.4f})->node();
     v->timeImage = UILayout::Panel("timeImage", track, {-kTimeBarWidth / 2, 0}, {kTimeBarWidth, kTimeBarHeight},
                                    UILayout::kConfirm);

@@ -14,6 +14,8 @@
 #include "minigames/Mask.h"
 #include "minigames/MiniGame8View.h"
 #include "minigames/MiniGameFrame.h"
+#include "minigames/MiniGameScoreBar.h"
+#include "minigames/MiniGameTexts.h"
 #include "ui/frame/UILayout.h"
 
 namespace {
@@ -65,7 +67,7 @@ void MiniGame8View::BuildLayout(engine::Node& root) {
     v->dirBtArray[1] = right->node();
 
     engine::Node* top = UILayout::Panel("TopBar", &root, {0, 580}, {720, 120}, {1, 1, 1, 0.7f})->node();
-    v->hightText = UILayout::Label("hightText", top, {-200, 10}, {240, 60}, "0M", 40);
+    v->hightText = MiniGameScoreBar::Captioned("hightText", top, {-220, 0}, 200, MiniGameTexts::kHeightCaption, "0M", 40);
     engine::Node* full =
         UILayout::Panel("fullRect", top, {80, 10}, {2 * v->halfMaxBarWidth, 24}, {0.2f, 0.25f, 0.35f, 1})
             ->node();

@@ -4,6 +4,7 @@
 // the first-play mask.
 #include <string>
 
+#include "config/CfgManager.h"
 #include "engine/core/Node.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -15,6 +16,8 @@
 #include "minigames/MiniGame9View.h"
 #include "minigames/MiniGameFrame.h"
 #include "minigames/MiniGameRankManager.h"
+#include "minigames/MiniGameTexts.h"
+#include "ui/frame/Theme.h"
 #include "ui/frame/UILayout.h"
 
 namespace {
@@ -40,6 +43,8 @@ void MiniGame9View::BuildLayout(engine::Node& root) {
 
     auto* track = UILayout::Panel("timeBar", &root, {0, 480}, {600, 28}, {0.15f, 0.15f, 0.2f, 1});
     track->SetRaycastTarget(false);
+    UILayout::Label("timeBarCaption", track->node(), {0, 36}, {200, 36}, CfgManager::GetLanguage(MiniGameTexts::kTimeCaption), 24,
+                    engine::TextAnchor::MiddleCenter, Theme::kTextLight);
     v->timeImage = Filled("timeImage", track->node(), {0, 0}, {596, 24}, {0.45f, 0.85f, 0.5f, 1},
                           engine::Image::FillMethod::Horizontal);
     for (int i = 0; i < 2; ++i)
@@ -73,6 +78,12 @@ void MiniGame9View::BuildLayout(engine::Node& root) {
                                                  {1, 1, 1, 1}, MiniGame9Logic::kMoveNames[i]);
         b->GetComponent<engine::Image>()->LoadSprite(
             GamePieces::Address(kView, "button_" + std::to_string(i)));
+        // The move's name under its picture, light on the stage, not over the picture.
+        if (engine::Node* caption = b->node()->FindChild("Text")) {
+            caption->rectTransform()->SetAnchoredPosition({0, -86});
+            caption->rectTransform()->SetSizeDelta({190, 40});
+            caption->GetComponent<engine::Text>()->SetColor(Theme::kTextLight);
+        }
         auto type = static_cast<MiniGame9Data::BtType>(i);
         b->onClick.AddListener([v, type] { v->OnButton(type); });
         v->buttons[i] = b->GetComponent<engine::Image>();

@@ -4,12 +4,14 @@
 #include <any>
 #include <string>
 
+#include "config/CfgManager.h"
 #include "core/events/ListenerManager.h"
 #include "core/time/TimeHelper.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "minigames/MiniGameTexts.h"
 #include "ui/frame/UILayout.h"
 #include "ui/uiec/UIECRunner.h"
 
@@ -29,8 +31,8 @@ std::optional<double> Number(const EventArgs& args, size_t i) {
 MiniGameScoreBar* MiniGameScoreBar::Build(engine::Node* parent, engine::Vec2 pos) {
     engine::Node* root = UILayout::Rect("MiniGameScoreBar", parent, pos, {680, 100});
     auto* bar = root->AddComponent<MiniGameScoreBar>();
-    bar->scoreText = UILayout::Label("scoreText", root, {-220, 0}, {220, 60}, "0", 34);
-    bar->timeText = UILayout::Label("timeText", root, {0, 0}, {160, 60}, "0", 34);
+    bar->scoreText = Captioned("scoreText", root, {-220, 0}, 220, MiniGameTexts::kScoreCaption, "0");
+    bar->timeText = Captioned("timeText", root, {0, 0}, 160, MiniGameTexts::kTimeCaption, "0");
     const char* names[] = {"B", "A", "S"};
     for (int i = 0; i < 3; ++i) {
         engine::Node* badge = UILayout::Panel(names[i], root, {160.0f + i * 80, 0}, {70, 70}, UILayout::kTitleBar)->node();
@@ -40,6 +42,12 @@ MiniGameScoreBar* MiniGameScoreBar::Build(engine::Node* parent, engine::Vec2 pos
         bar->scoreLevel.push_back(badge);
     }
     return bar;
+}
+
+engine::Text* MiniGameScoreBar::Captioned(const std::string& name, engine::Node* parent, engine::Vec2 pos, float width,
+                                          int captionId, const std::string& text, int fontSize) {
+    UILayout::Label(name + "Caption", parent, {pos.x, pos.y + 30}, {width, 34}, CfgManager::GetLanguage(captionId), 24);
+    return UILayout::Label(name, parent, {pos.x, pos.y - 14}, {width, 54}, text, fontSize);
 }
 
 void MiniGameScoreBar::SetTime(int seconds) {

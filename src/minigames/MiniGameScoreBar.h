@@ -1,13 +1,14 @@
 #pragma once
 // Display widgets the replay games place in their windows; they only show what the games decide.
 //
-// MiniGameScoreBar: the score and time texts and one badge per grade (B, A, S), each a node
-// (started hidden) with an event-chain runner. SetLevel lights the badge of a grade (clamped to the
+// MiniGameScoreBar: the score and time texts, each under its caption, and one badge per grade (B, A,
+// S), each a node (started hidden) with an event-chain runner. SetLevel lights the badge of a grade (clamped to the
 // badges there are) once; badges never go out, so a falling grade leaves the higher ones lit.
 //
 // MiniGameTopBar1View: follows MiniGameRefleshScore [int score, ...] ("积分:{0}") and
 // MiniGameRefleshTime [float seconds, ...] (total minutes "mm:ss") while it lives.
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -24,9 +25,14 @@ public:
     engine::Text* scoreText = nullptr;
     engine::Text* timeText = nullptr;
 
-    // A bar (placeholder looks) as child `name` of `parent`: texts "scoreText" and "timeText",
-    // badges "B", "A", "S".
+    // A bar as child "MiniGameScoreBar" of `parent`: texts "scoreText" and "timeText" under their
+    // captions, badges "B", "A", "S".
     static MiniGameScoreBar* Build(engine::Node* parent, engine::Vec2 pos);
+    // A number of a game's top bar under its caption (language id `captionId`, the label
+    // "<name>Caption"), the pair centred at `pos`, `width` wide; gives the number's text `name`.
+    // Every game's score, time and count reads this way, each labelled once.
+    static engine::Text* Captioned(const std::string& name, engine::Node* parent, engine::Vec2 pos, float width,
+                                   int captionId, const std::string& text, int fontSize = 36);
 
     void SetTime(int seconds);
     void SetScore(int score);

@@ -12,6 +12,7 @@
 #include "minigames/MiniGameFrame.h"
 #include "minigames/MiniGameTexts.h"
 #include "minigames/MiniGameView.h"
+#include "ui/frame/Theme.h"
 #include "ui/frame/UILayout.h"
 
 namespace {
@@ -77,8 +78,10 @@ void MiniGameView::BuildLayout(engine::Node& root) {
             ->node();
     frame->passTeaching->SetActive(false);
     frame->mask = Mask::Build(&root);
+    // Light on the dark mask.
     frame->firstTeaching = UILayout::Label("firstTeaching", frame->mask->node()->FindChild("mask"), {0, 100},
-                                           {600, 400}, CfgManager::GetLanguage(MiniGameTexts::kDoorsTeaching), 36)
+                                           {600, 400}, CfgManager::GetLanguage(MiniGameTexts::kDoorsTeaching), 36,
+                                           engine::TextAnchor::MiddleCenter, Theme::kTextLight)
                                ->node();
     v->frame = frame;
 }

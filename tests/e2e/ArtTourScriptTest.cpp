@@ -1,10 +1,12 @@
 // A headless tour of the game's pictures: the opening comic, the house with its characters walking,
-// and every replay game mid-play. Nowhere may a placeholder box (a sprite with
-// no picture) or a clip name be drawn, and no figure may stand without a motion.
+// the dress-up window and every replay game mid-play. Nowhere may a placeholder box (a sprite with
+// no picture) or a clip name be drawn, and no figure may stand without a motion. With HM_SHOTS_DIR
+// set, the dress-up run writes the gallery's pictures of its two pages there.
 #include <sstream>
 #include <string>
 
 #include "PictureCheck.h"
+#include "ScriptCommands.h"
 #include "ScriptFixture.h"
 #include "ScriptRunner.h"
 #include "engine/testing/Driver.h"
@@ -31,6 +33,21 @@ TEST_F(ArtTourScript, TheComicAndTheHouseDrawOnlyPictures) {
       << "advance 4\npictures-only\n"  // the second panel
       << "tap #SkipBtnObj\nadvance 2\npictures-only\n"
       << "try wheel #Part_101005 -10 ctrl\nadvance 20\npictures-only\n";  // the characters walking
+    ASSERT_EQ(RunScript(s.str(), Url(), err), 0) << err;
+    ExpectNoPlaceholderLines(err);
+}
+
+// The dress-up window as a player opens it (the debug panel off): chapter 1's fifteenth claim opens
+// it, the role window's clothes button shows it; the outfits page, then the rooms page.
+TEST_F(ArtTourScript, TheDressUpWindowReachedInPlayDrawsOnlyPictures) {
+    e2e::GameCommands game;  // claim
+    std::string err;
+    std::ostringstream s;
+    s << e2e::kFirstRunStart << "claim 5\n"
+      << "tap #btnRole\nadvance 0.5\ntap #RoleView/Bg/btnClothes\nadvance 1\n"
+      << "expect-shown #DecorateView/MainNode/BgMsgNode/RoleNode\n"
+      << "tap #OutfitItem1\nadvance 0.5\npictures-only\n" << e2e::Shot("dressup.png")
+      << "tap #btnRoomPage\nadvance 1\nexpect-shown #RoomPreview\npictures-only\n" << e2e::Shot("dressup_rooms.png");
     ASSERT_EQ(RunScript(s.str(), Url(), err), 0) << err;
     ExpectNoPlaceholderLines(err);
 }

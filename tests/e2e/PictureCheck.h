@@ -1,7 +1,9 @@
 #pragma once
 // The whole-game picture check: "pictures-only" fails on any shown placeholder sprite (a sprite with
 // no picture) or shown text that is a clip name; ExpectNoPlaceholderLines fails on the log lines of a
-// missing picture or a figure without a motion.
+// missing picture or a figure without a motion. Shot gives the script line of a gallery picture.
+#include <cstdlib>
+#include <filesystem>
 #include <ostream>
 #include <set>
 #include <string>
@@ -52,6 +54,13 @@ inline std::string PicturesOnly(engine::Driver&, const ScriptRunner::Args&, std:
 inline void ExpectNoPlaceholderLines(const std::string& err) {
     EXPECT_EQ(err.find("sprite not found"), std::string::npos) << err;
     EXPECT_EQ(err.find("clip without a motion"), std::string::npos) << err;
+}
+
+// A "screenshot" line for picture `name` in the folder HM_SHOTS_DIR names (the gallery's runs); none
+// without it.
+inline std::string Shot(const char* name) {
+    const char* dir = std::getenv("HM_SHOTS_DIR");
+    return dir && *dir ? "screenshot " + (std::filesystem::path(dir) / name).string() + "\n" : "";
 }
 
 }  // namespace e2e

@@ -5,6 +5,7 @@
 // popup records the grade in the album. "roll 0" holds every offer's chance, as a lucky player's
 // rolls would.
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,12 +34,31 @@ public:
             return {};
         });
         ScriptRunner::Register("pictures-only", &e2e::PicturesOnly);
+        ScriptRunner::Register("badge", [](engine::Driver&, const ScriptRunner::Args&, std::ostream& out) -> std::string {
+            out << "badge " << Badge() << "\n";
+            return {};
+        });
     }
     ~ReachCommands() {
-        for (const char* c : {"grade", "pictures-only"}) ScriptRunner::Unregister(c);
+        for (const char* c : {"grade", "pictures-only", "badge"}) ScriptRunner::Unregister(c);
     }
     ReachCommands(const ReachCommands&) = delete;
     ReachCommands& operator=(const ReachCommands&) = delete;
+
+private:
+    // The letter the result popup's grade badge shows (its picture's name): "-" after a loss (no
+    // badge), "?" for a badge without a picture.
+    static std::string Badge() {
+        if (!engine::Driver::Shown("#MiniGamePopView/Bg/WinNode")) return "-";
+        engine::Node* n = engine::Driver::Find("#MiniGamePopView/Bg/WinNode/ScoreIcon");
+        auto* img = n && engine::Driver::IsShown(*n) ? n->GetComponent<engine::Image>() : nullptr;
+        if (!img || !img->sprite() || img->sprite()->placeholder()) return "?";
+        const std::string& a = img->sprite()->address;
+        std::string name = a.substr(a.find_last_of('/') + 1);
+        name = name.substr(0, name.find('.'));
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+        return name;
+    }
 };
 
 class ReplayReach : public e2e::ScriptTest {
@@ -141,6 +161,7 @@ TEST_F(ReplayReach, EachBuiltGameIsUnlockedByAnEventAndPlayedToItsResultWithoutT
           << p.play
           << "pictures-only\n"  // the game as a player reached it draws only pictures
           << "until #MiniGamePopView/Bg 240 " << view << "/Mask/mask/t/Bt\n"
+          << "advance 0.5\nbadge\npictures-only\n"  // the result popup, its badge's picture loaded
           << "try tap #MiniGamePopView/Bg/WinNode/btnGet\n"
           << "try tap #MiniGamePopView/Bg/FialNode/btnBack\n"
           << "advance 1\n"
@@ -158,6 +179,12 @@ TEST_F(ReplayReach, EachBuiltGameIsUnlockedByAnEventAndPlayedToItsResultWithoutT
         EXPECT_EQ(lines[0][1], 0) << "locked in a new save";
         EXPECT_EQ(lines[1][1], 1) << "the option unlocked the album card";
         EXPECT_EQ(lines[2][2] >= 0, true) << "the result recorded a grade";
+        size_t at = out.find("badge ");
+        ASSERT_NE(at, std::string::npos) << out;
+        std::string badge = out.substr(at + 6, out.find('\n', at) - at - 6);
+        if (badge != "-" && lines[2][2] >= 0 && lines[2][2] <= 2) {
+            EXPECT_EQ(badge, std::string(1, "BAS"[lines[2][2]])) << "the win's badge shows the grade earned";
+        }
     }
 }
 

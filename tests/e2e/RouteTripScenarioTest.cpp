@@ -3,8 +3,8 @@
 // time is up and a souvenir bought with its score, the photo jigsaw put together and its photo
 // taken, the eating battle won; with no event left the result pays once and the trip ends. The
 // jigsaw's photo then fills its slot on the first photo wall, whose first click pays once. No
-// game on the way says it is not built. With HM_SHOTS_DIR set, the run also writes a picture of
-// the jigsaw and of the board mid-play there (55-jigsaw.png, 55-board.png).
+// game on the way says it is not built. With HM_SHOTS_DIR set, the run also writes the gallery's
+// pictures of the board, the jigsaw and the battle mid-play there (board.png, jigsaw.png, eating.png).
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -22,17 +22,10 @@
 
 namespace {
 
-constexpr const char* kCar = "#MainView/carBtn/carUnlock/";
 constexpr const char* kMap = "#NewTravelingView/Bg/";
 constexpr uint64_t kDrawSeed = 5;    // the trip's draws: ornament 104 is the jigsaw
 constexpr uint64_t kBattleSeed = 3;  // the battle's own draws: three picks a round win it
 constexpr int kFirstPhoto = 710101;  // the first wall's photos are 710101 to 710106
-
-// A "screenshot" line for picture `name` in HM_SHOTS_DIR; none without it.
-std::string Shot(const char* name) {
-    const char* dir = std::getenv("HM_SHOTS_DIR");
-    return dir && *dir ? "screenshot " + (std::filesystem::path(dir) / name).string() + "\n" : "";
-}
 
 class RouteTripScenario : public e2e::ScriptTest {
 protected:
@@ -62,7 +55,7 @@ std::string TheWholeTrip() {
     std::ostringstream s;
     s << e2e::ToGarage() << e2e::StartMapOneTrip(std::to_string(kDrawSeed)) << "route\n"
       << e2e::TalkOrnament() << "route\n"
-      << e2e::BoardOrnament(Shot("55-board.png") + "pictures-only\n")
+      << e2e::BoardOrnament(e2e::Shot("board.png") + "pictures-only\n")
       << "tap #SouvenirShopView/Bg/itemCellParent/item0/buyBtn\nadvance 2\n"  // its popup closes by itself
       << "expect-shown #SouvenirShopView/Bg/itemCellParent/item0/buyBtn/buyed\n"
       << "tap #SouvenirShopView/Bg/btnClose\nadvance 1\n"
@@ -72,7 +65,7 @@ std::string TheWholeTrip() {
       << "expect-shown #PictureGameView/NewMask/rectRoot\n"
       << "advance 4\ntap #PictureGameView/NewMask/rectRoot/beginBT\nadvance 0.5\n"
       << "jigsaw 4\nadvance 0.5\n"
-      << Shot("55-jigsaw.png") << "pictures-only\n"
+      << e2e::Shot("jigsaw.png") << "pictures-only\n"
       << "expect-hidden #PictureGameView/takePhotoBtn\n"
       << "jigsaw 5\nadvance 1\n"
       << "tap #PictureGameView/takePhotoBtn\nadvance 1.5\n"
@@ -82,7 +75,7 @@ std::string TheWholeTrip() {
       << "expect-hidden #PictureGameView\n"
       << "route\nphotos\n"
       // the eating battle, won
-      << e2e::BattleOrnament(3, "pictures-only\n")
+      << e2e::BattleOrnament(3, e2e::Shot("eating.png") + "pictures-only\n")
       << "tap #MiniGamePopView/Bg/WinNode/btnGet\nadvance 0.3\n"
       << "expect-hidden #EatingGameView\n"
       << "route\n"

@@ -210,6 +210,22 @@ TEST_F(MiniGameFrameTest, ALossRecordsItsGradeGrantsNothingAndBadPayloadsAreRefu
     EXPECT_EQ(MemoryProxy::GetGameMaxLevel(2), -1);
 }
 
+// Whatever game won, the badge is the picture of the grade's own letter.
+TEST_F(MiniGameFrameTest, AWinsBadgeIsThePictureOfTheLetterEarnedInEveryGame) {
+    const std::string letters[] = {"b", "a", "s"};
+    for (int g = 1; g <= 13; ++g)
+        for (int grade = 0; grade < 3; ++grade) {
+            SCOPED_TRACE("game " + std::to_string(g) + " grade " + std::to_string(grade));
+            MiniGamePopView* p = OpenResult({true, g, grade});
+            ASSERT_NE(p, nullptr);
+            ASSERT_TRUE(p->ScoreIcon->node()->activeSelf());
+            ASSERT_NE(p->ScoreIcon->sprite(), nullptr);
+            EXPECT_EQ(p->ScoreIcon->sprite()->address, std::string(MiniGamePopView::kBadgeFolder) + letters[grade] + ".png");
+            ViewManager::CloseView(ViewType::MiniGamePopView);
+            driver->Step(2);
+        }
+}
+
 TEST_F(MiniGameFrameTest, TheEatingBattlesResultPaysItsHouseLevelRowAndRecordsNoGrade) {
     int tabs = 0;
     MiniGameHooks::showMemoriesTab = [&] { ++tabs; };

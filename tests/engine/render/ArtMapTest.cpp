@@ -94,6 +94,23 @@ TEST(ArtMapTest, TheShippedMapLoadsCleanly) {
     ASSERT_TRUE(locked && open);
     EXPECT_EQ(locked->glyphs.size(), 2u);
     EXPECT_EQ(open->glyphs.at(0).text, "📖");
+    // The item folder's families go before its catch-all: an outfit is its clothes, a fragment
+    // carries a puzzle piece, a photo is its place; any other item is looked up by its icon name.
+    struct Case {
+        const char* address;
+        const char* glyph;
+        size_t glyphs;
+    };
+    for (const Case& c : {Case{"Views/Common/Icon/Item/item_610012", "👗", 1},
+                          Case{"Views/Common/Icon/Item/item_510013", "🥻", 2},
+                          Case{"Views/Common/Icon/Item/item_710103", "🌄", 1},
+                          Case{"Views/Common/Icon/Item/item_530103", "🌌", 2},
+                          Case{"Views/Common/Icon/Item/item_no_such_icon", "🎁", 1}}) {
+        auto r = map.Find(c.address);
+        ASSERT_TRUE(r) << c.address;
+        ASSERT_EQ(r->glyphs.size(), c.glyphs) << c.address;
+        EXPECT_EQ(r->glyphs[0].text, c.glyph) << c.address;
+    }
 }
 
 }  // namespace
