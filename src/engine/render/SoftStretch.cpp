@@ -1,6 +1,11 @@
 #include "engine/render/SoftStretch.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
+#if !defined(__SSE2__)
 namespace {
 
 // The four channels of a pixel in 16-bit lanes.
@@ -20,6 +25,7 @@ uint32_t Mix(uint64_t v0, uint64_t v1, unsigned f) {
 }
 
 }  // namespace
+#endif
 
 void SoftStretch::Steps(int src, int dst, int& start, int& step) {
     step = static_cast<int>((static_cast<uint32_t>(src) << 16) / static_cast<uint32_t>(dst));
@@ -29,10 +35,11 @@ void SoftStretch::Steps(int src, int dst, int& start, int& step) {
 
 SoftStretch::Tap SoftStretch::At(int start, int step, int i, int count) {
     int fp = start + i * step;
-    if (fp < 0) return {0, 0, 0};
+    if (fp < 0) return {0, 0, 0, 128};
     int index = fp >> 16;
-    if (index > count - 2) return {count - 1, count - 1, 0};
-    return {index, index + 1, static_cast<unsigned>(fp >> 9) & 127u};
+    if (index > count - 2) return {count - 1, count - 1, 0, 128};
+    unsigned frac = static_cast<unsigned>(fp >> 9) & 127u;
+    return {index, index + 1, frac, frac << 16 | (128 - frac)};
 }
 
 SoftStretch::SoftStretch(const uint8_t* pixels, int pitch, const SDL_Rect& src, int w, int h)
@@ -47,7 +54,70 @@ SoftStretch::SoftStretch(const uint8_t* pixels, int pitch, const SDL_Rect& src, 
     for (int x = 0; x < w; ++x) cols_.push_back(At(colStart, colStep, x, src.w));
 }
 
+#if defined(__SSE2__)
+
+namespace {
+
+// Pixel pairs as SDL's SSE2 path works them: 16-bit lanes, rows mixed by mullo, columns by madd
+// against (128 - frac, frac), 14 bits shifted off.
+__m128i MixRows(__m128i p0, __m128i p1, __m128i w0, __m128i w1) {  // two pixels in the low 64 bits each
+    __m128i zero = _mm_setzero_si128();
+    return _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(p0, zero), w0), _mm_mullo_epi16(_mm_unpacklo_epi8(p1, zero), w1));
+}
+
+__m128i MixColumns(__m128i left, __m128i right, uint32_t weights) {  // a mixed pixel in the low 64 bits each
+    return _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(left, right), _mm_set1_epi32(static_cast<int>(weights))), 14);
+}
+
+uint32_t Pack(__m128i sums) {
+    __m128i p = _mm_packs_epi32(sums, sums);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(p, p)));
+}
+
+}  // namespace
+
 void SoftStretch::Row(int y, int x0, int n, uint32_t* out) const {
+    if (n <= 0) return;
+    Tap row = At(rowStart_, rowStep_, y, rows_);
+    const auto* r0 = reinterpret_cast<const uint32_t*>(base_ + static_cast<ptrdiff_t>(row.first) * pitch_);
+    const auto* r1 = reinterpret_cast<const uint32_t*>(base_ + static_cast<ptrdiff_t>(row.second) * pitch_);
+    __m128i w0 = _mm_set1_epi16(static_cast<short>(128 - row.frac)), w1 = _mm_set1_epi16(static_cast<short>(row.frac));
+    const Tap* cols = cols_.data() + x0;
+    int lo = cols[0].first, hi = cols[n - 1].second;
+    if (hi - lo + 1 < n) {
+        // Fewer source columns than output pixels (a stretch wider than its source): each column's
+        // two rows are mixed once.
+        mixed_.resize(static_cast<size_t>(hi - lo + 2));
+        for (int c = lo; c <= hi; c += 2) {
+            __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + c));
+            __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1 + c));
+            if (c == hi) a = _mm_cvtsi32_si128(static_cast<int>(r0[c])), b = _mm_cvtsi32_si128(static_cast<int>(r1[c]));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(mixed_.data() + (c - lo)), MixRows(a, b, w0, w1));
+        }
+        const uint64_t* m = mixed_.data() - lo;
+        for (int x = 0; x < n; ++x) {
+            const Tap& c = cols[x];
+            __m128i left = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + c.first));
+            __m128i right = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + c.second));
+            out[x] = Pack(MixColumns(left, right, c.weights));
+        }
+        return;
+    }
+    for (int x = 0; x < n; ++x) {
+        const Tap& c = cols[x];
+        __m128i a = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(r0[c.first])),
+                                       _mm_cvtsi32_si128(static_cast<int>(r0[c.second])));
+        __m128i b = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(r1[c.first])),
+                                       _mm_cvtsi32_si128(static_cast<int>(r1[c.second])));
+        __m128i v = MixRows(a, b, w0, w1);
+        out[x] = Pack(MixColumns(v, _mm_srli_si128(v, 8), c.weights));
+    }
+}
+
+#else
+
+void SoftStretch::Row(int y, int x0, int n, uint32_t* out) const {
+    if (n <= 0) return;
     Tap row = At(rowStart_, rowStep_, y, rows_);
     const auto* r0 = reinterpret_cast<const uint32_t*>(base_ + static_cast<ptrdiff_t>(row.first) * pitch_);
     const auto* r1 = reinterpret_cast<const uint32_t*>(base_ + static_cast<ptrdiff_t>(row.second) * pitch_);
@@ -59,5 +129,7 @@ void SoftStretch::Row(int y, int x0, int n, uint32_t* out) const {
         out[x] = Mix(v0, v1, c.frac);
     }
 }
+
+#endif
 
 }  // namespace engine

@@ -27,6 +27,7 @@ private:
     struct Tap {
         int first, second;  // source columns (or rows) weighted 128 - frac and frac
         unsigned frac;
+        uint32_t weights;  // 128 - frac in the low half, frac in the high
     };
     static Tap At(int start, int step, int i, int count);
     static void Steps(int src, int dst, int& start, int& step);
@@ -34,6 +35,7 @@ private:
     const uint8_t* base_;  // the source part's first pixel
     int pitch_, rows_, height_, rowStart_, rowStep_;
     std::vector<Tap> cols_;
+    mutable std::vector<uint64_t> mixed_;  // a row's columns, its two rows mixed
 };
 
 }  // namespace engine
