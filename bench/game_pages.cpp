@@ -126,13 +126,22 @@ void BM_OwnDrawingAB(benchmark::State& state) {
 }
 BENCHMARK(BM_OwnDrawingAB)->DenseRange(0, 3)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Frames run and drawn, as the windowed game runs them.
+void Play(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / kDt); ++i) {
+        engine::Loop::RunFrame(kDt);
+        engine::Render::Frame();
+    }
+}
+
 // The frames (logic and draw) from asking for each of five windows until it shows, on its first
 // opening in this run, as the windowed game runs them (loads not waited for, the window's texts
-// rendered over the frames before it shows): the slowest frame of each, of all, and the frames
-// each took to show.
+// rendered over the frames before it shows, the home page drawn on every frame before): the
+// slowest frame of each, of all, and the frames each took to show.
 void BM_WindowFirstFrame(benchmark::State& state) {
     auto d = Home(state);
     if (!d) return;
+    Play(0.5);
     const std::pair<ViewType, const char*> windows[] = {{ViewType::TaskView, "task"},
                                                         {ViewType::SettingView, "setting"},
                                                         {ViewType::BuildingUpgradeView, "overview"},
@@ -159,7 +168,7 @@ void BM_WindowFirstFrame(benchmark::State& state) {
             state.counters[std::string("frames_") + name] = frames + 1;
             worst = std::max(worst, slowest);
             ViewManager::CloseView(w, true);
-            d->Advance(0.5);
+            Play(0.5);
         }
         state.SetIterationTime(worst / 1000);
     }
