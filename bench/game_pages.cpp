@@ -1,6 +1,6 @@
 // The real game on the offscreen software renderer with the late-game save (LateGame.h). Measured:
-// the draw of the home page, the work page (with and without the kept stretches), the build window
-// and a replay game; the first frames of five windows (their texts rendered while they load); one
+// the draw of the home page, the work page, the build window and a replay game (each also drawn by
+// SDL alone, A/B); the first frames of five windows (their texts rendered while they load); one
 // frame's logic on the home page; the text cache after ten minutes of play (drawn once a second).
 #include <benchmark/benchmark.h>
 
@@ -77,12 +77,16 @@ void BM_MiniGameDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_MiniGameDraw)->Unit(benchmark::kMillisecond);
 
-// The home page (0) or the work page (1) drawn with and without the kept stretches (StretchCache):
-// milliseconds of each (medians of the frames) and the output pixels that differ (none expected).
-void BM_StretchesAB(benchmark::State& state) {
+// Each page (0 home, 1 work, 2 build window, 3 replay game) drawn by SDL alone and with the
+// software renderer's own drawing (SoftBlend, StretchCache): milliseconds of each (medians of the
+// frames) and the output pixels that differ (none expected).
+void BM_OwnDrawingAB(benchmark::State& state) {
     auto d = Home(state);
     if (!d) return;
     if (state.range(0) == 1) TryTap(*d, "#NBarBtn1");
+    if (state.range(0) == 2)
+        ViewManager::OpenView(ViewType::RoomUpgradeView, {0, CfgManager::GetCfgList<BuildPartsCfg>().front()->Id});
+    if (state.range(0) == 3) MiniGameTable::Open(1);
     d->Advance(1);
     engine::Renderer* r = engine::Render::Get();
     auto screen = [r] {
@@ -95,8 +99,8 @@ void BM_StretchesAB(benchmark::State& state) {
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
     };
-    auto timed = [&](bool keep) {
-        r->SetKeepStretches(keep);
+    auto timed = [&](bool own) {
+        r->SetOwnDrawing(own);
         std::vector<double> ms;
         for (int i = 0; i < 15; ++i) {
             auto t0 = std::chrono::steady_clock::now();
@@ -109,26 +113,35 @@ void BM_StretchesAB(benchmark::State& state) {
         double off = timed(false);
         auto sdl = screen();
         double on = timed(true);
-        auto kept = screen();
+        auto own = screen();
         size_t differ = 0;
-        for (size_t i = 0; i < sdl.size(); ++i) differ += !(sdl[i] == kept[i]);
+        for (size_t i = 0; i < sdl.size(); ++i) differ += !(sdl[i] == own[i]);
         state.counters["ms_sdl"] = off;
-        state.counters["ms_kept"] = on;
+        state.counters["ms_own"] = on;
         state.counters["pixels_differ"] = static_cast<double>(differ);
         state.counters["kept_MB"] = static_cast<double>(r->StretchBytes()) / (1 << 20);
         state.SetIterationTime(on / 1000);
     }
     Shutdown(d);
 }
-BENCHMARK(BM_StretchesAB)->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OwnDrawingAB)->DenseRange(0, 3)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Frames run and drawn, as the windowed game runs them.
+void Play(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / kDt); ++i) {
+        engine::Loop::RunFrame(kDt);
+        engine::Render::Frame();
+    }
+}
 
 // The frames (logic and draw) from asking for each of five windows until it shows, on its first
 // opening in this run, as the windowed game runs them (loads not waited for, the window's texts
-// rendered over the frames before it shows): the slowest frame of each, of all, and the frames
-// each took to show.
+// rendered over the frames before it shows, the home page drawn on every frame before): the
+// slowest frame of each, of all, and the frames each took to show.
 void BM_WindowFirstFrame(benchmark::State& state) {
     auto d = Home(state);
     if (!d) return;
+    Play(0.5);
     const std::pair<ViewType, const char*> windows[] = {{ViewType::TaskView, "task"},
                                                         {ViewType::SettingView, "setting"},
                                                         {ViewType::BuildingUpgradeView, "overview"},
@@ -155,7 +168,7 @@ void BM_WindowFirstFrame(benchmark::State& state) {
             state.counters[std::string("frames_") + name] = frames + 1;
             worst = std::max(worst, slowest);
             ViewManager::CloseView(w, true);
-            d->Advance(0.5);
+            Play(0.5);
         }
         state.SetIterationTime(worst / 1000);
     }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <unordered_map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
@@ -44,7 +45,12 @@ struct AssetState {
     Assets::Reader reader;
     bool waitForLoads = true;
     int generation = 0;  // bumps on Reset, so work of an earlier run is dropped
+    // Cache keys by address under the current root ("" for a refused address): figures look their
+    // pictures up every frame, and making the key builds and normalises a path.
+    std::unordered_map<std::string, std::string> keys;
 };
+
+constexpr size_t kMaxKeys = 8192;  // addresses whose keys are remembered (then forgotten at once)
 
 AssetState& State() {
     static AssetState s;
@@ -160,6 +166,7 @@ void Start(const Key& key, const std::filesystem::path& file, const std::string&
 
 void Assets::SetRoot(const std::filesystem::path& root) {
     State().root = root;
+    State().keys.clear();
 }
 const std::filesystem::path& Assets::Root() {
     return State().root;
@@ -206,10 +213,16 @@ void Assets::RegisterErased(std::type_index kind, ErasedDecoder decode) {
 }
 
 Assets::Erased Assets::CachedErased(std::type_index kind, const std::string& address) {
-    auto path = Resolve(address);
-    if (!path) return nullptr;
-    auto it = State().cache.find({kind, path->lexically_normal().string()});
-    return it == State().cache.end() ? nullptr : it->second;
+    AssetState& s = State();
+    auto known = s.keys.find(address);
+    if (known == s.keys.end()) {
+        if (s.keys.size() >= kMaxKeys) s.keys.clear();
+        auto path = Resolve(address);
+        known = s.keys.emplace(address, path ? path->lexically_normal().string() : std::string()).first;
+    }
+    if (known->second.empty()) return nullptr;
+    auto it = s.cache.find({kind, known->second});
+    return it == s.cache.end() ? nullptr : it->second;
 }
 
 void Assets::LoadErased(std::type_index kind, const std::string& address, ErasedCallback done) {
@@ -311,6 +324,7 @@ void Assets::Reset() {
     s.builds.clear();
     s.reader = nullptr;
     s.waitForLoads = true;
+    s.keys.clear();
 }
 
 void Assets::ResetRegistrations() {

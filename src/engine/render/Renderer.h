@@ -71,8 +71,10 @@ public:
     virtual Letterbox letterbox() const = 0;
     const RenderStats& stats() const { return stats_; }
 
-    // The software renderer keeps the stretched images of scaled copies drawn on consecutive frames
-    // (StretchCache; on by default, same pixels either way). Other backends ignore it.
+    // The software renderer draws translucent fills and upright copies itself (SoftBlend), and
+    // keeps the stretched images of scaled copies drawn on consecutive frames (StretchCache); both
+    // on by default, the same pixels as SDL's own drawing either way. Other backends ignore them.
+    virtual void SetOwnDrawing(bool) {}
     virtual void SetKeepStretches(bool) {}
     virtual size_t StretchBytes() const { return 0; }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/SoftBlend.h"
 
 namespace engine {
 namespace {
@@ -151,8 +152,7 @@ void SdlRenderer::DrawNow(const Texture& texture, const TextureDraw& d) {
     SDL_Rect src = ToPixels(srcF);
     Rect out = letterbox().DesignToOutput(d.dst);
     SDL_FRect dst{out.x, out.y, out.width, out.height};
-    if (d.rotation == 0 && !d.flipX && !d.flipY &&
-        DrawKeptStretch(texture, src, dst, {tint.r, tint.g, tint.b, tint.a}))
+    if (d.rotation == 0 && !d.flipX && !d.flipY && DrawOwn(texture, src, dst, {tint.r, tint.g, tint.b, tint.a}))
         return;
     SDL_Texture* t = Upload(texture);
     if (!t) return;
@@ -163,35 +163,64 @@ void SdlRenderer::DrawNow(const Texture& texture, const TextureDraw& d) {
     SDL_RenderCopyExF(renderer_, t, &src, &dst, d.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
 }
 
-// An upright scaled copy that lies wholly inside the target and the clip, through the stretch
-// cache. The rectangles are taken as SDL's software renderer takes them (the source cut to the
-// texture, the destination's position and size truncated to whole pixels); anything else (a copy
-// at its own size, cut by an edge, or another backend) is left to SDL.
-bool SdlRenderer::DrawKeptStretch(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst,
-                                  SDL_Color mod) {
-    SDL_Surface* target = keepStretches_ ? SoftwareTarget() : nullptr;
+// The software target's pixels that drawing may touch (the clip cut to the surface); false when
+// none.
+bool SdlRenderer::DrawBounds(SDL_Surface* target, SDL_Rect& bounds) const {
+    SDL_Rect surface{0, 0, target->w, target->h};
+    SDL_Rect clip = clip_.value_or(surface);
+    return SDL_IntersectRect(&clip, &surface, &bounds);
+}
+
+// An upright copy drawn by us on the software target, with the pixels SDL's software renderer
+// gives. The rectangles are taken as it takes them (the source cut to the texture, the
+// destination's position and size truncated to whole pixels). A copy at its own size is blended
+// straight from the texture; a scaled one is blended from its stretched image (the stretch cache),
+// cut by the clip, as SDL does when the copy reaches past the output's edge or lies inside the clip.
+// A scaled copy inside the output but cut by the clip (SDL narrows its source to the clip first)
+// and every copy of another backend are left to SDL.
+bool SdlRenderer::DrawOwn(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color mod) {
+    SDL_Surface* target = ownDrawing_ ? SoftwareTarget() : nullptr;
     if (!target) return false;
     SDL_Rect whole{0, 0, texture.width(), texture.height()}, from;
     if (!SDL_IntersectRect(&src, &whole, &from)) return false;
     SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
-    if (to.w <= 0 || to.h <= 0 || (to.w == from.w && to.h == from.h)) return false;
-    SDL_Rect surface{0, 0, target->w, target->h};
-    SDL_Rect bounds = clip_.value_or(surface), inside;
-    if (!SDL_IntersectRect(&bounds, &surface, &inside)) return false;
-    if (to.x < inside.x || to.y < inside.y || to.x + to.w > inside.x + inside.w || to.y + to.h > inside.y + inside.h)
-        return false;
+    if (to.w <= 0 || to.h <= 0) return false;
+    bool scaled = to.w != from.w || to.h != from.h;
+    SDL_Rect bounds, surface{0, 0, target->w, target->h}, part;
+    bool any = DrawBounds(target, bounds);
+    auto inside = [&to](const SDL_Rect& r) {
+        return to.x >= r.x && to.y >= r.y && to.x + to.w <= r.x + r.w && to.y + to.h <= r.y + r.h;
+    };
+    if (scaled && inside(surface) && (!any || !inside(bounds))) return false;
     SDL_RenderFlush(renderer_);
-    stretches_.Draw(texture, from, target, to, mod);
+    if (!any || !SDL_IntersectRect(&to, &bounds, &part)) return true;
+    if (scaled) {
+        stretches_.Draw(texture, from, target, to, bounds, mod, keepStretches_);
+        return true;
+    }
+    SDL_Point at{from.x + part.x - to.x, from.y + part.y - to.y};
+    SoftBlend::Copy(texture.pixels().data(), texture.width() * 4, at, target, part, mod);
     return true;
 }
 
 void SdlRenderer::FillNow(const Rect& rect, const Color& color) {
     Color32 c = color.ToBytes();
+    Rect out = letterbox().DesignToOutput(rect);
+    SDL_FRect r{out.x, out.y, out.width, out.height};
+    SDL_Surface* target = ownDrawing_ && c.a != 255 ? SoftwareTarget() : nullptr;
+    if (target) {
+        // As SDL's software renderer takes a fill: position and size truncated, at least a pixel.
+        SDL_Rect to{static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1),
+                    std::max(static_cast<int>(r.h), 1)}, bounds, part;
+        if (DrawBounds(target, bounds) && SDL_IntersectRect(&to, &bounds, &part)) {
+            SDL_RenderFlush(renderer_);
+            SoftBlend::Fill(target, part, c);
+        }
+        return;
+    }
     // Opaque fills need no blending (much cheaper on the software renderer).
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    Rect out = letterbox().DesignToOutput(rect);
-    SDL_FRect r{out.x, out.y, out.width, out.height};
     SDL_RenderFillRectF(renderer_, &r);
 }
 

@@ -17,6 +17,7 @@ class SdlRenderer : public Renderer {
 public:
     ~SdlRenderer() override;
     SDL_Renderer* sdl() const { return renderer_; }
+    void SetOwnDrawing(bool on) override { ownDrawing_ = on; }
     void SetKeepStretches(bool on) override { keepStretches_ = on; }
     size_t StretchBytes() const override { return stretches_.Bytes(); }
 
@@ -34,8 +35,9 @@ protected:
     void DoFillTurnedQuad(const TextureDraw& draw, const Color& color) override;
     void ApplyClip(const std::optional<Rect>& clip) override;
     void PurgeTextures();  // drops uploads of textures that no longer exist
-    // The surface a software renderer draws into, where scaled copies are drawn through the
-    // stretch cache; null (the window's renderer) draws every copy through SDL.
+    // The surface a software renderer draws into, where translucent fills and upright copies are
+    // drawn by us (SoftBlend, scaled ones through the stretch cache); null (the window's renderer)
+    // draws everything through SDL.
     virtual SDL_Surface* SoftwareTarget() const { return nullptr; }
 
 private:
@@ -59,14 +61,15 @@ private:
     bool HidesAll(const Rect& rect, const Color& color) const;
 
     SDL_Texture* Upload(const Texture& texture);
-    bool DrawKeptStretch(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color mod);
+    bool DrawOwn(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color mod);
+    bool DrawBounds(SDL_Surface* target, SDL_Rect& bounds) const;
 
     SDL_Renderer* renderer_;
     std::optional<SDL_Rect> clip_;  // output pixels, as last given to SDL
     std::optional<Rect> heldClip_;   // the clip of the draws being held
     mutable std::vector<Held> held_;
     StretchCache stretches_;
-    bool keepStretches_ = true;
+    bool ownDrawing_ = true, keepStretches_ = true;
     std::unordered_map<uint64_t, struct Upload> uploads_;
 };
 

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <map>
+#include <string_view>
 
 #include "engine/assets/Assets.h"
 #include "engine/render/ArtSprites.h"
@@ -21,8 +22,14 @@ SpriteState& State() {
     return s;
 }
 
+// As std::filesystem::path::has_extension takes it (a dot in the file name, not leading it), without
+// building a path: figures ask for their pictures every frame.
 std::string WithExtension(const std::string& address) {
-    return std::filesystem::path(address).has_extension() ? address : address + ".png";
+    size_t slash = address.find_last_of('/');
+    std::string_view name = std::string_view(address).substr(slash == std::string::npos ? 0 : slash + 1);
+    size_t dot = name.rfind('.');
+    bool extension = dot != std::string_view::npos && dot > 0 && name != "..";
+    return extension ? address : address + ".png";
 }
 
 // The placeholder of an address whose image could not be had, logged once per address.

@@ -2,78 +2,62 @@
 
 #include <functional>
 
+#include "engine/render/SoftBlend.h"
+
 namespace engine {
 
 size_t StretchCache::KeyHash::operator()(const Key& k) const {
     size_t h = std::hash<uint64_t>()(k.texture);
-    for (int v : {k.sx, k.sy, k.sw, k.sh, k.dw, k.dh}) h = h * 1000003u ^ std::hash<int>()(v);
+    for (int v : {k.sx, k.sy, k.sw, k.sh, k.dw, k.dh, k.px, k.py, k.pw, k.ph}) h = h * 1000003u ^ std::hash<int>()(v);
     return h;
 }
 
-StretchCache::~StretchCache() {
-    for (Entry& e : entries_) SDL_FreeSurface(e.image);
-}
-
-// As SDL's scaled blit does it: the source part stretched linearly over a whole image of the
-// destination size, in the texture's format.
-SDL_Surface* StretchCache::Stretch(const Texture& texture, const SDL_Rect& src, int w, int h) {
-    // SDL only reads the pixels here; the surface borrows them for the call.
-    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(texture.pixels().data()),
-                                                           texture.width(), texture.height(), 32,
-                                                           texture.width() * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* image = from ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
-    if (image && SDL_SoftStretchLinear(from, &src, image, nullptr) != 0) {
-        SDL_FreeSurface(image);
-        image = nullptr;
-    }
-    if (from) SDL_FreeSurface(from);
-    if (image) SDL_SetSurfaceBlendMode(image, SDL_BLENDMODE_BLEND);
-    return image;
-}
-
 void StretchCache::Draw(const Texture& texture, const SDL_Rect& src, SDL_Surface* target, const SDL_Rect& dst,
-                        SDL_Color mod) {
-    Key key{texture.id(), src.x, src.y, src.w, src.h, dst.w, dst.h};
-    SDL_Surface* image = nullptr;
-    bool kept = false;
-    if (auto it = index_.find(key); it != index_.end()) {
-        entries_.splice(entries_.begin(), entries_, it->second);
-        Entry& e = *it->second;
-        e.lastFrame = frame_;
-        image = e.image;
-        kept = true;
-        SDL_SetSurfaceBlendMode(image, e.opaque && mod.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    } else {
-        image = Stretch(texture, src, dst.w, dst.h);
-        if (!image) return;
-    }
-    SDL_SetSurfaceColorMod(image, mod.r, mod.g, mod.b);
-    SDL_SetSurfaceAlphaMod(image, mod.a);
-    SDL_Rect whole{0, 0, dst.w, dst.h};
+                        const SDL_Rect& bounds, SDL_Color mod, bool keep) {
     SDL_Rect to = dst;
-    SDL_LowerBlit(image, &whole, target, &to);
-    if (kept) return;
-    if (auto s = seen_.find(key); s != seen_.end() && s->second < frame_) {
-        seen_.erase(s);
-        Keep(texture, key, image);
-    } else {
-        seen_.emplace(key, frame_);
-        SDL_FreeSurface(image);
+    SDL_Point from{0, 0};
+    if (!SoftBlend::Cut(to, from, bounds)) return;
+    Key key{texture.id(), src.x, src.y, src.w, src.h, dst.w, dst.h, from.x, from.y, to.w, to.h};
+    auto found = keep ? index_.find(key) : index_.end();
+    if (found == index_.end()) {
+        SoftStretch stretch(texture.pixels().data(), texture.width() * 4, src, dst.w, dst.h);
+        if (auto s = seen_.find(key); keep && s != seen_.end() && s->second < frame_) {
+            seen_.erase(s);
+            Keep(texture, key, stretch, {from.x, from.y, to.w, to.h});
+            found = index_.find(key);  // gone again when larger than the budget
+        } else if (keep) {
+            seen_.emplace(key, frame_);
+        }
+        if (found == index_.end()) {
+            row_.resize(static_cast<size_t>(to.w));
+            auto* row = reinterpret_cast<const uint8_t*>(row_.data());
+            for (int y = 0; y < to.h; ++y) {
+                stretch.Row(from.y + y, from.x, to.w, row_.data());
+                SoftBlend::Copy(row, 0, {0, 0}, target, {to.x, to.y + y, to.w, 1}, mod);
+            }
+            return;
+        }
     }
+    entries_.splice(entries_.begin(), entries_, found->second);
+    Entry& e = *found->second;
+    e.lastFrame = frame_;
+    SoftBlend::Copy(reinterpret_cast<const uint8_t*>(e.image.data()), to.w * 4, {0, 0}, target, to, mod, e.opaque);
 }
 
-bool StretchCache::Opaque(SDL_Surface* image) {
-    for (int y = 0; y < image->h; ++y) {
-        const uint8_t* row = static_cast<const uint8_t*>(image->pixels) + static_cast<size_t>(y) * image->pitch;
-        for (int x = 0; x < image->w; ++x)
-            if (row[x * 4 + 3] != 255) return false;  // RGBA32: alpha is the fourth byte
-    }
+bool StretchCache::Opaque(const std::vector<uint32_t>& image) {
+    for (uint32_t p : image)
+        if (p >> 24 != 255) return false;  // RGBA32: alpha is the high byte
     return true;
 }
 
-void StretchCache::Keep(const Texture& texture, const Key& key, SDL_Surface* image) {
-    size_t bytes = static_cast<size_t>(image->pitch) * static_cast<size_t>(image->h);
-    entries_.push_front({key, texture.weak_from_this(), image, bytes, Opaque(image), frame_});
+void StretchCache::Keep(const Texture& texture, const Key& key, const SoftStretch& stretch, const SDL_Rect& part) {
+    size_t bytes = static_cast<size_t>(part.w) * static_cast<size_t>(part.h) * 4;
+    if (bytes > budget_ / 4) return;  // would push out much of the rest
+    std::vector<uint32_t> image(bytes / 4);
+    for (int y = 0; y < part.h; ++y)
+        stretch.Row(part.y + y, part.x, part.w, image.data() + static_cast<size_t>(y) * part.w);
+    bool opaque = Opaque(image);
+    entries_.push_front({key, texture.weak_from_this(), std::move(image), bytes, opaque, frame_});
     index_.emplace(key, entries_.begin());
     bytes_ += bytes;
     Evict();
@@ -81,7 +65,6 @@ void StretchCache::Keep(const Texture& texture, const Key& key, SDL_Surface* ima
 
 void StretchCache::Drop(std::list<Entry>::iterator it) {
     bytes_ -= it->bytes;
-    SDL_FreeSurface(it->image);
     index_.erase(it->key);
     entries_.erase(it);
 }

@@ -4,7 +4,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/ui/LineBreaker.h"
@@ -21,12 +23,34 @@ struct LibraryState {
     std::string error;
     bool ttfUp = false;
     bool failed = false;  // the face failed to open; reported once
-    std::map<std::pair<int, bool>, std::unique_ptr<Font>> fonts;
+    // The face file's bytes, read once, which every size opens from: SDL_ttf reads a glyph from its
+    // stream the first time it is measured or drawn, and from a file that is a seek and a read.
+    std::string data;
+    bool read = false;
+    std::map<std::pair<int, bool>, std::unique_ptr<Font>> fonts;  // closed before `data` goes
 };
 
 LibraryState& State() {
     static LibraryState s;
     return s;
+}
+
+constexpr std::streamoff kMaxFaceBytes = 64 << 20;  // a larger face is read from its file
+
+// The face file's bytes, or null when it can not be read whole (then SDL_ttf opens the file).
+const std::string* FaceData() {
+    LibraryState& s = State();
+    if (!s.read) {
+        s.read = true;
+        std::ifstream in(s.face.file, std::ios::binary | std::ios::ate);
+        std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+        if (size > 0 && size <= kMaxFaceBytes) {
+            s.data.resize(static_cast<size_t>(size));
+            in.seekg(0);
+            if (!in.read(s.data.data(), size)) s.data.clear();
+        }
+    }
+    return s.data.empty() ? nullptr : &s.data;
 }
 
 void LookUp() {
@@ -57,7 +81,10 @@ _TTF_Font* OpenFace(int size, bool bold) {
         }
         s.ttfUp = true;
     }
-    TTF_Font* face = TTF_OpenFontIndex(s.face.file.c_str(), size, s.face.index);
+    const std::string* data = FaceData();
+    TTF_Font* face = data ? TTF_OpenFontIndexRW(SDL_RWFromConstMem(data->data(), static_cast<int>(data->size())), 1,
+                                                size, s.face.index)
+                          : TTF_OpenFontIndex(s.face.file.c_str(), size, s.face.index);
     if (!face) {
         Log::Error("font: can not open " + s.face.file + ": " + TTF_GetError());
         s.failed = true;
@@ -149,6 +176,9 @@ Font& FontLibrary::Get(int size, bool bold) {
 void FontLibrary::Reset() {
     LibraryState& s = State();
     s.fonts.clear();
+    s.data.clear();
+    s.data.shrink_to_fit();
+    s.read = false;
     if (s.ttfUp) TTF_Quit();
     s.ttfUp = false;
     s.failed = false;

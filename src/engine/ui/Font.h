@@ -1,6 +1,6 @@
 #pragma once
 // Fonts through SDL_ttf: one face (found by FontFinder: the configured file or family, else an
-// installed CJK sans face), opened once per size and weight.
+// installed CJK sans face), opened once per size and weight, every size from the file read once.
 // Glyph advances are cached here, since SDL_ttf keeps only a small glyph cache and measuring Chinese
 // text through it costs as much as drawing it. Headless runs use the same face, so layout matches.
 // When no face can be found or opened, one error line is logged and fixed metrics stand in (nothing

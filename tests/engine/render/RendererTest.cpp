@@ -163,7 +163,7 @@ TEST_F(OffscreenTest, KeptStretchesDrawAsSdl) {
                           {{}, {690.5f, 1250.2f, 61, 47}, {1, 0.8f, 1, 0.9f}},  // cut by two edges
                           {{}, {-20, 40, 45, 33}, Color::White(), true}};
     auto draw = [&](bool keep) {
-        r->SetKeepStretches(keep);
+        r->SetOwnDrawing(keep);
         std::vector<std::vector<Color32>> frames;
         for (int frame = 0; frame < 3; ++frame) {
             r->BeginFrame(kClear);
