@@ -3,11 +3,11 @@
 
 Runs the built game headless (the software renderer) on fresh data folders, with a time page on
 127.0.0.1: one driver script opens each page (the loading page, the opening comic, home, the house
-with its characters walking, ...) and takes its picture; then one run per replay game opens it
-from the debug panel and takes it mid-play. The pages a new player reaches only after a long way
-(the dress-up window, and the board, the jigsaw and the eating battle of a trip) come from the
-whole-game tests that play there with the debug panel off and check that they draw only pictures:
-with HM_SHOTS_DIR set they take these pictures on the way. Usage:
+with its characters walking, ...) and takes its picture. The pages a new player reaches only
+after a long way (the replay games mid-play, the dress-up window, and the board, the jigsaw and the
+eating battle of a trip) come from the whole-game tests that play there with the debug panel off
+and check that they draw only pictures: with HM_SHOTS_DIR set they take these pictures on the way.
+Usage:
 
     tools/gallery.py [--binary build/test/housemates] [--tests build/test/test_e2e] [--out docs/screenshots]
 
@@ -63,20 +63,10 @@ class TimePage(http.server.BaseHTTPRequestHandler):
         pass
 
 
-# The replay games mid-play, one run each (opened from the debug panel, past the first teaching):
-# (file name, the debug panel's button, the window).
-GAMES = [(f"game_{n}", f"MiniGame{n}", "MiniGameView" if n == 1 else f"MiniGame{n - 1}View") for n in range(1, 14)]
-
-
-def game_script(button, view, shot):
-    return ["advance 4", "tap #StartBtnObj", "advance 1", "tap #SkipBtnObj", "advance 2",
-            "tap #SwitchBtn", "advance 1", f"tap #{button}", "tap #SwitchBtn", "advance 4",
-            f"try tap #{view}/Mask/mask/t/Bt", "advance 3", f"screenshot {shot}"]
-
-
-# The pages the whole-game tests take on their way: the test filter, and the pictures it writes.
-TESTS = ("ArtTourScript.TheDressUpWindowReachedInPlayDrawsOnlyPictures:RouteTripScenario.*",
-         ["dressup", "dressup_rooms", "board", "jigsaw", "eating"])
+# The pages the whole-game tests take on their way: the test filter, and the pictures it writes
+# (each replay game reached from its event, mid-play).
+TESTS = ("ReplayReach.*:ArtTourScript.TheDressUpWindowReachedInPlayDrawsOnlyPictures:RouteTripScenario.*",
+         [f"game_{n}" for n in range(1, 14)] + ["dressup", "dressup_rooms", "board", "jigsaw", "eating"])
 
 
 def run_tests(tests, out):
@@ -110,13 +100,13 @@ def main():
     tests = args.tests or os.path.join(os.path.dirname(os.path.abspath(args.binary)), "test_e2e")
     far = TESTS[1] if os.path.exists(tests) else []
     if not far:
-        print(f"gallery: no test program at {tests}: the dress-up and trip pages are left out")
+        print(f"gallery: no test program at {tests}: the replay games, dress-up and trip pages are left out")
     os.makedirs(args.out, exist_ok=True)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), TimePage)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     work = tempfile.mkdtemp(prefix="hm-gallery-")
     config = {"timePageUrl": f"http://127.0.0.1:{server.server_address[1]}/", "gameConfig": {"isGuide": False}}
-    names = [n for n, _ in PAGES] + [n for n, _, _ in GAMES] + far
+    names = [n for n, _ in PAGES] + far
     for name in names:  # no stale page counts as taken
         if os.path.exists(os.path.join(args.out, name + ".png")):
             os.remove(os.path.join(args.out, name + ".png"))
@@ -129,13 +119,6 @@ def main():
         stderr += err
         if code != 0:
             failed.append(("pages", code, err))
-        debug = {**config, "gameConfig": {"isGuide": False, "Debug": True}}
-        for name, button, view in GAMES:
-            shot = os.path.join(os.path.abspath(args.out), name + ".png")
-            code, err = run(args.binary, work, name, game_script(button, view, shot), debug)
-            stderr += err
-            if code != 0:
-                failed.append((name, code, err))
         if far:
             code, err = run_tests(tests, args.out)
             if code != 0:

@@ -21,8 +21,10 @@ engine::Node* DecorateCell::MakeNode(const std::string& name, engine::Node* pare
     UILayout::Panel("SelImgObj", n, {0, 0}, {112, 148}, UILayout::kTitleBar)->node()->SetAsFirstSibling();
     UILayout::Panel("Icon", n, {0, 20}, {80, 80}, UILayout::kPanel);
     UILayout::Label("NameText", n, {0, -44}, {104, 40}, "", 16);
-    engine::Node* wear = UILayout::Panel("WearNode", n, {-30, 52}, {44, 28}, UILayout::kConfirm)->node();
-    UILayout::Label("Text", wear, {0, 0}, {44, 28}, CfgManager::GetLanguage(DecorateTexts::kWearing), 14);
+    // Inside the cell's top-left corner, wide enough for its word: a cell at the list's left edge
+    // keeps it on the screen.
+    engine::Node* wear = UILayout::Panel("WearNode", n, {-22, 54}, {56, 26}, UILayout::kConfirm)->node();
+    UILayout::Label("Text", wear, {0, 0}, {56, 26}, CfgManager::GetLanguage(DecorateTexts::kWearing), 14);
     engine::Node* frag = UILayout::Rect("FragamentNode", n, {0, -62}, {104, 24});
     UILayout::Panel("FragamentIcon", frag, {-40, 0}, {22, 22}, UILayout::kPanel);
     UILayout::Bar("ProgressBarCtl", frag, {10, 0}, {70, 14}, ProgressBarMode::FILLED);

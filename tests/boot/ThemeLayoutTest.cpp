@@ -1,5 +1,6 @@
 // Every registered window's layout, built as the window manager builds it and given the theme's
-// pass: no label is clipped by its box and none reads at less than 3:1 against what is behind it.
+// pass: no label is clipped by its box and none reads at less than 3:1 against what is behind it,
+// nor does a cell the window makes while it is open.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "minigames/MiniGameRankManager.h"
 #include "progress/TaskMainChainItem.h"
 #include "support/TableOverlay.h"
 #include "ui/frame/MainCanvas.h"
@@ -53,6 +55,20 @@ TEST_F(ThemeLayout, NoWindowHasAClippedOrUnreadableLabel) {
         if (t->node()->name() == "NumText") t->SetText("100000");
     }
     for (const Theme::Problem& p : Audited(*home)) ADD_FAILURE() << "home/" << p.path << ": " << p.what;
+    // A window's cells made while it is open: game 7's rank row makes a mark as each turn ends.
+    engine::Node* game = engine::Node::CreateUI("MiniGame6View", canvas);
+    game->rectTransform()->StretchToParent();
+    ViewLayouts::All().at(ViewType::MiniGame6View)(*game);
+    game->AddComponent<Theme::ThemeFinish>();  // as the window loader gives it
+    driver->Step();
+    auto* ranks = game->GetComponentInChildren<MiniGameRankManager>(true);
+    ASSERT_NE(ranks, nullptr);
+    ranks->AddNode(MiniGameRankManager::RankData::S);
+    driver->Step();
+    ASSERT_NE(game->Find("rankStrip/Grid/Rank0/S"), nullptr);
+    for (engine::Text* t : game->GetComponentsInChildren<engine::Text>(true))
+        EXPECT_NE(t->node()->GetComponent<LabelFit>(), nullptr) << t->node()->name() << " had no theme pass";
+    for (const Theme::Problem& p : Theme::Audit(*game)) ADD_FAILURE() << "MiniGame6View/" << p.path << ": " << p.what;
 }
 
 TEST_F(ThemeLayout, AuditFindsWhiteOnCreamAndANumberTooWideForItsBox) {

@@ -105,6 +105,12 @@ std::string AfterBegin(const std::string& view, const std::string& then) {
     return "until #" + view + "/Mask/mask/t/Bt 10\ntap #" + view + "/Mask/mask/t/Bt\nadvance 0.5\n" + then;
 }
 
+// The player's input once the game has begun; a game that ends by itself is begun from its
+// countdown's button and left to play a moment.
+std::string Play(const Path& p) {
+    return p.play.empty() && p.mask ? AfterBegin(p.window, "advance 1.5\n") : p.play;
+}
+
 std::vector<Path> Paths() {
     return {
         // The tutorial's work event: its first option is the game.
@@ -158,7 +164,8 @@ TEST_F(ReplayReach, EachBuiltGameIsUnlockedByAnEventAndPlayedToItsResultWithoutT
           << "expect-hidden #EventTalkView\n"
           << (p.mask ? "expect-shown " + view + "/Mask/mask\n" : "")  // the first play's countdown
           << "grade " << g << "\n"
-          << p.play
+          << Play(p)
+          << e2e::Shot(("game_" + g + ".png").c_str())  // the gallery's picture of the game mid-play
           << "pictures-only\n"  // the game as a player reached it draws only pictures
           << "until #MiniGamePopView/Bg 240 " << view << "/Mask/mask/t/Bt\n"
           << "advance 0.5\nbadge\npictures-only\n"  // the result popup, its badge's picture loaded

@@ -140,14 +140,21 @@ engine::Color Readable(engine::Color c, engine::Color behind) {
     return pick;
 }
 
+// One label's pass: a readable colour, and fitted when it first draws, once its box has its size.
+void FinishLabel(engine::Text& text, engine::Node& root) {
+    engine::Color behind;
+    if (Backdrop(text, root, behind) && Contrast(text.color(), behind) < kMinContrast)
+        text.SetColor(Readable(text.color(), behind));
+    if (!text.node()->GetComponent<LabelFit>()) text.node()->AddComponent<LabelFit>();
+}
+
 void Finish(engine::Node& root) {
-    for (engine::Text* text : root.GetComponentsInChildren<engine::Text>(true)) {
-        engine::Color behind;
-        if (Backdrop(*text, root, behind) && Contrast(text->color(), behind) < kMinContrast)
-            text->SetColor(Readable(text->color(), behind));
-        // Fitted when the label first draws, once its box has its size.
-        if (!text->node()->GetComponent<LabelFit>()) text->node()->AddComponent<LabelFit>();
-    }
+    for (engine::Text* text : root.GetComponentsInChildren<engine::Text>(true)) FinishLabel(*text, root);
+}
+
+void FinishNew(engine::Node& root) {
+    for (engine::Text* text : root.GetComponentsInChildren<engine::Text>(true))
+        if (!text->node()->GetComponent<LabelFit>()) FinishLabel(*text, root);
 }
 
 std::vector<Problem> Audit(engine::Node& root) {
@@ -172,6 +179,10 @@ std::vector<Problem> Audit(engine::Node& root) {
 
 void ThemeFinish::Start() {
     Finish(*node());
+}
+
+void ThemeFinish::LateUpdate() {
+    FinishNew(*node());
 }
 
 }  // namespace Theme

@@ -3,7 +3,7 @@
 // with a shadow, nine-sliced so they stretch to any box) tinted by the colour a layout gives;
 // buttons darken when pressed and gray out when disabled; bars are rounded tracks. After a window's
 // layout is built, Finish gives each label a colour readable on what is behind it (at least 3:1)
-// and a LabelFit so its text stays inside its box. Audit lists where a window breaks those rules.
+// and a LabelFit so its text stays inside its box; labels made later get the same pass. Audit lists where a window breaks those rules.
 
 #include <string>
 #include <vector>
@@ -40,14 +40,19 @@ bool Backdrop(const engine::Text& text, engine::Node& root, engine::Color& out);
 
 // After a layout: readable colours and fitting sizes for every label under `root`.
 void Finish(engine::Node& root);
+// The same for the labels under `root` that have not had it yet (no LabelFit): the cells a window
+// creates and fills after it opened.
+void FinishNew(engine::Node& root);
 
-// On a window's root: runs Finish when the window first wakes, placed and sized on its canvas.
+// On a window's root: runs Finish when the window first wakes, placed and sized on its canvas, then
+// FinishNew after each frame's updates, so a cell made while the window is open reads as well.
 class ThemeFinish : public engine::Component {
 public:
     HM_CLONEABLE(ThemeFinish)
 
 protected:
     void Start() override;
+    void LateUpdate() override;
 };
 
 struct Problem {
