@@ -5,6 +5,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
 #include "engine/render/SpriteAssets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -182,7 +183,10 @@ void ThemeFinish::Start() {
 }
 
 void ThemeFinish::LateUpdate() {
+    // Labels appear only when the tree changes (nodes made, moved, activated, components added).
+    if (engine::Scene::TreeVersion() == seenTree_) return;
     FinishNew(*node());
+    seenTree_ = engine::Scene::TreeVersion();
 }
 
 }  // namespace Theme

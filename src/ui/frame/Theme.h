@@ -5,6 +5,7 @@
 // layout is built, Finish gives each label a colour readable on what is behind it (at least 3:1)
 // and a LabelFit so its text stays inside its box; labels made later get the same pass. Audit lists where a window breaks those rules.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,8 @@ void Finish(engine::Node& root);
 void FinishNew(engine::Node& root);
 
 // On a window's root: runs Finish when the window first wakes, placed and sized on its canvas, then
-// FinishNew after each frame's updates, so a cell made while the window is open reads as well.
+// FinishNew after a frame's updates that changed the scene's tree, so a cell made while the window
+// is open reads as well.
 class ThemeFinish : public engine::Component {
 public:
     HM_CLONEABLE(ThemeFinish)
@@ -53,6 +55,9 @@ public:
 protected:
     void Start() override;
     void LateUpdate() override;
+
+private:
+    uint64_t seenTree_ = 0;  // the scene's tree version at the last pass: none runs while it holds
 };
 
 struct Problem {
