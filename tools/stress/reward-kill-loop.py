@@ -39,6 +39,7 @@ import time
 DT = 0.05
 START = "advance 4\ntry tap #StartBtnObj\nadvance 1\ntry tap #SkipBtnObj\nadvance 1.5\n"
 JOB_TITLE = "工作收益"
+PREPARE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "reward-prepare.script")
 FIRST_SESSION = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "e2e", "first-session",
                              "run1.script")
 
@@ -75,47 +76,162 @@ def answer(rng):
     return ["advance 0.3"]
 
 
-# Closes what a routine left open: the first shown close button, twice, and build mode (a task's
-# "go" opens it).
+# Closes what a routine left open: the first shown close button, twice, the jump window a claim
+# short of money opens, and build mode (a task's "go" opens it).
 CLOSE = ["try tap #btnClose", "advance 0.2", "try tap #btnClose", "advance 0.2",
+         "try tap #CommonJumpView/Bg/btnClose", "advance 0.2",
          "try tap #RoomUpgradeView/MainNode/Bg/btnBack", "advance 0.2",
          "try tap #BuildingUpgradeView/MainNode/List/btnClose", "advance 0.2", "try tap #MainView/ViewBtnObj",
          "advance 0.2"]
+HOME = ["advance 0.5", "try tap #NBarBtn2", "advance 0.5"]
+BUILD = "#RoomUpgradeView/MainNode/Bg/"
+# Game 1's three stages, each answered by the right door (or, `wrong`, by the wrong one).
+STAGE = ["advance 1.8", "try tap #LevelRoot/Level0/Left", "try tap #LevelRoot/Level1/Right",
+         "try tap #LevelRoot/Level2/Left", "advance 1.2"]
+WRONG = ["advance 1.8", "try tap #LevelRoot/Level0/Right", "try tap #LevelRoot/Level1/Left",
+         "try tap #LevelRoot/Level2/Right", "advance 1.2"]
+
+
+def dialogue(rng):
+    """An event's dialogue played to its options and one option taken: a reward, a paid option
+    (multiple 0, the popup's Got only) or a game (then left to end by itself)."""
+    return ["try tap #ContinueBt", "advance 0.5"] * 6 + [f"try tap #Option{rng.randrange(4)}", "advance 1"] + answer(rng)
+
+
+def job(rng):
+    lines = ["try tap #NBarBtn1", "advance 0.5", f"try tap #WorkBar{rng.choice([1, 1, 2])}/UnlockPanel/toWorkBT",
+             "advance 1"] + ["try tap #SpeedUpBt", "advance 0.1"] * rng.randint(1, 3)
+    return lines + [f"advance {rng.uniform(1, 20):.2f}"] + answer(rng)
+
+
+def event(rng):
+    """A random event from one of its lists: the work page's, the promote page's, or the home page's
+    (its row turns the camera to the character's bubble)."""
+    k = rng.randrange(3)
+    if k == 0:
+        lines = ["try tap #NBarBtn1", "advance 0.5", "try tap #WorkView/root/Header/RandomEventBt", "advance 1",
+                 f"try tap #cell{rng.choice([0, 0, 1])}/OkBt", "advance 1"]
+    elif k == 1:
+        lines = ["try tap #NBarBtn0", "advance 0.5", "try tap #UpgradeView/EventBtn", "advance 1",
+                 f"try tap #cell{rng.choice([0, 0, 1])}/OkBt", "advance 1"]
+    else:
+        lines = HOME + ["try tap #RandomEventBtn", "advance 0.5", "try tap #cell0/normalBt", "advance 0.5",
+                        "try tap #Bubble/Img", "advance 1"]
+    return lines + dialogue(rng) + CLOSE
+
+
+def course(rng):
+    return ["try tap #NBarBtn0", "advance 0.5", f"try tap #UpgradeItem{rng.randrange(3)}/Open/toWorkBT",
+            f"advance {rng.uniform(5, 60):.2f}"] + answer(rng)
+
+
+def task(rng):
+    return HOME + ["try tap #TaskBtn", "advance 0.5", f"try tap #Task{rng.randrange(2)}/BtnObj", "advance 1"] + \
+        answer(rng) + [f"try tap #TaskView/Bg/ScrollbarCtl/BoxNode/Box{rng.randrange(4)}", "advance 1"] + \
+        answer(rng) + CLOSE
+
+
+def sign(rng):
+    return HOME + ["try tap #MainView/LeftBtnNode/SignBtn", "advance 1", "try tap #GetBtn", "advance 1"] + \
+        answer(rng) + CLOSE
+
+
+def online(rng):
+    return HOME + [f"advance {rng.uniform(1, 320):.2f}", "try tap #MainView/LeftBtnNode/OnLineObj", "advance 1",
+                   f"try tap #OnLineItem{rng.randint(1, 3)}/Btn", "advance 1"] + answer(rng) + CLOSE
+
+
+def chore(rng):
+    lines = HOME + [f"advance {rng.uniform(1, 30):.2f}"]
+    lines += [f"try tap #HouseworkMsg{rng.randrange(2)}/MainNode", "advance 0.1"] * rng.randint(3, 7)
+    return lines + ["try tap #HouseworkBtn/MainNode", "advance 1"] + answer(rng)
+
+
+def income(rng):
+    """The free money and a job's idle income."""
+    return ["try tap #MoneyCtl/AddBtn", "advance 0.5", "try tap #FreeBtnObj", "advance 0.5",
+            "try tap #CommonJumpView/Bg/btnClose", "advance 0.3", "try tap #NBarBtn1",
+            f"advance {rng.uniform(1, 60):.2f}", "try tap #workHangUpBt", "advance 0.5"] + answer(rng)
+
+
+def build(rng, rooms=None):
+    """Build mode: the build window opened on the first room's part, parts built and raised, then
+    the floor's progress boxes opened."""
+    lines = HOME + ["try tap #MainView/UpgradeBtnObj", "advance 1"]
+    # the first room is left of the first view: the house dragged right by whichever part shows
+    for part in ("102003", "102001", "101005", "101004"):
+        lines += [f"try drag #Part_{part} 300 0", "advance 0.3"]
+    lines += ["try tap #Part_101001", "advance 0.6"]
+    for room in rooms if rooms is not None else [rng.randrange(3)]:
+        lines += [f"try tap {BUILD}Room{room}/Bg", "advance 0.3"]
+        for part in range(5):
+            lines += [f"try tap {BUILD}Part{part}", "advance 0.2", f"try tap {BUILD}UnlockBtnObj", "advance 0.2",
+                      f"try tap {BUILD}UplvBtnObj", "advance 0.6", "try tap #CommonJumpView/Bg/btnClose",
+                      "advance 0.3"]
+    lines += ["advance 0.5", "try tap #CommonJumpView/Bg/btnClose", "advance 0.5"]  # short of money at the last
+    for box in range(4):
+        lines += [f"try tap {BUILD}BoxNode/Box{box}", "advance 1"] + answer(rng)
+    return lines + CLOSE
+
+
+def floor_two(rng):
+    """The second floor's sign over the house (left of the WC): paid, its quarter hour waited out."""
+    return HOME + ["try drag #Part_103001 400 0", "advance 0.3", "try drag #Part_102003 400 0", "advance 0.3",
+                   "try tap #FloorUnlockMsg/MainNode/LockNode/UnlockBtnObj", "advance 0.5",
+                   "try tap #BuildingUnlockView/Bg/LimitObj/UnlockBtn", "advance 0.3",
+                   "try tap #BuildingUnlockView/Bg/btnClose", "advance 902"] + CLOSE
+
+
+def party(rng):
+    """A party held from the home page's button; its end a minute later pays for those who came."""
+    return HOME + ["try tap #MainView/RightBtnNode/PartyBtnObj", "advance 0.6",
+                   "try tap #PartyItem/UnlockObj/StartBtnObj", "advance 0.3", "try tap #okGo", "advance 0.5",
+                   f"advance {rng.uniform(40, 70):.2f}"] + answer(rng) + CLOSE
+
+
+def album(rng):
+    """The memories tab: a game card's grade rewards, a photo wall's photos (first clicks) and its
+    series reward, a collection house's pieces and its series reward."""
+    lines = ["try tap #NBarBtn4", "advance 1"]
+    for grade in rng.sample("BAS", rng.randint(1, 3)):
+        lines += [f"try tap #MemoryItem1/btn{grade}", "advance 1"] + answer(rng)
+    wall = rng.randint(1, 2)
+    lines += ["try tap #menu1", "advance 0.5", f"try tap #PictureItem{wall}", "advance 1"]
+    for photo in rng.sample(range(1, 7), rng.randint(1, 3)):
+        lines += [f"try tap #PhotoItem{photo}/photoObj", "advance 1"] + answer(rng) + \
+                 ["try tap #PhotoWallView/bigPhotoView/btnBigClose", "advance 0.3"]
+    lines += ["try tap #PhotoWallView/Bg/btnReward", "advance 1"] + answer(rng) + \
+             ["try tap #PhotoWallView/Bg/btnBack", "advance 0.5", "try tap #menu2", "advance 0.5"]
+    for piece in rng.sample(range(1, 5), rng.randint(1, 2)):
+        lines += [f"try tap #HouseItem1/collectionContent/CollectionItem{piece}", "advance 1"] + answer(rng)
+    return lines + ["try tap #collectionPart/btnReward", "advance 1"] + answer(rng) + \
+        ["try tap #menu0", "advance 0.5"] + HOME
+
+
+def game(rng):
+    """Game 1 again from its album card, played to its result (mostly right), the popup answered."""
+    stages = [STAGE if rng.random() < 0.8 else WRONG for _ in range(3)]
+    lines = ["try tap #NBarBtn4", "advance 1", "try tap #menu0", "advance 0.5", "try tap #MemoryItem1/btnStartMemory",
+             "advance 2"] + [line for stage in stages for line in stage] + ["advance 1.5"]
+    k = rng.random()
+    if k < 0.6:
+        lines += ["try tap #MiniGamePopView/Bg/WinNode/btnGet", "advance 0.05",
+                  "try tap #MiniGamePopView/Bg/WinNode/btnGet", "advance 1"]
+    elif k < 0.8:
+        lines += ["try tap #MiniGamePopView/Bg/WinNode/btnVideo", "advance 1.5"]
+    else:
+        lines += ["advance 0.5"]
+    return lines + ["try tap #MiniGamePopView/Bg/FialNode/btnBack", "advance 1"] + HOME
+
+
+# Each routine's weight in the random scripts.
+ROUTINES = [(job, 3), (event, 3), (course, 1), (task, 1), (sign, 1), (online, 1), (chore, 2), (income, 1),
+            (build, 1), (floor_two, 0.3), (party, 2), (album, 2), (game, 2)]
 
 
 def routine(rng):
     """One claim played by taps, with its popup answered."""
-    k = rng.choice([0, 0, 0, 1, 2, 3, 4, 5, 6, 6, 7])
-    home = ["try tap #NBarBtn2", "advance 0.5"]
-    if k == 0:  # a job, sped up, finished and paid
-        lines = ["try tap #NBarBtn1", "advance 0.5", f"try tap #WorkBar{rng.choice([1, 1, 2])}/UnlockPanel/toWorkBT",
-                 "advance 1"] + ["try tap #SpeedUpBt", "advance 0.1"] * rng.randint(1, 3)
-        return lines + [f"advance {rng.uniform(1, 20):.2f}"] + answer(rng)
-    if k == 1:  # the work page's event list: an option's reward
-        return ["try tap #NBarBtn1", "advance 0.5", "try tap #WorkView/root/Header/RandomEventBt", "advance 1",
-                "try tap #cell0/OkBt", "advance 1", f"try tap #Option{rng.randrange(2)}", "advance 1"] + answer(rng) + \
-               CLOSE
-    if k == 2:  # a promote course
-        return ["try tap #NBarBtn0", "advance 0.5", f"try tap #UpgradeItem{rng.randrange(3)}/Open/toWorkBT",
-                f"advance {rng.uniform(5, 60):.2f}"] + answer(rng)
-    if k == 3:  # a task and its box
-        return home + ["try tap #TaskBtn", "advance 0.5", f"try tap #Task{rng.randrange(2)}/BtnObj", "advance 1"] + \
-               answer(rng) + ["try tap #Box0", "advance 1"] + answer(rng) + CLOSE
-    if k == 4:  # the day's sign-in
-        return home + ["try tap #MainView/LeftBtnNode/SignBtn", "advance 1", "try tap #GetBtn",
-                       "advance 1"] + answer(rng) + CLOSE
-    if k == 5:  # the online-time reward
-        return home + [f"advance {rng.uniform(1, 320):.2f}", "try tap #MainView/LeftBtnNode/OnLineObj", "advance 1",
-                       f"try tap #OnLineItem{rng.randint(1, 3)}/Btn", "advance 1"] + answer(rng) + \
-               CLOSE
-    if k == 6:  # a chore
-        lines = home + [f"advance {rng.uniform(1, 30):.2f}"]
-        lines += [f"try tap #HouseworkMsg{rng.randrange(2)}/MainNode", "advance 0.1"] * rng.randint(3, 7)
-        return lines + ["try tap #HouseworkBtn/MainNode", "advance 1"] + answer(rng)
-    # the free money and a job's idle income
-    return ["try tap #MoneyCtl/AddBtn", "advance 0.5", "try tap #FreeBtnObj", "advance 0.5",
-            "try tap #CommonJumpView/Bg/btnClose", "advance 0.3", "try tap #NBarBtn1",
-            f"advance {rng.uniform(1, 60):.2f}", "try tap #workHangUpBt", "advance 0.5"] + answer(rng)
+    return rng.choices([r for r, _ in ROUTINES], [w for _, w in ROUTINES])[0](rng)
 
 
 def make_script(rng, routines):
@@ -193,7 +309,9 @@ class Checker:
         self.owed = owed_of(record)
         self.jobs_booked = jobs_done(record)
         self.stats = {"booked": 0, "paid": 0, "waived": 0, "changes": 0, "lost_lines": 0, "claims_seen": 0}
-        self.kinds = {}  # rewards booked (and kept) by their popup's title
+        self.kinds = {}  # rewards booked (and kept) by their popup's title and placement
+        self.paid_kinds = {}  # rewards paid (or waived), likewise
+        self.kind_of = {}  # the owed rewards' kinds, by key
 
     def run(self, lines, stored, problems):
         """Replays the lines the stored record holds; the rest were lost with the kill."""
@@ -208,7 +326,7 @@ class Checker:
         self.stats["lost_lines"] += len(lines) - held
         self.stats["claims_seen"] += sum(line.startswith("owe ") for line in lines)
         balance, owed, block, booked = dict(self.balance), {k: list(v) for k, v in self.owed.items()}, None, 0
-        kinds = dict(self.kinds)
+        kinds, paid_kinds, kind_of = dict(self.kinds), dict(self.paid_kinds), dict(self.kind_of)
         stats = dict(self.stats)
         for line in lines[:held]:
             word, _, rest = line.partition(" ")
@@ -232,13 +350,16 @@ class Checker:
                 owed[key] = parse_entries(entries)
                 stats["booked"] += 1
                 kinds[title] = kinds.get(title, 0) + 1
-                booked += title == JOB_TITLE
+                kind_of[key] = title
+                booked += title.split(" ")[0] == JOB_TITLE
             elif word == "pay":
                 key, mult = (int(x) for x in rest.split())
                 if key not in owed:
                     problems.append(f"reward {key} paid while not owed (paid twice?)")
                 block = (key, {}, owed.pop(key, []), mult)
                 stats["paid"] += 1
+                kind = kind_of.get(key, "left from the start")
+                paid_kinds[kind] = paid_kinds.get(kind, 0) + 1
             elif word == "end":
                 if block:
                     problems += self.check_block(*block)
@@ -248,6 +369,8 @@ class Checker:
                 if owed.pop(key, None) is None:
                     problems.append(f"reward {key} waived while not owed")
                 stats["waived"] += 1
+                kind = kind_of.get(key, "left from the start")
+                paid_kinds[kind] = paid_kinds.get(kind, 0) + 1
         stored_balance = balances(record)
         for key in set(balance) | set(stored_balance):
             if balance.get(key, 0.0) != stored_balance.get(key, 0.0):
@@ -257,6 +380,7 @@ class Checker:
         if self.jobs_booked + booked != jobs_done(record):
             problems.append(f"{self.jobs_booked + booked} job pays booked for {jobs_done(record)} finished jobs")
         self.balance, self.owed, self.stats, self.kinds = stored_balance, owed_of(record), stats, kinds
+        self.paid_kinds, self.kind_of = paid_kinds, {k: v for k, v in kind_of.items() if k in self.owed}
         self.jobs_booked += booked
 
     @staticmethod
@@ -302,6 +426,7 @@ def main():
     p.add_argument("--kills", type=int, default=300)
     p.add_argument("--seed", type=int, default=1)
     p.add_argument("--run-timeout", type=float, default=120)
+    p.add_argument("--prepare-runs", type=int, default=3, help="unkilled runs that open the house first")
     p.add_argument("--keep", action="store_true", help="keep the runs' scripts and outputs")
     args = p.parse_args()
     rng = random.Random(args.seed)
@@ -319,11 +444,11 @@ def main():
     started = time.time()
     failures, kills, runs, checker = [], 0, 0, None
 
-    def play(script, kill_at):
+    def play(script, kill_at, hours=1):
         nonlocal runs
         runs += 1
         if runs > 2:  # the first session plays as the whole-game test does, on one clock
-            TimePage.now += 3600
+            TimePage.now += 3600 * hours
         path = os.path.join(work, f"run{runs}.txt")
         with open(path, "w") as f:
             f.write(script)
@@ -362,6 +487,17 @@ def main():
     problems = []
     checker.run(read_ledger(ledger), stored_record(data), problems)
     failures += [f"first session: {p}" for p in problems]
+    # Then, by the same taps, the house every claim needs: game 1 won from its event, the first
+    # floor built and its boxes opened, the second floor opened (the third partner moves in, the
+    # party opens) and a party held. Each run is an hour later; what it claims is checked too.
+    with open(PREPARE, encoding="utf-8") as f:
+        prepare = f.read()
+    for n in range(args.prepare_runs):
+        script = prepare + "\n".join(build(rng, rooms=[0, 1, 2]) + floor_two(rng) + party(rng)) + "\n"
+        play(script, None, hours=4)  # the hours away pay the jobs' idle income: the money to build
+        problems = []
+        checker.run(read_ledger(ledger), stored_record(data), problems)
+        failures += [f"prepare run {n + 1}: {p}" for p in problems]
     while kills < args.kills and not failures:
         script = make_script(rng, rng.randint(4, 12))
         # Anywhere from the start to a little past the script's end (the start itself takes ~0.3 s).
@@ -393,7 +529,8 @@ def main():
           f"{s['booked']} rewards booked, {s['paid']} paid, {s['waived']} waived, {s['changes']} coin and "
           f"item changes kept, {s['lost_lines']} ledger lines lost with kills ({s['claims_seen']} claims made in all); "
           f"{len(failures)} failures")
-    print("  booked by kind: " + ", ".join(f"{k} {n}" for k, n in sorted(checker.kinds.items(), key=lambda x: -x[1])))
+    for what, counts in (("booked", checker.kinds), ("paid or waived", checker.paid_kinds)):
+        print(f"  {what} by kind: " + ", ".join(f"{k} {n}" for k, n in sorted(counts.items(), key=lambda x: -x[1])))
     for f in failures[:20]:
         print("  " + f)
     if failures or args.keep:
