@@ -95,7 +95,8 @@ WRONG = ["advance 1.8", "try tap #LevelRoot/Level0/Right", "try tap #LevelRoot/L
 def dialogue(rng):
     """An event's dialogue played to its options and one option taken: a reward, a paid option
     (multiple 0, the popup's Got only) or a game (then left to end by itself)."""
-    return ["try tap #ContinueBt", "advance 0.5"] * 6 + [f"try tap #Option{rng.randrange(4)}", "advance 1"] + answer(rng)
+    return ["try tap #ContinueBt", "advance 0.5"] * 6 + [f"try tap #Option{rng.randrange(4)}", "advance 1",
+                                                    "try tap #Option0", "advance 1"] + answer(rng)
 
 
 def job(rng):
@@ -115,7 +116,8 @@ def event(rng):
         lines = ["try tap #NBarBtn0", "advance 0.5", "try tap #UpgradeView/EventBtn", "advance 1",
                  f"try tap #cell{rng.choice([0, 0, 1])}/OkBt", "advance 1"]
     else:
-        lines = HOME + ["try tap #RandomEventBtn", "advance 0.5", "try tap #cell0/normalBt", "advance 0.5",
+        lines = HOME + [f"advance {rng.uniform(5, 30):.2f}", "try tap #Bubble/Img", "advance 1",
+                        "try tap #RandomEventBtn", "advance 0.5", "try tap #cell0/normalBt", "advance 2",
                         "try tap #Bubble/Img", "advance 1"]
     return lines + dialogue(rng) + CLOSE
 
@@ -225,7 +227,7 @@ def game(rng):
 
 
 # Each routine's weight in the random scripts.
-ROUTINES = [(job, 3), (event, 3), (course, 1), (task, 1), (sign, 1), (online, 1), (chore, 2), (income, 1),
+ROUTINES = [(job, 3), (event, 4), (course, 1), (task, 1), (sign, 1), (online, 1), (chore, 2), (income, 1),
             (build, 1), (floor_two, 0.3), (party, 2), (album, 2), (game, 2)]
 
 
@@ -235,7 +237,8 @@ def routine(rng):
 
 
 def make_script(rng, routines):
-    lines = [START.strip()]
+    # Half the runs a lucky player's: every finished job, course or visit offers its event.
+    lines = (["roll 0"] if rng.random() < 0.5 else []) + [START.strip()]
     for _ in range(routines):
         lines += CLOSE + routine(rng)
     return "\n".join(lines) + "\n"
@@ -470,9 +473,12 @@ def main():
                 failures.append(f"run {runs} hung")
         return path, killed
 
-    # A new save, quit cleanly: the balances the ledger starts from. Then a first session (the
-    # whole-game tests' script, every line tried) builds the house so chores, sign-in and tasks open.
+    # A new save, quit cleanly: the balances the ledger starts from (and the time a start takes).
+    # Then a first session (the whole-game tests' script, every line tried) builds the house so
+    # chores, sign-in and tasks open.
+    began = time.time()
     play(START + "advance 1\n", None)
+    boot = time.time() - began
     read_ledger(ledger)
     stored = stored_record(data)
     if not stored:
@@ -483,7 +489,7 @@ def main():
         first = re.sub(r"(?m)^(tap|tree|expect-text|expect-shown|expect-hidden|drag|wheel) ", r"try \1 ", f.read())
     began = time.time()
     play(first, None)
-    speed = scripted_seconds(first) / max(0.1, time.time() - began)  # game seconds per real second
+    speed = scripted_seconds(first) / max(0.1, time.time() - began - boot)  # game seconds per real second of play
     problems = []
     checker.run(read_ledger(ledger), stored_record(data), problems)
     failures += [f"first session: {p}" for p in problems]
@@ -500,8 +506,8 @@ def main():
         failures += [f"prepare run {n + 1}: {p}" for p in problems]
     while kills < args.kills and not failures:
         script = make_script(rng, rng.randint(4, 12))
-        # Anywhere from the start to a little past the script's end (the start itself takes ~0.3 s).
-        kill_at = rng.uniform(0.3, 0.3 + 1.1 * scripted_seconds(script) / speed)
+        # Anywhere from the start to a little past the script's end.
+        kill_at = rng.uniform(0.3, 1.1 * (boot + scripted_seconds(script) / speed))
         path, killed = play(script, kill_at)
         kills += killed
         problems = []
