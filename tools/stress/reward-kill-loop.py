@@ -79,7 +79,10 @@ def answer(rng):
 # Closes what a routine left open: the first shown close button, twice, the jump window a claim
 # short of money opens, and build mode (a task's "go" opens it).
 CLOSE = ["try tap #btnClose", "advance 0.2", "try tap #btnClose", "advance 0.2",
-         "try tap #CommonJumpView/Bg/btnClose", "advance 0.2",
+         "try tap #CommonJumpView/Bg/btnClose", "advance 0.2"] + \
+        [f"try tap #{view}/Bg/btnClose" for view in ("RoleView", "TaskView", "RandomEventListView", "SignView",
+                                                      "PartyView", "OnLineView", "GiftView")] + [
+         "advance 0.3",
          "try tap #RoomUpgradeView/MainNode/Bg/btnBack", "advance 0.2",
          "try tap #BuildingUpgradeView/MainNode/List/btnClose", "advance 0.2", "try tap #MainView/ViewBtnObj",
          "advance 0.2"]
@@ -133,6 +136,19 @@ def task(rng):
         answer(rng) + CLOSE
 
 
+def chapter(rng):
+    """The task window's rows claimed where done (a row not done jumps to its window, closed again),
+    the chapter's progress boxes, and the next chapter opened."""
+    lines = []
+    for row in range(3):
+        lines += HOME + ["try tap #TaskBtn", "advance 1", f"try tap #Task{row}/BtnObj", "advance 1"] + answer(rng) + \
+                 CLOSE
+    lines += HOME + ["try tap #TaskBtn", "advance 1"]
+    for box in range(4):
+        lines += [f"try tap #TaskView/Bg/ScrollbarCtl/BoxNode/Box{box}", "advance 1"] + answer(rng)
+    return lines + ["try tap #TaskView/Bg/NextChapterNode/NextChapterBtn", "advance 1"] + CLOSE
+
+
 def sign(rng):
     return HOME + ["try tap #MainView/LeftBtnNode/SignBtn", "advance 1", "try tap #GetBtn", "advance 1"] + \
         answer(rng) + CLOSE
@@ -156,14 +172,19 @@ def income(rng):
             f"advance {rng.uniform(1, 60):.2f}", "try tap #workHangUpBt", "advance 0.5"] + answer(rng)
 
 
-def build(rng, rooms=None):
-    """Build mode: the build window opened on the first room's part, parts built and raised, then
-    the floor's progress boxes opened."""
+def open_build():
+    """Build mode, and the build window on the first room's first part: the house swiped right to
+    its end by whichever part shows (the first room then in view)."""
     lines = HOME + ["try tap #MainView/UpgradeBtnObj", "advance 1"]
-    # the first room is left of the first view: the house dragged right by whichever part shows
-    for part in ("102003", "102001", "101005", "101004"):
-        lines += [f"try drag #Part_{part} 300 0", "advance 0.3"]
-    lines += ["try tap #Part_101001", "advance 0.6"]
+    for part in ("103001", "102003", "102001", "101005", "101004", "101003", "101001") * 2:
+        lines += [f"try drag #Part_{part} 600 0", "advance 0.3"]
+    return lines + ["try tap #Part_101001", "advance 0.6"]
+
+
+def build(rng, rooms=None):
+    """Parts built and raised in the build window (the room tabs choose the room), then the floor's
+    progress boxes opened."""
+    lines = open_build()
     for room in rooms if rooms is not None else [rng.randrange(3)]:
         lines += [f"try tap {BUILD}Room{room}/Bg", "advance 0.3"]
         for part in range(5):
@@ -177,11 +198,14 @@ def build(rng, rooms=None):
 
 
 def floor_two(rng):
-    """The second floor's sign over the house (left of the WC): paid, its quarter hour waited out."""
-    return HOME + ["try drag #Part_103001 400 0", "advance 0.3", "try drag #Part_102003 400 0", "advance 0.3",
-                   "try tap #FloorUnlockMsg/MainNode/LockNode/UnlockBtnObj", "advance 0.5",
-                   "try tap #BuildingUnlockView/Bg/LimitObj/UnlockBtn", "advance 0.3",
-                   "try tap #BuildingUnlockView/Bg/btnClose", "advance 902"] + CLOSE
+    """The second floor from the build window's floor list: its unlock paid, its quarter hour waited
+    out."""
+    lines = open_build() + [f"try tap {BUILD}FloorBtn", "advance 0.6"]
+    for cell in (3,):  # the list runs from the top floor down: 2F is the fourth cell
+        lines += [f"try tap {BUILD}FloorNodeRect/Floor{cell}", "advance 0.5",
+                  "try tap #BuildingUnlockView/Bg/LimitObj/UnlockBtn", "advance 0.3",
+                  "try tap #BuildingUnlockView/Bg/btnClose", "advance 0.5"]
+    return lines + CLOSE + ["advance 902"]
 
 
 def party(rng):
@@ -227,7 +251,7 @@ def game(rng):
 
 
 # Each routine's weight in the random scripts.
-ROUTINES = [(job, 3), (event, 4), (course, 1), (task, 1), (sign, 1), (online, 1), (chore, 2), (income, 1),
+ROUTINES = [(job, 3), (event, 4), (course, 1), (task, 1), (chapter, 1), (sign, 1), (online, 1), (chore, 2), (income, 1),
             (build, 1), (floor_two, 0.3), (party, 2), (album, 2), (game, 2)]
 
 
@@ -499,7 +523,8 @@ def main():
     with open(PREPARE, encoding="utf-8") as f:
         prepare = f.read()
     for n in range(args.prepare_runs):
-        script = prepare + "\n".join(build(rng, rooms=[0, 1, 2]) + floor_two(rng) + party(rng)) + "\n"
+        steps = chapter(rng) + job(rng) + job(rng) + chapter(rng) + floor_two(rng) + build(rng, rooms=[0, 1, 2])
+        script = prepare + "\n".join(steps + chapter(rng) + party(rng)) + "\n"
         play(script, None, hours=4)  # the hours away pay the jobs' idle income: the money to build
         problems = []
         checker.run(read_ledger(ledger), stored_record(data), problems)
