@@ -200,12 +200,54 @@ def build(rng, rooms=None):
 def floor_two(rng):
     """The second floor from the build window's floor list: its unlock paid, its quarter hour waited
     out."""
-    lines = open_build() + [f"try tap {BUILD}FloorBtn", "advance 0.6"]
+    lines = open_build() + [f"try tap {BUILD}FloorBtn", "advance 1"]
     for cell in (3,):  # the list runs from the top floor down: 2F is the fourth cell
-        lines += [f"try tap {BUILD}FloorNodeRect/Floor{cell}", "advance 0.5",
+        lines += [f"try tap {BUILD}FloorNodeRect/Floor{cell}", "advance 1",
                   "try tap #BuildingUnlockView/Bg/LimitObj/UnlockBtn", "advance 0.3",
                   "try tap #BuildingUnlockView/Bg/btnClose", "advance 0.5"]
     return lines + CLOSE + ["advance 902"]
+
+
+CAR = "#MainView/carBtn/"
+
+
+def to_garage():
+    """The house swiped left to its end by whichever part shows: the garage right of the first floor."""
+    lines = list(HOME)
+    for part in ("101001", "101003", "101004", "101005", "102001", "102003", "103001") * 2:
+        lines += [f"try drag #Part_{part} -600 0", "advance 0.3"]
+    return lines
+
+
+def garage(rng):
+    """The garage paid and its five minutes waited out, the first car bought, and partner 2's favour
+    from a gift (enough to travel along)."""
+    return to_garage() + [f"try tap {CAR}carLock/carLockBt", "advance 0.5",
+                          "try tap #BuildingUnlockView/Bg/LimitObj/UnlockBtn", "advance 0.3",
+                          "try tap #BuildingUnlockView/Bg/btnClose", "advance 302"] + to_garage() + \
+        [f"try tap {CAR}carUnlock/buyCarBtn", "advance 1", "try tap #CarPopView/Bg/unlockBtn", "advance 1"] + CLOSE + \
+        gift()
+
+
+def gift():
+    """A gift to partner 2 (favour enough to travel along)."""
+    return HOME + ["try tap #btnRole", "advance 1", "try tap #RoleItem2", "advance 0.5", "try tap #GiftBtnObj",
+                   "advance 0.5", "try tap #btnGiveOne", "advance 1", "try tap #GiftView/Bg/btnClose", "advance 0.5",
+                   "try tap #RoleView/Bg/btnClose", "advance 0.5"] + CLOSE
+
+
+def trip(rng):
+    """A trip: the map preview from the car, the first route with partner 2, started, then (now or
+    after a while) given up: the result pays."""
+    lines = gift() + to_garage() + [f"try tap {CAR}carUnlock/levelupCarBtn/openTraveViewBtn", "advance 1",
+                                    "try tap #TravelPreView/Bg/cellRoot/cell1", "advance 1",
+                                    f"try tap #TravelTeamSelectionView/Bg/head{rng.randint(1, 5)}", "advance 0.5",
+                                    "try tap #TravelTeamSelectionView/Bg/head2", "advance 0.5",
+                           "try tap #TravelTeamSelectionView/Bg/goBtn", "advance 1",
+                           f"try tap {CAR}carUnlock/TrevelingBtn", "advance 1", f"advance {rng.uniform(1, 30):.2f}",
+                           "try tap #NewTravelingView/Bg/endBT", "advance 1",
+                           "try tap #NewTravelingView/eventWarningBT/giveupBtn", "advance 1"]
+    return lines + answer(rng) + ["try tap #NewTravelingView/Bg/btnClose", "advance 0.5"] + CLOSE
 
 
 def party(rng):
@@ -252,7 +294,8 @@ def game(rng):
 
 # Each routine's weight in the random scripts.
 ROUTINES = [(job, 3), (event, 4), (course, 1), (task, 1), (chapter, 1), (sign, 1), (online, 1), (chore, 2), (income, 1),
-            (build, 1), (floor_two, 0.3), (party, 2), (album, 2), (game, 2)]
+            (build, 1), (floor_two, 0.3), (party, 2), (album, 2), (game, 2),
+            (garage, 0.2), (trip, 2)]
 
 
 def routine(rng):
@@ -432,12 +475,15 @@ class Checker:
         return problems
 
 
-def read_ledger(path):
+def read_ledger(path, keep=None):
     if not os.path.exists(path):
         return []
     with open(path, encoding="utf-8", errors="replace") as f:
         text = f.read()
-    os.remove(path)
+    if keep:
+        os.replace(path, keep)
+    else:
+        os.remove(path)
     return text[: text.rfind("\n") + 1].splitlines()  # a line cut by the kill is dropped
 
 
@@ -453,7 +499,7 @@ def main():
     p.add_argument("--kills", type=int, default=300)
     p.add_argument("--seed", type=int, default=1)
     p.add_argument("--run-timeout", type=float, default=120)
-    p.add_argument("--prepare-runs", type=int, default=3, help="unkilled runs that open the house first")
+    p.add_argument("--prepare-runs", type=int, default=5, help="unkilled runs that open the house first")
     p.add_argument("--keep", action="store_true", help="keep the runs' scripts and outputs")
     args = p.parse_args()
     rng = random.Random(args.seed)
@@ -503,7 +549,7 @@ def main():
     began = time.time()
     play(START + "advance 1\n", None)
     boot = time.time() - began
-    read_ledger(ledger)
+    read_ledger(ledger, os.path.join(work, f"ledger{runs}.txt") if args.keep else None)
     stored = stored_record(data)
     if not stored:
         print("reward kill loop: the first run left no save")
@@ -515,19 +561,23 @@ def main():
     play(first, None)
     speed = scripted_seconds(first) / max(0.1, time.time() - began - boot)  # game seconds per real second of play
     problems = []
-    checker.run(read_ledger(ledger), stored_record(data), problems)
+    checker.run(read_ledger(ledger, os.path.join(work, f"ledger{runs}.txt") if args.keep else None), stored_record(data), problems)
     failures += [f"first session: {p}" for p in problems]
     # Then, by the same taps, the house every claim needs: game 1 won from its event, the first
     # floor built and its boxes opened, the second floor opened (the third partner moves in, the
     # party opens) and a party held. Each run is an hour later; what it claims is checked too.
     with open(PREPARE, encoding="utf-8") as f:
         prepare = f.read()
+    # Each run: the tasks' money, the second floor first whenever it can be paid, then the stage's
+    # own steps, a party, and a job last (its window stays up until it ends).
+    stages = [lambda: build(rng, rooms=[0, 1]), lambda: build(rng, rooms=[0, 1, 2]), lambda: garage(rng),
+              lambda: gift() + trip(rng)]
     for n in range(args.prepare_runs):
-        steps = chapter(rng) + job(rng) + job(rng) + chapter(rng) + floor_two(rng) + build(rng, rooms=[0, 1, 2])
-        script = prepare + "\n".join(steps + chapter(rng) + party(rng)) + "\n"
+        steps = chapter(rng) + floor_two(rng) + stages[min(n, len(stages) - 1)]() + chapter(rng) + party(rng) + job(rng)
+        script = prepare + "\n".join(steps) + "\n"
         play(script, None, hours=4)  # the hours away pay the jobs' idle income: the money to build
         problems = []
-        checker.run(read_ledger(ledger), stored_record(data), problems)
+        checker.run(read_ledger(ledger, os.path.join(work, f"ledger{runs}.txt") if args.keep else None), stored_record(data), problems)
         failures += [f"prepare run {n + 1}: {p}" for p in problems]
     while kills < args.kills and not failures:
         script = make_script(rng, rng.randint(4, 12))
@@ -540,7 +590,7 @@ def main():
         if not stored:
             problems.append("the stored record is gone")
         else:
-            checker.run(read_ledger(ledger), stored, problems)
+            checker.run(read_ledger(ledger, os.path.join(work, f"ledger{runs}.txt") if args.keep else None), stored, problems)
         failures += [f"run {runs} ({path}, {'killed after %.3f s' % kill_at if killed else 'ran to its end'}): {p}"
                      for p in problems]
         if kills and kills % 50 == 0 and killed:
@@ -550,7 +600,7 @@ def main():
         play(START + "advance 2\n" + "try tap #GotBtn\nadvance 1.5\n" * 12, None)
         problems = []
         stored = stored_record(data)
-        checker.run(read_ledger(ledger), stored, problems)
+        checker.run(read_ledger(ledger, os.path.join(work, f"ledger{runs}.txt") if args.keep else None), stored, problems)
         if stored and owed_of(stored[1]):
             problems.append(f"still owed after the last run: {sorted(owed_of(stored[1]))}")
         failures += [f"last run: {p}" for p in problems]
