@@ -1,22 +1,27 @@
 #!/usr/bin/env python3
 """Kill loop over reward claims, checked by the coin and item ledger.
 
-After a first session (the whole-game tests' script) has built the house, runs the headless game
-again and again on one data folder with scripts that play claims of many
-kinds (a job's pay, its work event's option, a chore, a promote course, a task and its box, the
-day's sign-in, the online-time reward, the free money, idle income) and answer their reward popups
-with Got, the video or not at all, and kills each run with SIGKILL at a random moment. With the
-`ledgerFile` setting the game writes every coin and item change, every owed reward booked
-(`owe KEY ENTRIES TITLE`), paid (`pay KEY MULT` .. `end KEY`) or waived, and `save HASH` for each
-record handed to the writer. After each kill the loop finds the last save line whose hash is the
-stored record's: the lines above it are what the save holds. Over those lines it checks:
+After a first session (the whole-game tests' script) and a few unkilled runs that open the house by
+the same taps (reward-prepare.script, then the tasks' money, the first floor built and its boxes,
+the second floor, the garage and car), runs the headless game again and again on one data folder
+with scripts that play claims of every kind by taps (a job's pay, random events from each list and
+each option, the paid ones too, a chore, a promote course, tasks and chapter boxes, the day's
+sign-in, the online-time reward, idle income, the floor's progress boxes, the party's end, the
+album's grade rewards, photos' first clicks and photo walls, collections, game 1 replayed from its
+card and its result popup, trips) and answer their reward popups with Got, the video or not at all,
+and kills each run with SIGKILL at a random moment. With the `ledgerFile` setting the game writes
+every coin and item change, every owed reward booked (`owe KEY ENTRIES TITLE PLACEMENT`), paid
+(`pay KEY MULT` .. `end KEY`) or waived, and `save HASH` for each record handed to the writer.
+After each kill the loop finds the last save line whose hash is the stored record's: the lines
+above it are what the save holds. Over those lines it checks:
   - every change starts from the balance the one before left, from the balances of the start, and
     ends on the stored balances (nothing granted outside the save, nothing lost from it);
   - a reward is booked under a key not owed, paid or waived only while owed, and its payment grants
     exactly its entries times its multiple;
   - the rewards owed at the end are the stored record's owed list, and the next start owes them;
   - every finished job booked exactly one pay (no run paid twice, none lost).
-A last run that is not killed answers every popup: nothing is owed after it.
+A last run that is not killed answers every popup: nothing is owed after it. The summary counts the
+rewards booked and paid by kind (title and placement).
 
   tools/stress/reward-kill-loop.py --binary build/test/housemates --kills 300
 """
@@ -232,7 +237,8 @@ def garage(rng):
 def gift():
     """A gift to partner 2 (favour enough to travel along)."""
     return HOME + ["try tap #btnRole", "advance 1", "try tap #RoleItem2", "advance 0.5", "try tap #GiftBtnObj",
-                   "advance 0.5", "try tap #btnGiveOne", "advance 1", "try tap #GiftView/Bg/btnClose", "advance 0.5",
+                   "advance 1.5", "try tap #GiftView/Bg/btnGiveOne", "advance 1", "try tap #GiftView/Bg/btnGiveOne",
+                   "advance 1", "try tap #GiftView/Bg/btnClose", "advance 0.5",
                    "try tap #RoleView/Bg/btnClose", "advance 0.5"] + CLOSE
 
 
