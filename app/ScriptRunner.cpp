@@ -280,7 +280,8 @@ std::string ScriptRunner::RunLine(const std::string& raw, bool& quit) {
             return {};
         }
         double n = 0;
-        if (!Number(a.words[0], n) || n < 0 || n > 99 || n != std::floor(n)) return "not a whole number from 0 to 99: " + a.words[0];
+        if (!Number(a.words[0], n) || n < 0 || n > 99 || n != std::floor(n))
+            return "not a whole number from 0 to 99: " + a.words[0];
         RandomEventProxy::roll = [v = static_cast<int>(n)] { return v; };
         return {};
     }

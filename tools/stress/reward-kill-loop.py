@@ -299,9 +299,8 @@ def game(rng):
 
 
 # Each routine's weight in the random scripts.
-ROUTINES = [(job, 3), (event, 4), (course, 1), (task, 1), (chapter, 1), (sign, 1), (online, 1), (chore, 2), (income, 1),
-            (build, 1), (floor_two, 0.3), (party, 2), (album, 2), (game, 2),
-            (garage, 0.2), (trip, 2)]
+ROUTINES = [(job, 3), (event, 4), (course, 1), (task, 1), (chapter, 1), (sign, 1), (online, 1), (chore, 2),
+            (income, 1), (build, 1), (floor_two, 0.3), (party, 2), (album, 2), (game, 2), (garage, 0.2), (trip, 2)]
 
 
 def routine(rng):
@@ -549,13 +548,16 @@ def main():
                 failures.append(f"run {runs} hung")
         return path, killed
 
+    def take_ledger():  # the last run's ledger lines (kept beside its script with --keep)
+        return read_ledger(ledger, os.path.join(work, f"ledger{runs}.txt") if args.keep else None)
+
     # A new save, quit cleanly: the balances the ledger starts from (and the time a start takes).
     # Then a first session (the whole-game tests' script, every line tried) builds the house so
     # chores, sign-in and tasks open.
     began = time.time()
     play(START + "advance 1\n", None)
     boot = time.time() - began
-    read_ledger(ledger, os.path.join(work, f"ledger{runs}.txt") if args.keep else None)
+    take_ledger()
     stored = stored_record(data)
     if not stored:
         print("reward kill loop: the first run left no save")
@@ -565,9 +567,9 @@ def main():
         first = re.sub(r"(?m)^(tap|tree|expect-text|expect-shown|expect-hidden|drag|wheel) ", r"try \1 ", f.read())
     began = time.time()
     play(first, None)
-    speed = scripted_seconds(first) / max(0.1, time.time() - began - boot)  # game seconds per real second of play
+    speed = scripted_seconds(first) / max(0.1, time.time() - began - boot)  # game seconds a second of play
     problems = []
-    checker.run(read_ledger(ledger, os.path.join(work, f"ledger{runs}.txt") if args.keep else None), stored_record(data), problems)
+    checker.run(take_ledger(), stored_record(data), problems)
     failures += [f"first session: {p}" for p in problems]
     # Then, by the same taps, the house every claim needs: game 1 won from its event, the first
     # floor built and its boxes opened, the second floor opened (the third partner moves in, the
@@ -579,11 +581,12 @@ def main():
     stages = [lambda: build(rng, rooms=[0, 1]), lambda: build(rng, rooms=[0, 1, 2]), lambda: garage(rng),
               lambda: gift() + trip(rng)]
     for n in range(args.prepare_runs):
-        steps = chapter(rng) + floor_two(rng) + stages[min(n, len(stages) - 1)]() + chapter(rng) + party(rng) + job(rng)
+        steps = chapter(rng) + floor_two(rng) + stages[min(n, len(stages) - 1)]()
+        steps += chapter(rng) + party(rng) + job(rng)
         script = prepare + "\n".join(steps) + "\n"
         play(script, None, hours=4)  # the hours away pay the jobs' idle income: the money to build
         problems = []
-        checker.run(read_ledger(ledger, os.path.join(work, f"ledger{runs}.txt") if args.keep else None), stored_record(data), problems)
+        checker.run(take_ledger(), stored_record(data), problems)
         failures += [f"prepare run {n + 1}: {p}" for p in problems]
     while kills < args.kills and not failures:
         script = make_script(rng, rng.randint(4, 12))
@@ -596,7 +599,7 @@ def main():
         if not stored:
             problems.append("the stored record is gone")
         else:
-            checker.run(read_ledger(ledger, os.path.join(work, f"ledger{runs}.txt") if args.keep else None), stored, problems)
+            checker.run(take_ledger(), stored, problems)
         failures += [f"run {runs} ({path}, {'killed after %.3f s' % kill_at if killed else 'ran to its end'}): {p}"
                      for p in problems]
         if kills and kills % 50 == 0 and killed:
@@ -606,7 +609,7 @@ def main():
         play(START + "advance 2\n" + "try tap #GotBtn\nadvance 1.5\n" * 12, None)
         problems = []
         stored = stored_record(data)
-        checker.run(read_ledger(ledger, os.path.join(work, f"ledger{runs}.txt") if args.keep else None), stored, problems)
+        checker.run(take_ledger(), stored, problems)
         if stored and owed_of(stored[1]):
             problems.append(f"still owed after the last run: {sorted(owed_of(stored[1]))}")
         failures += [f"last run: {p}" for p in problems]
