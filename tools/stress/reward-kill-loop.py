@@ -504,9 +504,13 @@ def main():
     p.add_argument("--kills", type=int, default=300)
     p.add_argument("--seed", type=int, default=1)
     p.add_argument("--run-timeout", type=float, default=120)
-    p.add_argument("--prepare-runs", type=int, default=5, help="unkilled runs that open the house first")
+    p.add_argument("--prepare-runs", type=int, default=None,
+                   help="unkilled runs that open the house first (default: 2, the second floor and a party, "
+                        "for a short form of fewer than 100 kills; else 5, the garage and a trip too)")
     p.add_argument("--keep", action="store_true", help="keep the runs' scripts and outputs")
     args = p.parse_args()
+    if args.prepare_runs is None:
+        args.prepare_runs = 2 if args.kills < 100 else 5
     rng = random.Random(args.seed)
     os.environ.setdefault("SDL_VIDEODRIVER", "dummy")
     os.environ.setdefault("SDL_AUDIODRIVER", "dummy")
