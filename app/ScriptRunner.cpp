@@ -285,6 +285,15 @@ std::string ScriptRunner::RunLine(const std::string& raw, bool& quit) {
         RandomEventProxy::roll = [v = static_cast<int>(n)] { return v; };
         return {};
     }
+    if (cmd == "device-clock") {
+        // device-clock SECONDS: the device's date set (UTC seconds from 1970 to 2100), as a
+        // player's phone shows it; the date-bound activities read it.
+        double t = 0;
+        if (a.words.size() != 1 || !Number(a.words[0], t) || t < 0 || t > 4102444800.0 || t != std::floor(t))
+            return "device-clock needs whole UTC seconds from 0 to 4102444800";
+        d.clock().SetUtc(static_cast<int64_t>(t));
+        return {};
+    }
     if (cmd == "quit") {
         quit = true;
         return {};

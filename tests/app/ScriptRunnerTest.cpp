@@ -6,6 +6,7 @@
 
 #include "ScriptRunner.h"
 #include "engine/core/Node.h"
+#include "engine/time/DeviceClock.h"
 #include "engine/time/Time.h"
 #include "progress/RandomEventProxy.h"
 #include "support/TempDir.h"
@@ -70,6 +71,12 @@ TEST_F(ScriptTest, RollHoldsTheEventsOfferRollUntilOff) {
     EXPECT_FALSE(RandomEventProxy::roll);
 }
 
+// The device's date: the clock the date-bound activities read.
+TEST_F(ScriptTest, DeviceClockSetsTheDevicesDate) {
+    ASSERT_TRUE(Run("device-clock 1798459200\n"));
+    EXPECT_EQ(engine::DeviceClock::Current().NowUtcSeconds(), 1798459200);
+}
+
 // A stop (the app's quit signals) ends a day's advance within a frame, and no later line runs.
 TEST_F(ScriptTest, AStopEndsTheRunWithinAFrameOfALongLine) {
     auto stop = [] { return engine::Time::frameCount() >= 5; };
@@ -105,6 +112,9 @@ TEST_F(ScriptTest, FirstFailingLineIsNamed) {
         {"roll 100\n", "not a whole number from 0 to 99"},
         {"roll 2.5\n", "not a whole number from 0 to 99"},
         {"roll\n", "roll N|off"},
+        {"device-clock -5\n", "device-clock needs whole UTC seconds"},
+        {"device-clock 1e12\n", "device-clock needs whole UTC seconds"},
+        {"device-clock\n", "device-clock needs whole UTC seconds"},
     };
     for (auto& c : cases) {
         std::string f;

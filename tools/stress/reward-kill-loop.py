@@ -71,6 +71,38 @@ class TimePage(http.server.BaseHTTPRequestHandler):
         pass
 
 
+class ActivityService(http.server.BaseHTTPRequestHandler):
+    """A stand-in for the activity service (as the whole-game wheel tests' fake answers): the
+    registration, the unlock report and a draw's prize (the coins or the diamonds); any other path
+    is not found."""
+    rng = random.Random(0)
+
+    def do_POST(self):
+        size = int(self.headers.get("Content-Length") or 0)
+        self.rfile.read(min(max(size, 0), 1 << 16))
+        path = self.path.strip("/")
+        if path == "register":
+            body = {"status": 0, "role_id": 41}
+        elif path == "unlock":
+            body = {"status": 0}
+        elif path == "do_reward":
+            body = {"status": 0, "id": ActivityService.rng.choice([1, 2])}  # 500 money or 20 diamonds
+        else:
+            self.send_response(404)
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return
+        data = json.dumps(body).encode()
+        self.send_response(200)
+        self.send_header("Content-Type", "application/json")
+        self.send_header("Content-Length", str(len(data)))
+        self.end_headers()
+        self.wfile.write(data)
+
+    def log_message(self, *args):
+        pass
+
+
 def answer(rng):
     """A reward popup answered as a player might: Got, the video, a double tap, or left open."""
     k = rng.random()
@@ -256,6 +288,23 @@ def trip(rng):
     return lines + answer(rng) + ["try tap #NewTravelingView/Bg/btnClose", "advance 0.5"] + CLOSE
 
 
+def lottery(rng):
+    """The activity's prize wheel: its tasks' tickets (the day's login, the jobs), a few draws (the
+    popup closes by itself), the draws' milestones claimed where reached."""
+    lines = HOME + ["try tap #MainView/RightBtnNode/ActivityLotteryBtn", "advance 1",
+                    "try tap #ActivityLotteryView/Bg/tipsNode/btnClose", "advance 0.3",
+                    "try tap #ActivityLotteryView/Bg/BtnBar/btnTask", "advance 0.5"]
+    for row in range(3):
+        lines += [f"try tap #taskItem{row}/BtnObj", "advance 2"]
+    lines += ["try tap #ActivityLotteryView/Bg/taskNode/btnClose", "advance 0.3"]
+    for _ in range(rng.randint(1, 3)):
+        lines += ["try tap #LotteryCtr/btnLottery", f"advance {rng.choice([0.5, 3, 7])}",
+                  "try tap #LotteryCtr/addressNode/btnClose", "advance 0.5"]
+    for item in range(1, 5):
+        lines += [f"try tap #AccumulateItem{item}/btnGot", "advance 1"] + answer(rng)
+    return lines + ["try tap #ActivityLotteryView/Bg/btnClose", "advance 0.5"] + CLOSE
+
+
 def party(rng):
     """A party held from the home page's button; its end a minute later pays for those who came."""
     return HOME + ["try tap #MainView/RightBtnNode/PartyBtnObj", "advance 0.6",
@@ -300,7 +349,8 @@ def game(rng):
 
 # Each routine's weight in the random scripts.
 ROUTINES = [(job, 3), (event, 4), (course, 1), (task, 1), (chapter, 1), (sign, 1), (online, 1), (chore, 2),
-            (income, 1), (build, 1), (floor_two, 0.3), (party, 2), (album, 2), (game, 2), (garage, 0.2), (trip, 2)]
+            (income, 1), (build, 1), (floor_two, 0.3), (party, 2), (album, 2), (game, 2), (garage, 0.2), (trip, 2),
+            (lottery, 2)]
 
 
 def routine(rng):
@@ -310,7 +360,9 @@ def routine(rng):
 
 def make_script(rng, routines):
     # Half the runs a lucky player's: every finished job, course or visit offers its event.
-    lines = (["roll 0"] if rng.random() < 0.5 else []) + [START.strip()]
+    # A third of them let requests span frames (a draw's answer comes while play goes on).
+    lines = (["roll 0"] if rng.random() < 0.5 else []) + (["net async"] if rng.random() < 0.33 else []) + \
+        [START.strip()]
     for _ in range(routines):
         lines += CLOSE + routine(rng)
     return "\n".join(lines) + "\n"
@@ -518,9 +570,12 @@ def main():
     os.environ["XDG_CONFIG_HOME"] = os.path.join(work, "config")
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), TimePage)
     threading.Thread(target=server.serve_forever, daemon=True).start()
+    activity = http.server.ThreadingHTTPServer(("127.0.0.1", 0), ActivityService)
+    threading.Thread(target=activity.serve_forever, daemon=True).start()
     data, settings = os.path.join(work, "data"), os.path.join(work, "settings.json")
     with open(settings, "w") as f:
         json.dump({"timePageUrl": f"http://127.0.0.1:{server.server_address[1]}/", "ledgerFile": True,
+                   "activityUrl": f"http://127.0.0.1:{activity.server_address[1]}/",
                    "gameConfig": {"isGuide": False}}, f)
     ledger = os.path.join(data, "ledger.txt")
     started = time.time()
@@ -531,6 +586,8 @@ def main():
         runs += 1
         if runs > 2:  # the first session plays as the whole-game test does, on one clock
             TimePage.now += 3600 * hours
+            # The device's date agrees with the time page's (the prize wheel's days read it).
+            script = f"device-clock {int(TimePage.now)}\n" + script
         path = os.path.join(work, f"run{runs}.txt")
         with open(path, "w") as f:
             f.write(script)
@@ -586,7 +643,7 @@ def main():
               lambda: gift() + trip(rng)]
     for n in range(args.prepare_runs):
         steps = chapter(rng) + floor_two(rng) + stages[min(n, len(stages) - 1)]()
-        steps += chapter(rng) + party(rng) + job(rng)
+        steps += chapter(rng) + party(rng) + lottery(rng) + job(rng)
         script = prepare + "\n".join(steps) + "\n"
         play(script, None, hours=4)  # the hours away pay the jobs' idle income: the money to build
         problems = []
@@ -618,11 +675,17 @@ def main():
             problems.append(f"still owed after the last run: {sorted(owed_of(stored[1]))}")
         failures += [f"last run: {p}" for p in problems]
     server.shutdown()
+    activity.shutdown()
     s = checker.stats
     print(f"reward kill loop: {kills} kills over {runs} runs in {time.time() - started:.0f} s; "
           f"{s['booked']} rewards booked, {s['paid']} paid, {s['waived']} waived, {s['changes']} coin and "
           f"item changes kept, {s['lost_lines']} ledger lines lost with kills ({s['claims_seen']} claims made in all); "
           f"{len(failures)} failures")
+    if stored:
+        lottery = stored[1].get("acLotteryInfo") or {}
+        print(f"  prize draws made (paid with their ticket, in the save that spends it): "
+              f"{lottery.get('lotteryTotalCount', 0)}, milestones claimed "
+              f"{sum(bool(x) for x in lottery.get('rewardGetList') or [])}")
     for what, counts in (("booked", checker.kinds), ("paid or waived", checker.paid_kinds)):
         print(f"  {what} by kind: " + ", ".join(f"{k} {n}" for k, n in sorted(counts.items(), key=lambda x: -x[1])))
     for f in failures[:20]:
