@@ -135,7 +135,8 @@ WRONG = ["advance 1.8", "try tap #LevelRoot/Level0/Right", "try tap #LevelRoot/L
 def dialogue(rng):
     """An event's dialogue played to its options and one option taken: a reward, a paid option
     (multiple 0, the popup's Got only) or a game (then left to end by itself)."""
-    return ["try tap #ContinueBt", "advance 0.5"] * 6 + [f"try tap #Option{rng.randrange(4)}", "advance 1",
+    paid = ["try tap #Option1/goldImage", "try tap #Option2/goldImage"] if rng.random() < 0.4 else []
+    return ["try tap #ContinueBt", "advance 0.5"] * 6 + paid + [f"try tap #Option{rng.randrange(4)}", "advance 1",
                                                     "try tap #Option0", "advance 1"] + answer(rng)
 
 
@@ -160,6 +161,17 @@ def event(rng):
                         "try tap #RandomEventBtn", "advance 0.5", "try tap #cell0/normalBt", "advance 2",
                         "try tap #Bubble/Img", "advance 1"]
     return lines + dialogue(rng) + CLOSE
+
+
+def paid_event(rng):
+    """An event of the home page's list (its row turns the camera to the character's bubble), its
+    paid option taken by its price tag (multiple 0: the popup's Got only, or left open)."""
+    lines = HOME + ["try tap #RandomEventBtn", "advance 2"]
+    for npc in range(1, 7):  # the camera stands at the character with the event: the others' are off the screen
+        lines += [f"try expect-hidden #ContinueBt", f"try tap #Npc_{npc}/Bubble/Img", "advance 1"]
+    lines += ["try tap #ContinueBt", "advance 0.5"] * 6 + \
+        ["try tap #Option1/goldImage", "try tap #Option2/goldImage", "advance 1"]
+    return lines + (["try tap #GotBtn", "advance 0.5"] if rng.random() < 0.8 else ["advance 0.3"]) + CLOSE
 
 
 def course(rng):
@@ -350,7 +362,7 @@ def game(rng):
 # Each routine's weight in the random scripts.
 ROUTINES = [(job, 3), (event, 4), (course, 1), (task, 1), (chapter, 1), (sign, 1), (online, 1), (chore, 2),
             (income, 1), (build, 1), (floor_two, 0.3), (party, 2), (album, 2), (game, 2), (garage, 0.2), (trip, 2),
-            (lottery, 2)]
+            (lottery, 2), (paid_event, 1)]
 
 
 def routine(rng):
@@ -455,13 +467,17 @@ class Checker:
         balance, owed, block, booked = dict(self.balance), {k: list(v) for k, v in self.owed.items()}, None, 0
         kinds, paid_kinds, kind_of = dict(self.kinds), dict(self.paid_kinds), dict(self.kind_of)
         stats = dict(self.stats)
+        spent = False  # the last coin change lowered a balance
         for line in lines[:held]:
             word, _, rest = line.partition(" ")
+            if word not in ("money", "diamond", "item", "owe"):
+                spent = False
             if word in ("money", "diamond", "item"):
                 parts = rest.split()
                 key = word if word != "item" else f"item {parts.pop(0)}"
                 before, delta, after = (float(x) for x in parts)
                 stats["changes"] += 1
+                spent = word != "item" and delta < 0
                 if balance.get(key, 0.0) != before:
                     problems.append(f"{key} was {balance.get(key, 0.0):g} but `{line}` starts from {before:g}")
                 if word != "item" and after != max(0.0, before + delta):
@@ -472,6 +488,8 @@ class Checker:
             elif word == "owe":
                 key, entries, title = (rest.split(" ", 2) + [""])[:3]
                 key = int(key)
+                if title.startswith("事件收益") and spent:
+                    title += " (paid option)"  # the option's price taken in the same frame
                 if key in owed:
                     problems.append(f"reward {key} booked while it is owed: `{line}`")
                 owed[key] = parse_entries(entries)
