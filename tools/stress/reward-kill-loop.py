@@ -8,8 +8,12 @@ with scripts that play claims of every kind by taps (a job's pay, random events 
 each option, the paid ones too, a chore, a promote course, tasks and chapter boxes, the day's
 sign-in, the online-time reward, idle income, the floor's progress boxes, the party's end, the
 album's grade rewards, photos' first clicks and photo walls, collections, game 1 replayed from its
-card and its result popup, trips) and answer their reward popups with Got, the video or not at all,
-and kills each run with SIGKILL at a random moment. With the `ledgerFile` setting the game writes
+card and its result popup, trips, the prize wheel's tasks, draws and milestones) and answer their
+reward popups with Got, the video or not at all, and kills each run with SIGKILL at a random
+moment. Half the runs hold the events' offer roll (`roll 0`: every offer made), a third let
+requests span frames (`net async`); each run's device date is the time page's (`device-clock`),
+an hour later than the run before, and a stand-in activity service on 127.0.0.1 answers the
+registration, the unlock report and the draws (coins or diamonds). With the `ledgerFile` setting the game writes
 every coin and item change, every owed reward booked (`owe KEY ENTRIES TITLE PLACEMENT`), paid
 (`pay KEY MULT` .. `end KEY`) or waived, and `save HASH` for each record handed to the writer.
 After each kill the loop finds the last save line whose hash is the stored record's: the lines
@@ -21,7 +25,10 @@ above it are what the save holds. Over those lines it checks:
   - the rewards owed at the end are the stored record's owed list, and the next start owes them;
   - every finished job booked exactly one pay (no run paid twice, none lost).
 A last run that is not killed answers every popup: nothing is owed after it. The summary counts the
-rewards booked and paid by kind (title and placement).
+rewards booked and paid by kind (title and placement; an event's option whose price was taken in
+the same frame as "(paid option)"), and the prize draws and milestones of the last record. The
+prepared house does not reach the car (the garage's taps find the camera elsewhere), so trips,
+their photos and the collection pieces book nothing yet.
 
   tools/stress/reward-kill-loop.py --binary build/test/housemates --kills 300
 """
@@ -700,10 +707,10 @@ def main():
           f"item changes kept, {s['lost_lines']} ledger lines lost with kills ({s['claims_seen']} claims made in all); "
           f"{len(failures)} failures")
     if stored:
-        lottery = stored[1].get("acLotteryInfo") or {}
+        wheel = stored[1].get("acLotteryInfo") or {}
         print(f"  prize draws made (paid with their ticket, in the save that spends it): "
-              f"{lottery.get('lotteryTotalCount', 0)}, milestones claimed "
-              f"{sum(bool(x) for x in lottery.get('rewardGetList') or [])}")
+              f"{wheel.get('lotteryTotalCount', 0)}, milestones claimed "
+              f"{sum(bool(x) for x in wheel.get('rewardGetList') or [])}")
     for what, counts in (("booked", checker.kinds), ("paid or waived", checker.paid_kinds)):
         print(f"  {what} by kind: " + ", ".join(f"{k} {n}" for k, n in sorted(counts.items(), key=lambda x: -x[1])))
     for f in failures[:20]:
