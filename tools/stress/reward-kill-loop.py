@@ -8,7 +8,8 @@ with scripts that play claims of every kind by taps (a job's pay, random events 
 each option, the paid ones too, a chore, a promote course, tasks and chapter boxes, the day's
 sign-in, the online-time reward, idle income, the floor's progress boxes, the party's end, the
 album's grade rewards, photos' first clicks and photo walls, collections, game 1 replayed from its
-card and its result popup, trips, the prize wheel's tasks, draws and milestones) and answer their
+card and its result popup, trips, the prize wheel's tasks, draws and milestones, the gacha's
+draws and its hidden gift) and answer their
 reward popups with Got, the video or not at all, and kills each run with SIGKILL at a random
 moment. Half the runs hold the events' offer roll (`roll 0`: every offer made), a third let
 requests span frames (`net async`); each run's device date is the time page's (`device-clock`),
@@ -272,7 +273,7 @@ def to_garage():
     lines = list(HOME)
     for part in ("101001", "101003", "101004", "101005", "102001", "102003", "103001") * 2:
         lines += [f"try drag #Part_{part} -600 0", "advance 0.3"]
-    return lines
+    return lines + ["try drag #Part_101005 -1400 0", "advance 0.3"]  # from the desk, as a new player goes
 
 
 def garage(rng):
@@ -283,6 +284,19 @@ def garage(rng):
                           "try tap #BuildingUnlockView/Bg/btnClose", "advance 302"] + to_garage() + \
         [f"try tap {CAR}carUnlock/buyCarBtn", "advance 1", "try tap #CarPopView/Bg/unlockBtn", "advance 1"] + CLOSE + \
         gift()
+
+
+def gacha(rng):
+    """The gacha's draws (its prizes: coins or gifts): the hidden gift (five taps on its "?"), the
+    video draw, a coin draw and now and then ten, each popup answered."""
+    lines = ["try tap #NBarBtn3", "advance 1"] + ["try tap #LotteryView/btnTips", "advance 0.1"] * 5 + \
+        ["advance 0.5", "try tap #LotteryView/TipsNode/btnGoOn", "advance 3.5"] + answer(rng) + \
+        ["try tap #windowsMask/Bg/btnClose", "advance 0.5"]
+    for button in ["adLottery", "goldLottery"] + (["btnTen"] if rng.random() < 0.2 else []):
+        lines += [f"try tap #LotteryView/{button}", "advance 3.2"] + answer(rng) + \
+            ["try tap #windowsMask/Bg/btnClose", "advance 0.5", "try tap #LotteryView/addMoneyView/btnCancel",
+             "advance 0.3"]
+    return lines + HOME
 
 
 def gift():
@@ -369,7 +383,7 @@ def game(rng):
 # Each routine's weight in the random scripts.
 ROUTINES = [(job, 3), (event, 4), (course, 1), (task, 1), (chapter, 1), (sign, 1), (online, 1), (chore, 2),
             (income, 1), (build, 1), (floor_two, 0.3), (party, 2), (album, 2), (game, 2), (garage, 0.2), (trip, 2),
-            (lottery, 2), (paid_event, 1)]
+            (lottery, 2), (paid_event, 1), (gacha, 1)]
 
 
 def routine(rng):
