@@ -121,9 +121,11 @@ def answer(rng):
     return ["advance 0.3"]
 
 
-# Closes what a routine left open: the first shown close button, twice, the jump window a claim
+# Closes what a routine left open: the partners' reward of the hours away (claimed; its window
+# holds back every other), the first shown close button, twice, the jump window a claim
 # short of money opens, and build mode (a task's "go" opens it).
-CLOSE = ["try tap #btnClose", "advance 0.2", "try tap #btnClose", "advance 0.2",
+CLOSE = ["try tap #RoleItem0/btnGot", "advance 0.3", "try tap #RoleRewardTipsView/Bg/btnClose", "advance 0.3",
+         "try tap #btnClose", "advance 0.2", "try tap #btnClose", "advance 0.2",
          "try tap #CommonJumpView/Bg/btnClose", "advance 0.2"] + \
         [f"try tap #{view}/Bg/btnClose" for view in ("RoleView", "TaskView", "RandomEventListView", "SignView",
                                                       "PartyView", "OnLineView", "GiftView")] + [
@@ -173,12 +175,13 @@ def event(rng):
 
 def paid_event(rng):
     """An event of the home page's list (its row turns the camera to the character's bubble), its
-    paid option taken by its price tag (multiple 0: the popup's Got only, or left open)."""
-    lines = HOME + ["try tap #RandomEventBtn", "advance 2"]
-    for npc in range(1, 7):  # the camera stands at the character with the event: the others' are off the screen
-        lines += [f"try expect-hidden #ContinueBt", f"try tap #Npc_{npc}/Bubble/Img", "advance 1"]
-    lines += ["try tap #ContinueBt", "advance 0.5"] * 6 + \
-        ["try tap #Option1/goldImage", "try tap #Option2/goldImage", "advance 1"]
+    paid option taken by its price tag (multiple 0: the popup's Got only, or left open). The
+    camera's character is not known: each bubble is tried, and after each the dialogue is played
+    with the price tags tried first, so a later bubble's tap finds the dialogue over."""
+    tags = ["try tap #Option1/goldImage", "try tap #Option2/goldImage", "advance 0.5"]
+    lines = HOME + ["try tap #RandomEventBtn", "advance 0.5", "try tap #cell0/normalBt", "advance 2"]
+    for npc in range(1, 7):
+        lines += [f"try tap #Npc_{npc}/Bubble/Img", "advance 1"] + (tags + ["try tap #ContinueBt", "advance 0.5"]) * 7
     return lines + (["try tap #GotBtn", "advance 0.5"] if rng.random() < 0.8 else ["advance 0.3"]) + CLOSE
 
 
