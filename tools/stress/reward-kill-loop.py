@@ -28,8 +28,8 @@ above it are what the save holds. Over those lines it checks:
 A last run that is not killed answers every popup: nothing is owed after it. The summary counts the
 rewards booked and paid by kind (title and placement; an event's option whose price was taken in
 the same frame as "(paid option)"), and the prize draws and milestones of the last record. The
-prepared house does not reach the car (the garage's taps find the camera elsewhere), so trips,
-their photos and the collection pieces book nothing yet.
+car is bought, but no partner reaches the favour a trip needs (the gift window's taps do not
+open it after the gacha page), so trips, their photos and the collection pieces book nothing yet.
 
   tools/stress/reward-kill-loop.py --binary build/test/housemates --kills 300
 """
