@@ -12,6 +12,7 @@
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvents.h"
+#include "progress/RandomEventProxy.h"
 
 namespace {
 
@@ -268,6 +269,29 @@ std::string ScriptRunner::RunLine(const std::string& raw, bool& quit) {
         }
         if (a.words.size() != 1 || (a.words[0] != "async" && a.words[0] != "sync")) return "net async|sync|wait SECONDS";
         d.SetAwaitTransfers(a.words[0] == "sync");
+        return {};
+    }
+    if (cmd == "roll") {
+        // roll N|off: the random events' offer roll (0-99) held at N, as a lucky player's rolls
+        // would be, or left to the random source again.
+        if (a.words.size() != 1) return "roll N|off";
+        if (a.words[0] == "off") {
+            RandomEventProxy::roll = nullptr;
+            return {};
+        }
+        double n = 0;
+        if (!Number(a.words[0], n) || n < 0 || n > 99 || n != std::floor(n))
+            return "not a whole number from 0 to 99: " + a.words[0];
+        RandomEventProxy::roll = [v = static_cast<int>(n)] { return v; };
+        return {};
+    }
+    if (cmd == "device-clock") {
+        // device-clock SECONDS: the device's date set (UTC seconds from 1970 to 2100), as a
+        // player's phone shows it; the date-bound activities read it.
+        double t = 0;
+        if (a.words.size() != 1 || !Number(a.words[0], t) || t < 0 || t > 4102444800.0 || t != std::floor(t))
+            return "device-clock needs whole UTC seconds from 0 to 4102444800";
+        d.clock().SetUtc(static_cast<int64_t>(t));
         return {};
     }
     if (cmd == "quit") {

@@ -8,6 +8,8 @@
 //   tree [TARGET] | screenshot FILE | focus lost|gained | quit
 //   net async|sync (whether a request spans frames or each frame waits for it; sync by default)
 //   net wait SECONDS (waits at most SECONDS of wall time for the requests under way)
+//   roll N|off (the random events' offer roll held at N from 0 to 99, or free again)
+//   device-clock SECONDS (the device's date: whole UTC seconds from 1970 to 2100)
 //   try COMMAND (runs COMMAND; a failure is printed on stdout and the script goes on)
 // TARGET is a path "a/b/c" from a root or "#Name" (see engine::Driver). The run stops at the first
 // line that fails; its message names the file and line. Numbers are range-checked (an advance of

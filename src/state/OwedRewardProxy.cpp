@@ -26,13 +26,15 @@ int NextKey() {
     return key + 1;
 }
 
-// The ledger's line of a booking: `owe KEY KIND:ID:AMOUNT,... TITLE` (`-` for no entries).
+// The ledger's line of a booking: `owe KEY KIND:ID:AMOUNT,... TITLE [PLACEMENT]` (`-` for no
+// entries; the placement, its video offer's name, tells apart the claims that share a title).
 std::string LedgerText(const OwedReward& r) {
     std::string entries;
     for (const RewardEntry& e : OwedRewardProxy::EntriesOf(r))
         entries += (entries.empty() ? "" : ",") + std::to_string(e.kind) + ":" + std::to_string(e.id) + ":" +
                    std::to_string(e.amount);
-    return "owe " + std::to_string(r.Key) + " " + (entries.empty() ? "-" : entries) + " " + r.Title;
+    return "owe " + std::to_string(r.Key) + " " + (entries.empty() ? "-" : entries) + " " + r.Title +
+           (r.AdType.empty() ? "" : " " + r.AdType);
 }
 
 }  // namespace

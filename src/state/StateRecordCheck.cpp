@@ -46,7 +46,8 @@ void CheckPurse(UserData& u, SaveCheck& c) {
                           {"Currency.SpiritLimitTimes", &k.SpiritLimitTimes},
                           {"Currency.MoodLimitTimes", &k.MoodLimitTimes}})
         c.AtLeast(key, *v, 0);
-    if (u.roleId != 0) c.Known("roleId", u.roleId, &Known<RoleCfg>, 0);
+    // The activity service's number for this player (its registration's answer), not a character.
+    c.AtLeast("roleId", u.roleId, 0);
 }
 
 // One entry per known item, held at least once; an item listed twice keeps the sum of both.

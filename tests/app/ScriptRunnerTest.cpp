@@ -6,7 +6,9 @@
 
 #include "ScriptRunner.h"
 #include "engine/core/Node.h"
+#include "engine/time/DeviceClock.h"
 #include "engine/time/Time.h"
+#include "progress/RandomEventProxy.h"
 #include "support/TempDir.h"
 
 using engine::Node;
@@ -60,6 +62,21 @@ TEST_F(ScriptTest, PassingScript) {
     EXPECT_EQ(engine::Time::frameCount(), 2 + 30 + 2);
 }
 
+// A lucky player's rolls: `roll N` holds every random event offer's roll at N until `roll off`.
+TEST_F(ScriptTest, RollHoldsTheEventsOfferRollUntilOff) {
+    ASSERT_TRUE(Run("roll 7\n"));
+    ASSERT_TRUE(RandomEventProxy::roll);
+    EXPECT_EQ(RandomEventProxy::roll(), 7);
+    ASSERT_TRUE(Run("roll off\n"));
+    EXPECT_FALSE(RandomEventProxy::roll);
+}
+
+// The device's date: the clock the date-bound activities read.
+TEST_F(ScriptTest, DeviceClockSetsTheDevicesDate) {
+    ASSERT_TRUE(Run("device-clock 1798459200\n"));
+    EXPECT_EQ(engine::DeviceClock::Current().NowUtcSeconds(), 1798459200);
+}
+
 // A stop (the app's quit signals) ends a day's advance within a frame, and no later line runs.
 TEST_F(ScriptTest, AStopEndsTheRunWithinAFrameOfALongLine) {
     auto stop = [] { return engine::Time::frameCount() >= 5; };
@@ -92,6 +109,12 @@ TEST_F(ScriptTest, FirstFailingLineIsNamed) {
         {"drag \"#Title Bar\" 1e9 0\n", "DX and DY are numbers from"},
         {"key F13\n", "unknown key name F13"},
         {"net later\n", "net async|sync"},
+        {"roll 100\n", "not a whole number from 0 to 99"},
+        {"roll 2.5\n", "not a whole number from 0 to 99"},
+        {"roll\n", "roll N|off"},
+        {"device-clock -5\n", "device-clock needs whole UTC seconds"},
+        {"device-clock 1e12\n", "device-clock needs whole UTC seconds"},
+        {"device-clock\n", "device-clock needs whole UTC seconds"},
     };
     for (auto& c : cases) {
         std::string f;

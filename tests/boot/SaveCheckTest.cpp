@@ -95,6 +95,8 @@ TEST_F(SaveCheckTest, StoredValuesOutOfRangeAreMendedAndLoggedByKey) {
          [](const UserData& u) { return u.signMsg.dayCount == 7; }, "record.signMsg.dayCount"},
         {"a list of 100,000 entries", [](UserData& u) { u.Guide.assign(100000, 1); },
          [](const UserData& u) { return u.Guide.size() == SaveCheck::kMaxList; }, "record.Guide was 100000 entries"},
+        {"a negative activity number", [](UserData& u) { u.roleId = -3; }, [](const UserData& u) { return u.roleId == 0; },
+         "record.roleId"},
         {"a timed stamp outside the clock's years", [](UserData& u) { u.secretaryData.lastUpdateTime = "99999999999999"; },
          [](const UserData& u) { return u.secretaryData.lastUpdateTime.empty(); }, "record.secretaryData.lastUpdateTime"},
     };
@@ -109,6 +111,7 @@ TEST_F(SaveCheckTest, StoredValuesOutOfRangeAreMendedAndLoggedByKey) {
     // A sound record is left as it is, the lists inside its entries too.
     UserData u = Played();
     u.house.FloorList[0].PGReward = {0, 1};
+    u.roleId = 41;  // the activity service's answer to the registration: kept, or every start registers again
     std::string before = u.ToJson();
     EXPECT_EQ(SaveCheck::RunAll(u), 0);
     EXPECT_EQ(u.ToJson(), before);

@@ -1,7 +1,7 @@
 #pragma once
 // Script commands of the whole-game tests that reach past the screen: "jump VIEW [N...]" follows a
-// feature-jump link as a table row would, "add-money N" gives money, "roll N" fixes the random
-// events' 0-99 roll (or "roll off" frees it), "pos TARGET" prints "pos TARGET X Y", the screen
+// feature-jump link as a table row would, "add-money N" gives money ("roll N|off" is the script
+// runner's own), "pos TARGET" prints "pos TARGET X Y", the screen
 // point a tap on TARGET presses, "task-pass" meets every running main-chain task (as the debug
 // panel does; the claim is still the player's tap), "claim [N]" plays N rounds (default 1) of
 // claims from the home page: "task-pass", then the player opens the task window, claims each of
@@ -64,16 +64,6 @@ public:
             PlayerPrefsManager::AddMoney(std::stoi(a.words[0]));
             return {};
         });
-        ScriptRunner::Register("roll", [](engine::Driver&, const ScriptRunner::Args& a, std::ostream&) -> std::string {
-            if (a.words.size() != 1) return "needs a number or off";
-            if (a.words[0] == "off") {
-                RandomEventProxy::roll = nullptr;
-                return {};
-            }
-            int n = std::stoi(a.words[0]);
-            RandomEventProxy::roll = [n] { return n; };
-            return {};
-        });
         // "open-room N": room N opens at once, as its countdown's end opens it.
         ScriptRunner::Register("open-room", [](engine::Driver&, const ScriptRunner::Args& a, std::ostream&) -> std::string {
             if (a.words.size() != 1) return "needs a room id";
@@ -114,7 +104,7 @@ public:
         });
     }
     ~GameCommands() {
-        for (const char* c : {"jump", "add-money", "roll", "open-room", "task-pass", "claim", "pos", "until"})
+        for (const char* c : {"jump", "add-money", "open-room", "task-pass", "claim", "pos", "until"})
             ScriptRunner::Unregister(c);
     }
     GameCommands(const GameCommands&) = delete;
