@@ -27,9 +27,10 @@ above it are what the save holds. Over those lines it checks:
   - every finished job booked exactly one pay (no run paid twice, none lost).
 A last run that is not killed answers every popup: nothing is owed after it. The summary counts the
 rewards booked and paid by kind (title and placement; an event's option whose price was taken in
-the same frame as "(paid option)"), and the prize draws and milestones of the last record. The
-car is bought, but no partner reaches the favour a trip needs (the gift window's taps do not
-open it after the gacha page), so trips, their photos and the collection pieces book nothing yet.
+the same frame as "(paid option)"), and the prize draws and milestones of the last record.
+Partner 2's favour comes from gifts won in the gacha's draws (a new save owns none): once the
+garage and the car are in (the prepare runs of 100 kills and more), trips book and pay their
+results; the trips' photos and the collection pieces are not reached yet.
 
   tools/stress/reward-kill-loop.py --binary build/test/housemates --kills 300
 """
@@ -303,11 +304,19 @@ def gacha(rng):
 
 
 def gift():
-    """A gift to partner 2 (favour enough to travel along)."""
-    return HOME + ["try tap #btnRole", "advance 1", "try tap #RoleItem2", "advance 0.5", "try tap #GiftBtnObj",
-                   "advance 1.5", "try tap #GiftView/Bg/btnGiveOne", "advance 1", "try tap #GiftView/Bg/btnGiveOne",
-                   "advance 1", "try tap #GiftView/Bg/btnClose", "advance 0.5",
-                   "try tap #RoleView/Bg/btnClose", "advance 0.5"] + CLOSE
+    """A gift to partner 2 (favour enough to travel along). A start may open the partner rewards'
+    popup, whose mask takes the home page's taps: it is closed first. A new player has no gift (the
+    tasks' first cookie pays for a gift given), so the gacha's video draw and a coin draw come
+    first (four prizes in ten are gifts); the popup holds rows named as the partners' window's, so
+    partner 2 is picked by its full path."""
+    lines = ["try tap #RoleRewardTipsView/Bg/btnClose", "advance 0.5", "try tap #NBarBtn3", "advance 1"]
+    for button in ("adLottery", "goldLottery"):
+        lines += [f"try tap #LotteryView/{button}", "advance 3.2", "try tap #ShowLotteryResultView/Bg/btnClose",
+                  "advance 0.5", "try tap #LotteryView/addMoneyView/btnCancel", "advance 0.3"]
+    return lines + HOME + ["try tap #btnRole", "advance 1", "try tap #RoleView/Bg/SVContent/RoleItem2", "advance 0.5",
+                           "try tap #GiftBtnObj", "advance 1.5", "try tap #GiftView/Bg/btnGiveOne", "advance 1",
+                           "try tap #GiftView/Bg/btnClose", "advance 0.5", "try tap #CommonJumpView/Bg/btnClose",
+                           "advance 0.3", "try tap #RoleView/Bg/btnClose", "advance 0.5"] + CLOSE
 
 
 def trip(rng):
