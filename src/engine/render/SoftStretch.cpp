@@ -89,9 +89,12 @@ void SoftStretch::Row(int y, int x0, int n, uint32_t* out) const {
         // two rows are mixed once.
         mixed_.resize(static_cast<size_t>(hi - lo + 2));
         for (int c = lo; c <= hi; c += 2) {
-            __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + c));
-            __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1 + c));
-            if (c == hi) a = _mm_cvtsi32_si128(static_cast<int>(r0[c])), b = _mm_cvtsi32_si128(static_cast<int>(r1[c]));
+            // Two columns at a time; the last one alone, as the row ends there (no read past it).
+            bool last = c == hi;
+            __m128i a = last ? _mm_cvtsi32_si128(static_cast<int>(r0[c]))
+                             : _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + c));
+            __m128i b = last ? _mm_cvtsi32_si128(static_cast<int>(r1[c]))
+                             : _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1 + c));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(mixed_.data() + (c - lo)), MixRows(a, b, w0, w1));
         }
         const uint64_t* m = mixed_.data() - lo;
